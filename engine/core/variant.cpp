@@ -1,0 +1,671 @@
+#include "engine/core/variant.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <unordered_map>
+
+#include "engine/core/object.h"
+
+// ---------------------------------------------------------------------------------------------
+// NodePath
+
+std::vector<String> NodePath::names() const {
+    std::vector<String> out;
+    size_t start = 0;
+    while (start <= path_.size()) {
+        size_t slash = path_.find('/', start);
+        if (slash == String::npos) slash = path_.size();
+        if (slash > start) out.push_back(path_.substr(start, slash - start));
+        start = slash + 1;
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Array
+
+Array::Array() : d_(std::make_shared<std::vector<Variant>>()) {}
+Array::Array(std::initializer_list<Variant> values)
+    : d_(std::make_shared<std::vector<Variant>>(values)) {}
+
+size_t Array::size() const { return d_->size(); }
+bool Array::empty() const { return d_->empty(); }
+Variant& Array::operator[](size_t i) { return (*d_)[i]; }
+const Variant& Array::operator[](size_t i) const { return (*d_)[i]; }
+Variant Array::get(int64_t i) const {
+    if (i < 0 || size_t(i) >= d_->size()) return Variant();
+    return (*d_)[size_t(i)];
+}
+void Array::push_back(Variant v) { d_->push_back(std::move(v)); }
+void Array::append(Variant v) { d_->push_back(std::move(v)); }
+void Array::insert(size_t i, Variant v) {
+    if (i > d_->size()) i = d_->size();
+    d_->insert(d_->begin() + std::ptrdiff_t(i), std::move(v));
+}
+void Array::remove_at(size_t i) {
+    if (i < d_->size()) d_->erase(d_->begin() + std::ptrdiff_t(i));
+}
+bool Array::erase(const Variant& v) {
+    int64_t i = find(v);
+    if (i < 0) return false;
+    remove_at(size_t(i));
+    return true;
+}
+void Array::clear() { d_->clear(); }
+void Array::resize(size_t n) { d_->resize(n); }
+bool Array::has(const Variant& v) const { return find(v) >= 0; }
+int64_t Array::find(const Variant& v) const {
+    for (size_t i = 0; i < d_->size(); ++i)
+        if ((*d_)[i] == v) return int64_t(i);
+    return -1;
+}
+Variant Array::front() const { return d_->empty() ? Variant() : d_->front(); }
+Variant Array::back() const { return d_->empty() ? Variant() : d_->back(); }
+Variant Array::pop_back() {
+    if (d_->empty()) return Variant();
+    Variant v = std::move(d_->back());
+    d_->pop_back();
+    return v;
+}
+Variant Array::pop_front() {
+    if (d_->empty()) return Variant();
+    Variant v = std::move(d_->front());
+    d_->erase(d_->begin());
+    return v;
+}
+void Array::append_array(const Array& other) {
+    std::vector<Variant> copy = *other.d_;  // other may be this array
+    d_->insert(d_->end(), copy.begin(), copy.end());
+}
+
+static Variant deep_copy(const Variant& v) {
+    if (v.is_array()) return v.as_array().duplicate(true);
+    if (v.is_dict()) return v.as_dict().duplicate(true);
+    return v;
+}
+
+Array Array::duplicate(bool deep) const {
+    Array out;
+    out.d_->reserve(d_->size());
+    for (const Variant& v : *d_) out.d_->push_back(deep ? deep_copy(v) : v);
+    return out;
+}
+bool Array::operator==(const Array& o) const {
+    if (d_ == o.d_) return true;
+    return *d_ == *o.d_;
+}
+std::vector<Variant>& Array::raw() { return *d_; }
+const std::vector<Variant>& Array::raw() const { return *d_; }
+std::vector<Variant>::iterator Array::begin() { return d_->begin(); }
+std::vector<Variant>::iterator Array::end() { return d_->end(); }
+std::vector<Variant>::const_iterator Array::begin() const { return d_->cbegin(); }
+std::vector<Variant>::const_iterator Array::end() const { return d_->cend(); }
+
+// ---------------------------------------------------------------------------------------------
+// Dictionary
+
+struct Dictionary::Data {
+    std::vector<Entry> entries;
+    std::unordered_map<Variant, size_t, VariantHash> index;
+
+    void reindex_from(size_t from) {
+        for (size_t i = from; i < entries.size(); ++i) index[entries[i].first] = i;
+    }
+};
+
+Dictionary::Dictionary() : d_(std::make_shared<Data>()) {}
+Dictionary::Dictionary(std::initializer_list<Entry> entries) : d_(std::make_shared<Data>()) {
+    for (const Entry& e : entries) set(e.first, e.second);
+}
+
+size_t Dictionary::size() const { return d_->entries.size(); }
+bool Dictionary::empty() const { return d_->entries.empty(); }
+bool Dictionary::has(const Variant& key) const { return d_->index.count(key) != 0; }
+Variant Dictionary::get(const Variant& key, const Variant& def) const {
+    auto it = d_->index.find(key);
+    return it == d_->index.end() ? def : d_->entries[it->second].second;
+}
+Variant Dictionary::get(const Variant& key) const { return get(key, Variant()); }
+const Variant* Dictionary::getptr(const Variant& key) const {
+    auto it = d_->index.find(key);
+    return it == d_->index.end() ? nullptr : &d_->entries[it->second].second;
+}
+Variant* Dictionary::getptr(const Variant& key) {
+    auto it = d_->index.find(key);
+    return it == d_->index.end() ? nullptr : &d_->entries[it->second].second;
+}
+Variant& Dictionary::operator[](const Variant& key) {
+    auto it = d_->index.find(key);
+    if (it != d_->index.end()) return d_->entries[it->second].second;
+    d_->index.emplace(key, d_->entries.size());
+    d_->entries.emplace_back(key, Variant());
+    return d_->entries.back().second;
+}
+void Dictionary::set(const Variant& key, Variant value) { (*this)[key] = std::move(value); }
+bool Dictionary::erase(const Variant& key) {
+    auto it = d_->index.find(key);
+    if (it == d_->index.end()) return false;
+    size_t i = it->second;
+    d_->index.erase(it);
+    d_->entries.erase(d_->entries.begin() + std::ptrdiff_t(i));
+    d_->reindex_from(i);
+    return true;
+}
+void Dictionary::clear() {
+    d_->entries.clear();
+    d_->index.clear();
+}
+Array Dictionary::keys() const {
+    Array out;
+    for (const Entry& e : d_->entries) out.push_back(e.first);
+    return out;
+}
+Array Dictionary::values() const {
+    Array out;
+    for (const Entry& e : d_->entries) out.push_back(e.second);
+    return out;
+}
+void Dictionary::merge(const Dictionary& other, bool overwrite) {
+    std::vector<Entry> copy = other.d_->entries;  // other may be this dictionary
+    for (const Entry& e : copy)
+        if (overwrite || !has(e.first)) set(e.first, e.second);
+}
+Dictionary Dictionary::duplicate(bool deep) const {
+    Dictionary out;
+    out.d_->entries.reserve(d_->entries.size());
+    for (const Entry& e : d_->entries) out.set(e.first, deep ? deep_copy(e.second) : e.second);
+    return out;
+}
+bool Dictionary::operator==(const Dictionary& o) const {
+    if (d_ == o.d_) return true;
+    if (size() != o.size()) return false;
+    for (const Entry& e : d_->entries) {
+        const Variant* v = o.getptr(e.first);
+        if (!v || *v != e.second) return false;
+    }
+    return true;
+}
+const std::vector<Dictionary::Entry>& Dictionary::entries() const { return d_->entries; }
+std::vector<Dictionary::Entry>::const_iterator Dictionary::begin() const {
+    return d_->entries.cbegin();
+}
+std::vector<Dictionary::Entry>::const_iterator Dictionary::end() const { return d_->entries.cend(); }
+
+// ---------------------------------------------------------------------------------------------
+// Callable
+
+Callable::Callable(Object* target, String method)
+    : target_(target ? target->get_instance_id() : 0), method_(std::move(method)) {}
+
+Callable::Callable(Function fn, Object* owner)
+    : target_(owner ? owner->get_instance_id() : 0),
+      fn_(std::make_shared<Function>(std::move(fn))) {}
+
+bool Callable::is_valid() const {
+    if (is_null()) return false;
+    if (target_ != 0 && !ObjectDB::get_instance(target_)) return false;
+    return true;
+}
+
+Object* Callable::target() const { return target_ ? ObjectDB::get_instance(target_) : nullptr; }
+
+Variant Callable::call(const Array& args) const {
+    Array full = args;
+    if (bound_args_ && !bound_args_->empty()) {
+        full = args.duplicate();
+        for (const Variant& v : *bound_args_) full.push_back(v);
+    }
+    if (fn_) {
+        if (target_ != 0 && !ObjectDB::get_instance(target_)) return Variant();
+        return (*fn_)(full);
+    }
+    Object* obj = target();
+    if (!obj) return Variant();
+    return obj->call(method_, full);
+}
+
+Variant Callable::call() const { return call(Array()); }
+
+Callable Callable::bind(Array extra) const {
+    Callable c = *this;
+    auto args = std::make_shared<std::vector<Variant>>();
+    if (bound_args_) *args = *bound_args_;
+    for (const Variant& v : extra) args->push_back(v);
+    c.bound_args_ = args;
+    return c;
+}
+
+bool Callable::operator==(const Callable& o) const {
+    if (fn_ || o.fn_) return fn_ == o.fn_ && target_ == o.target_;
+    return target_ == o.target_ && method_ == o.method_;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Variant
+
+Variant::ObjectRef::ObjectRef(ObjectID i, Object* c) : id(i), counted(c) {
+    if (counted) variant_object_retain(counted);
+}
+Variant::ObjectRef::ObjectRef(const ObjectRef& o) : id(o.id), counted(o.counted) {
+    if (counted) variant_object_retain(counted);
+}
+Variant::ObjectRef::ObjectRef(ObjectRef&& o) noexcept : id(o.id), counted(o.counted) {
+    o.id = 0;
+    o.counted = nullptr;
+}
+Variant::ObjectRef& Variant::ObjectRef::operator=(const ObjectRef& o) {
+    if (this == &o) return *this;
+    Object* old = counted;
+    id = o.id;
+    counted = o.counted;
+    if (counted) variant_object_retain(counted);
+    if (old) variant_object_release(old);
+    return *this;
+}
+Variant::ObjectRef& Variant::ObjectRef::operator=(ObjectRef&& o) noexcept {
+    if (this == &o) return *this;
+    Object* old = counted;
+    id = o.id;
+    counted = o.counted;
+    o.id = 0;
+    o.counted = nullptr;
+    if (old) variant_object_release(old);
+    return *this;
+}
+Variant::ObjectRef::~ObjectRef() {
+    if (counted) variant_object_release(counted);
+}
+
+Variant::Variant(const Object* obj) {
+    if (!obj) return;
+    Object* o = const_cast<Object*>(obj);
+    v_ = ObjectRef(o->get_instance_id(), o->is_ref_counted() ? o : nullptr);
+}
+
+const char* Variant::type_name(Type t) {
+    static const char* names[] = {"Nil",      "bool",    "int",        "float",     "String",
+                                  "Vector2",  "Vector2i", "Rect2",     "Color",     "NodePath",
+                                  "Array",    "Dictionary", "Object",  "Callable",  "PackedByteArray"};
+    return t >= 0 && t < TYPE_MAX ? names[t] : "?";
+}
+
+static bool parse_int(const String& s, int64_t& out) {
+    const char* b = s.data();
+    const char* e = b + s.size();
+    while (b < e && (*b == ' ' || *b == '\t')) ++b;
+    if (b < e && *b == '+') ++b;
+    auto r = std::from_chars(b, e, out);
+    return r.ec == std::errc() && r.ptr != b;
+}
+
+static bool parse_float(const String& s, double& out) {
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end != s.c_str();
+}
+
+bool Variant::to_bool() const {
+    switch (get_type()) {
+        case NIL: return false;
+        case BOOL: return std::get<bool>(v_);
+        case INT: return std::get<int64_t>(v_) != 0;
+        case FLOAT: return std::get<double>(v_) != 0.0;
+        case STRING: return !std::get<String>(v_).empty();
+        case VECTOR2: return as_vector2() != Vector2();
+        case VECTOR2I: return as_vector2i() != Vector2i();
+        case RECT2: return as_rect2() != Rect2();
+        case COLOR: return as_color() != Color(0, 0, 0, 1);
+        case NODE_PATH: return !std::get<NodePath>(v_).is_empty();
+        case ARRAY: return !std::get<Array>(v_).empty();
+        case DICTIONARY: return !std::get<Dictionary>(v_).empty();
+        case OBJECT: return as_object() != nullptr;
+        case CALLABLE: return !std::get<Callable>(v_).is_null();
+        case BYTES: return !std::get<Bytes>(v_).empty();
+        default: return false;
+    }
+}
+
+int64_t Variant::to_int() const {
+    switch (get_type()) {
+        case BOOL: return std::get<bool>(v_) ? 1 : 0;
+        case INT: return std::get<int64_t>(v_);
+        case FLOAT: {
+            double d = std::get<double>(v_);
+            if (!(d == d)) return 0;
+            if (d >= 9.2e18) return INT64_MAX;
+            if (d <= -9.2e18) return INT64_MIN;
+            return int64_t(d);
+        }
+        case STRING: {
+            int64_t i = 0;
+            const String& s = std::get<String>(v_);
+            if (parse_int(s, i)) {
+                // "3.7" reads as 3, like a float would.
+                double d = 0.0;
+                if (s.find_first_of(".eE") != String::npos && parse_float(s, d))
+                    return Variant(d).to_int();
+                return i;
+            }
+            double d = 0.0;
+            return parse_float(s, d) ? Variant(d).to_int() : 0;
+        }
+        default: return 0;
+    }
+}
+
+double Variant::to_float() const {
+    switch (get_type()) {
+        case BOOL: return std::get<bool>(v_) ? 1.0 : 0.0;
+        case INT: return double(std::get<int64_t>(v_));
+        case FLOAT: return std::get<double>(v_);
+        case STRING: {
+            double d = 0.0;
+            return parse_float(std::get<String>(v_), d) ? d : 0.0;
+        }
+        default: return 0.0;
+    }
+}
+
+static String float_text(double d) {
+    if (d != d) return "nan";
+    if (d == std::numeric_limits<double>::infinity()) return "inf";
+    if (d == -std::numeric_limits<double>::infinity()) return "-inf";
+    if (d == double(int64_t(d)) && std::fabs(d) < 1e15) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.1f", d);
+        return buf;
+    }
+    char buf[40];
+    for (int prec = 6; prec <= 17; ++prec) {
+        std::snprintf(buf, sizeof buf, "%.*g", prec, d);
+        if (std::strtod(buf, nullptr) == d) break;
+    }
+    return buf;
+}
+
+static String quote(const String& s) {
+    String out = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    out += '"';
+    return out;
+}
+
+String Variant::stringify() const {
+    if (is_string()) return quote(std::get<String>(v_));
+    return to_string();
+}
+
+String Variant::to_string() const {
+    switch (get_type()) {
+        case NIL: return "<null>";
+        case BOOL: return std::get<bool>(v_) ? "true" : "false";
+        case INT: return std::to_string(std::get<int64_t>(v_));
+        case FLOAT: return float_text(std::get<double>(v_));
+        case STRING: return std::get<String>(v_);
+        case VECTOR2: {
+            Vector2 p = as_vector2();
+            return "(" + float_text(p.x) + ", " + float_text(p.y) + ")";
+        }
+        case VECTOR2I: {
+            Vector2i p = as_vector2i();
+            return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+        }
+        case RECT2: {
+            Rect2 r = as_rect2();
+            return "[P: " + Variant(r.position).to_string() + ", S: " + Variant(r.size).to_string() +
+                   "]";
+        }
+        case COLOR: {
+            Color c = as_color();
+            return "(" + float_text(c.r) + ", " + float_text(c.g) + ", " + float_text(c.b) + ", " +
+                   float_text(c.a) + ")";
+        }
+        case NODE_PATH: return std::get<NodePath>(v_).str();
+        case ARRAY: {
+            String out = "[";
+            bool first = true;
+            for (const Variant& v : std::get<Array>(v_)) {
+                if (!first) out += ", ";
+                first = false;
+                out += v.stringify();
+            }
+            return out + "]";
+        }
+        case DICTIONARY: {
+            String out = "{ ";
+            bool first = true;
+            for (const auto& [k, v] : std::get<Dictionary>(v_)) {
+                if (!first) out += ", ";
+                first = false;
+                out += k.stringify() + ": " + v.stringify();
+            }
+            return first ? "{  }" : out + " }";
+        }
+        case OBJECT: {
+            Object* o = as_object();
+            if (!o) return "<Freed Object>";
+            return "<" + String(o->get_class()) + "#" + std::to_string(o->get_instance_id()) + ">";
+        }
+        case CALLABLE: {
+            const Callable& c = std::get<Callable>(v_);
+            if (c.is_custom()) return "<Callable>";
+            return "<Callable " + std::to_string(c.target_id()) + "::" + c.method() + ">";
+        }
+        case BYTES: return "<" + std::to_string(std::get<Bytes>(v_).size()) + " bytes>";
+        default: return "?";
+    }
+}
+
+const String& Variant::as_string() const {
+    static const String empty;
+    return is_string() ? std::get<String>(v_) : empty;
+}
+Vector2 Variant::as_vector2() const {
+    if (auto* p = std::get_if<Vector2>(&v_)) return *p;
+    if (auto* p = std::get_if<Vector2i>(&v_)) return p->to_vector2();
+    return {};
+}
+Vector2i Variant::as_vector2i() const {
+    if (auto* p = std::get_if<Vector2i>(&v_)) return *p;
+    if (auto* p = std::get_if<Vector2>(&v_)) return {int64_t(p->x), int64_t(p->y)};
+    return {};
+}
+Rect2 Variant::as_rect2() const {
+    auto* p = std::get_if<Rect2>(&v_);
+    return p ? *p : Rect2();
+}
+Color Variant::as_color() const {
+    if (auto* p = std::get_if<Color>(&v_)) return *p;
+    if (auto* s = std::get_if<String>(&v_)) return Color::from_html(s->c_str());
+    return {};
+}
+NodePath Variant::as_node_path() const {
+    if (auto* p = std::get_if<NodePath>(&v_)) return *p;
+    if (auto* s = std::get_if<String>(&v_)) return NodePath(*s);
+    return {};
+}
+Array Variant::as_array() const {
+    auto* p = std::get_if<Array>(&v_);
+    return p ? *p : Array();
+}
+Dictionary Variant::as_dict() const {
+    auto* p = std::get_if<Dictionary>(&v_);
+    return p ? *p : Dictionary();
+}
+Callable Variant::as_callable() const {
+    auto* p = std::get_if<Callable>(&v_);
+    return p ? *p : Callable();
+}
+const Bytes& Variant::as_bytes() const {
+    static const Bytes empty;
+    auto* p = std::get_if<Bytes>(&v_);
+    return p ? *p : empty;
+}
+Object* Variant::as_object() const {
+    auto* p = std::get_if<ObjectRef>(&v_);
+    if (!p || p->id == 0) return nullptr;
+    return ObjectDB::get_instance(p->id);
+}
+ObjectID Variant::object_id() const {
+    auto* p = std::get_if<ObjectRef>(&v_);
+    return p ? p->id : 0;
+}
+
+bool Variant::operator==(const Variant& o) const {
+    if (v_.index() != o.v_.index()) return false;
+    switch (get_type()) {
+        case NIL: return true;
+        case OBJECT: return object_id() == o.object_id();
+        case FLOAT: return std::get<double>(v_) == std::get<double>(o.v_);
+        default: break;
+    }
+    return std::visit(
+        [&](const auto& a) -> bool {
+            using T = std::decay_t<decltype(a)>;
+            if constexpr (std::is_same_v<T, std::monostate> || std::is_same_v<T, ObjectRef>) {
+                return true;
+            } else {
+                return a == std::get<T>(o.v_);
+            }
+        },
+        v_);
+}
+
+static size_t mix(size_t h, size_t v) { return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2)); }
+
+size_t Variant::hash() const {
+    size_t h = std::hash<size_t>()(v_.index());
+    switch (get_type()) {
+        case NIL: return h;
+        case BOOL: return mix(h, std::get<bool>(v_));
+        case INT: return mix(h, std::hash<int64_t>()(std::get<int64_t>(v_)));
+        case FLOAT: return mix(h, std::hash<double>()(std::get<double>(v_)));
+        case STRING: return mix(h, std::hash<String>()(std::get<String>(v_)));
+        case VECTOR2: {
+            Vector2 p = as_vector2();
+            return mix(mix(h, std::hash<double>()(p.x)), std::hash<double>()(p.y));
+        }
+        case VECTOR2I: {
+            Vector2i p = as_vector2i();
+            return mix(mix(h, std::hash<int64_t>()(p.x)), std::hash<int64_t>()(p.y));
+        }
+        case NODE_PATH: return mix(h, std::hash<String>()(std::get<NodePath>(v_).str()));
+        case ARRAY: {
+            const Array& a = std::get<Array>(v_);
+            for (const Variant& v : a) h = mix(h, v.hash());
+            return h;
+        }
+        case DICTIONARY: {
+            // Order-independent, since equality ignores order.
+            size_t acc = 0;
+            for (const auto& [k, v] : std::get<Dictionary>(v_)) acc += mix(k.hash(), v.hash());
+            return mix(h, acc);
+        }
+        case OBJECT: return mix(h, std::hash<uint64_t>()(object_id()));
+        case BYTES: {
+            const Bytes& b = std::get<Bytes>(v_);
+            return mix(h, std::hash<std::string_view>()(
+                              std::string_view(reinterpret_cast<const char*>(b.data()), b.size())));
+        }
+        default: return h;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Color
+
+static int hex_digit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+Color Color::from_html(const char* text, Color fallback) {
+    if (!text) return fallback;
+    if (*text == '#') ++text;
+    size_t n = std::strlen(text);
+    for (size_t i = 0; i < n; ++i)
+        if (hex_digit(text[i]) < 0) return fallback;
+    auto byte = [&](size_t i) { return hex_digit(text[i]) * 16 + hex_digit(text[i + 1]); };
+    if (n == 3)
+        return {hex_digit(text[0]) / 15.0, hex_digit(text[1]) / 15.0, hex_digit(text[2]) / 15.0, 1.0};
+    if (n == 6) return from_rgba8(uint8_t(byte(0)), uint8_t(byte(2)), uint8_t(byte(4)));
+    if (n == 8) return from_rgba8(uint8_t(byte(0)), uint8_t(byte(2)), uint8_t(byte(4)), uint8_t(byte(6)));
+    return fallback;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Formatting
+
+String vformat(std::string_view fmt, const Array& args) {
+    String out;
+    out.reserve(fmt.size() + 16);
+    size_t next = 0;
+    for (size_t i = 0; i < fmt.size(); ++i) {
+        char c = fmt[i];
+        if (c != '%' || i + 1 >= fmt.size()) {
+            out += c;
+            continue;
+        }
+        if (fmt[i + 1] == '%') {
+            out += '%';
+            ++i;
+            continue;
+        }
+        // Parse flags, width and precision: %[-0+ ]*[width][.prec]conv
+        size_t j = i + 1;
+        String spec = "%";
+        while (j < fmt.size() && std::strchr("-0+ ", fmt[j])) spec += fmt[j++];
+        while (j < fmt.size() && fmt[j] >= '0' && fmt[j] <= '9') spec += fmt[j++];
+        if (j < fmt.size() && fmt[j] == '.') {
+            spec += fmt[j++];
+            while (j < fmt.size() && fmt[j] >= '0' && fmt[j] <= '9') spec += fmt[j++];
+        }
+        if (j >= fmt.size() || !std::strchr("sdifxXc", fmt[j]) || next >= args.size()) {
+            out += c;
+            continue;
+        }
+        char conv = fmt[j];
+        const Variant& arg = args[next++];
+        char buf[512];
+        switch (conv) {
+            case 's': {
+                String text = arg.to_string();
+                if (spec.size() > 1) {
+                    std::snprintf(buf, sizeof buf, (spec + "s").c_str(), text.c_str());
+                    out += buf;
+                } else {
+                    out += text;
+                }
+                break;
+            }
+            case 'd':
+            case 'i':
+                std::snprintf(buf, sizeof buf, (spec + "lld").c_str(), (long long)arg.to_int());
+                out += buf;
+                break;
+            case 'x':
+            case 'X':
+                std::snprintf(buf, sizeof buf, (spec + "ll" + conv).c_str(), (long long)arg.to_int());
+                out += buf;
+                break;
+            case 'f':
+                std::snprintf(buf, sizeof buf, (spec + "f").c_str(), arg.to_float());
+                out += buf;
+                break;
+            case 'c': {
+                String text = arg.is_string() ? arg.as_string().substr(0, 1)
+                                              : String(1, char(arg.to_int()));
+                out += text;
+                break;
+            }
+        }
+        i = j;
+    }
+    return out;
+}

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/object.h"
+
+TEST(Variant, ArrayCopiesShareStorageUntilDuplicated) {
+    Array a{1, 2};
+    Array b = a;
+    b.push_back(3);
+    EXPECT_EQ(a.size(), 3u);
+    Array c = a.duplicate();
+    c.push_back(4);
+    EXPECT_EQ(a.size(), 3u);
+    EXPECT_TRUE(a.same_as(b));
+    EXPECT_FALSE(a.same_as(c));
+}
+
+TEST(Variant, DeepDuplicateCopiesNestedContainers) {
+    Dictionary inner{{"x", 1}};
+    Dictionary outer{{"inner", inner}};
+    Dictionary shallow = outer.duplicate(false);
+    Dictionary deep = outer.duplicate(true);
+    inner["x"] = 2;
+    EXPECT_EQ(shallow["inner"].as_dict()["x"], Variant(2));
+    EXPECT_EQ(deep["inner"].as_dict()["x"], Variant(1));
+}
+
+TEST(Variant, DictionaryKeepsInsertionOrderAndIntFloatKeysApart) {
+    Dictionary d;
+    d["b"] = 1;
+    d["a"] = 2;
+    d[1] = "int";
+    d[1.0] = "float";
+    EXPECT_EQ(d.size(), 4u);
+    EXPECT_EQ(d.keys(), (Array{"b", "a", 1, 1.0}));
+    EXPECT_EQ(d.get(1), Variant("int"));
+    EXPECT_EQ(d.get(1.0), Variant("float"));
+    d.erase("b");
+    EXPECT_EQ(d.keys(), (Array{"a", 1, 1.0}));
+    EXPECT_EQ(d.get(1.0), Variant("float"));
+}
+
+TEST(Variant, EqualityIsByValueAndTypeSensitive) {
+    EXPECT_NE(Variant(1), Variant(1.0));
+    EXPECT_EQ((Dictionary{{"a", 1}, {"b", 2}}), (Dictionary{{"b", 2}, {"a", 1}}));
+    EXPECT_EQ(Variant(Array{1, "x"}), Variant(Array{1, "x"}));
+}
+
+TEST(Variant, FormatsMessageTemplates) {
+    EXPECT_EQ(format("%s has %d gold (%.2f%%)", "Ann", 12, 0.5), "Ann has 12 gold (0.50%)");
+    EXPECT_EQ(format("%f", 1.5), "1.500000");
+    EXPECT_EQ(format("%02d:%02d", 3, 4), "03:04");
+    EXPECT_EQ(format("missing %s"), "missing %s");
+}
+
+class Counter : public RefCounted {
+    OBJ_CLASS(Counter, RefCounted)
+public:
+    int value = 0;
+    int add(int by) { return value += by; }
+    static void bind_members(ClassBinder& b) {
+        b.property("value", &Counter::value);
+        b.method("add", &Counter::add);
+        b.signal("changed");
+    }
+};
+REGISTER_CLASS(Counter);
+
+TEST(Object, ReflectionAndWeakReferences) {
+    Object* plain = ClassDB::instantiate("Object");
+    ASSERT_NE(plain, nullptr);
+    Variant weak(plain);
+    EXPECT_EQ(weak.as_object(), plain);
+    delete plain;
+    EXPECT_EQ(weak.as_object(), nullptr);
+
+    Ref<Counter> c = Ref<Counter>::make();
+    EXPECT_TRUE(c->set("value", 5));
+    EXPECT_EQ(c->call("add", Array{2}), Variant(7));
+    EXPECT_EQ(c->get("value"), Variant(7));
+    EXPECT_FALSE(c->set("missing", 1));
+    EXPECT_TRUE(ClassDB::is_parent_class("Counter", "RefCounted"));
+    Variant held = c;
+    c.reset();
+    ASSERT_NE(held.as_object(), nullptr);  // the Variant keeps it alive
+}
+
+TEST(Object, SignalsDropFreedTargetsAndOneShots) {
+    Ref<Counter> source = Ref<Counter>::make();
+    auto* target = new Counter();
+    source->connect("changed", Callable(target, "add"));
+    int calls = 0;
+    source->connect("changed", Callable([&](const Array&) { ++calls; return Variant(); }),
+                    Object::CONNECT_ONE_SHOT);
+    source->emit("changed", 3);
+    EXPECT_EQ(target->value, 3);
+    source->emit("changed", 3);
+    EXPECT_EQ(calls, 1);
+    delete target;
+    source->emit("changed", 3);
+    EXPECT_EQ(source->connection_count("changed"), 0);
+}
