@@ -1,1 +1,42 @@
-int main() { return 0; }
+// contenttool: the designers' generators and editors, one subcommand each.
+//   contenttool <subcommand> args...
+#include <cstdio>
+#include <cstring>
+
+#include "engine/core/print.h"
+#include "tools/subcommands.h"
+
+namespace {
+
+struct Subcommand {
+    const char* name;
+    const char* usage;
+    int (*run)(const SubcommandArgs& args);
+};
+
+// One line per subcommand.
+const Subcommand SUBCOMMANDS[] = {
+    {"gen-events", "TABLE OUTDIR", &run_gen_events},
+};
+
+void print_usage() {
+    std::fprintf(stderr, "usage: contenttool <subcommand> args...\n");
+    for (const Subcommand& s : SUBCOMMANDS) std::fprintf(stderr, "  %s %s\n", s.name, s.usage);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        print_usage();
+        return 2;
+    }
+    for (const Subcommand& s : SUBCOMMANDS) {
+        if (std::strcmp(argv[1], s.name) != 0) continue;
+        SubcommandArgs args(argv + 2, argv + argc);
+        return s.run(args);
+    }
+    std::fprintf(stderr, "contenttool: unknown subcommand '%s'\n", argv[1]);
+    print_usage();
+    return 2;
+}

@@ -1,0 +1,89 @@
+// Expressions over named variables, as content writes them in conditions ("hunger < 30 and
+// course_progress['resource/course/course1'] >= 30"). A text is parsed once into a flat tree whose
+// variables are resolved to slots, then evaluated many times against values given in slot order.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/core/variant.h"
+
+// The values of an expression's variables, in the order of its names. Borrows the storage.
+class ExpressionInputs {
+public:
+    ExpressionInputs() = default;
+    ExpressionInputs(const Variant* values, size_t count) : values_(values), count_(count) {}
+    ExpressionInputs(const Array& values) : values_(values.raw().data()), count_(values.size()) {}
+    // The dictionary's values in its order (its keys being the names).
+    ExpressionInputs(const Dictionary& dict) : entries_(&dict.entries()), count_(dict.size()) {}
+
+    size_t size() const { return count_; }
+    const Variant& operator[](size_t i) const {
+        return values_ ? values_[i] : (*entries_)[i].second;
+    }
+
+private:
+    const Variant* values_ = nullptr;
+    const std::vector<Dictionary::Entry>* entries_ = nullptr;
+    size_t count_ = 0;
+};
+
+// Grammar, loosest first: or/||, and/&&, not/!, in, comparisons (== != < <= > >=), + -, * / %,
+// unary - +, then postfix a[b] and f(args) on literals (ints, floats, 'texts', "texts", true,
+// false, null), names and parentheses. Both operands of and/or are always evaluated, so an error
+// anywhere fails the whole expression. Ints stay ints under + - * / %; mixed with a float the
+// result is a float; 1 == 1.0 holds. Only functions of the caller's table can be called; an
+// expression reaches no object.
+class Expression {
+public:
+    using Function = std::function<Variant(const Array&)>;
+    using FunctionTable = std::vector<std::pair<String, Function>>;
+
+    // Nesting beyond this is a parse error, so evaluation never runs deep.
+    static constexpr int MAX_DEPTH = 200;
+
+    Expression();
+    ~Expression();
+    Expression(Expression&&) noexcept;
+    Expression& operator=(Expression&&) noexcept;
+
+    // Parses text with names as its only variables. A name that is neither a variable nor (when
+    // called) a function of the table parses, but every evaluation then fails. False with
+    // get_error_text() on a syntax error.
+    bool parse(const String& text, const std::vector<String>& names = {},
+               std::shared_ptr<const FunctionTable> functions = nullptr);
+    // Evaluates with inputs[i] as the value of names[i]. False with an error text that names the
+    // expression (unknown name, missing key, type mismatch, division by zero); out is then nil.
+    // Const and allocation-free on success for scalar results; safe to call from many threads.
+    bool execute(const ExpressionInputs& inputs, Variant& out, String* error = nullptr) const;
+
+    bool is_parsed() const;
+    const String& get_error_text() const { return error_; }
+    const String& get_text() const { return text_; }
+    const std::vector<String>& get_names() const { return names_; }
+
+    // The parsed form; defined with the evaluator.
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+    String text_;
+    String error_;
+    std::vector<String> names_;
+};
+
+// Parsed expressions shared by every caller, keyed by text, variable names and function table.
+// A text that fails to parse is kept too, with its error. Thread-safe.
+class ExpressionCache {
+public:
+    static std::shared_ptr<const Expression> get(
+        const String& text, const std::vector<String>& names,
+        const std::shared_ptr<const Expression::FunctionTable>& functions = nullptr);
+    static size_t size();
+    static void clear();
+
+    // Entries kept at most; the cache starts over when it is full.
+    static constexpr size_t MAX_ENTRIES = 4096;
+};

@@ -1,0 +1,29 @@
+// Whole-file reads and writes, folder listing and a crash-safe replace. Failures return false
+// with the platform's reason in error and errno set to its code.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/variant.h"
+
+class FileAccess {
+public:
+    static bool exists(const String& path);  // a regular file
+    static bool dir_exists(const String& path);
+    static bool read_text(const String& path, String& out, String* error = nullptr);
+    static bool read_bytes(const String& path, Bytes& out, String* error = nullptr);
+    static bool write_text(const String& path, const String& data, String* error = nullptr);
+    static bool write_bytes(const String& path, const Bytes& data, String* error = nullptr);
+    // Writes path + ".tmp", flushes it to disk, renames it over path and syncs the folder, so
+    // path holds either the old or the new content after a crash.
+    static bool replace_atomically(const String& path, const Bytes& data, String* error = nullptr);
+    static bool replace_atomically(const String& path, const String& data, String* error = nullptr);
+    // Sorted entry names (files only unless include_dirs); empty when dir cannot be read.
+    static std::vector<String> list_dir(const String& dir, bool include_dirs = false);
+    static bool remove(const String& path, String* error = nullptr);
+    static bool rename(const String& from, const String& to, String* error = nullptr);
+    // Creates dir and its missing parents; true when it exists afterwards.
+    static bool make_dirs(const String& dir);
+    // Size in bytes, -1 when missing.
+    static int64_t file_size(const String& path);
+};

@@ -1,0 +1,14 @@
+// JSON text to and from Variant. Whole numbers parse as INT, numbers with a fraction or an
+// exponent as FLOAT; floats are always written with a '.' or an exponent so the two stay apart.
+// Values JSON cannot hold (vectors, colours, node paths, objects, ...) are written as text.
+#pragma once
+
+#include "engine/core/variant.h"
+
+class JSON {
+public:
+    // Nil on a parse error; error gets the message and error_line the 1-based line.
+    static Variant parse(const String& text, String* error = nullptr, int* error_line = nullptr);
+    // Empty indent gives compact output; otherwise one value per line, nested by indent.
+    static String stringify(const Variant& v, const String& indent = "", bool sort_keys = false);
+};

@@ -1,0 +1,337 @@
+#include "engine/core/marshalls.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "engine/core/print.h"
+
+// Layout: one tag byte per value, then its payload. Numbers are 8-byte little-endian
+// (two's complement ints, IEEE doubles); texts, node paths and byte blobs are a 4-byte length
+// and the bytes; arrays a 4-byte count and the elements; dictionaries a 4-byte count and
+// key, value pairs in order.
+
+namespace {
+
+enum Tag : uint8_t {
+    TAG_NIL = 0,
+    TAG_FALSE = 1,
+    TAG_TRUE = 2,
+    TAG_INT = 3,
+    TAG_FLOAT = 4,
+    TAG_STRING = 5,
+    TAG_VECTOR2 = 6,
+    TAG_VECTOR2I = 7,
+    TAG_RECT2 = 8,
+    TAG_COLOR = 9,
+    TAG_NODE_PATH = 10,
+    TAG_ARRAY = 11,
+    TAG_DICTIONARY = 12,
+    TAG_BYTES = 13,
+};
+
+template <typename T>
+inline T to_le(T v) {
+    if constexpr (std::endian::native == std::endian::little) {
+        return v;
+    } else {
+        T r;
+        auto* s = reinterpret_cast<const uint8_t*>(&v);
+        auto* d = reinterpret_cast<uint8_t*>(&r);
+        for (size_t i = 0; i < sizeof(T); ++i) d[i] = s[sizeof(T) - 1 - i];
+        return r;
+    }
+}
+
+class Writer {
+public:
+    explicit Writer(Bytes& out) : out_(out), pos_(out.size()) {}
+    ~Writer() { out_.resize(pos_); }
+
+    bool too_deep = false;
+
+    void value(const Variant& v, int depth) {
+        switch (v.get_type()) {
+            case Variant::NIL:
+            case Variant::OBJECT:
+            case Variant::CALLABLE:
+            case Variant::TYPE_MAX: tag(TAG_NIL); return;
+            case Variant::BOOL: tag(v.to_bool() ? TAG_TRUE : TAG_FALSE); return;
+            case Variant::INT: {
+                uint8_t* p = reserve(9);
+                *p = TAG_INT;
+                put(p + 1, v.to_int());
+                return;
+            }
+            case Variant::FLOAT: {
+                uint8_t* p = reserve(9);
+                *p = TAG_FLOAT;
+                put(p + 1, v.to_float());
+                return;
+            }
+            case Variant::STRING: blob(TAG_STRING, v.as_string().data(), v.as_string().size()); return;
+            case Variant::NODE_PATH: {
+                NodePath np = v.as_node_path();
+                blob(TAG_NODE_PATH, np.str().data(), np.str().size());
+                return;
+            }
+            case Variant::BYTES: blob(TAG_BYTES, v.as_bytes().data(), v.as_bytes().size()); return;
+            case Variant::VECTOR2: {
+                Vector2 a = v.as_vector2();
+                uint8_t* p = reserve(17);
+                *p = TAG_VECTOR2;
+                put(p + 1, a.x);
+                put(p + 9, a.y);
+                return;
+            }
+            case Variant::VECTOR2I: {
+                Vector2i a = v.as_vector2i();
+                uint8_t* p = reserve(17);
+                *p = TAG_VECTOR2I;
+                put(p + 1, a.x);
+                put(p + 9, a.y);
+                return;
+            }
+            case Variant::RECT2: {
+                Rect2 r = v.as_rect2();
+                uint8_t* p = reserve(33);
+                *p = TAG_RECT2;
+                put(p + 1, r.position.x);
+                put(p + 9, r.position.y);
+                put(p + 17, r.size.x);
+                put(p + 25, r.size.y);
+                return;
+            }
+            case Variant::COLOR: {
+                Color c = v.as_color();
+                uint8_t* p = reserve(33);
+                *p = TAG_COLOR;
+                put(p + 1, c.r);
+                put(p + 9, c.g);
+                put(p + 17, c.b);
+                put(p + 25, c.a);
+                return;
+            }
+            case Variant::ARRAY: {
+                if (depth >= MARSHALL_MAX_DEPTH) return deep();
+                const Array a = v.as_array();
+                header(TAG_ARRAY, a.size());
+                for (const Variant& e : a) value(e, depth + 1);
+                return;
+            }
+            case Variant::DICTIONARY: {
+                if (depth >= MARSHALL_MAX_DEPTH) return deep();
+                const Dictionary d = v.as_dict();
+                header(TAG_DICTIONARY, d.size());
+                for (const auto& [k, e] : d) {
+                    value(k, depth + 1);
+                    value(e, depth + 1);
+                }
+                return;
+            }
+        }
+        tag(TAG_NIL);
+    }
+
+private:
+    Bytes& out_;
+    size_t pos_;
+
+    uint8_t* reserve(size_t n) {
+        if (pos_ + n > out_.size()) out_.resize(std::max(out_.size() * 2, pos_ + n + 256));
+        uint8_t* p = out_.data() + pos_;
+        pos_ += n;
+        return p;
+    }
+
+    template <typename T>
+    static void put(uint8_t* p, T v) {
+        v = to_le(v);
+        std::memcpy(p, &v, sizeof v);
+    }
+
+    void tag(uint8_t t) { *reserve(1) = t; }
+
+    void header(uint8_t t, size_t count) {
+        uint8_t* p = reserve(5);
+        *p = t;
+        put(p + 1, uint32_t(count));
+    }
+
+    void blob(uint8_t t, const void* data, size_t n) {
+        uint8_t* p = reserve(5 + n);
+        *p = t;
+        put(p + 1, uint32_t(n));
+        if (n) std::memcpy(p + 5, data, n);
+    }
+
+    void deep() {
+        too_deep = true;
+        tag(TAG_NIL);
+    }
+};
+
+// Dictionary insertion through reserve/emplace where Dictionary offers them (one hash and one
+// key copy per entry), else through set.
+template <typename D>
+inline void dict_reserve(D& d, size_t n) {
+    if constexpr (requires { d.reserve(n); }) d.reserve(n);
+}
+
+template <typename D>
+inline void dict_insert(D& d, Variant& key, Variant& value) {
+    if constexpr (requires { d.emplace(std::move(key), std::move(value)); })
+        d.emplace(std::move(key), std::move(value));
+    else
+        d.set(key, std::move(value));
+}
+
+class Reader {
+public:
+    Reader(const uint8_t* data, size_t len) : p_(data), end_(data + len) {}
+
+    size_t remaining() const { return size_t(end_ - p_); }
+    const uint8_t* position() const { return p_; }
+
+    bool value(Variant& out, int depth) {
+        uint8_t t;
+        if (!get(t)) return false;
+        switch (t) {
+            case TAG_NIL: out = Variant(); return true;
+            case TAG_FALSE: out = false; return true;
+            case TAG_TRUE: out = true; return true;
+            case TAG_INT: {
+                int64_t v;
+                if (!get(v)) return false;
+                out = v;
+                return true;
+            }
+            case TAG_FLOAT: {
+                double v;
+                if (!get(v)) return false;
+                out = v;
+                return true;
+            }
+            case TAG_STRING:
+            case TAG_NODE_PATH:
+            case TAG_BYTES: {
+                uint32_t n;
+                if (!get(n) || n > MARSHALL_MAX_LENGTH || n > remaining()) return false;
+                const char* s = reinterpret_cast<const char*>(p_);
+                p_ += n;
+                if (t == TAG_STRING)
+                    out = String(s, n);
+                else if (t == TAG_NODE_PATH)
+                    out = NodePath(String(s, n));
+                else
+                    out = Bytes(reinterpret_cast<const uint8_t*>(s), reinterpret_cast<const uint8_t*>(s) + n);
+                return true;
+            }
+            case TAG_VECTOR2: {
+                double x, y;
+                if (!get(x) || !get(y)) return false;
+                out = Vector2(x, y);
+                return true;
+            }
+            case TAG_VECTOR2I: {
+                int64_t x, y;
+                if (!get(x) || !get(y)) return false;
+                out = Vector2i(x, y);
+                return true;
+            }
+            case TAG_RECT2: {
+                double x, y, w, h;
+                if (!get(x) || !get(y) || !get(w) || !get(h)) return false;
+                out = Rect2(x, y, w, h);
+                return true;
+            }
+            case TAG_COLOR: {
+                double r, g, b, a;
+                if (!get(r) || !get(g) || !get(b) || !get(a)) return false;
+                out = Color(r, g, b, a);
+                return true;
+            }
+            case TAG_ARRAY: {
+                uint32_t n;
+                // Every element takes at least one byte, which bounds what a length can claim.
+                if (depth >= MARSHALL_MAX_DEPTH || !get(n) || n > MARSHALL_MAX_LENGTH || n > remaining())
+                    return false;
+                Array a;
+                std::vector<Variant>& raw = a.raw();
+                // Grow as elements arrive: nested frames that all claim huge counts must not
+                // reserve memory they never fill.
+                raw.reserve(std::min<uint32_t>(n, 1024));
+                Variant e;
+                for (uint32_t i = 0; i < n; ++i) {
+                    if (!value(e, depth + 1)) return false;
+                    raw.push_back(std::move(e));
+                }
+                out = std::move(a);
+                return true;
+            }
+            case TAG_DICTIONARY: {
+                uint32_t n;
+                if (depth >= MARSHALL_MAX_DEPTH || !get(n) || n > MARSHALL_MAX_LENGTH || n > remaining() / 2)
+                    return false;
+                Dictionary d;
+                dict_reserve(d, std::min<uint32_t>(n, 1024));
+                Variant key, val;
+                for (uint32_t i = 0; i < n; ++i) {
+                    if (!value(key, depth + 1) || !value(val, depth + 1)) return false;
+                    dict_insert(d, key, val);
+                }
+                out = std::move(d);
+                return true;
+            }
+            default: return false;
+        }
+    }
+
+private:
+    const uint8_t* p_;
+    const uint8_t* end_;
+
+    template <typename T>
+    bool get(T& v) {
+        if (remaining() < sizeof(T)) return false;
+        std::memcpy(&v, p_, sizeof(T));
+        v = to_le(v);
+        p_ += sizeof(T);
+        return true;
+    }
+};
+
+}  // namespace
+
+bool encode_variant_append(const Variant& v, Bytes& out) {
+    bool too_deep;
+    {
+        Writer w(out);
+        w.value(v, 0);
+        too_deep = w.too_deep;
+    }
+    if (too_deep)
+        print_error("encode_variant: value nested deeper than " + std::to_string(MARSHALL_MAX_DEPTH) +
+                    " levels; the deeper part is written as nil");
+    return !too_deep;
+}
+
+Bytes encode_variant(const Variant& v) {
+    Bytes out;
+    out.reserve(256);
+    encode_variant_append(v, out);
+    return out;
+}
+
+bool decode_variant(const uint8_t* data, size_t len, Variant& out, size_t* used) {
+    if (used) *used = 0;
+    if (!data && len) return false;
+    Reader r(data, len);
+    Variant v;
+    if (!r.value(v, 0)) return false;
+    size_t consumed = size_t(r.position() - data);
+    if (!used && consumed != len) return false;
+    if (used) *used = consumed;
+    out = std::move(v);
+    return true;
+}

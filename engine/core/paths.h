@@ -1,0 +1,22 @@
+// Where the game's files live: the read-only content root and the per-user data folder.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/variant.h"
+
+class Paths {
+public:
+    // --content, else $LIFESIM_CONTENT, else ./content, else the source tree's content/.
+    static String content_root();
+    static void set_content_root(String root);
+    // --user-dir, else $XDG_DATA_HOME/lifesim, else ~/.local/share/lifesim; created on demand.
+    static String user_dir();
+    static void set_user_dir(String dir);
+    // rel under the content root ("res://" prefix allowed).
+    static String content_path(const String& rel);
+    // name under the user folder ("user://" prefix allowed).
+    static String user_path(const String& name);
+    // Takes --content DIR / --content=DIR and --user-dir DIR / --user-dir=DIR from args.
+    static void apply_command_line(const std::vector<String>& args);
+};

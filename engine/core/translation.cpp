@@ -1,0 +1,158 @@
+#include "engine/core/translation.h"
+
+#include <algorithm>
+
+#include "engine/core/file_access.h"
+#include "engine/core/print.h"
+
+REGISTER_CLASS(TranslationServer);
+
+namespace {
+
+// Splits CSV text into rows of cells: quoted cells may hold commas, line breaks and "" for a quote.
+std::vector<std::vector<String>> parse_csv(const String& text) {
+    std::vector<std::vector<String>> rows;
+    std::vector<String> row;
+    String cell;
+    bool quoted = false;
+    bool row_has_data = false;
+    size_t i = 0;
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) i = 3;  // UTF-8 byte order mark
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        if (quoted) {
+            if (c == '"') {
+                if (i + 1 < text.size() && text[i + 1] == '"') {
+                    cell += '"';
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else {
+                cell += c;
+            }
+            continue;
+        }
+        if (c == '"') {
+            quoted = true;
+            row_has_data = true;
+        } else if (c == ',') {
+            row.push_back(std::move(cell));
+            cell.clear();
+            row_has_data = true;
+        } else if (c == '\n' || c == '\r') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            if (row_has_data || !cell.empty()) {
+                row.push_back(std::move(cell));
+                rows.push_back(std::move(row));
+            }
+            row.clear();
+            cell.clear();
+            row_has_data = false;
+        } else {
+            cell += c;
+            row_has_data = true;
+        }
+    }
+    if (row_has_data || !cell.empty()) {
+        row.push_back(std::move(cell));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+String trim(const String& s) {
+    size_t b = s.find_first_not_of(" \t");
+    if (b == String::npos) return "";
+    size_t e = s.find_last_not_of(" \t");
+    return s.substr(b, e - b + 1);
+}
+
+}  // namespace
+
+void TranslationServer::bind_members(ClassBinder& b) {
+    b.signal("locale_changed");
+    b.method("set_locale", &TranslationServer::set_locale);
+    b.method("translate", &TranslationServer::translate);
+}
+
+TranslationServer* TranslationServer::get() {
+    static TranslationServer* server = new TranslationServer();  // lives for the whole run
+    return server;
+}
+
+bool TranslationServer::load_csv(const String& path) {
+    String text, error;
+    if (!FileAccess::read_text(path, text, &error)) {
+        print_error("[TranslationServer] " + error);
+        return false;
+    }
+    return load_csv_text(text, path);
+}
+
+bool TranslationServer::load_csv_text(const String& text, const String& source_name) {
+    std::vector<std::vector<String>> rows = parse_csv(text);
+    if (rows.empty() || rows[0].empty() || trim(rows[0][0]) != "key") {
+        print_error("[TranslationServer] " + source_name + ": the first column must be \"key\"");
+        return false;
+    }
+    std::vector<String> locales;
+    for (const String& h : rows[0]) locales.push_back(trim(h));
+    for (size_t r = 1; r < rows.size(); ++r) {
+        const std::vector<String>& row = rows[r];
+        const String key = trim(row[0]);
+        if (key.empty()) continue;
+        for (size_t c = 1; c < row.size() && c < locales.size(); ++c) {
+            if (locales[c].empty() || row[c].empty()) continue;  // empty cells fall back
+            tables_[locales[c]][key] = row[c];
+        }
+    }
+    return true;
+}
+
+int TranslationServer::load_dir(const String& dir) {
+    int loaded = 0;
+    for (const String& name : FileAccess::list_dir(dir)) {
+        if (name.size() < 4 || name.compare(name.size() - 4, 4, ".csv") != 0) continue;
+        if (load_csv(dir + "/" + name)) ++loaded;
+    }
+    return loaded;
+}
+
+void TranslationServer::clear() { tables_.clear(); }
+
+void TranslationServer::set_locale(const String& locale) {
+    if (locale == locale_) return;
+    locale_ = locale;
+    emit_signal("locale_changed");
+}
+
+std::vector<String> TranslationServer::get_loaded_locales() const {
+    std::vector<String> out;
+    for (const auto& [loc, table] : tables_) out.push_back(loc);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+String TranslationServer::translate(const String& key) const {
+    auto lookup = [&](const String& loc) -> const String* {
+        auto t = tables_.find(loc);
+        if (t == tables_.end()) return nullptr;
+        auto it = t->second.find(key);
+        return it == t->second.end() ? nullptr : &it->second;
+    };
+    if (const String* s = lookup(locale_)) return *s;
+    // "zh_CN" also finds "zh".
+    if (size_t sep = locale_.find_first_of("_-"); sep != String::npos)
+        if (const String* s = lookup(locale_.substr(0, sep))) return *s;
+    if (const String* s = lookup("en")) return *s;
+    return key;
+}
+
+bool TranslationServer::has_key(const String& key) const {
+    for (const auto& [loc, table] : tables_)
+        if (table.count(key)) return true;
+    return false;
+}
+
+String tr(const String& key) { return TranslationServer::get()->translate(key); }

@@ -1,0 +1,38 @@
+// Translated texts: content/translations/*.csv with a "key" column followed by one column per
+// locale. Lookups fall back to "en", then to the key itself.
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/object.h"
+
+class TranslationServer : public Object {
+    OBJ_CLASS(TranslationServer, Object)
+public:
+    static TranslationServer* get();
+
+    // Adds the rows of one table; false (and a log line) when it cannot be read or has no
+    // "key" column. Later tables override earlier keys.
+    bool load_csv(const String& path);
+    // Loads every *.csv of dir in name order; the number of tables loaded.
+    int load_dir(const String& dir);
+    bool load_csv_text(const String& text, const String& source_name = "<text>");
+    void clear();
+
+    // Emits "locale_changed" when the locale changes.
+    void set_locale(const String& locale);
+    const String& get_locale() const { return locale_; }
+    std::vector<String> get_loaded_locales() const;
+    String translate(const String& key) const;
+    bool has_key(const String& key) const;
+
+    static void bind_members(ClassBinder& b);
+
+private:
+    String locale_ = "zh";
+    // locale -> key -> text
+    std::unordered_map<String, std::unordered_map<String, String>> tables_;
+};
+
+String tr(const String& key);

@@ -1,0 +1,73 @@
+// The SDL2 renderer: draws to a resizable window with a fixed logical size of 1280x720, or
+// offscreen to a surface through the software renderer, whose frame can be saved as PNG.
+// Rendered text is cached per text, size and colour, since unscaled blits are cheap.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL2/SDL_rect.h>
+
+#include "engine/render/renderer.h"
+
+struct SDL_Window;
+
+class SdlRenderer : public Renderer {
+public:
+    ~SdlRenderer() override;
+
+    // A window titled title; null with *error set when SDL, the window or the font fails.
+    static std::unique_ptr<SdlRenderer> create_window(const String& title, String* error = nullptr);
+    // An offscreen 1280x720 surface drawn by the software renderer (works with
+    // SDL_VIDEODRIVER=dummy); null with *error set on failure.
+    static std::unique_ptr<SdlRenderer> create_offscreen(String* error = nullptr);
+
+    bool is_headless() const override { return false; }
+    bool is_offscreen() const { return surface_ != nullptr; }
+    SDL_Window* get_window() const { return window_; }
+    void set_fullscreen(bool on);
+    bool is_fullscreen() const;
+
+    // Writes the last drawn frame as a PNG file; false with *error on failure.
+    bool save_png(const String& path, String* error = nullptr);
+    // A pixel of the last frame (offscreen only); false when outside or not offscreen.
+    bool get_pixel(int x, int y, Color& out) const;
+    size_t text_cache_size() const { return text_cache_.size(); }
+
+protected:
+    void backend_begin(const Color& clear_color) override;
+    void backend_end() override;
+    void backend_set_clip(const Rect2* r) override;
+    void backend_fill_rect(const Rect2& r, const Color& c) override;
+    void backend_line(Vector2 a, Vector2 b, const Color& c) override;
+    void backend_fill_rects(const std::vector<Rect2>& rects, const Color& c) override;
+    void backend_triangles(const std::vector<RenderVertex>& v, Texture* t) override;
+    void backend_blit(Texture* t, const Rect2& src, const Rect2& dst, const Color& c, double angle,
+                      bool flip_h, bool flip_v) override;
+    void backend_text(Font* font, int size, const String& text, Vector2 top_left,
+                      const Color& c) override;
+
+private:
+    SdlRenderer() = default;
+    bool finish_setup(String* error);
+    void trim_text_cache();
+    // Offscreen: blends translucent spans straight into the surface.
+    void blend_rects_direct(const std::vector<SDL_Rect>& rects, const Color& c);
+
+    struct TextEntry {
+        SDL_Texture* texture = nullptr;
+        int w = 0;
+        int h = 0;
+        int64_t last_frame = 0;
+    };
+
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unordered_map<String, TextEntry> text_cache_;
+    std::vector<SDL_Rect> rect_buffer_;
+    bool clip_on_ = false;
+    SDL_Rect clip_{0, 0, 0, 0};
+    int64_t frame_ = 0;
+};

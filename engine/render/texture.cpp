@@ -1,0 +1,159 @@
+#include "engine/render/texture.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <unordered_set>
+
+#include "engine/core/print.h"
+#if __has_include("engine/core/paths.h")
+#include "engine/core/paths.h"
+#define LIFESIM_HAVE_PATHS 1
+#endif
+
+REGISTER_CLASS(Texture);
+
+namespace {
+
+// Textures holding an upload, so a renderer going away can drop its uploads first.
+std::unordered_set<Texture*>& uploaded() {
+    static std::unordered_set<Texture*> u;
+    return u;
+}
+
+std::unordered_map<String, Ref<Texture>>& cache() {
+    static std::unordered_map<String, Ref<Texture>> c;
+    return c;
+}
+
+void ensure_image_started() {
+    static bool started = false;
+    if (started) return;
+    started = true;
+    int want = IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP;
+    if ((IMG_Init(want) & IMG_INIT_PNG) == 0)
+        print_error(String("[Texture] SDL_image could not start PNG support: ") + IMG_GetError());
+}
+
+String content_root_guess() {
+#ifdef LIFESIM_HAVE_PATHS
+    return Paths::content_root();
+#else
+    if (const char* env = std::getenv("LIFESIM_CONTENT")) return env;
+    if (std::filesystem::is_directory("content")) return "content";
+    return String(LIFESIM_SOURCE_DIR) + "/content";
+#endif
+}
+
+}  // namespace
+
+void Texture::bind_members(ClassBinder& b) {
+    b.method("get_width", &Texture::get_width);
+    b.method("get_height", &Texture::get_height);
+    b.method("get_size", &Texture::get_size);
+    b.method("is_missing", &Texture::is_missing);
+}
+
+Texture::~Texture() {
+    uploaded().erase(this);
+    if (gpu_) SDL_DestroyTexture(gpu_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+Ref<Texture> Texture::create_from_rgba(int width, int height, const uint8_t* rgba, const String& name) {
+    Ref<Texture> t = Ref<Texture>::make();
+    t->path_ = name;
+    if (width <= 0 || height <= 0 || !rgba) return t;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+        print_error(String("[Texture] cannot create a surface: ") + SDL_GetError());
+        return t;
+    }
+    for (int y = 0; y < height; ++y)
+        std::memcpy(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch),
+                    rgba + size_t(y) * size_t(width) * 4, size_t(width) * 4);
+    t->surface_ = s;
+    t->width_ = width;
+    t->height_ = height;
+    return t;
+}
+
+String Texture::get_display_name() const {
+    size_t slash = path_.find_last_of('/');
+    return slash == String::npos ? path_ : path_.substr(slash + 1);
+}
+
+SDL_Texture* Texture::gpu_texture(SDL_Renderer* renderer) {
+    if (!surface_ || !renderer) return nullptr;
+    if (gpu_ && gpu_owner_ == renderer) return gpu_;
+    if (gpu_) SDL_DestroyTexture(gpu_);
+    gpu_ = SDL_CreateTextureFromSurface(renderer, surface_);
+    gpu_owner_ = renderer;
+    uploaded().insert(this);
+    if (!gpu_) {
+        print_error("[Texture] cannot upload \"" + path_ + "\": " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
+    return gpu_;
+}
+
+String TextureCache::resolve_path(const String& path) {
+    if (path.rfind("res://", 0) == 0) return content_root_guess() + "/" + path.substr(6);
+    if (!path.empty() && path[0] == '/') return path;
+    if (std::filesystem::exists(path)) return path;
+    return content_root_guess() + "/" + path;
+}
+
+bool TextureCache::exists(const String& path) {
+    auto it = cache().find(path);
+    if (it != cache().end()) return !it->second->is_missing();
+    std::error_code ec;
+    return std::filesystem::is_regular_file(resolve_path(path), ec);
+}
+
+Ref<Texture> TextureCache::load(const String& path) {
+    auto it = cache().find(path);
+    if (it != cache().end()) return it->second;
+    ensure_image_started();
+    Ref<Texture> t = Ref<Texture>::make();
+    t->path_ = path;
+    String file = resolve_path(path);
+    SDL_Surface* loaded = path.empty() ? nullptr : IMG_Load(file.c_str());
+    if (!loaded) {
+        print_warning("[Texture] missing picture \"" + path + "\": " + IMG_GetError());
+    } else {
+        SDL_Surface* conv = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        if (!conv) {
+            print_error("[Texture] cannot convert \"" + path + "\": " + SDL_GetError());
+        } else {
+            t->surface_ = conv;
+            t->width_ = conv->w;
+            t->height_ = conv->h;
+        }
+    }
+    cache()[path] = t;
+    return t;
+}
+
+void TextureCache::clear() { cache().clear(); }
+
+void TextureCache::release_gpu(SDL_Renderer* renderer) {
+    for (auto it = uploaded().begin(); it != uploaded().end();) {
+        Texture* t = *it;
+        if (t->gpu_owner_ == renderer) {
+            if (t->gpu_) SDL_DestroyTexture(t->gpu_);
+            t->gpu_ = nullptr;
+            t->gpu_owner_ = nullptr;
+            it = uploaded().erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+size_t TextureCache::size() { return cache().size(); }

@@ -1,0 +1,63 @@
+// A picture the game draws: loaded once from a file through SDL2_image and shared. A picture
+// that cannot be loaded stays a valid record marked missing, drawn as a tinted box with its name.
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/core/object.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+class Texture : public RefCounted {
+    OBJ_CLASS(Texture, RefCounted)
+
+public:
+    Texture() = default;
+    ~Texture() override;
+
+    // A texture from RGBA8 pixels (row-major, width*height*4 bytes).
+    static Ref<Texture> create_from_rgba(int width, int height, const uint8_t* rgba,
+                                         const String& name = "");
+
+    // The path it was asked for ("res://..." or a file path).
+    const String& get_path() const { return path_; }
+    // File name without folders, as shown on a missing picture.
+    String get_display_name() const;
+    bool is_missing() const { return surface_ == nullptr; }
+    int get_width() const { return width_; }
+    int get_height() const { return height_; }
+    Vector2 get_size() const { return {double(width_), double(height_)}; }
+
+    // Backend use: the decoded pixels and the uploaded texture for one SDL renderer.
+    SDL_Surface* surface() const { return surface_; }
+    SDL_Texture* gpu_texture(SDL_Renderer* renderer);
+
+    static void bind_members(ClassBinder& b);
+
+private:
+    friend class TextureCache;
+    String path_;
+    int width_ = 64;  // the box size of a missing picture
+    int height_ = 64;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Texture* gpu_ = nullptr;
+    SDL_Renderer* gpu_owner_ = nullptr;
+};
+
+// Loaded textures by path; the same path gives the same record.
+class TextureCache {
+public:
+    // The cached texture, loading it on first use. Never null: a failed load gives a missing
+    // texture (logged once).
+    static Ref<Texture> load(const String& path);
+    // Whether the path names a loadable picture file (does not load it).
+    static bool exists(const String& path);
+    // File path of "res://..." or content-relative paths; absolute paths unchanged.
+    static String resolve_path(const String& path);
+    static void clear();
+    // Drops the uploaded textures of a renderer that goes away.
+    static void release_gpu(SDL_Renderer* renderer);
+    static size_t size();
+};

@@ -1,0 +1,180 @@
+#include "engine/scene/canvas_renderer.h"
+
+#include <algorithm>
+
+#include "engine/scene/camera_2d.h"
+#include "engine/scene/canvas_item.h"
+#include "engine/scene/canvas_layer.h"
+#include "engine/scene/canvas_modulate.h"
+#include "engine/scene/scene_tree.h"
+
+namespace {
+
+struct Entry {
+    ObjectID item;
+    Transform2D xform;  // local to screen
+    Color modulate;     // inherited modulate times self_modulate
+    int z;
+    int clip;           // index into clips, -1 none
+};
+
+struct Layer {
+    int layer;
+    int order;  // tree order among layers of equal number
+    Transform2D canvas;
+    std::vector<Entry> entries;
+    bool has_tint = false;
+    Color tint{1, 1, 1, 1};
+};
+
+struct Walk {
+    std::vector<Layer> layers;
+    std::vector<Rect2> clips;
+};
+
+struct Context {
+    size_t layer;
+    Transform2D global;  // parent's canvas transform
+    Color modulate{1, 1, 1, 1};
+    int z = 0;
+    int clip = -1;
+};
+
+Rect2 screen_bounds(const Transform2D& t, const Rect2& r) {
+    Vector2 c[4] = {t.xform(r.position), t.xform({r.end().x, r.position.y}), t.xform(r.end()),
+                    t.xform({r.position.x, r.end().y})};
+    double x0 = c[0].x, y0 = c[0].y, x1 = x0, y1 = y0;
+    for (const Vector2& p : c) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect2 intersect(const Rect2& a, const Rect2& b) {
+    double x0 = std::max(a.position.x, b.position.x), y0 = std::max(a.position.y, b.position.y);
+    double x1 = std::min(a.end().x, b.end().x), y1 = std::min(a.end().y, b.end().y);
+    return {x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)};
+}
+
+void walk(Node* node, Context ctx, Walk& w) {
+    for (Node* child : node->get_children()) {
+        if (child->is_queued_for_deletion()) continue;
+        if (auto* layer = dynamic_cast<CanvasLayer*>(child)) {
+            if (!layer->is_visible()) continue;
+            w.layers.push_back({layer->get_layer(), int(w.layers.size()), layer->get_final_transform(), {}, false, {1, 1, 1, 1}});
+            walk(child, Context{w.layers.size() - 1, Transform2D(), {1, 1, 1, 1}, 0, -1}, w);
+            continue;
+        }
+        auto* item = dynamic_cast<CanvasItem*>(child);
+        if (!item) {
+            // A plain node breaks the canvas chain: its canvas-item children start afresh.
+            walk(child, Context{ctx.layer, Transform2D(), {1, 1, 1, 1}, 0, ctx.clip}, w);
+            continue;
+        }
+        if (!item->is_visible()) continue;
+        if (auto* cm = dynamic_cast<CanvasModulate*>(item)) {
+            Layer& l = w.layers[ctx.layer];
+            if (!l.has_tint) {
+                l.has_tint = true;
+                l.tint = cm->get_color();
+            }
+        }
+        Context next = ctx;
+        next.global = ctx.global * item->get_transform();
+        next.modulate = ctx.modulate * item->get_modulate();
+        next.z = item->is_z_relative() ? ctx.z + item->get_z_index() : item->get_z_index();
+        next.z = std::clamp(next.z, CanvasItem::Z_MIN, CanvasItem::Z_MAX);
+        Transform2D screen = w.layers[ctx.layer].canvas * next.global;
+        w.layers[ctx.layer].entries.push_back(
+            {item->get_instance_id(), screen, next.modulate * item->get_self_modulate(), next.z, ctx.clip});
+        Rect2 clip_local;
+        if (item->_clips_children(clip_local)) {
+            Rect2 r = screen_bounds(screen, clip_local);
+            if (ctx.clip >= 0) r = intersect(r, w.clips[size_t(ctx.clip)]);
+            w.clips.push_back(r);
+            next.clip = int(w.clips.size()) - 1;
+        }
+        walk(child, next, w);
+    }
+}
+
+struct State {
+    Color clear{0.3, 0.3, 0.3, 1};
+    size_t drawn = 0;
+    ObjectID tree = 0;
+    int hook = 0;
+    Renderer* renderer = nullptr;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+}  // namespace
+
+void CanvasRenderer::set_clear_color(const Color& c) { state().clear = c; }
+Color CanvasRenderer::get_clear_color() { return state().clear; }
+size_t CanvasRenderer::get_items_drawn() { return state().drawn; }
+
+void CanvasRenderer::draw_frame(Node* root, Renderer& renderer) {
+    renderer.begin_frame(state().clear);
+    state().drawn = 0;
+    if (root) {
+        Walk w;
+        w.layers.push_back({0, -1, Camera2D::get_canvas_transform_for_world(), {}, false, {1, 1, 1, 1}});
+        walk(root, Context{0, Transform2D(), {1, 1, 1, 1}, 0, -1}, w);
+        std::stable_sort(w.layers.begin(), w.layers.end(),
+                         [](const Layer& a, const Layer& b) { return a.layer != b.layer ? a.layer < b.layer : a.order < b.order; });
+        for (Layer& layer : w.layers) {
+            std::stable_sort(layer.entries.begin(), layer.entries.end(), [](const Entry& a, const Entry& b) { return a.z < b.z; });
+            int current_clip = -2;
+            for (const Entry& e : layer.entries) {
+                auto* item = dynamic_cast<CanvasItem*>(ObjectDB::get_instance(e.item));
+                if (!item) continue;
+                if (e.clip != current_clip) {
+                    renderer.set_clip_screen(e.clip >= 0 ? &w.clips[size_t(e.clip)] : nullptr);
+                    current_clip = e.clip;
+                }
+                renderer.set_transform(e.xform);
+                renderer.set_modulate(layer.has_tint ? e.modulate * layer.tint : e.modulate);
+                if (item->is_redraw_queued()) {
+                    item->take_redraw_request();
+                    item->emit_signal("draw");
+                }
+                item->_draw(renderer);
+                ++state().drawn;
+                // An item's drawing may leave its own clips; the next item starts from the walk's.
+                Rect2 dummy;
+                if (renderer.get_clip_rect(dummy) != (current_clip >= 0)) current_clip = -2;
+            }
+        }
+    }
+    renderer.end_frame();
+}
+
+void CanvasRenderer::attach(SceneTree* tree, Renderer* renderer) {
+    detach();
+    if (!tree || !renderer) return;
+    State& s = state();
+    s.tree = tree->get_instance_id();
+    s.renderer = renderer;
+    s.hook = tree->add_frame_hook(
+        [id = s.tree](double) {
+            auto* t = dynamic_cast<SceneTree*>(ObjectDB::get_instance(id));
+            if (t && state().renderer) draw_frame(t->get_root(), *state().renderer);
+        },
+        SceneTree::FRAME_END);
+}
+
+void CanvasRenderer::detach() {
+    State& s = state();
+    if (s.hook)
+        if (auto* t = dynamic_cast<SceneTree*>(ObjectDB::get_instance(s.tree))) t->remove_frame_hook(s.hook);
+    s.hook = 0;
+    s.tree = 0;
+    s.renderer = nullptr;
+}

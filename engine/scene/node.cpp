@@ -1,0 +1,434 @@
+#include "engine/scene/node.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/print.h"
+#include "engine/scene/scene_tree.h"
+
+namespace {
+
+// Live node by id (ids are never reused, so a live id is still the same node).
+Node* live_node(ObjectID id) { return static_cast<Node*>(ObjectDB::get_instance(id)); }
+
+std::vector<ObjectID> child_ids(const std::vector<Node*>& children) {
+    std::vector<ObjectID> ids;
+    ids.reserve(children.size());
+    for (Node* c : children) ids.push_back(c->get_instance_id());
+    return ids;
+}
+
+String sanitize_name(const String& name) {
+    String out = name;
+    for (char& c : out)
+        if (c == '/' || c == ':') c = '_';
+    if (out == "." || out == "..") out = "_";
+    return out;
+}
+
+}  // namespace
+
+Node::Node() = default;
+
+Node::~Node() {
+    in_destructor_ = true;
+    if (parent_) parent_->detach_child(this);
+    if (tree_) tree_->tree_changed();
+    while (!children_.empty()) {
+        Node* c = children_.back();
+        children_.pop_back();
+        c->parent_ = nullptr;
+        delete c;
+    }
+}
+
+void Node::set_name(const String& name) {
+    String n = sanitize_name(name);
+    if (n.empty()) n = get_class();
+    if (parent_) n = parent_->unique_child_name(n, this);
+    if (n == name_) return;
+    name_ = n;
+    if (tree_) tree_->tree_changed();
+    emit_signal("renamed");
+}
+
+Node* Node::get_child(int i) const {
+    int n = int(children_.size());
+    if (i < 0) i += n;
+    if (i < 0 || i >= n) return nullptr;
+    return children_[size_t(i)];
+}
+
+String Node::unique_child_name(const String& wanted, const Node* except) const {
+    auto taken = [&](const String& n) {
+        for (const Node* c : children_)
+            if (c != except && c->name_ == n) return true;
+        return false;
+    };
+    if (!taken(wanted)) return wanted;
+    // "Name" -> "Name2", "Name2" -> "Name3", ...
+    size_t digits = wanted.size();
+    while (digits > 0 && std::isdigit(static_cast<unsigned char>(wanted[digits - 1]))) --digits;
+    String base = wanted.substr(0, digits);
+    int64_t n = 2;
+    if (digits < wanted.size() && wanted.size() - digits < 12)
+        n = std::max<int64_t>(2, std::stoll(wanted.substr(digits)) + 1);
+    while (taken(base + std::to_string(n))) ++n;
+    return base + std::to_string(n);
+}
+
+void Node::attach_child(Node* child, int index) {
+    String n = child->name_.empty() ? String(child->get_class()) : child->name_;
+    child->name_ = unique_child_name(n, child);
+    child->parent_ = this;
+    if (index < 0 || index > int(children_.size())) index = int(children_.size());
+    children_.insert(children_.begin() + index, child);
+    if (tree_) tree_->tree_changed();
+}
+
+void Node::detach_child(Node* child) {
+    auto it = std::find(children_.begin(), children_.end(), child);
+    if (it != children_.end()) children_.erase(it);
+    child->parent_ = nullptr;
+    if (tree_) tree_->tree_changed();
+}
+
+void Node::add_child(Node* child) {
+    if (!child || child == this) {
+        print_error("Node::add_child: invalid child");
+        return;
+    }
+    if (child->parent_) {
+        print_error("Node::add_child: '" + child->name_ + "' already has parent '" +
+                    child->parent_->name_ + "'");
+        return;
+    }
+    if (child->is_ancestor_of(this)) {
+        print_error("Node::add_child: '" + child->name_ + "' is an ancestor of '" + name_ + "'");
+        return;
+    }
+    if (child->tree_) {
+        print_error("Node::add_child: '" + child->name_ + "' is the root of a tree");
+        return;
+    }
+    attach_child(child, -1);
+    if (tree_) {
+        ObjectID cid = child->get_instance_id();
+        child->propagate_enter_tree(tree_);
+        if (Node* c = live_node(cid); c && c->tree_) c->propagate_ready();
+    }
+}
+
+void Node::add_sibling(Node* sibling) {
+    if (!parent_) {
+        print_error("Node::add_sibling: '" + name_ + "' has no parent");
+        return;
+    }
+    Node* p = parent_;
+    p->add_child(sibling);
+    if (sibling && sibling->parent_ == p) p->move_child(sibling, get_index() + 1);
+}
+
+bool Node::remove_child(Node* child) {
+    if (!child || child->parent_ != this) {
+        print_error("Node::remove_child: not a child of '" + name_ + "'");
+        return false;
+    }
+    ObjectID cid = child->get_instance_id();
+    ObjectID self = get_instance_id();
+    bool was_inside = child->tree_ != nullptr;
+    if (was_inside) child->propagate_exit_tree();
+    // Exit handlers may have freed or moved things.
+    if (!live_node(self) || !live_node(cid)) return false;
+    if (child->parent_ != this) return false;
+    detach_child(child);
+    if (was_inside) child->emit_signal("tree_exited");
+    return true;
+}
+
+void Node::move_child(Node* child, int to_index) {
+    auto it = std::find(children_.begin(), children_.end(), child);
+    if (!child || it == children_.end()) {
+        print_error("Node::move_child: not a child of '" + name_ + "'");
+        return;
+    }
+    int n = int(children_.size());
+    if (to_index < 0) to_index += n;
+    to_index = std::clamp(to_index, 0, n - 1);
+    children_.erase(it);
+    children_.insert(children_.begin() + to_index, child);
+    if (tree_) tree_->tree_changed();
+    emit_signal("child_order_changed");
+}
+
+int Node::get_index() const {
+    if (!parent_) return -1;
+    const auto& sib = parent_->children_;
+    return int(std::find(sib.begin(), sib.end(), this) - sib.begin());
+}
+
+void Node::reparent(Node* new_parent) {
+    if (!new_parent || new_parent == parent_) return;
+    if (is_ancestor_of(new_parent) || new_parent == this) {
+        print_error("Node::reparent: cannot move '" + name_ + "' under its own subtree");
+        return;
+    }
+    if (parent_ && !parent_->remove_child(this)) return;
+    new_parent->add_child(this);
+}
+
+bool Node::is_ancestor_of(const Node* node) const {
+    for (const Node* p = node ? node->parent_ : nullptr; p; p = p->parent_)
+        if (p == this) return true;
+    return false;
+}
+
+void Node::propagate_enter_tree(SceneTree* tree) {
+    ObjectID self = get_instance_id();
+    tree_ = tree;
+    tree->tree_changed();
+    _enter_tree();
+    if (!live_node(self) || tree_ != tree) return;
+    emit_signal("tree_entered");
+    if (!live_node(self) || tree_ != tree) return;
+    if (parent_) parent_->emit_signal("child_entered_tree", Array{Variant(this)});
+    if (!live_node(self) || tree_ != tree) return;
+    tree->emit_signal("node_added", Array{Variant(this)});
+    for (ObjectID id : child_ids(children_)) {
+        if (!live_node(self) || tree_ != tree) return;
+        Node* c = live_node(id);
+        if (c && c->parent_ == this && !c->tree_) c->propagate_enter_tree(tree);
+    }
+}
+
+void Node::propagate_ready() {
+    ObjectID self = get_instance_id();
+    for (ObjectID id : child_ids(children_)) {
+        if (!live_node(self) || !tree_) return;
+        Node* c = live_node(id);
+        if (c && c->parent_ == this && c->tree_) c->propagate_ready();
+    }
+    if (!live_node(self) || !tree_ || ready_called_) return;
+    ready_called_ = true;
+    _ready();
+    if (live_node(self)) emit_signal("ready");
+}
+
+void Node::propagate_exit_tree() {
+    ObjectID self = get_instance_id();
+    std::vector<ObjectID> ids = child_ids(children_);
+    for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
+        Node* c = live_node(*it);
+        if (c && c->parent_ == this && c->tree_) c->propagate_exit_tree();
+        if (!live_node(self)) return;
+    }
+    SceneTree* tree = tree_;
+    if (!tree) return;
+    _exit_tree();
+    if (!live_node(self)) return;
+    emit_signal("tree_exiting");
+    if (!live_node(self)) return;
+    if (parent_) parent_->emit_signal("child_exiting_tree", Array{Variant(this)});
+    if (!live_node(self)) return;
+    if (ObjectDB::get_instance(tree->get_instance_id())) {
+        tree->emit_signal("node_removed", Array{Variant(this)});
+        tree->tree_changed();
+    }
+    if (live_node(self)) tree_ = nullptr;
+}
+
+Node* Node::resolve_path(const NodePath& path) const {
+    std::vector<String> names = path.names();
+    const Node* cur = this;
+    size_t i = 0;
+    if (path.is_absolute()) {
+        while (cur->parent_) cur = cur->parent_;
+        if (names.empty()) return const_cast<Node*>(cur);
+        if (names[0] != cur->name_) return nullptr;
+        i = 1;
+    }
+    for (; i < names.size(); ++i) {
+        const String& n = names[i];
+        if (n == ".") continue;
+        if (n == "..") {
+            cur = cur->parent_;
+            if (!cur) return nullptr;
+            continue;
+        }
+        const Node* next = nullptr;
+        for (const Node* c : cur->children_)
+            if (c->name_ == n) {
+                next = c;
+                break;
+            }
+        if (!next) return nullptr;
+        cur = next;
+    }
+    return const_cast<Node*>(cur);
+}
+
+Node* Node::get_node(const NodePath& path) const {
+    Node* n = resolve_path(path);
+    if (!n)
+        print_error("Node not found: \"" + path.str() + "\" (relative to \"" + get_path().str() +
+                    "\")");
+    return n;
+}
+
+Node* Node::get_node_or_null(const NodePath& path) const {
+    if (path.is_empty()) return nullptr;
+    return resolve_path(path);
+}
+
+Node* Node::find_child(const String& name, bool recursive) const {
+    for (Node* c : children_) {
+        if (c->name_ == name) return c;
+        if (recursive)
+            if (Node* r = c->find_child(name, true)) return r;
+    }
+    return nullptr;
+}
+
+std::vector<Node*> Node::find_children_of_class(const String& class_name, bool recursive) const {
+    std::vector<Node*> out;
+    for (Node* c : children_) {
+        if (c->is_class(class_name)) out.push_back(c);
+        if (recursive) {
+            std::vector<Node*> sub = c->find_children_of_class(class_name, true);
+            out.insert(out.end(), sub.begin(), sub.end());
+        }
+    }
+    return out;
+}
+
+NodePath Node::get_path() const {
+    std::vector<const Node*> chain;
+    for (const Node* n = this; n; n = n->parent_) chain.push_back(n);
+    String p;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) p += "/" + (*it)->name_;
+    return NodePath(p);
+}
+
+NodePath Node::get_path_to(const Node* node) const {
+    if (!node) return NodePath();
+    if (node == this) return NodePath(".");
+    // Walk up from this node until we reach an ancestor of (or equal to) the target.
+    const Node* common = this;
+    String up;
+    while (common && common != node && !common->is_ancestor_of(node)) {
+        up += up.empty() ? ".." : "/..";
+        common = common->parent_;
+    }
+    if (!common) return NodePath();
+    std::vector<const Node*> down;
+    for (const Node* n = node; n != common; n = n->parent_) down.push_back(n);
+    String p = up;
+    for (auto it = down.rbegin(); it != down.rend(); ++it) p += (p.empty() ? "" : "/") + (*it)->name_;
+    return NodePath(p);
+}
+
+void Node::add_to_group(const String& group) {
+    if (groups_.insert(group).second && tree_) tree_->tree_changed();
+}
+
+void Node::remove_from_group(const String& group) {
+    if (groups_.erase(group) && tree_) tree_->tree_changed();
+}
+
+void Node::queue_free() {
+    if (queued_for_deletion_ || in_destructor_) return;
+    SceneTree* tree = tree_ ? tree_ : SceneTree::get();
+    if (tree->get_root() == this) {
+        print_error("Node::queue_free: the root cannot be freed");
+        return;
+    }
+    queued_for_deletion_ = true;
+    tree->queue_delete(this);
+}
+
+void Node::free() {
+    if (in_destructor_) return;
+    if (tree_ && !parent_) {
+        print_error("Node::free: the root cannot be freed");
+        return;
+    }
+    ObjectID self = get_instance_id();
+    if (parent_) parent_->remove_child(this);
+    if (Node* n = live_node(self)) delete n;
+}
+
+SceneTree* Node::get_tree() const { return tree_ ? tree_ : SceneTree::get(); }
+
+void Node::set_process_mode(ProcessMode mode) { process_mode_ = mode; }
+
+Node::ProcessMode Node::effective_process_mode() const {
+    for (const Node* n = this; n; n = n->parent_)
+        if (n->process_mode_ != PROCESS_MODE_INHERIT) return n->process_mode_;
+    return PROCESS_MODE_PAUSABLE;
+}
+
+bool Node::can_process() const {
+    if (!tree_) return false;
+    switch (effective_process_mode()) {
+        case PROCESS_MODE_DISABLED: return false;
+        case PROCESS_MODE_ALWAYS: return true;
+        case PROCESS_MODE_WHEN_PAUSED: return tree_->is_paused();
+        default: return !tree_->is_paused();
+    }
+}
+
+double Node::get_process_delta_time() const { return tree_ ? tree_->get_process_delta() : 0.0; }
+double Node::get_physics_process_delta_time() const {
+    return tree_ ? tree_->get_physics_delta() : 0.0;
+}
+
+String Node::to_string() const {
+    return name_ + ":<" + get_class() + "#" + std::to_string(get_instance_id()) + ">";
+}
+
+void Node::bind_members(ClassBinder& b) {
+    b.property_fn(
+         "name", Variant::STRING, [](const Object* o) { return Variant(static_cast<const Node*>(o)->get_name()); },
+         [](Object* o, const Variant& v) { static_cast<Node*>(o)->set_name(v.to_string()); })
+        .property_fn(
+            "scene_file_path", Variant::STRING,
+            [](const Object* o) { return Variant(static_cast<const Node*>(o)->get_scene_file_path()); },
+            [](Object* o, const Variant& v) { static_cast<Node*>(o)->set_scene_file_path(v.to_string()); })
+        .property_fn(
+            "process_mode", Variant::INT,
+            [](const Object* o) { return Variant(int64_t(static_cast<const Node*>(o)->get_process_mode())); },
+            [](Object* o, const Variant& v) {
+                int64_t m = v.to_int();
+                if (m >= PROCESS_MODE_INHERIT && m <= PROCESS_MODE_DISABLED)
+                    static_cast<Node*>(o)->set_process_mode(ProcessMode(m));
+            })
+        .method("get_name", &Node::get_name)
+        .method("set_name", &Node::set_name)
+        .method("get_parent", &Node::get_parent)
+        .method("get_child_count", &Node::get_child_count)
+        .method("get_child", &Node::get_child)
+        .method("add_child", &Node::add_child)
+        .method("remove_child", &Node::remove_child)
+        .method("get_node", &Node::get_node)
+        .method("get_node_or_null", &Node::get_node_or_null)
+        .method("has_node", &Node::has_node)
+        .method("find_child", &Node::find_child)
+        .method("get_path", &Node::get_path)
+        .method("add_to_group", &Node::add_to_group)
+        .method("remove_from_group", &Node::remove_from_group)
+        .method("is_in_group", &Node::is_in_group)
+        .method("get_scene_file_path", &Node::get_scene_file_path)
+        .method("queue_free", &Node::queue_free)
+        .method("is_inside_tree", &Node::is_inside_tree)
+        .method("get_index", &Node::get_index)
+        .signal("ready")
+        .signal("renamed")
+        .signal("tree_entered")
+        .signal("tree_exiting")
+        .signal("tree_exited")
+        .signal("child_entered_tree")
+        .signal("child_exiting_tree")
+        .signal("child_order_changed");
+}
+
+REGISTER_CLASS(Node);

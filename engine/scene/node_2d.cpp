@@ -1,0 +1,58 @@
+#include "engine/scene/node_2d.h"
+
+#include <cmath>
+
+REGISTER_CLASS(Node2D);
+
+void Node2D::bind_members(ClassBinder& b) {
+    b.property("position", &Node2D::position_);
+    b.property("rotation", &Node2D::rotation_);
+    b.property("scale", &Node2D::scale_);
+    b.property_fn("rotation_degrees", Variant::FLOAT,
+                  [](const Object* o) { return Variant(static_cast<const Node2D*>(o)->get_rotation_degrees()); },
+                  [](Object* o, const Variant& v) { static_cast<Node2D*>(o)->set_rotation_degrees(v.to_float()); });
+    b.property_fn("global_position", Variant::VECTOR2,
+                  [](const Object* o) { return Variant(static_cast<const Node2D*>(o)->get_global_position()); },
+                  [](Object* o, const Variant& v) { static_cast<Node2D*>(o)->set_global_position(v.as_vector2()); });
+    b.property_fn("global_rotation", Variant::FLOAT,
+                  [](const Object* o) { return Variant(static_cast<const Node2D*>(o)->get_global_rotation()); },
+                  [](Object* o, const Variant& v) { static_cast<Node2D*>(o)->set_global_rotation(v.to_float()); });
+    b.property_fn("x", Variant::FLOAT, [](const Object* o) { return Variant(static_cast<const Node2D*>(o)->position_.x); },
+                  [](Object* o, const Variant& v) { static_cast<Node2D*>(o)->position_.x = v.to_float(); });
+    b.property_fn("y", Variant::FLOAT, [](const Object* o) { return Variant(static_cast<const Node2D*>(o)->position_.y); },
+                  [](Object* o, const Variant& v) { static_cast<Node2D*>(o)->position_.y = v.to_float(); });
+    b.method("get_position", &Node2D::get_position);
+    b.method("set_position", &Node2D::set_position);
+    b.method("get_global_position", &Node2D::get_global_position);
+    b.method("set_global_position", &Node2D::set_global_position);
+    b.method("to_local", &Node2D::to_local);
+    b.method("to_global", &Node2D::to_global);
+}
+
+double Node2D::get_rotation_degrees() const { return rotation_ * 180.0 / M_PI; }
+void Node2D::set_rotation_degrees(double degrees) { rotation_ = degrees * M_PI / 180.0; }
+
+void Node2D::set_transform(const Transform2D& t) {
+    position_ = t.get_origin();
+    rotation_ = t.get_rotation();
+    scale_ = t.get_scale();
+}
+
+Transform2D Node2D::parent_global() const {
+    CanvasItem* p = get_parent_item();
+    return p ? p->get_global_transform() : Transform2D();
+}
+
+void Node2D::set_global_position(Vector2 p) { position_ = parent_global().affine_inverse().xform(p); }
+
+void Node2D::set_global_rotation(double radians) {
+    CanvasItem* p = get_parent_item();
+    rotation_ = radians - (p ? p->get_global_transform().get_rotation() : 0.0);
+}
+
+void Node2D::set_global_transform(const Transform2D& t) { set_transform(parent_global().affine_inverse() * t); }
+
+void Node2D::look_at(Vector2 global_point) {
+    Vector2 from = get_global_position();
+    set_global_rotation((global_point - from).angle());
+}

@@ -1,0 +1,419 @@
+#include "engine/scene/resource_loader.h"
+
+#include <algorithm>
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
+#include "engine/core/file_access.h"
+#include "engine/core/json.h"
+#include "engine/core/paths.h"
+#include "engine/core/print.h"
+#include "engine/core/worker_pool.h"
+
+namespace {
+
+struct ThreadedRequest {
+    String type_hint;
+    int64_t task = 0;
+    std::atomic<int> status{ResourceLoader::THREAD_LOAD_IN_PROGRESS};
+    std::atomic<float> progress{0.0f};
+    Ref<Resource> result;  // written by the worker before status turns LOADED
+};
+
+struct LoaderState {
+    std::mutex mutex;  // guards every member below
+    std::unordered_map<String, Ref<Resource>> cache;
+    std::map<String, std::shared_ptr<ThreadedRequest>> requests;
+    std::map<String, ResourceLoader::FormatLoader> formats;
+};
+
+LoaderState& state() {
+    static auto* s = new LoaderState();  // records stay valid through static teardown
+    return *s;
+}
+
+const char* TAG = "[ResourceLoader] ";
+
+String strip_res(const String& path) {
+    if (path.rfind("res://", 0) == 0) return path.substr(6);
+    return path;
+}
+
+// The extension of the last path segment, without the dot ("" when none).
+String extension_of(const String& path) {
+    size_t slash = path.rfind('/');
+    size_t dot = path.rfind('.');
+    if (dot == String::npos || (slash != String::npos && dot < slash) || dot + 1 == path.size())
+        return "";
+    if (dot == 0 || (slash != String::npos && dot == slash + 1)) return "";  // hidden file
+    return path.substr(dot + 1);
+}
+
+bool path_is_safe(const String& rel) {
+    if (rel.empty() || rel[0] == '/' || rel.find('\\') != String::npos ||
+        rel.find('\0') != String::npos)
+        return false;
+    for (const String& seg : NodePath(rel).names())
+        if (seg == "..") return false;
+    return true;
+}
+
+bool number_to(const Variant& v, Variant::Type t, Variant& out) {
+    if (!v.is_num() && v.get_type() != Variant::BOOL) return false;
+    if (t == Variant::INT) out = v.to_int();
+    else if (t == Variant::FLOAT) out = v.to_float();
+    else out = v.to_bool();
+    return true;
+}
+
+// Converts a JSON value to the property's type; false when it cannot stand for that type.
+bool convert_value(const Variant& v, Variant::Type t, Variant& out, const String& origin) {
+    if (t == Variant::NIL || v.get_type() == t) {
+        out = v;
+        return true;
+    }
+    switch (t) {
+        case Variant::BOOL:
+        case Variant::INT:
+        case Variant::FLOAT:
+            return number_to(v, t, out);
+        case Variant::STRING:
+            return false;
+        case Variant::NODE_PATH:
+            if (!v.is_string()) return false;
+            out = NodePath(v.as_string());
+            return true;
+        case Variant::VECTOR2:
+        case Variant::VECTOR2I: {
+            double x = 0, y = 0;
+            if (v.is_array() && v.as_array().size() == 2 && v.as_array()[0].is_num() &&
+                v.as_array()[1].is_num()) {
+                x = v.as_array()[0].to_float();
+                y = v.as_array()[1].to_float();
+            } else if (v.is_dict() && v.as_dict().has("x") && v.as_dict().has("y")) {
+                x = v.as_dict().get("x").to_float();
+                y = v.as_dict().get("y").to_float();
+            } else {
+                return false;
+            }
+            if (t == Variant::VECTOR2) out = Vector2(x, y);
+            else out = Vector2i(int64_t(x), int64_t(y));
+            return true;
+        }
+        case Variant::RECT2: {
+            Array a = v.as_array();
+            if (!v.is_array() || a.size() != 4) return false;
+            out = Rect2(a[0].to_float(), a[1].to_float(), a[2].to_float(), a[3].to_float());
+            return true;
+        }
+        case Variant::COLOR: {
+            if (v.is_string()) {
+                out = Color::from_html(v.as_string().c_str());
+                return true;
+            }
+            Array a = v.as_array();
+            if (!v.is_array() || (a.size() != 3 && a.size() != 4)) return false;
+            out = Color(a[0].to_float(), a[1].to_float(), a[2].to_float(),
+                        a.size() == 4 ? a[3].to_float() : 1.0);
+            return true;
+        }
+        case Variant::OBJECT: {
+            // A sub-record: its path, or an inline record with its own "type".
+            if (v.is_nil()) {
+                out = Variant();
+                return true;
+            }
+            Ref<Resource> sub = ResourceLoader::record_from_value(v, origin);
+            if (!sub) return false;
+            out = Variant(sub.ptr());
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+// Reads and builds a record; null with an error line on failure. progress goes 0..1.
+Ref<Resource> load_record(const String& key, const String& type_hint,
+                          std::atomic<float>* progress) {
+    auto set_progress = [&](float p) {
+        if (progress) progress->store(p);
+    };
+    String file = ResourceLoader::record_file(key);
+    String text, err;
+    if (!FileAccess::read_text(file, text, &err)) {
+        print_error(TAG + String("cannot open record '") + key + "' (" + file + "): " + err);
+        return Ref<Resource>();
+    }
+    set_progress(0.3f);
+    String perr;
+    int line = 0;
+    Variant parsed = JSON::parse(text, &perr, &line);
+    if (!parsed.is_dict()) {
+        if (parsed.is_nil())
+            print_error(TAG + String("broken JSON in record '") + key + "' at line " +
+                        std::to_string(line) + ": " + perr);
+        else
+            print_error(TAG + String("record '") + key + "' is not a JSON object");
+        return Ref<Resource>();
+    }
+    set_progress(0.6f);
+    Dictionary data = parsed.as_dict();
+    String cls = data.get("type").to_string();
+    if (!data.get("type").is_string() || cls.empty()) {
+        print_error(TAG + String("record '") + key + "' has no \"type\"");
+        return Ref<Resource>();
+    }
+    if (!ClassDB::is_parent_class(cls, "Resource")) {
+        print_error(TAG + String("record '") + key + "' has type '" + cls +
+                    "', which is not a registered record class");
+        return Ref<Resource>();
+    }
+    if (!type_hint.empty() && !ClassDB::is_parent_class(cls, type_hint)) {
+        print_error(TAG + String("record '") + key + "' is of type '" + cls + "', expected '" +
+                    type_hint + "'");
+        return Ref<Resource>();
+    }
+    Ref<Resource> res(dynamic_cast<Resource*>(ClassDB::instantiate(cls)));
+    if (!res) {
+        print_error(TAG + String("cannot create a '") + cls + "' for record '" + key + "'");
+        return Ref<Resource>();
+    }
+    ResourceLoader::apply_record(res.ptr(), data, key);
+    res->set_path(key);
+    set_progress(1.0f);
+    return res;
+}
+
+bool matches_hint(const Ref<Resource>& r, const String& key, const String& type_hint) {
+    if (type_hint.empty() || r->is_class(type_hint)) return true;
+    print_error(TAG + String("record '") + key + "' is of type '" + r->get_class() +
+                "', expected '" + type_hint + "'");
+    return false;
+}
+
+Ref<Resource> load_impl(const String& path, const String& type_hint, bool use_cache,
+                        std::atomic<float>* progress);
+
+}  // namespace
+
+String ResourceLoader::normalize_path(const String& path) {
+    String rel = strip_res(path);
+    while (rel.rfind("./", 0) == 0) rel = rel.substr(2);
+    if (!path_is_safe(rel)) return "";
+    String ext = extension_of(rel);
+    if (!ext.empty()) rel = rel.substr(0, rel.size() - ext.size() - 1);
+    return rel;
+}
+
+String ResourceLoader::record_file(const String& path) {
+    String key = normalize_path(path);
+    if (key.empty()) return "";
+    return Paths::content_path(key + ".json");
+}
+
+bool ResourceLoader::exists(const String& path) {
+    String file = record_file(path);
+    return !file.empty() && FileAccess::exists(file);
+}
+
+void ResourceLoader::add_format_loader(const String& extension, FormatLoader loader) {
+    std::lock_guard lock(state().mutex);
+    state().formats[extension] = std::move(loader);
+}
+
+Ref<Resource> ResourceLoader::load(const String& path, const String& type_hint, bool use_cache) {
+    return load_impl(path, type_hint, use_cache, nullptr);
+}
+
+namespace {
+
+Ref<Resource> load_impl(const String& path, const String& type_hint, bool use_cache,
+                        std::atomic<float>* progress) {
+    using FormatLoader = ResourceLoader::FormatLoader;
+    String key = ResourceLoader::normalize_path(path);
+    if (key.empty()) {
+        print_error(TAG + String("refusing record path '") + path + "'");
+        return Ref<Resource>();
+    }
+    // Another format: the key keeps its extension.
+    FormatLoader format;
+    String ext = extension_of(strip_res(path));
+    if (!ext.empty() && ext != "json" && ext != "tres" && ext != "res") {
+        std::lock_guard lock(state().mutex);
+        auto it = state().formats.find(ext);
+        if (it != state().formats.end()) {
+            format = it->second;
+            key += "." + ext;
+        }
+    }
+    if (use_cache) {
+        std::lock_guard lock(state().mutex);
+        auto it = state().cache.find(key);
+        if (it != state().cache.end()) {
+            Ref<Resource> r = it->second;
+            return matches_hint(r, key, type_hint) ? r : Ref<Resource>();
+        }
+    }
+    Ref<Resource> res;
+    if (format) {
+        res = format(Paths::content_path(key));
+        if (!res) {
+            print_error(TAG + String("cannot load '") + key + "'");
+            return res;
+        }
+        res->set_path(key);
+        if (!matches_hint(res, key, type_hint)) return Ref<Resource>();
+    } else {
+        res = load_record(key, type_hint, progress);
+        if (!res) return res;
+    }
+    if (use_cache) {
+        std::lock_guard lock(state().mutex);
+        auto [it, inserted] = state().cache.emplace(key, res);
+        if (!inserted) res = it->second;  // another thread was first
+    }
+    return res;
+}
+
+}  // namespace
+
+void ResourceLoader::apply_record(Object* obj, const Dictionary& data, const String& origin) {
+    for (const auto& [k, v] : data) {
+        String name = k.to_string();
+        if (name == "type") continue;
+        const PropertyInfo* p = obj->class_info().find_property(name);
+        if (!p || !p->stored() || !p->setter) {
+            print_warning(TAG + String("record '") + origin + "': property '" + name +
+                          "' is not a stored property of " + obj->get_class() + ", skipped");
+            continue;
+        }
+        Variant value;
+        if (!convert_value(v, p->type, value, origin)) {
+            print_warning(TAG + String("record '") + origin + "': property '" + name +
+                          "' expects " + Variant::type_name(p->type) + ", got " +
+                          Variant::type_name(v.get_type()) + ", skipped");
+            continue;
+        }
+        p->setter(obj, value);
+    }
+}
+
+std::vector<String> ResourceLoader::list_dir(const String& folder, bool recursive) {
+    std::vector<String> out;
+    String rel = strip_res(folder);
+    while (!rel.empty() && rel.back() == '/') rel.pop_back();
+    if (!path_is_safe(rel)) {
+        print_error(TAG + String("refusing folder '") + folder + "'");
+        return out;
+    }
+    String dir = Paths::content_path(rel);
+    for (const String& name : FileAccess::list_dir(dir, recursive)) {
+        String full = dir + "/" + name;
+        if (recursive && FileAccess::dir_exists(full)) {
+            for (const String& sub : list_dir(rel + "/" + name, true)) out.push_back(sub);
+            continue;
+        }
+        if (name.size() > 5 && name.compare(name.size() - 5, 5, ".json") == 0)
+            out.push_back(rel + "/" + name.substr(0, name.size() - 5));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+bool ResourceLoader::load_threaded_request(const String& path, const String& type_hint) {
+    String key = normalize_path(path);
+    if (key.empty()) {
+        print_error(TAG + String("refusing record path '") + path + "'");
+        return false;
+    }
+    auto req = std::make_shared<ThreadedRequest>();
+    req->type_hint = type_hint;
+    {
+        std::lock_guard lock(state().mutex);
+        if (state().requests.count(key)) return true;
+        state().requests[key] = req;
+    }
+    // The worker holds its own reference, so forgetting the request never frees it under it.
+    req->task = WorkerThreadPool::add_task(
+        [req, key, path]() {
+            Ref<Resource> r = load_impl(path, req->type_hint, true, &req->progress);
+            req->result = r;
+            req->progress.store(1.0f);
+            req->status.store(r ? THREAD_LOAD_LOADED : THREAD_LOAD_FAILED);
+        },
+        "load " + key);
+    return true;
+}
+
+ResourceLoader::ThreadLoadStatus ResourceLoader::load_threaded_get_status(const String& path,
+                                                                          float* progress) {
+    String key = normalize_path(path);
+    std::shared_ptr<ThreadedRequest> req;
+    {
+        std::lock_guard lock(state().mutex);
+        auto it = state().requests.find(key);
+        if (it != state().requests.end()) req = it->second;
+    }
+    if (!req) {
+        if (progress) *progress = 0.0f;
+        return THREAD_LOAD_INVALID_RESOURCE;
+    }
+    auto status = ThreadLoadStatus(req->status.load());
+    if (progress) *progress = status == THREAD_LOAD_IN_PROGRESS ? req->progress.load() : 1.0f;
+    return status;
+}
+
+Ref<Resource> ResourceLoader::load_threaded_get(const String& path) {
+    String key = normalize_path(path);
+    std::shared_ptr<ThreadedRequest> req;
+    {
+        std::lock_guard lock(state().mutex);
+        auto it = state().requests.find(key);
+        if (it != state().requests.end()) {
+            req = it->second;
+            state().requests.erase(it);
+        }
+    }
+    if (!req) {
+        print_error(TAG + String("no background load was requested for '") + path + "'");
+        return Ref<Resource>();
+    }
+    WorkerThreadPool::wait_for_task(req->task);
+    return req->result;
+}
+
+Ref<Resource> ResourceLoader::record_from_value(const Variant& value, const String& origin) {
+    if (value.is_string()) return load(value.as_string());
+    if (value.is_dict() && value.as_dict().get("type").is_string()) {
+        String cls = value.as_dict().get("type").as_string();
+        Ref<Resource> sub;
+        if (ClassDB::is_parent_class(cls, "Resource"))
+            sub = Ref<Resource>(dynamic_cast<Resource*>(ClassDB::instantiate(cls)));
+        if (!sub) {
+            print_error(TAG + String("record '") + origin + "': '" + cls +
+                        "' is not a registered record class");
+            return sub;
+        }
+        apply_record(sub.ptr(), value.as_dict(), origin);
+        return sub;
+    }
+    print_error(TAG + String("record '") + origin + "': expected a record path or an inline record");
+    return Ref<Resource>();
+}
+
+bool ResourceLoader::has_cached(const String& path) {
+    std::lock_guard lock(state().mutex);
+    return state().cache.count(normalize_path(path)) != 0;
+}
+
+void ResourceLoader::clear_cache() {
+    std::unordered_map<String, Ref<Resource>> old;
+    {
+        std::lock_guard lock(state().mutex);
+        old.swap(state().cache);
+    }
+}

@@ -1,0 +1,125 @@
+#include "engine/ui/range.h"
+
+#include <algorithm>
+#include <cmath>
+
+REGISTER_CLASS(Range);
+
+Range::Range() : shared_(std::make_shared<Shared>()) {
+    shared_->members.push_back(get_instance_id());
+    set_mouse_filter(MOUSE_FILTER_STOP);
+}
+
+Range::~Range() { unshare(); }
+
+double Range::clamp_value(double v) const {
+    const Shared& s = *shared_;
+    if (s.step > 0) v = s.min + std::round((v - s.min) / s.step) * s.step;
+    if (rounded_) v = std::round(v);
+    double hi = std::max(s.min, s.max - s.page);
+    return std::clamp(v, s.min, hi);
+}
+
+void Range::notify_value(bool emit) {
+    double v = shared_->value;
+    std::vector<ObjectID> members = shared_->members;
+    for (ObjectID id : members) {
+        auto* r = dynamic_cast<Range*>(ObjectDB::get_instance(id));
+        if (!r) continue;
+        r->_value_changed(v);
+        if (emit) r->emit_signal("value_changed", Array{v});
+    }
+}
+
+void Range::notify_changed() {
+    std::vector<ObjectID> members = shared_->members;
+    for (ObjectID id : members)
+        if (auto* r = dynamic_cast<Range*>(ObjectDB::get_instance(id))) r->emit_signal("changed");
+}
+
+void Range::set_value(double v) {
+    v = clamp_value(v);
+    if (v == shared_->value) return;
+    shared_->value = v;
+    notify_value(true);
+}
+
+void Range::set_value_no_signal(double v) {
+    shared_->value = clamp_value(v);
+    notify_value(false);
+}
+
+void Range::set_min(double v) {
+    shared_->min = v;
+    if (shared_->max < v) shared_->max = v;
+    notify_changed();
+    set_value(shared_->value);
+}
+
+void Range::set_max(double v) {
+    shared_->max = v;
+    if (shared_->min > v) shared_->min = v;
+    notify_changed();
+    set_value(shared_->value);
+}
+
+void Range::set_step(double v) {
+    shared_->step = v < 0 ? 0 : v;
+    notify_changed();
+}
+
+void Range::set_page(double v) {
+    shared_->page = std::max(0.0, v);
+    notify_changed();
+    set_value(shared_->value);
+}
+
+double Range::get_as_ratio() const {
+    double span = shared_->max - shared_->min;
+    return span <= 0 ? 0.0 : std::clamp((shared_->value - shared_->min) / span, 0.0, 1.0);
+}
+
+void Range::set_as_ratio(double r) { set_value(shared_->min + (shared_->max - shared_->min) * r); }
+
+void Range::share(Range* other) {
+    if (!other || other == this || other->shared_ == shared_) return;
+    // This range adopts the other's values.
+    unshare();
+    shared_ = other->shared_;
+    shared_->members.push_back(get_instance_id());
+    emit_signal("changed");
+}
+
+void Range::unshare() {
+    auto& m = shared_->members;
+    m.erase(std::remove(m.begin(), m.end(), get_instance_id()), m.end());
+    if (m.empty() || shared_.use_count() == 1) {
+        if (m.empty()) m.push_back(get_instance_id());
+        return;
+    }
+    auto own = std::make_shared<Shared>(*shared_);
+    own->members = {get_instance_id()};
+    shared_ = own;
+}
+
+void Range::bind_members(ClassBinder& b) {
+    b.property_fn(
+        "value", Variant::FLOAT, [](const Object* o) { return Variant(static_cast<const Range*>(o)->get_value()); },
+        [](Object* o, const Variant& v) { static_cast<Range*>(o)->set_value(v.to_float()); }, PROPERTY_STORED);
+    b.property_fn(
+        "min_value", Variant::FLOAT, [](const Object* o) { return Variant(static_cast<const Range*>(o)->get_min()); },
+        [](Object* o, const Variant& v) { static_cast<Range*>(o)->set_min(v.to_float()); });
+    b.property_fn(
+        "max_value", Variant::FLOAT, [](const Object* o) { return Variant(static_cast<const Range*>(o)->get_max()); },
+        [](Object* o, const Variant& v) { static_cast<Range*>(o)->set_max(v.to_float()); });
+    b.property_fn(
+        "step", Variant::FLOAT, [](const Object* o) { return Variant(static_cast<const Range*>(o)->get_step()); },
+        [](Object* o, const Variant& v) { static_cast<Range*>(o)->set_step(v.to_float()); });
+    b.property_fn(
+        "page", Variant::FLOAT, [](const Object* o) { return Variant(static_cast<const Range*>(o)->get_page()); },
+        [](Object* o, const Variant& v) { static_cast<Range*>(o)->set_page(v.to_float()); });
+    b.method("set_value", &Range::set_value);
+    b.method("get_value", &Range::get_value);
+    b.signal("value_changed");
+    b.signal("changed");
+}

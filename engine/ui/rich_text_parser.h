@@ -1,0 +1,39 @@
+// Reads the BBCode subset of rich text labels into styled runs: [b], [i], [s], [color=...],
+// [img]path[/img] (with an optional size), [center] and [url]/[url=meta]. Unknown or stray
+// tags stay in the text as written, so a typo is visible instead of silently lost.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/variant.h"
+
+struct RichTextRun {
+    enum Kind { TEXT, IMAGE, NEWLINE };
+
+    Kind kind = TEXT;
+    String text;  // TEXT: the characters of the run
+    bool bold = false;
+    bool italic = false;
+    bool strike = false;
+    bool has_color = false;
+    Color color;
+    bool center = false;
+    bool is_url = false;
+    Variant url_meta;  // what "meta_clicked" reports for a [url] run
+    String image_path;  // IMAGE
+    Vector2 image_size;  // IMAGE: 0 in a dimension means the picture's own size
+};
+
+struct RichTextDocument {
+    std::vector<RichTextRun> runs;
+
+    // The shown text without tags (an image counts as no character, a line break as "\n").
+    String plain_text() const;
+};
+
+class RichTextParser {
+public:
+    static RichTextDocument parse(const String& bbcode);
+    // A named colour ("red", "white", ...) or an HTML code; false when neither.
+    static bool parse_color(const String& text, Color& out);
+};

@@ -1,0 +1,36 @@
+#include "engine/ui/style_box_texture.h"
+
+REGISTER_CLASS(StyleBoxTexture);
+
+void StyleBoxTexture::set_texture_margin_all(double v) {
+    for (int s = 0; s < 4; ++s) set_texture_margin(Side(s), v);
+}
+
+void StyleBoxTexture::draw(Renderer& renderer, const Rect2& rect) const {
+    if (texture.is_null()) return;
+    Rect2 r(rect.position.x - expand_margin_[SIDE_LEFT], rect.position.y - expand_margin_[SIDE_TOP],
+            rect.size.x + expand_margin_[SIDE_LEFT] + expand_margin_[SIDE_RIGHT],
+            rect.size.y + expand_margin_[SIDE_TOP] + expand_margin_[SIDE_BOTTOM]);
+    renderer.draw_nine_patch(texture, r, region_rect, int(texture_margin_[SIDE_LEFT]), int(texture_margin_[SIDE_TOP]),
+                             int(texture_margin_[SIDE_RIGHT]), int(texture_margin_[SIDE_BOTTOM]), modulate_color, draw_center);
+}
+
+void StyleBoxTexture::bind_members(ClassBinder& b) {
+    b.property("texture", &StyleBoxTexture::texture);
+    b.property("region_rect", &StyleBoxTexture::region_rect);
+    b.property("modulate_color", &StyleBoxTexture::modulate_color);
+    b.property("draw_center", &StyleBoxTexture::draw_center);
+    const char* sides[4] = {"left", "top", "right", "bottom"};
+    for (int i = 0; i < 4; ++i) {
+        b.property_fn(
+            String("texture_margin_") + sides[i], Variant::FLOAT,
+            [i](const Object* o) { return Variant(static_cast<const StyleBoxTexture*>(o)->get_texture_margin(Side(i))); },
+            [i](Object* o, const Variant& v) { static_cast<StyleBoxTexture*>(o)->set_texture_margin(Side(i), v.to_float()); },
+            PROPERTY_STORED);
+        b.property_fn(
+            String("expand_margin_") + sides[i], Variant::FLOAT,
+            [i](const Object* o) { return Variant(static_cast<const StyleBoxTexture*>(o)->get_expand_margin(Side(i))); },
+            [i](Object* o, const Variant& v) { static_cast<StyleBoxTexture*>(o)->set_expand_margin(Side(i), v.to_float()); },
+            PROPERTY_STORED);
+    }
+}

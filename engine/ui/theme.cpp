@@ -1,0 +1,134 @@
+#include "engine/ui/theme.h"
+
+#include "engine/ui/style_box_flat.h"
+
+REGISTER_CLASS(Theme);
+
+Color Theme::get_color(const String& name, const String& type) const {
+    auto it = colors_.find(key(type, name));
+    return it == colors_.end() ? Color() : it->second;
+}
+
+int Theme::get_constant(const String& name, const String& type) const {
+    auto it = constants_.find(key(type, name));
+    return it == constants_.end() ? 0 : it->second;
+}
+
+int Theme::get_font_size(const String& name, const String& type) const {
+    auto it = font_sizes_.find(key(type, name));
+    return it == font_sizes_.end() ? default_font_size : it->second;
+}
+
+Ref<Font> Theme::get_font(const String& name, const String& type) const {
+    auto it = fonts_.find(key(type, name));
+    return it == fonts_.end() ? Ref<Font>() : it->second;
+}
+
+Ref<StyleBox> Theme::get_stylebox(const String& name, const String& type) const {
+    auto it = styles_.find(key(type, name));
+    return it == styles_.end() ? Ref<StyleBox>() : it->second;
+}
+
+namespace {
+
+Ref<StyleBoxFlat> flat(Color bg, int radius = 4, int border = 0, Color border_color = Color(),
+                       double margin_h = 8, double margin_v = 4) {
+    Ref<StyleBoxFlat> s = Ref<StyleBoxFlat>::make();
+    s->bg_color = bg;
+    s->set_corner_radius_all(radius);
+    s->set_border_width_all(border);
+    s->border_color = border_color;
+    s->set_content_margin(SIDE_LEFT, margin_h);
+    s->set_content_margin(SIDE_RIGHT, margin_h);
+    s->set_content_margin(SIDE_TOP, margin_v);
+    s->set_content_margin(SIDE_BOTTOM, margin_v);
+    return s;
+}
+
+Ref<Theme> build_default() {
+    Ref<Theme> t = Ref<Theme>::make();
+    const Color text(0.93, 0.93, 0.93), text_dim(0.6, 0.6, 0.6), text_hover(1, 1, 1);
+    const Color base(0.2, 0.22, 0.27), hover(0.27, 0.3, 0.36), pressed(0.14, 0.16, 0.2);
+    const Color accent(0.35, 0.6, 0.95), border(0.42, 0.46, 0.54);
+
+    t->set_color("font_color", "Label", text);
+    t->set_color("font_outline_color", "Label", Color(0, 0, 0));
+    t->set_color("default_color", "RichTextLabel", text);
+    t->set_color("url_color", "RichTextLabel", accent);
+
+    for (const char* type : {"Button", "CheckBox", "CheckButton", "OptionButton", "TabBar"}) {
+        t->set_color("font_color", type, text);
+        t->set_color("font_hover_color", type, text_hover);
+        t->set_color("font_pressed_color", type, text_hover);
+        t->set_color("font_disabled_color", type, text_dim);
+    }
+    t->set_stylebox("normal", "Button", flat(base, 4, 1, border));
+    t->set_stylebox("hover", "Button", flat(hover, 4, 1, border));
+    t->set_stylebox("pressed", "Button", flat(pressed, 4, 1, accent));
+    t->set_stylebox("disabled", "Button", flat(Color(0.2, 0.22, 0.27, 0.5), 4, 1, Color(0.3, 0.3, 0.3)));
+    Ref<StyleBoxFlat> focus = flat(Color(0, 0, 0, 0), 4, 2, accent);
+    focus->draw_center = false;
+    t->set_stylebox("focus", "Button", focus);
+    t->set_constant("h_separation", "Button", 4);
+    for (const char* type : {"CheckBox", "CheckButton"}) {
+        Ref<StyleBoxFlat> none = flat(Color(0, 0, 0, 0), 0, 0, Color(), 2, 2);
+        none->draw_center = false;
+        for (const char* state : {"normal", "hover", "pressed", "disabled"}) t->set_stylebox(state, type, none);
+        t->set_constant("h_separation", type, 6);
+        t->set_constant("check_size", type, 18);
+        t->set_color("check_color", type, accent);
+    }
+
+    t->set_stylebox("panel", "Panel", flat(Color(0.12, 0.13, 0.16, 0.95), 6, 1, border, 0, 0));
+    t->set_stylebox("panel", "PanelContainer", flat(Color(0.12, 0.13, 0.16, 0.95), 6, 1, border, 8, 8));
+    t->set_stylebox("panel", "PopupPanel", flat(Color(0.1, 0.11, 0.14, 0.98), 6, 2, accent, 8, 8));
+    t->set_stylebox("panel", "TooltipPanel", flat(Color(0.08, 0.08, 0.1, 0.95), 4, 1, border, 6, 4));
+    t->set_color("font_color", "TooltipLabel", text);
+
+    t->set_stylebox("normal", "LineEdit", flat(Color(0.08, 0.09, 0.11), 3, 1, border, 6, 4));
+    t->set_stylebox("focus", "LineEdit", focus);
+    t->set_color("font_color", "LineEdit", text);
+    t->set_color("font_placeholder_color", "LineEdit", text_dim);
+    t->set_color("caret_color", "LineEdit", text_hover);
+    t->set_stylebox("normal", "TextEdit", flat(Color(0.08, 0.09, 0.11), 3, 1, border, 6, 4));
+    t->set_stylebox("focus", "TextEdit", focus);
+    t->set_color("font_color", "TextEdit", text);
+    t->set_color("caret_color", "TextEdit", text_hover);
+
+    t->set_stylebox("background", "ProgressBar", flat(Color(0.08, 0.09, 0.11), 3, 1, border, 0, 0));
+    t->set_stylebox("fill", "ProgressBar", flat(accent, 3, 0, Color(), 0, 0));
+    t->set_color("font_color", "ProgressBar", text);
+
+    t->set_stylebox("slider", "HSlider", flat(Color(0.08, 0.09, 0.11), 2, 1, border, 0, 2));
+    t->set_stylebox("grabber_area", "HSlider", flat(accent, 2, 0, Color(), 0, 2));
+    t->set_color("grabber_color", "HSlider", text_hover);
+    t->set_constant("grabber_size", "HSlider", 16);
+
+    t->set_stylebox("scroll", "ScrollBar", flat(Color(0.08, 0.09, 0.11, 0.6), 3, 0, Color(), 0, 0));
+    t->set_stylebox("grabber", "ScrollBar", flat(Color(0.5, 0.53, 0.6, 0.9), 3, 0, Color(), 0, 0));
+    t->set_stylebox("grabber_highlight", "ScrollBar", flat(Color(0.65, 0.68, 0.75, 0.95), 3, 0, Color(), 0, 0));
+    t->set_constant("thickness", "ScrollBar", 10);
+
+    t->set_stylebox("tab_selected", "TabBar", flat(hover, 4, 1, accent, 10, 4));
+    t->set_stylebox("tab_unselected", "TabBar", flat(base, 4, 1, border, 10, 4));
+    t->set_stylebox("tab_hovered", "TabBar", flat(hover, 4, 1, border, 10, 4));
+    t->set_stylebox("tab_disabled", "TabBar", flat(Color(0.2, 0.22, 0.27, 0.5), 4, 1, border, 10, 4));
+    t->set_constant("h_separation", "TabBar", 2);
+    t->set_stylebox("panel", "TabContainer", flat(Color(0.12, 0.13, 0.16, 0.95), 0, 1, border, 6, 6));
+
+    t->set_stylebox("normal", "SpinBox", flat(Color(0.08, 0.09, 0.11), 3, 1, border, 6, 4));
+
+    t->set_constant("separation", "BoxContainer", 4);
+    t->set_constant("h_separation", "GridContainer", 4);
+    t->set_constant("v_separation", "GridContainer", 4);
+    for (const char* m : {"margin_left", "margin_top", "margin_right", "margin_bottom"})
+        t->set_constant(m, "MarginContainer", 0);
+    return t;
+}
+
+}  // namespace
+
+Ref<Theme> Theme::get_default() {
+    static Ref<Theme> theme = build_default();
+    return theme;
+}

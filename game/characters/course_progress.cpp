@@ -1,0 +1,125 @@
+#include "game/characters/course_progress.h"
+
+#include <algorithm>
+
+#include "engine/core/random.h"
+#include "game/careers/course_data.h"
+#include "game/characters/ledger_index.h"
+#include "game/characters/player.h"
+#include "game/simulation/cached_record.h"
+#include "game/simulation/game_system.h"
+
+Dictionary& CourseProgress::course_progress() {
+    if (progress_.empty()) {
+        Dictionary index = read_ledger_index(cp_res);
+        for (const auto& [k, v] : index) progress_[k] = v.to_int();
+    }
+    return progress_;
+}
+
+void CourseProgress::set_course_progress(const Dictionary& d) {
+    progress_ = d;
+    emit("update_ui", progress_);
+}
+
+Dictionary& CourseProgress::course_question_pool() {
+    if (pool_.empty()) pool_ = read_ledger_index(cqp_res);
+    return pool_;
+}
+
+Array CourseProgress::courses_of_type(const String& type, Array& cache) {
+    if (!cache.empty()) return cache;
+    for (const auto& [path, points] : course_progress()) {
+        Ref<CourseData> c = cached_record<CourseData>(path.to_string());
+        if (c.is_valid() && c->type == type) cache.push_back(path);
+    }
+    return cache;
+}
+
+Array CourseProgress::basic_course_list() { return courses_of_type("基础课程", basic_); }
+Array CourseProgress::professional_course_list() { return courses_of_type("专业课程", professional_); }
+Array CourseProgress::special_course_list() { return courses_of_type("特殊课程", special_); }
+
+void CourseProgress::add_course_point(const Dictionary& course_point) {
+    Dictionary& ledger = course_progress();
+    GameSystem* gs = GameSystem::get();
+    auto* player = dynamic_cast<Player*>(get_parent());
+    String last_course;
+    int64_t last_points = 0;
+    for (const auto& [path, pts] : course_point) {
+        int64_t points = pts.to_int();
+        int64_t now = std::clamp<int64_t>(ledger.get(path, 0).to_int() + points, 0, 100);
+        ledger[path] = now;
+        Ref<CourseData> course = cached_record<CourseData>(path.to_string());
+        if (course.is_valid()) {
+            if (course->type == "基础课程" && now >= start_business_thres && player)
+                player->can_start_business = true;
+            Node* achievements = gs ? gs->achievement_system.get() : nullptr;
+            if (!course->complete_achi.empty() && now >= 100 && achievements &&
+                achievements->call("checkdo_achievement", Array{course->complete_achi}).to_bool()) {
+                if (Object* items = GameSystem::find_singleton("ItemManager"))
+                    items->call("add_item", Array{course->complete_reward, 1});
+            }
+        }
+        emit("update_ui", Dictionary{{path, now}});
+        last_course = path.to_string();
+        last_points = points;
+    }
+    if (!last_course.empty() && player) {
+        Ref<CourseData> course = cached_record<CourseData>(last_course);
+        String icon = course.is_valid() ? course->get("course_icon").to_string() : String();
+        player->show_hud_prompt(format("%+d [img=20x20]%s[/img]", last_points, icon));
+    }
+    if (!course_point.empty() && check_all_course_complete())
+        if (Node* achievements = gs ? gs->achievement_system.get() : nullptr)
+            achievements->call("checkdo_achievement", Array{"OUTSTANDING_GRADUATE"});
+}
+
+bool CourseProgress::check_all_course_complete() {
+    for (const auto& [path, points] : course_progress())
+        if (points.to_int() < 100) return false;
+    return true;
+}
+
+bool CourseProgress::check_any_prof_course_complete() {
+    Array prof = professional_course_list();
+    for (const Variant& p : prof)
+        if (course_progress().get(p, 0).to_int() >= 100) return true;
+    return false;
+}
+
+void CourseProgress::remove_question_from_pool(const Dictionary& course_question) {
+    Dictionary& pool = course_question_pool();
+    for (const auto& [course, question] : course_question) {
+        Variant* list = pool.getptr(course);
+        if (list && list->is_array()) list->as_array().erase(question);
+    }
+}
+
+String CourseProgress::get_random_bp_course() {
+    Array all = basic_course_list().duplicate();
+    all.append_array(professional_course_list());
+    if (all.empty()) return String();
+    return all[size_t(Random::randi_range(0, int64_t(all.size()) - 1))].to_string();
+}
+
+void CourseProgress::bind_members(ClassBinder& b) {
+    b.property_fn(
+        "course_progress", Variant::DICTIONARY,
+        [](const Object* o) { return Variant(const_cast<CourseProgress*>(static_cast<const CourseProgress*>(o))->course_progress()); },
+        [](Object* o, const Variant& v) { static_cast<CourseProgress*>(o)->set_course_progress(v.as_dict()); },
+        PROPERTY_STORED);
+    b.property_fn(
+        "course_question_pool", Variant::DICTIONARY,
+        [](const Object* o) { return Variant(const_cast<CourseProgress*>(static_cast<const CourseProgress*>(o))->course_question_pool()); },
+        [](Object* o, const Variant& v) { static_cast<CourseProgress*>(o)->pool_ = v.as_dict(); },
+        PROPERTY_STORED);
+    b.method("add_course_point", &CourseProgress::add_course_point);
+    b.method("check_all_course_complete", &CourseProgress::check_all_course_complete);
+    b.method("check_any_prof_course_complete", &CourseProgress::check_any_prof_course_complete);
+    b.method("remove_question_from_pool", &CourseProgress::remove_question_from_pool);
+    b.method("get_random_bp_course", &CourseProgress::get_random_bp_course);
+    b.signal("update_ui");
+}
+
+REGISTER_CLASS(CourseProgress);

@@ -1,0 +1,39 @@
+// The player's course ledger: points per course (0..100), the quiz questions still to ask, and
+// the player's courses by kind.
+#pragma once
+
+#include "engine/scene/node.h"
+
+class CourseProgress : public Node {
+    OBJ_CLASS(CourseProgress, Node)
+
+public:
+    int64_t start_business_thres = 30;
+    String cp_res = "resource/course/course_progress";
+    String cqp_res = "resource/course/course_question_pool";
+
+    // Course path -> points; read from the index on first use.
+    Dictionary& course_progress();
+    void set_course_progress(const Dictionary& d);
+    Dictionary& course_question_pool();
+    Array basic_course_list();
+    Array professional_course_list();
+    Array special_course_list();
+
+    // Adds points per course, held to 0..100.
+    void add_course_point(const Dictionary& course_point);
+    bool check_all_course_complete();
+    bool check_any_prof_course_complete();
+    void remove_question_from_pool(const Dictionary& course_question);
+    // A random path of the basic and professional lists, "" when both are empty.
+    String get_random_bp_course();
+
+    static void bind_members(ClassBinder& b);
+
+private:
+    Array courses_of_type(const String& type, Array& cache);
+
+    Dictionary progress_;
+    Dictionary pool_;
+    Array basic_, professional_, special_;
+};

@@ -1,0 +1,35 @@
+#include "game/characters/current_job.h"
+
+#include "game/simulation/cached_record.h"
+
+void CurrentJob::set_current_job_res(const String& path) {
+    job_res_ = path;
+    current_job_data = cached_record<JobData>(path);
+}
+
+void CurrentJob::start_job(const String& job_path) {
+    if (job_path == job_res_) return;
+    set_current_job_res(job_path);
+    current_consecutive = 0;
+    emit("update_start_job", job_path);
+}
+
+void CurrentJob::finish_job(const String&) {
+    current_consecutive += 1;
+    emit("update_finish_job", job_res_);
+}
+
+void CurrentJob::bind_members(ClassBinder& b) {
+    b.property_fn(
+        "current_job_res", Variant::STRING,
+        [](const Object* o) { return Variant(static_cast<const CurrentJob*>(o)->job_res_); },
+        [](Object* o, const Variant& v) { static_cast<CurrentJob*>(o)->set_current_job_res(v.to_string()); },
+        PROPERTY_STORED);
+    b.property("current_consecutive", &CurrentJob::current_consecutive);
+    b.method("start_job", &CurrentJob::start_job);
+    b.method("finish_job", &CurrentJob::finish_job);
+    b.signal("update_start_job");
+    b.signal("update_finish_job");
+}
+
+REGISTER_CLASS(CurrentJob);

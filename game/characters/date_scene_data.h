@@ -1,0 +1,14 @@
+// A date scene: what it costs and what it grants.
+#pragma once
+
+#include "engine/scene/resource.h"
+
+class DateSceneData : public Resource {
+    OBJ_CLASS(DateSceneData, Resource)
+
+public:
+    int64_t cost = 0;
+    Dictionary reward;
+
+    static void bind_members(ClassBinder& b);
+};

@@ -1,0 +1,36 @@
+#include "game/houses/house_manager.h"
+
+#include "engine/core/print.h"
+
+namespace {
+HouseManager* g_house = nullptr;
+}
+
+HouseManager::HouseManager() {
+    set_name("HouseManager");
+    if (!g_house) g_house = this;
+}
+
+HouseManager::~HouseManager() {
+    if (g_house == this) g_house = nullptr;
+}
+
+HouseManager* HouseManager::get() { return g_house; }
+
+void HouseManager::reset_house_data() {
+    current_house_id.clear();
+    room_wallpaper_id.clear();
+    can_place_furniture = true;
+    last_apply_time = 0.0;
+    is_applying = false;
+    can_apply = true;
+    print_line("[HouseManager] 房屋数据已重置");
+}
+
+void HouseManager::bind_members(ClassBinder& b) {
+    b.property("current_house_id", &HouseManager::current_house_id);
+    b.property("room_wallpaper_id", &HouseManager::room_wallpaper_id);
+    b.method("reset_house_data", &HouseManager::reset_house_data);
+}
+
+REGISTER_CLASS(HouseManager);

@@ -1,0 +1,24 @@
+// The current house and its wallpaper, and whether furniture may be placed. A global singleton.
+#pragma once
+
+#include "engine/scene/node.h"
+
+class HouseManager : public Node {
+    OBJ_CLASS(HouseManager, Node)
+
+public:
+    HouseManager();
+    ~HouseManager() override;
+    static HouseManager* get();
+
+    String current_house_id;
+    String room_wallpaper_id;
+    bool can_place_furniture = true;
+    double last_apply_time = 0.0;
+    bool is_applying = false;
+    bool can_apply = true;
+
+    void reset_house_data();
+
+    static void bind_members(ClassBinder& b);
+};

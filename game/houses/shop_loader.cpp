@@ -1,0 +1,58 @@
+#include "game/houses/shop_loader.h"
+
+#include "game/simulation/game_system.h"
+#include "game/simulation/logger.h"
+
+Dictionary ShopLoader::get_shop_save_data() const {
+    return Dictionary{{"last_refresh_day", last_refresh_day},
+                      {"daily_stock", daily_stock.duplicate(true)},
+                      {"daily_prices", daily_prices.duplicate(true)},
+                      {"daily_remaining", daily_remaining.duplicate(true)}};
+}
+
+void ShopLoader::load_shop_save_data(const Dictionary& data) {
+    auto dict = [&data](const char* key) {
+        Variant v = data.get(key, Dictionary());
+        if (!v.is_dict()) {
+            Logger::warn(format("[ShopLoader] shop record key %s is not a dictionary; ignored", key));
+            return Dictionary();
+        }
+        return v.as_dict().duplicate(true);
+    };
+    last_refresh_day = data.get("last_refresh_day", -1).to_int();
+    daily_stock = dict("daily_stock");
+    daily_prices = dict("daily_prices");
+    daily_remaining = dict("daily_remaining");
+}
+
+int64_t ShopLoader::get_fluctuated_price(const String& item_id) const {
+    if (daily_prices.has(item_id)) return daily_prices.get(item_id).to_int();
+    Object* items = GameSystem::find_singleton("ItemManager");
+    Object* item = items && items->has_method("get_item_ref")
+                       ? items->call("get_item_ref", Array{item_id}).as_object()
+                       : nullptr;
+    return item ? item->get("price").to_int() : 0;
+}
+
+bool ShopLoader::is_sold_out(const String& item_id) const {
+    return daily_remaining.has(item_id) && daily_remaining.get(item_id).to_int() <= 0;
+}
+
+String ShopLoader::generate_price_bbcode(double price, const String& colour) {
+    return format("[b][color=%s]%d[/color][/b]", colour, int64_t(price));
+}
+
+String ShopLoader::generate_discount_price_bbcode(double full_price, double discounted_price) {
+    return format("[ghost][color=%s][s]%d[/s][/color][/ghost] [b][color=%s]%d[/color][/b]", "#A0A0A0",
+                  int64_t(full_price), "#FF3366", int64_t(discounted_price));
+}
+
+void ShopLoader::bind_members(ClassBinder& b) {
+    b.property("daily_prices", &ShopLoader::daily_prices, PROPERTY_NONE);
+    b.method("get_shop_save_data", &ShopLoader::get_shop_save_data);
+    b.method("load_shop_save_data", &ShopLoader::load_shop_save_data);
+    b.method("get_fluctuated_price", &ShopLoader::get_fluctuated_price);
+    b.method("is_sold_out", &ShopLoader::is_sold_out);
+}
+
+REGISTER_CLASS(ShopLoader);

@@ -1,0 +1,34 @@
+#include "game/items/buff_data.h"
+
+#include <unordered_map>
+
+Ref<BaseBuffModule> BuffData::get_module(const String& slot) const {
+    using Slot = Ref<BaseBuffModule> BuffData::*;
+    static const std::unordered_map<String, Slot> slots = {
+#define BUFF_SLOT_ENTRY(slot) {#slot, &BuffData::slot},
+        BUFF_HOOK_SLOTS(BUFF_SLOT_ENTRY)
+#undef BUFF_SLOT_ENTRY
+    };
+    auto it = slots.find(slot);
+    return it == slots.end() ? Ref<BaseBuffModule>() : this->*(it->second);
+}
+
+void BuffData::bind_members(ClassBinder& b) {
+    b.property("id", &BuffData::id);
+    b.property("buff_name", &BuffData::buff_name);
+    b.property("description", &BuffData::description);
+    b.property("icon", &BuffData::icon);
+    b.property("priority", &BuffData::priority);
+    b.property("max_stack", &BuffData::max_stack);
+    b.property("tags", &BuffData::tags);
+    b.property("is_forever", &BuffData::is_forever);
+    b.property("duration", &BuffData::duration);
+    b.property("tick_time", &BuffData::tick_time);
+    b.property("buff_update_time", &BuffData::buff_update_time);
+    b.property("buff_remove_stack_update", &BuffData::buff_remove_stack_update);
+#define BUFF_BIND_SLOT(slot) b.property(#slot, &BuffData::slot);
+    BUFF_HOOK_SLOTS(BUFF_BIND_SLOT)
+#undef BUFF_BIND_SLOT
+}
+
+REGISTER_CLASS(BuffData);

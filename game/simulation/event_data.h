@@ -1,0 +1,40 @@
+// An event: one step of an activity with a duration, a prerequisite, a reward, the player state
+// it leads to and the weighted child events that may follow. Queued copies carry their context
+// and due time.
+#pragma once
+
+#include "engine/scene/resource.h"
+
+class EventData : public Resource {
+    OBJ_CLASS(EventData, Resource)
+
+public:
+    String eid;
+    String type;
+    String event_name;
+    Dictionary chance;  // condition -> weight, plus "default"
+    Array child_events;  // record paths
+    String event_time;   // hours as a number, or "context_job_time"
+    String prerequisite;
+    Dictionary reward;
+    String end_state;
+    Dictionary end_state_context;
+    Array dialog_list;  // dialogue record paths
+    Dictionary tags;
+    String event_sound;
+    // Run time: the context of a queued copy and its due time on the clock.
+    Dictionary event_context;
+    double execute_time = 0.0;
+    Variant event_duration;  // never set; kept in saves
+
+    // Weight of this event as a candidate child on the given context.
+    double get_current_chance(const Dictionary& context) const;
+    // A new record with each known key of data set as a property.
+    static Ref<EventData> create_from_data(const Dictionary& data);
+    // Every field by name, in declaration order.
+    Dictionary serialise() const;
+    // A copy whose dictionaries and arrays are copied too.
+    Ref<EventData> duplicate_deep() const;
+
+    static void bind_members(ClassBinder& b);
+};

@@ -1,0 +1,502 @@
+#include "game/simulation/game_logic.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/print.h"
+#include "engine/core/random.h"
+#include "engine/scene/timer.h"
+#include "game/careers/job_data.h"
+#include "game/characters/character_state.h"
+#include "game/characters/character_status.h"
+#include "game/characters/infidelity_system.h"
+#include "game/characters/pet_system.h"
+#include "game/characters/player.h"
+#include "game/characters/player_state_machine.h"
+#include "game/houses/shop_loader.h"
+#include "game/interface/menu_manager.h"
+#include "game/items/buff_handler.h"
+#include "game/simulation/cached_record.h"
+#include "game/simulation/expression_utils.h"
+#include "game/simulation/game_system.h"
+#include "game/simulation/logger.h"
+#include "game/simulation/update_time_data.h"
+
+namespace {
+
+// The event's kind for buff hooks: the first of "job", "course", "travel" in the context.
+struct EventKind {
+    String kind;
+    String path;
+    const char* own_slot = nullptr;
+};
+
+EventKind event_kind(const Dictionary& ctx) {
+    static const std::pair<const char*, const char*> KINDS[] = {
+        {"job", "before_work"}, {"course", "before_study"}, {"travel", "before_travel"}};
+    for (const auto& [kind, slot] : KINDS)
+        if (ctx.has(kind)) return EventKind{kind, ctx.get(kind).to_string(), slot};
+    return EventKind{};
+}
+
+bool parses_as_number(const String& s, double& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end && *end == '\0';
+}
+
+double draw_range(double a, double b) {
+    return GameLogic::random_range ? GameLogic::random_range(a, b) : Random::randf_range(a, b);
+}
+
+struct ExecutingGuard {
+    int& depth;
+    explicit ExecutingGuard(int& d) : depth(d) { ++depth; }
+    ~ExecutingGuard() { --depth; }
+};
+
+}  // namespace
+
+GameLogic::GameLogic() : shop_loader(Ref<ShopLoader>::make()) { set_name("game_logic"); }
+
+GameLogic::~GameLogic() = default;
+
+void GameLogic::set_last_update_time(double t) {
+    last_update_time_ = t;
+    emit("on_game_time_changed", t);
+}
+
+UpdateTimeData* GameLogic::get_timer(const String& name) const {
+    return variant_as<UpdateTimeData>(update_time_dict.get(name, Variant()));
+}
+
+void GameLogic::_ready() {
+    if (GameSystem* gs = GameSystem::get()) gs->game_logic = this;
+    if (Object* items = GameSystem::find_singleton("ItemManager"))
+        if (items->has_method("register_game_time_source")) items->call("register_game_time_source");
+#ifdef LIFESIM_HAS_RESOURCE_CACHE
+    ResourceCache::preload_dir("resource/event");
+    ResourceCache::preload_dir("resource/time_event");
+    ResourceCache::preload_dir("resource/job");
+#endif
+    update_time_dict.clear();
+    for (Node* child : get_children())
+        if (auto* t = dynamic_cast<UpdateTimeData*>(child)) update_time_dict[t->get_name()] = Variant(t);
+    Timer* timer = get_node_as<Timer>(NodePath("GameTimer"));
+    game_timer = timer;
+    if (!timer) {
+        Logger::error("[game_logic] GameTimer 未找到，游戏时钟不会走动");
+        return;
+    }
+    timer->connect("timeout", Callable(this, "on_game_timer_timeout"));
+    if (auto_start) timer->start();
+}
+
+void GameLogic::on_game_timer_timeout() {
+    Timer* timer = game_timer.get();
+    advance(timer ? timer->get_wait_time() : 0.0);
+}
+
+void GameLogic::advance(double d) {
+    const double old_clock = last_update_time_;
+    const double target = old_clock + d;
+    if (d > max_update_time) d = max_update_time;
+
+    for (Node* child : get_children())
+        if (auto* t = dynamic_cast<UpdateTimeData*>(child)) t->consume_time(d);
+
+    GameSystem* gs = GameSystem::get();
+    if (gs && gs->pet_system.get()) gs->pet_system.get()->pet_consume_time(d);
+    if (gs && gs->infidelity_system.get()) gs->infidelity_system.get()->check_infidelty(d);
+
+    if (Player* player = gs ? gs->player.get() : nullptr) {
+        double rest = d;
+        double m = old_clock;
+        while (rest > fix_update_time) {
+            rest -= fix_update_time;
+            m += fix_update_time;
+            execute_events(m);
+            player->character_consume_time(fix_update_time, true);
+        }
+        if (rest > 0.0) {
+            execute_events(target);
+            player->character_consume_time(rest, false);
+        }
+    }
+    set_last_update_time(target);
+}
+
+void GameLogic::execute_events(double at, bool force) {
+    const double t = at > 0.0 ? at : last_update_time_;
+    GameSystem* gs = GameSystem::get();
+    const std::vector<Ref<EventData>> walk = event_queue;
+    for (const Ref<EventData>& e : walk) {
+        if (force || e->execute_time < t - 0.5) {
+            print_line(format("event.execute_time:%s, executing at: %s", e->execute_time, t));
+            execute(e);
+            auto it = std::find(event_queue.begin(), event_queue.end(), e);
+            if (it != event_queue.end()) event_queue.erase(it);
+        } else if (Player* p = gs ? gs->player.get() : nullptr) {
+            if (PlayerStateMachine* sm = p->character_sm()) sm->set_current_state_time(e->execute_time - t);
+        }
+    }
+}
+
+void GameLogic::execute_events_now() { execute_events(-1.0, true); }
+
+int64_t GameLogic::button_add_event(const Ref<EventData>& event, const Dictionary& context, double time) {
+    GameSystem* gs = GameSystem::get();
+    Player* p = gs ? gs->player.get() : nullptr;
+    PlayerStateMachine* sm = p ? p->character_sm() : nullptr;
+    State* cur = sm ? sm->get_current_state() : nullptr;
+    if (cur && cur->get_name() != "idle" && cur->get_name() != "move") {
+        if (MenuManager* menu = MenuManager::get())
+            menu->show_onetime_confirm_panel("INFO_PLAYER_BUSY_STATE", nullptr, "", "");
+        return EVENT_PLAYER_BUSY;
+    }
+    return add_event_to_list(event, context, time);
+}
+
+void GameLogic::merge_player_context(Dictionary& ctx) const {
+    GameSystem* gs = GameSystem::get();
+    Player* p = gs ? gs->player.get() : nullptr;
+    if (!p) return;
+    if (CharacterStatus* s = p->character_status()) ctx.merge(s->get_status_context(), false);
+    ctx.merge(Dictionary{{"is_inspired", p->is_inspired},
+                         {"workout_time", p->workout_time},
+                         {"current_gold", p->current_gold()}},
+              false);
+}
+
+double GameLogic::event_hours(const EventData& e, const Dictionary& ctx) const {
+    double h = 0.0;
+    if (parses_as_number(e.event_time, h)) return h;
+    if (e.event_time == "context_job_time") {
+        Ref<JobData> job = cached_record<JobData>(ctx.get("job", "").to_string());
+        if (job.is_null()) {
+            Logger::warn(format("event %s: no job record for context_job_time", e.event_name));
+            return 0.0;
+        }
+        return job->working_time.get(GameSystem::get_current_job_efficiency(ctx), 0.0).to_float();
+    }
+    return 0.0;
+}
+
+int64_t GameLogic::add_event_to_list(const Ref<EventData>& event, const Dictionary& context, double) {
+    if (event.is_null()) {
+        Logger::error("add_event_to_list: no event record");
+        return EVENT_PREREQUISITE_FAILED;
+    }
+    Ref<EventData> e = event->duplicate_deep();
+    Dictionary ctx = context.duplicate();
+    merge_player_context(ctx);
+
+    BuffHandler* buffs = BuffHandler::get();
+    if (buffs) {
+        Dictionary buff_ctx;
+        buffs->fire_event("before_travel", buff_ctx);
+        ctx.merge(buff_ctx, false);
+    }
+
+    double h = event_hours(*e, ctx);
+    const EventKind kind = event_kind(ctx);
+    if (buffs && h >= 1.0 && kind.own_slot) {
+        for (const auto& b : buffs->snapshot()) {
+            if (!buffs->is_active(b.ptr()) || b->buff_data.is_null()) continue;
+            for (const char* slot : {kind.own_slot, "on_event_time"}) {
+                Ref<BaseBuffModule> m = b->buff_data->get_module(slot);
+                if (m.is_valid() && m->has_method("apply_time_modifier"))
+                    h = m->call("apply_time_modifier", Array{b, kind.kind, kind.path, h}).to_float();
+            }
+        }
+    }
+
+    Dictionary extra;
+    if (buffs) {
+        for (const auto& b : buffs->snapshot()) {
+            if (!buffs->is_active(b.ptr()) || b->buff_data.is_null()) continue;
+            Ref<BaseBuffModule> m = b->buff_data->get_module("on_event_reward");
+            if (m.is_valid() && m->is_class("EventEffectModule") && m->has_method("apply_extra_reward"))
+                extra = m->call("apply_extra_reward", Array{b, kind.kind, kind.path, extra, ctx}).as_dict();
+        }
+    }
+    ctx["extra_reward"] = extra;
+
+    e->execute_time = last_update_time_ + h * event_time_scale;
+    e->event_context = ctx;
+
+    if (!e->prerequisite.empty() && !ExpressionUtils::parse_condition(e->prerequisite, ctx)) {
+        Logger::info(format("event %s prerequisite not satisfied!", e->event_name));
+        return EVENT_PREREQUISITE_FAILED;
+    }
+    print_line(format("event added to queue: %s, with context: %s", e->event_name, context));
+    // An event due at once runs now, except while another event executes: running it inside
+    // that execution would let a chain of 0-hour events recurse without bound.
+    if (e->execute_time > 1.0 || executing_ > 0)
+        event_queue.push_back(e);
+    else
+        execute(e);
+    return EVENT_QUEUED;
+}
+
+void GameLogic::execute_with_context(const Ref<EventData>& event, const Dictionary& context) {
+    if (event.is_null()) return;
+    print_line(format("button context:%s", context));
+    Dictionary ctx = context.duplicate();
+    merge_player_context(ctx);
+    event->event_context = ctx;
+    execute(event);
+}
+
+void GameLogic::execute(const Ref<EventData>& event) {
+    if (event.is_null()) return;
+    ExecutingGuard guard(executing_);
+    const EventData& e = *event;
+    print_line(format("executing event: %s, with context: %s", e.event_name, e.event_context));
+    GameSystem* gs = GameSystem::get();
+    if (!e.reward.empty() && gs) gs->grant_reward(e.reward, e.event_context);
+    if (!e.dialog_list.empty()) {
+        Variant line = e.dialog_list[size_t(Random::randi_range(0, int64_t(e.dialog_list.size()) - 1))];
+        Node* dialog = gs ? gs->dialog_manager.get() : nullptr;
+        if (dialog && dialog->has_method("player_talk_res")) dialog->call("player_talk_res", Array{line});
+    }
+    if (!e.end_state.empty()) apply_end_state(e);
+    if (!e.event_sound.empty()) {
+        Ref<Resource> sound = cached_record<Resource>(e.event_sound);
+        Object* sounds = GameSystem::find_singleton("SoundManager");
+        if (sound.is_valid() && sounds && sounds->has_method("play_sfx"))
+            sounds->call("play_sfx", Array{sound});
+    }
+    pick_children(e);
+}
+
+Dictionary GameLogic::buff_status_rates(const Dictionary& ctx) const {
+    Dictionary rates{{"health_increase_rate", 0.0},
+                     {"emotion_increase_rate", 0.0},
+                     {"hunger_increase_rate", 0.0},
+                     {"sleep_increase_rate", 0.0}};
+    BuffHandler* buffs = BuffHandler::get();
+    if (!buffs) return rates;
+    Dictionary hook{{"context", ctx}, {"modified_status_rate", rates}};
+    for (const auto& b : buffs->snapshot()) {
+        if (!buffs->is_active(b.ptr()) || b->buff_data.is_null()) continue;
+        Ref<BaseBuffModule> m = b->buff_data->get_module("before_event");
+        if (m.is_null()) continue;
+        m->apply_event(b.ptr(), m->is_class("StateGainModule") ? rates : hook);
+    }
+    return rates;
+}
+
+void GameLogic::apply_end_state(const EventData& e) {
+    GameSystem* gs = GameSystem::get();
+    Player* p = gs ? gs->player.get() : nullptr;
+    PlayerStateMachine* sm = p ? p->character_sm() : nullptr;
+    if (!sm) return;
+    if (e.end_state_context.empty()) {
+        sm->change_state(e.end_state);
+        return;
+    }
+    Dictionary esc = e.end_state_context.duplicate(true);
+    const Dictionary& ctx = e.event_context;
+    if (esc.has("end_state")) {
+        if (esc.has("job") && ctx.has("job")) {
+            esc["job"] = ctx.get("job");
+            Ref<JobData> job = cached_record<JobData>(ctx.get("job").to_string());
+            if (job.is_valid()) {
+                esc["emotion_rate"] = job->emotion_rate + gs->o_job_emotion;
+                esc["sleep_rate"] = job->sleep_rate + gs->o_job_sleep;
+            }
+        }
+        const Variant kind = esc.get("end_state");
+        if (kind == Variant("travel") && ctx.has("travel")) esc["travel"] = ctx.get("travel");
+        if (kind == Variant("date") && ctx.has("date")) esc["date"] = ctx.get("date");
+        if (kind == Variant("handle_incident") && ctx.has("incident")) esc["incident"] = ctx.get("incident");
+        esc.merge(buff_status_rates(ctx), false);
+    }
+    sm->change_state_with_context(e.end_state, esc);
+}
+
+int GameLogic::pick_index(const std::vector<double>& weights, double f) {
+    for (size_t i = 0; i < weights.size(); ++i) {
+        if (f < weights[i]) return int(i);
+        f -= weights[i];
+    }
+    return -1;
+}
+
+Ref<EventData> GameLogic::draw(std::vector<Candidate>& candidates) const {
+    std::vector<double> weights;
+    double total = 0.0;
+    for (const auto& c : candidates) {
+        weights.push_back(c.weight);
+        total += c.weight;
+    }
+    double f = draw_range(0.0, total);
+    print_line(format("picking child, total chance: %d, picked chance: %d", total, f));
+    int i = pick_index(weights, f);
+    return i < 0 ? Ref<EventData>() : candidates[size_t(i)].event;
+}
+
+void GameLogic::pick_children(const EventData& e) {
+    const Dictionary& ctx = e.event_context;
+    std::vector<Ref<EventData>> valid;
+    for (const Variant& path : e.child_events) {
+        Ref<EventData> child = cached_record<EventData>(path.to_string());
+        if (child.is_null()) {
+            Logger::warn(format("event %s: child event %s not found", e.event_name, path));
+            continue;
+        }
+        if (child->prerequisite.empty() || ExpressionUtils::parse_condition(child->prerequisite, ctx))
+            valid.push_back(child);
+    }
+    if (valid.empty()) return;
+
+    std::vector<Candidate> candidates;
+    for (const auto& child : valid) {
+        bool seen = std::any_of(candidates.begin(), candidates.end(),
+                                [&child](const Candidate& c) { return c.event == child; });
+        if (!seen) candidates.push_back({child, child->get_current_chance(ctx)});
+    }
+
+    BuffHandler* buffs = BuffHandler::get();
+    for (auto& c : candidates) {
+        if (Logger::enable_debug)
+            Logger::debug(format("修改前的事件名：%s，发生的几率：%s", c.event->event_name, c.weight));
+        if (buffs && !buffs->buff_list.empty()) {
+            Dictionary hook{{"event_name", c.event->event_name},
+                            {"event_type", c.event->type},
+                            {"event_chance", c.weight},
+                            {"event_context", ctx},
+                            {"event_tags", c.event->tags}};
+            buffs->fire_event("on_event_chance_boost", hook);
+            double boosted = hook.get("event_chance", c.weight).to_float();
+            if (boosted != c.weight) c.weight = boosted;
+        }
+        if (Logger::enable_debug)
+            Logger::debug(format("修改后的事件名：%s，发生的几率：%s", c.event->event_name, c.weight));
+    }
+
+    Ref<EventData> picked = draw(candidates);
+    if (picked.is_null()) {
+        add_event_to_list(valid.front(), ctx);
+        return;
+    }
+    add_event_to_list(picked, ctx);
+
+    if (!e.tags.has("repeatable")) return;
+    Dictionary hook{{"event_type", e.type}, {"event_name", e.event_name}, {"extra_event_count", 0}};
+    if (buffs) buffs->fire_event("on_multi_event_trigger", hook);
+    int64_t count = hook.get("extra_event_count", 0).to_int();
+    if (ctx.has("travel_2event_chance") && draw_range(0.0, 1.0) < ctx.get("travel_2event_chance").to_float())
+        count = 1;
+    if (count <= 0) return;
+    auto remove = [&candidates](const Ref<EventData>& ev) {
+        candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
+                                        [&ev](const Candidate& c) { return c.event == ev; }),
+                         candidates.end());
+    };
+    remove(picked);
+    for (int64_t i = 0; i < count && !candidates.empty(); ++i) {
+        Ref<EventData> extra = draw(candidates);
+        if (extra.is_null()) continue;
+        add_event_to_list(extra, ctx);
+        remove(extra);
+    }
+}
+
+void GameLogic::clear_events() {
+    event_queue.clear();
+    GameSystem* gs = GameSystem::get();
+    if (Player* p = gs ? gs->player.get() : nullptr)
+        if (PlayerStateMachine* sm = p->character_sm()) sm->change_state("idle");
+}
+
+double GameLogic::get_current_event_time() const {
+    for (const auto& e : event_queue)
+        if (e->execute_time > last_update_time_) return e->execute_time - last_update_time_;
+    return -1.0;
+}
+
+void GameLogic::merge_context_to_current_events(const Dictionary& addition) {
+    for (const auto& e : event_queue) e->event_context.merge(addition, true);
+}
+
+void GameLogic::start_update() {
+    if (Timer* t = game_timer.get()) t->start();
+}
+
+void GameLogic::stop_update() {
+    if (Timer* t = game_timer.get()) t->stop();
+}
+
+Dictionary GameLogic::get_save_data() {
+    Array queue;
+    for (const auto& e : event_queue) queue.push_back(e->serialise());
+    return Dictionary{{"self", get_path().str()},
+                      {"last_update_time", last_update_time_},
+                      {"event_queue", queue},
+                      {"shop_data", shop_loader.is_valid() ? shop_loader->get_shop_save_data() : Dictionary()}};
+}
+
+void GameLogic::load_save_data(const Dictionary& data) {
+    restoring_ = true;
+    event_queue.clear();
+    Variant queue = data.get("event_queue", Array());
+    if (!queue.is_array()) Logger::error("[game_logic] 存档中的 event_queue 不是数组，已忽略");
+    for (const Variant& saved : queue.as_array()) {
+        if (!saved.is_dict()) {
+            Logger::error(format("[game_logic] 存档中的事件记录无效，已跳过: %s", saved));
+            continue;
+        }
+        event_queue.push_back(EventData::create_from_data(saved.as_dict()));
+    }
+    for (const auto& [key, value] : data) {
+        if (!key.is_string()) continue;
+        const String& k = key.as_string();
+        if (k == "self" || k == "event_queue" || k == "shop_data") continue;
+        const PropertyInfo* p = class_info().find_property(k);
+        if (p && p->stored()) set(k, value);
+    }
+    if (data.has("shop_data") && shop_loader.is_valid()) {
+        Variant shop = data.get("shop_data");
+        if (shop.is_dict())
+            shop_loader->load_shop_save_data(shop.as_dict());
+        else
+            Logger::error("[game_logic] 存档中的 shop_data 不是字典，已忽略");
+    }
+    restoring_ = false;
+    emit("on_load_last_update_time", last_update_time_);
+}
+
+void GameLogic::bind_members(ClassBinder& b) {
+    b.property_fn(
+        "last_update_time", Variant::FLOAT,
+        [](const Object* o) { return Variant(static_cast<const GameLogic*>(o)->last_update_time_); },
+        [](Object* o, const Variant& v) { static_cast<GameLogic*>(o)->set_last_update_time(v.to_float()); },
+        PROPERTY_STORED);
+    b.property("fix_update_time", &GameLogic::fix_update_time);
+    b.property("max_update_time", &GameLogic::max_update_time);
+    b.property("auto_start", &GameLogic::auto_start);
+    b.property("event_time_scale", &GameLogic::event_time_scale);
+    b.property("update_time_dict", &GameLogic::update_time_dict, PROPERTY_READ_ONLY);
+    b.property("shop_loader", &GameLogic::shop_loader, PROPERTY_READ_ONLY);
+    b.method("on_game_timer_timeout", &GameLogic::on_game_timer_timeout);
+    b.method("button_add_event", &GameLogic::button_add_event);
+    b.method("add_event_to_list", &GameLogic::add_event_to_list);
+    b.method("execute_with_context", &GameLogic::execute_with_context);
+    b.method("execute_events", &GameLogic::execute_events);
+    b.method("execute_events_now", &GameLogic::execute_events_now);
+    b.method("clear_events", &GameLogic::clear_events);
+    b.method("get_current_event_time", &GameLogic::get_current_event_time);
+    b.method("merge_context_to_current_events", &GameLogic::merge_context_to_current_events);
+    b.method("start_update", &GameLogic::start_update);
+    b.method("stop_update", &GameLogic::stop_update);
+    b.method("is_restoring_save_time", &GameLogic::is_restoring_save_time);
+    b.method("get_save_data", &GameLogic::get_save_data);
+    b.method("load_save_data", &GameLogic::load_save_data);
+    b.signal("on_game_time_changed");
+    b.signal("on_load_last_update_time");
+}
+
+REGISTER_CLASS(GameLogic);

@@ -1,0 +1,90 @@
+// The game clock and the event queue: each tick advances the clock, lets the periodic timers
+// count, runs the events that fell due and lets the player's needs change. Every activity is an
+// event that is completed with a context, timed, queued, executed when due, and followed by one
+// of its weighted child events.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "game/simulation/event_data.h"
+
+class Timer;
+class UpdateTimeData;
+class ShopLoader;
+class Player;
+
+class GameLogic : public Node {
+    OBJ_CLASS(GameLogic, Node)
+
+public:
+    // Event result codes.
+    enum EventResult { EVENT_QUEUED = 0, EVENT_PREREQUISITE_FAILED = 1, EVENT_PLAYER_BUSY = 2 };
+
+    GameLogic();
+    ~GameLogic() override;
+
+    WeakRef<Timer> game_timer;  // the child "GameTimer"
+    std::vector<Ref<EventData>> event_queue;
+    double fix_update_time = 3600.0;
+    double max_update_time = 864000.0;
+    bool auto_start = true;
+    double event_time_scale = 15.0;  // time units per game hour
+    Dictionary update_time_dict;     // node name -> UpdateTimeData
+    Ref<ShopLoader> shop_loader;
+
+    // The draws of child picking (a uniform real from a to b); tests may replace it.
+    static inline double (*random_range)(double, double) = nullptr;
+
+    double get_last_update_time() const { return last_update_time_; }
+    // Every assignment announces on_game_time_changed.
+    void set_last_update_time(double t);
+    UpdateTimeData* get_timer(const String& name) const;
+
+    // One tick of the game timer: its period is the tick's length.
+    void on_game_timer_timeout();
+    // One tick of d time units.
+    void advance(double d);
+    // A due pass at time `at` (the clock when not above 0); forced passes run everything queued.
+    void execute_events(double at = -1.0, bool force = false);
+    void execute_events_now();
+
+    int64_t button_add_event(const Ref<EventData>& event, const Dictionary& context = Dictionary(),
+                             double time = -1.0);
+    int64_t add_event_to_list(const Ref<EventData>& event, const Dictionary& context = Dictionary(),
+                              double time = -1.0);
+    void execute_with_context(const Ref<EventData>& event, const Dictionary& context);
+    void execute(const Ref<EventData>& event);
+    void clear_events();
+    double get_current_event_time() const;
+    void merge_context_to_current_events(const Dictionary& addition);
+    void start_update();
+    void stop_update();
+    bool is_restoring_save_time() const { return restoring_; }
+
+    Dictionary get_save_data();
+    void load_save_data(const Dictionary& data);
+
+    // Index of the weight the draw f lands on (f < weight, else f -= weight), or -1.
+    static int pick_index(const std::vector<double>& weights, double f);
+
+    void _ready() override;
+    static void bind_members(ClassBinder& b);
+
+private:
+    struct Candidate {
+        Ref<EventData> event;
+        double weight;
+    };
+
+    void merge_player_context(Dictionary& ctx) const;
+    double event_hours(const EventData& e, const Dictionary& ctx) const;
+    void apply_end_state(const EventData& e);
+    Dictionary buff_status_rates(const Dictionary& ctx) const;
+    void pick_children(const EventData& e);
+    Ref<EventData> draw(std::vector<Candidate>& candidates) const;
+
+    double last_update_time_ = 0.0;
+    bool restoring_ = false;
+    int executing_ = 0;  // depth of execute(); events due at once wait for the next pass inside it
+};

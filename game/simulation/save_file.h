@@ -1,0 +1,37 @@
+// The bytes of a save slot file: a plain sequence of save records, either length-framed binary
+// values (a 32-bit little-endian byte count, then the encoded dictionary) or JSON lines. Also
+// the crash-safe write of a slot file through its ".tmp" sibling.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/variant.h"
+
+class SaveFile {
+public:
+    // Appends one record to a blob in the chosen encoding.
+    static void append_record(Bytes& blob, const Dictionary& record, bool json);
+
+    struct ReadResult {
+        // Records in file order.
+        std::vector<Dictionary> records;
+        // False when reading stopped at a damaged binary frame; the records before it are kept.
+        bool complete = true;
+        // Why reading stopped, with the byte offset of the damaged frame.
+        String error;
+        // Binary frames or JSON lines that held something other than a dictionary, and JSON
+        // lines that did not parse; each is skipped with a log line.
+        int skipped = 0;
+    };
+    // Reads every record of a slot file's bytes. A binary frame whose byte count runs past the
+    // end or whose value does not decode ends the read; a JSON line that does not parse is
+    // skipped with "JSON Parse Error: ..." and the read goes on.
+    static ReadResult read_records(const Bytes& data, bool json);
+
+    enum WriteStatus { WRITE_OK, WRITE_OPEN_FAILED, WRITE_FAILED, WRITE_RENAME_FAILED };
+    // Writes path + ".tmp", flushes it to disk, renames it over path and syncs the folder, so
+    // that after a crash or power cut path holds the old or the new content, never a part.
+    // error receives the platform's reason on failure. A failed write removes the temporary
+    // file; a failed rename leaves it in place.
+    static WriteStatus write_atomically(const String& path, const Bytes& data, String* error = nullptr);
+};

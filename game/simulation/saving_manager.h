@@ -1,0 +1,100 @@
+// The save slots and the save file: the current slot, the save records of every node of the
+// group "persist" collected in tree order and written by a background writer, the load that
+// replays a slot file into the running world over several frames, and the slot metadata.
+// A global singleton (autoload "SavingManager").
+#pragma once
+
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "engine/core/worker_pool.h"
+#include "engine/scene/coroutine.h"
+#include "engine/scene/node.h"
+
+class SavingManager : public Node {
+    OBJ_CLASS(SavingManager, Node)
+
+public:
+    static constexpr int MAX_SLOTS = 3;
+    static constexpr const char* METADATA_FILE = "save_metadata.json";
+    static constexpr const char* TUTORIAL_SLOT = "tutorial";
+    static constexpr const char* PERSIST_GROUP = "persist";
+    static constexpr bool DEFER_SAVE_WHILE_LOADING = true;
+
+    SavingManager();
+    ~SavingManager() override;
+
+    // The live manager, or null.
+    static SavingManager* get();
+
+    // The current slot: "1" to "3" or "tutorial".
+    String save_slot = "1";
+    // Selects JSON lines instead of length-framed binary records, for writing and reading.
+    bool save_json = false;
+
+    // Makes slot_name current; loads nothing.
+    void set_slot(const String& slot_name);
+    // Requests a save of the current slot: serialised now (or at the end of the frame for the
+    // second and later requests of a frame) and written in the background.
+    void save_game();
+    // Starts loading the current slot into the running world; it runs over several frames.
+    void load_game();
+    bool is_loading() const { return loading_; }
+    // Returns once no write is pending or in progress.
+    void flush_pending_writes();
+
+    // Slots "1" to "3": {"slot", "exists", "created_at", "display_name"}; waits for writes.
+    Array get_all_slots();
+    // Whether the slot file exists; does not wait for writes.
+    bool slot_exists(const String& slot_name) const;
+    // Creates, lists and saves the lowest free numbered slot and makes it current; "" when
+    // all are in use.
+    String create_new_slot();
+    // Removes a slot file with its metadata entry and its Guide_/Task_/Difficulty_ settings
+    // sections; false when there was no file or it could not be removed.
+    bool delete_slot(const String& slot_name);
+    // Numbered slots whose file exists; does not wait for writes.
+    int get_slot_count() const;
+    Dictionary _load_metadata() const;
+    void _save_metadata(const Dictionary& metadata);
+
+    // The file name of a slot ("gamedata_1") and its full path in the user folder.
+    static String slot_file_name(const String& slot_name);
+    static String slot_file_path(const String& slot_name);
+
+    // The save records of the persist group in tree order, encoded as one blob.
+    Bytes serialise() const;
+    // Applies one record to the running world now (spawn records excepted: they need a frame).
+    // False when the record was skipped.
+    bool apply_record(const Dictionary& record);
+
+    // The platform sends the application to the background: pending writes are flushed.
+    void on_application_paused();
+
+    void _exit_tree() override;
+
+    static void bind_members(ClassBinder& b);
+
+private:
+    struct Writer;
+
+    void submit(Bytes blob);
+    void serialise_and_submit();
+    void end_of_frame_save();
+    void defer_save_while_loading();
+    void finish_load();
+    static Task load_records(SavingManager* self, std::vector<Dictionary> records);
+    Object* resolve_target(const Dictionary& record) const;
+    void apply_to(Object* target, const Dictionary& record);
+    static void run_writer(std::shared_ptr<Writer> writer);
+
+    bool loading_ = false;
+    bool save_requested_while_loading_ = false;
+    int64_t last_save_frame_ = -1;
+    bool end_of_frame_save_scheduled_ = false;
+    mutable size_t last_blob_size_ = 0;  // capacity hint for the next blob
+    // Slots deleted in this run; no save writes them until they are created or loaded again.
+    std::set<String> deleted_slots_;
+    std::shared_ptr<Writer> writer_;
+};

@@ -1,0 +1,18 @@
+#include "game/simulation/simulation_autoloads.h"
+
+#include "engine/scene/scene_tree.h"
+#include "game/houses/house_manager.h"
+#include "game/interface/menu_manager.h"
+#include "game/items/buff_handler.h"
+#include "game/simulation/game_system.h"
+
+void register_simulation_autoloads(SceneTree* tree) {
+    if (!tree) return;
+    auto add = [tree](const char* name, auto make) {
+        if (!tree->get_autoload(name)) tree->add_autoload(name, make());
+    };
+    add("GameSystem", [] { return new GameSystem(); });
+    add("BuffHandler", [] { return new BuffHandler(); });
+    add("MenuManager", [] { return new MenuManager(); });
+    add("HouseManager", [] { return new HouseManager(); });
+}

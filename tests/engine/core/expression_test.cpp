@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdint>
+#include <limits>
+#include <thread>
+
+#include "engine/core/expression.h"
+
+namespace {
+
+const std::vector<String> NAMES = {"a", "b", "f", "s", "d", "arr", "nested"};
+
+Array values() {
+    return Array{7,
+                 2,
+                 0.5,
+                 "abc",
+                 Dictionary{{"k", 3}, {"name", "x"}},
+                 Array{1, 2, "three"},
+                 Dictionary{{"x", Dictionary{{"y", 42}}}}};
+}
+
+// Parses and evaluates; the failure text when either step fails.
+bool run(const String& text, Variant& out, String& error,
+         std::shared_ptr<const Expression::FunctionTable> functions = nullptr) {
+    Expression e;
+    if (!e.parse(text, NAMES, functions)) {
+        error = e.get_error_text();
+        return false;
+    }
+    return e.execute(values(), out, &error);
+}
+
+}  // namespace
+
+TEST(Expression, EvaluatesWithPrecedenceAndIntFloatRules) {
+    struct Case {
+        const char* text;
+        Variant expected;
+    };
+    const Case cases[] = {
+        {"1 + 2 * 3", 7},
+        {"(1 + 2) * 3", 9},
+        {"2 - 3 - 4", -5},
+        {"-2 * 3", -6},
+        {"- -2", 2},
+        {"+a", 7},
+        {"7 / 2", 3},
+        {"-7 / 2", -3},
+        {"7 / 2.0", 3.5},
+        {"7 % 3", 1},
+        {"-7 % 3", -1},
+        {"7.5 % 2", 1.5},
+        {"a * f", 3.5},
+        {"1 == 1.0", true},
+        {"1 != 1.0", false},
+        {"a > b and b > 1", true},
+        {"true or false and false", true},
+        {"(true or false) and false", false},
+        {"not 1 == 2", true},
+        {"!a == 7", false},
+        {"true && !false || false", true},
+        {"not not true", true},
+        {"'ab' + 'c' == 'abc'", true},
+        {"\"a\" < 'b'", true},
+        {"'it\\'s' == \"it's\"", true},
+        {"'b' in s", true},
+        {"'k' in d", true},
+        {"'z' in d", false},
+        {"2.0 in arr", true},
+        {"1 + 2 in arr", false},
+        {"d['k'] + 1", 4},
+        {"d[\"name\"]", "x"},
+        {"arr[-1]", "three"},
+        {"arr[0] + arr[1]", 3},
+        {"nested['x']['y']", 42},
+        {"null == null", true},
+        {"0.5e1", 5.0},
+        {".5 + 1", 1.5},
+        {"10 >= 10 and 10 <= 10 and 9 < 10 and 11 > 10", true},
+        {"a == 'a'", false},
+        {"1 + 1 == 2 == true", true},
+        {"99999999999999999999 > 1", true},
+    };
+    for (const Case& c : cases) {
+        Variant out;
+        String error;
+        ASSERT_TRUE(run(c.text, out, error)) << c.text << ": " << error;
+        EXPECT_EQ(out.get_type(), c.expected.get_type()) << c.text;
+        EXPECT_EQ(out, c.expected) << c.text << " gave " << out.stringify();
+    }
+}
+
+TEST(Expression, IntArithmeticWrapsInsteadOfOverflowing) {
+    Expression e;
+    ASSERT_TRUE(e.parse("x + 1 == -x - 1 and x * 2 == -2 and (-x - 1) / -1 == -x - 1 and (-x - 1) % -1 == 0",
+                        {"x"}));
+    Variant out;
+    ASSERT_TRUE(e.execute(Array{std::numeric_limits<int64_t>::max()}, out));
+    EXPECT_EQ(out, Variant(true));
+}
+
+TEST(Expression, BadSyntaxFailsToParseWithTheText) {
+    const char* cases[] = {"", "   ", "1 +", "(1", "a[1", "1 = 1", "'abc", "1 2", "a ^ b", "#",
+                           "1 & 2", "a | b", "f(", "2a", "()", "[1]", "a[]", "1 ! 2", "\x01"};
+    for (const char* text : cases) {
+        Expression e;
+        EXPECT_FALSE(e.parse(text, NAMES)) << text;
+        EXPECT_FALSE(e.is_parsed());
+        EXPECT_NE(e.get_error_text().find("\"" + String(text) + "\""), String::npos)
+            << e.get_error_text();
+        Variant out = 1;
+        EXPECT_FALSE(e.execute(values(), out));
+        EXPECT_TRUE(out.is_nil());
+    }
+}
+
+TEST(Expression, RunErrorsFailWithTheText) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"unknown > 1", "unknown identifier 'unknown'"},
+        {"false and unknown", "unknown identifier 'unknown'"},
+        {"g(1)", "unknown function 'g'"},
+        {"d['missing']", "key \"missing\" not found"},
+        {"d['missing'] > 1 or true", "not found"},
+        {"1 / 0", "division by zero"},
+        {"a % (b - 2)", "division by zero"},
+        {"1.0 / 0.0", "division by zero"},
+        {"s - 1", "invalid operands"},
+        {"s < 1", "invalid operands"},
+        {"true < false", "invalid operands"},
+        {"arr[5]", "out of range"},
+        {"arr[-4]", "out of range"},
+        {"arr['x']", "array index must be an int"},
+        {"a[0]", "cannot index"},
+        {"-s", "invalid operand"},
+        {"1 in 2", "invalid operands"},
+        {"d + d", "invalid operands"},
+    };
+    for (const Case& c : cases) {
+        Variant out = 1;
+        String error;
+        EXPECT_FALSE(run(c.text, out, error)) << c.text;
+        EXPECT_TRUE(out.is_nil()) << c.text;
+        EXPECT_NE(error.find(c.message), String::npos) << c.text << ": " << error;
+        EXPECT_NE(error.find("\"" + String(c.text) + "\""), String::npos) << error;
+    }
+}
+
+TEST(Expression, TooFewValuesFail) {
+    Expression e;
+    ASSERT_TRUE(e.parse("a + b", {"a", "b"}));
+    Variant out;
+    String error;
+    EXPECT_FALSE(e.execute(Array{1}, out, &error));
+    EXPECT_NE(error.find("expected 2 values"), String::npos);
+}
+
+TEST(Expression, DeepNestingIsAParseErrorNotACrash) {
+    auto repeat = [](const String& s, int n) {
+        String out;
+        for (int i = 0; i < n; ++i) out += s;
+        return out;
+    };
+    const String deep[] = {
+        repeat("(", 5000) + "1" + repeat(")", 5000),
+        repeat("not ", 5000) + "true",
+        repeat("-", 5000) + "1",
+        "1" + repeat(" + 1", 5000),
+        "nested" + repeat("['x']", 5000),
+    };
+    for (const String& text : deep) {
+        Expression e;
+        EXPECT_FALSE(e.parse(text, NAMES)) << text.substr(0, 20);
+        EXPECT_NE(e.get_error_text().find("nested too deeply"), String::npos) << e.get_error_text().substr(0, 80);
+    }
+    Expression fine;
+    EXPECT_TRUE(fine.parse(repeat("(", 150) + "1" + repeat(")", 150))) << fine.get_error_text();
+    EXPECT_TRUE(fine.parse("1" + repeat(" + 1", 150))) << fine.get_error_text();
+}
+
+TEST(Expression, OnlyTheCallersFunctionsCanBeCalled) {
+    auto table = std::make_shared<Expression::FunctionTable>();
+    table->emplace_back("max2", [](const Array& args) {
+        return args.size() == 2 && args[0].to_float() < args[1].to_float() ? args[1] : args[0];
+    });
+    table->emplace_back("count", [](const Array& args) { return Variant(int64_t(args.size())); });
+    Variant out;
+    String error;
+    ASSERT_TRUE(run("max2(a, b * 5) + count()", out, error, table)) << error;
+    EXPECT_EQ(out, Variant(10));
+    EXPECT_FALSE(run("print(a)", out, error, table));
+    EXPECT_NE(error.find("unknown function 'print'"), String::npos);
+}
+
+TEST(Expression, CallsThatGrowAContainerLeaveNoDanglingElement) {
+    // The function adds entries to the dictionary whose element the left operand read.
+    auto table = std::make_shared<Expression::FunctionTable>();
+    table->emplace_back("grow", [](const Array& args) {
+        Dictionary d = args[0].as_dict();
+        for (int i = 0; i < 100; ++i) d[i] = i;
+        return Variant(1);
+    });
+    Dictionary d{{"k", 3}};
+    Expression e;
+    ASSERT_TRUE(e.parse("d['k'] + grow(d)", {"d"}, table));
+    Variant out;
+    ASSERT_TRUE(e.execute(Array{d}, out));
+    EXPECT_EQ(out, Variant(4));
+}
+
+TEST(Expression, DictionaryInputsFollowTheKeyOrder) {
+    Dictionary ctx{{"x", 1}, {"y", 10}};
+    Expression e;
+    ASSERT_TRUE(e.parse("y - x", {"x", "y"}));
+    Variant out;
+    ASSERT_TRUE(e.execute(ctx, out));
+    EXPECT_EQ(out, Variant(9));
+}
+
+TEST(ExpressionCache, ParsesEachTextAndNameListOnce) {
+    ExpressionCache::clear();
+    auto a1 = ExpressionCache::get("x > 1", {"x"});
+    auto a2 = ExpressionCache::get("x > 1", {"x"});
+    auto b = ExpressionCache::get("x > 1", {"y", "x"});
+    auto bad = ExpressionCache::get("x >", {"x"});
+    EXPECT_EQ(a1.get(), a2.get());
+    EXPECT_NE(a1.get(), b.get());
+    EXPECT_FALSE(bad->is_parsed());
+    EXPECT_EQ(ExpressionCache::get("x >", {"x"}).get(), bad.get());
+    // Name lists that join to the same text stay apart.
+    EXPECT_NE(ExpressionCache::get("ab", {"a", "b"}).get(), ExpressionCache::get("ab", {"ab"}).get());
+    EXPECT_EQ(ExpressionCache::size(), 5u);
+}
+
+TEST(ExpressionCache, ServesManyThreadsAtOnce) {
+    ExpressionCache::clear();
+    std::vector<std::thread> threads;
+    std::atomic<int> wrong{0};
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([t, &wrong] {
+            for (int i = 0; i < 200; ++i) {
+                auto e = ExpressionCache::get("x + " + std::to_string(i % 20), {"x"});
+                Variant out;
+                if (!e->execute(Array{t}, out) || out != Variant(t + i % 20)) ++wrong;
+            }
+        });
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(wrong.load(), 0);
+}

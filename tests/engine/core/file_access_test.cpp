@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/file_access.h"
+#include "engine/core/paths.h"
+
+namespace {
+
+class FileAccessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = (std::filesystem::temp_directory_path() /
+                ("lifesim_fa_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                   .string();
+        std::filesystem::remove_all(dir_);
+        ASSERT_TRUE(FileAccess::make_dirs(dir_ + "/nested/deeper"));
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    String dir_;
+};
+
+}  // namespace
+
+TEST_F(FileAccessTest, ReadWriteListAndExistence) {
+    String error;
+    ASSERT_TRUE(FileAccess::write_text(dir_ + "/b.txt", "hello\n", &error)) << error;
+    ASSERT_TRUE(FileAccess::write_bytes(dir_ + "/a.bin", Bytes{0, 1, 2, 0}, &error)) << error;
+    EXPECT_TRUE(FileAccess::exists(dir_ + "/b.txt"));
+    EXPECT_FALSE(FileAccess::exists(dir_ + "/nested"));
+    EXPECT_TRUE(FileAccess::dir_exists(dir_ + "/nested"));
+    EXPECT_EQ(FileAccess::file_size(dir_ + "/a.bin"), 4);
+    EXPECT_EQ(FileAccess::file_size(dir_ + "/none"), -1);
+
+    String text;
+    ASSERT_TRUE(FileAccess::read_text(dir_ + "/b.txt", text));
+    EXPECT_EQ(text, "hello\n");
+    Bytes bytes;
+    ASSERT_TRUE(FileAccess::read_bytes(dir_ + "/a.bin", bytes));
+    EXPECT_EQ(bytes, (Bytes{0, 1, 2, 0}));
+
+    EXPECT_EQ(FileAccess::list_dir(dir_), (std::vector<String>{"a.bin", "b.txt"}));
+    EXPECT_EQ(FileAccess::list_dir(dir_, true), (std::vector<String>{"a.bin", "b.txt", "nested"}));
+    EXPECT_TRUE(FileAccess::list_dir(dir_ + "/none").empty());
+
+    EXPECT_FALSE(FileAccess::read_text(dir_ + "/none", text, &error));
+    EXPECT_NE(error.find("none"), String::npos);
+    EXPECT_FALSE(FileAccess::write_text(dir_ + "/none/x", "x", &error));
+    EXPECT_TRUE(FileAccess::rename(dir_ + "/b.txt", dir_ + "/c.txt"));
+    EXPECT_TRUE(FileAccess::remove(dir_ + "/c.txt"));
+    EXPECT_FALSE(FileAccess::remove(dir_ + "/c.txt", &error));
+}
+
+TEST_F(FileAccessTest, ReplaceLeavesOldOrNewContent) {
+    const String path = dir_ + "/gamedata_1";
+    ASSERT_TRUE(FileAccess::replace_atomically(path, String("old")));
+    ASSERT_TRUE(FileAccess::replace_atomically(path, Bytes{'n', 'e', 'w'}));
+    String text;
+    ASSERT_TRUE(FileAccess::read_text(path, text));
+    EXPECT_EQ(text, "new");
+    EXPECT_FALSE(FileAccess::exists(path + ".tmp"));
+
+    // A writer killed at any point leaves the complete old file or the complete new one.
+    const String big_new(1 << 20, 'N');
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        ASSERT_TRUE(FileAccess::replace_atomically(path, String("old")));
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (;;) {
+                FileAccess::replace_atomically(path, big_new);
+                FileAccess::replace_atomically(path, String("old"));
+            }
+        }
+        ::usleep(useconds_t(2000 + attempt * 3000));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ASSERT_TRUE(FileAccess::read_text(path, text));
+        EXPECT_TRUE(text == "old" || text == big_new) << "size " << text.size();
+    }
+
+    // A failed replace keeps the old file.
+    String error;
+    EXPECT_FALSE(FileAccess::replace_atomically(dir_ + "/none/x", String("x"), &error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST_F(FileAccessTest, UserDirComesFromOptionThenXdgAndIsCreated) {
+    const char* old_xdg = std::getenv("XDG_DATA_HOME");
+    String saved_xdg = old_xdg ? old_xdg : "";
+
+    ::setenv("XDG_DATA_HOME", (dir_ + "/xdg").c_str(), 1);
+    Paths::set_user_dir("");
+    EXPECT_EQ(Paths::user_dir(), dir_ + "/xdg/lifesim");
+    EXPECT_TRUE(FileAccess::dir_exists(dir_ + "/xdg/lifesim"));
+
+    Paths::apply_command_line({"lifesim", "--user-dir", dir_ + "/u", "--content=" + dir_ + "/c"});
+    EXPECT_EQ(Paths::user_path("user://settings.cfg"), dir_ + "/u/settings.cfg");
+    EXPECT_TRUE(FileAccess::dir_exists(dir_ + "/u"));
+    EXPECT_EQ(Paths::content_path("res://resource/event/e1.json"), dir_ + "/c/resource/event/e1.json");
+    EXPECT_EQ(Paths::content_path("tables/x.csv"), dir_ + "/c/tables/x.csv");
+
+    if (old_xdg)
+        ::setenv("XDG_DATA_HOME", saved_xdg.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
+    Paths::set_user_dir("");
+    Paths::set_content_root("");
+}

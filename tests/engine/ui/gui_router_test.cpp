@@ -1,0 +1,237 @@
+#include "gui_test_support.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/line_edit.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/popup_panel.h"
+
+namespace {
+
+// A control that records what gui_input it received.
+class Probe : public Control {
+public:
+    std::vector<InputEvent> got;
+    bool accept = false;
+    void _gui_input(const InputEvent& e) override {
+        got.push_back(e);
+        if (accept) accept_event();
+    }
+};
+
+Probe* probe_at(Node* parent, Rect2 r, Control::MouseFilter f) {
+    auto* p = new Probe();
+    p->set_mouse_filter(f);
+    parent->add_child(p);
+    p->set_rect(r);
+    return p;
+}
+
+}  // namespace
+
+using GuiRouting = GuiFixture;
+
+TEST_F(GuiRouting, MouseFiltersDecideWhoSeesThePressAndWhetherItGoesOn) {
+    struct Case {
+        Control::MouseFilter parent, child;
+        bool child_accepts;
+        int child_got, parent_got;
+        bool reaches_unhandled;
+    } cases[] = {
+        {Control::MOUSE_FILTER_STOP, Control::MOUSE_FILTER_STOP, false, 1, 0, false},
+        {Control::MOUSE_FILTER_STOP, Control::MOUSE_FILTER_PASS, false, 1, 1, false},
+        {Control::MOUSE_FILTER_STOP, Control::MOUSE_FILTER_PASS, true, 1, 0, false},
+        {Control::MOUSE_FILTER_STOP, Control::MOUSE_FILTER_IGNORE, false, 0, 1, false},
+        {Control::MOUSE_FILTER_PASS, Control::MOUSE_FILTER_PASS, false, 1, 1, true},
+        {Control::MOUSE_FILTER_IGNORE, Control::MOUSE_FILTER_IGNORE, false, 0, 0, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(n++);
+        Probe* parent = probe_at(root(), Rect2(100, 100, 200, 200), c.parent);
+        Probe* child = probe_at(parent, Rect2(50, 50, 50, 50), c.child);
+        child->accept = c.child_accepts;
+        unhandled->events.clear();
+        send(InputEvent::mouse_button({160, 170}, MOUSE_BUTTON_LEFT, true));
+        EXPECT_EQ(int(child->got.size()), c.child_got);
+        EXPECT_EQ(int(parent->got.size()), c.parent_got);
+        EXPECT_EQ(!unhandled->events.empty(), c.reaches_unhandled);
+        // Positions arrive in each control's own frame.
+        if (!child->got.empty()) EXPECT_EQ(child->got[0].position, Vector2(10, 20));
+        if (!parent->got.empty()) EXPECT_EQ(parent->got[0].position, Vector2(60, 70));
+        send(InputEvent::mouse_button({160, 170}, MOUSE_BUTTON_LEFT, false));
+        parent->free();
+    }
+}
+
+TEST_F(GuiRouting, TopmostControlWinsAndHiddenOrClippedOnesAreSkipped) {
+    Probe* below = probe_at(root(), Rect2(0, 0, 100, 100), Control::MOUSE_FILTER_STOP);
+    Probe* above = probe_at(root(), Rect2(0, 0, 100, 100), Control::MOUSE_FILTER_STOP);
+    EXPECT_EQ(router.find_control_at({50, 50}), above);
+    above->hide();
+    EXPECT_EQ(router.find_control_at({50, 50}), below);
+    above->show();
+    above->set_z_index(-1);
+    EXPECT_EQ(router.find_control_at({50, 50}), below);
+    // A child outside its clipping parent cannot be hit there.
+    auto* clip = new Control();
+    root()->add_child(clip);
+    clip->set_rect(Rect2(200, 200, 50, 50));
+    clip->set_clip_contents(true);
+    clip->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+    Probe* inner = probe_at(clip, Rect2(0, 0, 200, 200), Control::MOUSE_FILTER_STOP);
+    EXPECT_EQ(router.find_control_at({210, 210}), inner);
+    EXPECT_EQ(router.find_control_at({300, 300}), nullptr);
+}
+
+TEST_F(GuiRouting, ButtonPressesOnReleaseInsideAndHoverSignalsFollowThePointer) {
+    auto* b = new Button("OK");
+    root()->add_child(b);
+    b->set_rect(Rect2(10, 10, 80, 30));
+    SignalProbe pressed, entered, exited;
+    pressed.watch(b, "pressed");
+    entered.watch(b, "mouse_entered");
+    exited.watch(b, "mouse_exited");
+
+    move({0, 0}, {20, 20});
+    EXPECT_EQ(entered.count, 1);
+    EXPECT_TRUE(b->is_hovered());
+    click({20, 20});
+    EXPECT_EQ(pressed.count, 1);
+    EXPECT_TRUE(b->has_focus());
+    // Released outside: no press, and the release still went to the button.
+    send(InputEvent::mouse_button({20, 20}, MOUSE_BUTTON_LEFT, true));
+    move({20, 20}, {200, 200}, 1);
+    EXPECT_FALSE(b->is_pressing());
+    send(InputEvent::mouse_button({200, 200}, MOUSE_BUTTON_LEFT, false));
+    EXPECT_EQ(pressed.count, 1);
+    EXPECT_EQ(exited.count, 1);
+    b->set_disabled(true);
+    click({20, 20});
+    EXPECT_EQ(pressed.count, 1);
+}
+
+TEST_F(GuiRouting, ATouchTapPressesOnceEvenWithEmulationBothWays) {
+    InputRouter::set_emulate_touch_from_mouse(true);
+    InputRouter::set_emulate_mouse_from_touch(true);
+    auto* b = new Button("Tap");
+    root()->add_child(b);
+    b->set_rect(Rect2(10, 10, 80, 30));
+    SignalProbe pressed;
+    pressed.watch(b, "pressed");
+    send(InputEvent::touch(0, {20, 20}, true));
+    send(InputEvent::touch(0, {20, 20}, false));
+    EXPECT_EQ(pressed.count, 1);
+    click({20, 20});
+    EXPECT_EQ(pressed.count, 2);
+}
+
+TEST_F(GuiRouting, ToggleButtonsInAGroupKeepExactlyOnePressed) {
+    Ref<ButtonGroup> group = Ref<ButtonGroup>::make();
+    std::vector<Button*> tabs;
+    SignalProbe toggled;
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new Button("tab");
+        b->set_button_group(group);
+        root()->add_child(b);
+        b->set_rect(Rect2(i * 100, 0, 90, 30));
+        tabs.push_back(b);
+    }
+    toggled.watch(tabs[1], "toggled");
+    tabs[0]->set_pressed(true);  // from code: toggled, no press
+    click({150, 10});
+    EXPECT_TRUE(tabs[1]->is_pressed());
+    EXPECT_FALSE(tabs[0]->is_pressed());
+    EXPECT_EQ(toggled.count, 1);
+    EXPECT_EQ(toggled.last, (Array{true}));
+    click({150, 10});  // pressing the pressed one keeps it
+    EXPECT_TRUE(tabs[1]->is_pressed());
+    EXPECT_EQ(group->get_pressed_button(), tabs[1]);
+}
+
+TEST_F(GuiRouting, ModalPopupGetsInputFirst) {
+    auto* under = new Button("under");
+    root()->add_child(under);
+    under->set_rect(Rect2(0, 0, 400, 400));
+    SignalProbe under_pressed;
+    under_pressed.watch(under, "pressed");
+
+    auto* popup = new PopupPanel();
+    root()->add_child(popup);
+    auto* inside = new Button("inside");
+    popup->add_child(inside);
+    SignalProbe inside_pressed, hidden;
+    inside_pressed.watch(inside, "pressed");
+    hidden.watch(popup, "popup_hide");
+
+    // Exclusive: a press outside is swallowed and the pop-up stays.
+    popup->set_exclusive(true);
+    popup->popup(Rect2(100, 100, 120, 60));
+    Control::flush_layout();
+    click({20, 20});
+    EXPECT_EQ(under_pressed.count, 0);
+    EXPECT_TRUE(popup->is_visible());
+    Vector2 mid = inside->get_screen_rect().center();
+    click(mid);
+    EXPECT_EQ(inside_pressed.count, 1);
+
+    // Not exclusive: a press outside closes it and still does not reach what is under it.
+    popup->hide();
+    popup->set_exclusive(false);
+    popup->popup(Rect2(100, 100, 120, 60));
+    click({20, 20});
+    EXPECT_FALSE(popup->is_visible());
+    EXPECT_EQ(hidden.count, 2);
+    EXPECT_EQ(under_pressed.count, 0);
+    click({20, 20});
+    EXPECT_EQ(under_pressed.count, 1);
+    // Escape closes an open non-exclusive pop-up.
+    popup->popup(Rect2(100, 100, 120, 60));
+    key(SDLK_ESCAPE);
+    EXPECT_FALSE(popup->is_visible());
+}
+
+TEST_F(GuiRouting, KeysGoToTheFocusedFieldAndTheRestToUnhandledInput) {
+    auto* edit = new LineEdit();
+    edit->set_max_length(4);
+    root()->add_child(edit);
+    edit->set_rect(Rect2(0, 0, 200, 30));
+    SignalProbe changed, submitted;
+    changed.watch(edit, "text_changed");
+    submitted.watch(edit, "text_submitted");
+
+    key(SDLK_a);  // nothing focused: unhandled
+    ASSERT_EQ(unhandled->events.size(), 2u);
+    click({10, 10});
+    EXPECT_TRUE(edit->has_focus());
+    send(InputEvent::text_input("你好"));
+    send(InputEvent::text_input("abc"));
+    EXPECT_EQ(edit->get_text(), "你好ab");  // cut at 4 characters, not bytes
+    EXPECT_EQ(changed.count, 2);
+    key(SDLK_BACKSPACE);
+    EXPECT_EQ(edit->get_text(), "你好a");
+    key(SDLK_RETURN);
+    EXPECT_EQ(submitted.last, (Array{"你好a"}));
+    unhandled->events.clear();
+    key(SDLK_F5);  // a key the field does not use goes on
+    EXPECT_EQ(unhandled->events.size(), 2u);
+    // A press on nothing takes the focus away.
+    click({600, 600});
+    EXPECT_FALSE(edit->has_focus());
+}
+
+TEST_F(GuiRouting, TooltipAppearsAfterTheDelayAndGoesOnPress) {
+    auto* panel = new Panel();
+    panel->set_tooltip_text("Hint");
+    root()->add_child(panel);
+    panel->set_rect(Rect2(0, 0, 100, 100));
+    router.set_tooltip_delay(0.5);
+    move({0, 0}, {50, 50});
+    tree.step(0.3);
+    EXPECT_EQ(router.get_tooltip_panel(), nullptr);
+    tree.step(0.3);
+    ASSERT_NE(router.get_tooltip_panel(), nullptr);
+    EXPECT_EQ(router.get_tooltip_text(), "Hint");
+    EXPECT_GE(router.get_tooltip_panel()->get_screen_position().x, 50);
+    send(InputEvent::mouse_button({50, 50}, MOUSE_BUTTON_LEFT, true));
+    EXPECT_EQ(router.get_tooltip_panel(), nullptr);
+}

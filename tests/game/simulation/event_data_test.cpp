@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "game/simulation/event_data.h"
+
+namespace {
+
+TEST(EventData, SerialiseListsEveryFieldInOrderAndRoundTrips) {
+    Ref<EventData> e = EventData::create_from_data(
+        Dictionary{{"eid", "12"}, {"type", "work"}, {"event_name", "n"}, {"chance", Dictionary{{"default", 2.0}}},
+                   {"child_events", Array{"resource/event/event13"}}, {"event_time", "3"},
+                   {"reward", Dictionary{{"gold", 5}}}, {"tags", Dictionary{{"repeatable", 1}}},
+                   {"event_sound", "resource/event/sound/s"}, {"event_context", Dictionary{{"job", "j"}}},
+                   {"execute_time", 99.5}, {"not_a_field", 1}});
+    Dictionary d = e->serialise();
+    EXPECT_EQ(d.keys(), (Array{"eid", "type", "event_name", "chance", "child_events", "event_time", "prerequisite",
+                               "reward", "end_state", "end_state_context", "dialog_list", "tags", "event_sound",
+                               "event_context", "execute_time", "event_duration"}));
+    EXPECT_EQ(EventData::create_from_data(d)->serialise(), d);
+    EXPECT_EQ(d.get("execute_time"), Variant(99.5));
+    EXPECT_FALSE(d.has("not_a_field"));
+}
+
+TEST(EventData, MissingTagsAndSoundRestoreEmpty) {
+    Ref<EventData> e = EventData::create_from_data(Dictionary{{"event_name", "old"}, {"execute_time", 3}});
+    EXPECT_TRUE(e->tags.empty());
+    EXPECT_EQ(e->event_sound, "");
+    EXPECT_DOUBLE_EQ(e->execute_time, 3.0);
+}
+
+TEST(EventData, DeepCopySharesNothing) {
+    Ref<EventData> e = EventData::create_from_data(Dictionary{{"reward", Dictionary{{"g", Dictionary{{"x", 1}}}}}});
+    Ref<EventData> copy = e->duplicate_deep();
+    copy->reward["g"].as_dict()["x"] = 2;
+    EXPECT_EQ(e->reward.get("g").as_dict().get("x"), Variant(1));
+}
+
+struct ChanceCase {
+    Dictionary chance;
+    Dictionary context;
+    double weight;
+};
+class ChanceTest : public ::testing::TestWithParam<ChanceCase> {};
+
+TEST_P(ChanceTest, FirstHoldingConditionElseDefault) {
+    Ref<EventData> e = Ref<EventData>::make();
+    e->chance = GetParam().chance;
+    EXPECT_DOUBLE_EQ(e->get_current_chance(GetParam().context), GetParam().weight);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Weights, ChanceTest,
+    ::testing::Values(ChanceCase{Dictionary(), Dictionary{{"hunger", 10}}, 0.0},
+                      ChanceCase{Dictionary{{"default", 10.0}, {"hunger < 30", 40.0}}, Dictionary{{"hunger", 10}}, 40.0},
+                      ChanceCase{Dictionary{{"default", 10.0}, {"hunger < 30", 40.0}}, Dictionary{{"hunger", 50}}, 10.0},
+                      ChanceCase{Dictionary{{"hunger < 30", 40.0}, {"hunger < 60", 7.0}}, Dictionary{{"hunger", 10}}, 40.0},
+                      ChanceCase{Dictionary{{"hunger < 30", 40.0}}, Dictionary{{"hunger", 50}}, 0.0},
+                      ChanceCase{Dictionary{{"broken ((", 40.0}, {"default", 3.0}}, Dictionary(), 3.0}));
+
+}  // namespace

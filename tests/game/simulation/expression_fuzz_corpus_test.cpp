@@ -1,0 +1,23 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "expression_fuzz_entry.h"
+
+// Replays the fuzz corpus so that every build exercises the fuzz entry.
+TEST(ExpressionFuzzCorpus, EveryInputRunsClean) {
+    const std::filesystem::path dir = std::filesystem::path(LIFESIM_FIXTURES_DIR) / ".." / "fuzz" / "corpus" / "expression";
+    ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
+    int count = 0;
+    for (const auto& file : std::filesystem::directory_iterator(dir)) {
+        if (!file.is_regular_file()) continue;
+        std::ifstream in(file.path(), std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        SCOPED_TRACE(file.path().filename().string());
+        expression_fuzz_one(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        ++count;
+    }
+    EXPECT_GT(count, 0);
+}

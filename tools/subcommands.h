@@ -1,0 +1,12 @@
+// The subcommands of contenttool. Each takes its arguments (after the subcommand's name) and
+// returns the process exit code; add one by declaring it here and listing it in main.cpp.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/variant.h"
+
+using SubcommandArgs = std::vector<String>;
+
+// gen-events TABLE OUTDIR: the event table to one event record per row.
+int run_gen_events(const SubcommandArgs& args);
