@@ -136,6 +136,7 @@ int main(int argc, char** argv) {
     if (!opt.content.empty()) Paths::set_content_root(opt.content);
     if (!opt.user_dir.empty()) Paths::set_user_dir(opt.user_dir);
     if (!opt.font.empty()) Font::set_default_path(opt.font);
+    if (opt.headless && !opt.screenshot.empty()) print_warning("[lifesim] --screenshot is ignored with --headless");
 
     int code = 0;
     {

@@ -12,6 +12,7 @@
 #include "engine/render/sdl_renderer.h"
 #include "engine/scene/canvas_renderer.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/ui/gui_router.h"
 
 namespace {
 
@@ -31,6 +32,13 @@ int run_windowed(SceneTree& tree, const WindowOptions& opt) {
     }
     Renderer::set_active(renderer.get());
     InputRouter::attach(&tree, true);
+    // The interface takes its input first and lays itself out before each frame is drawn, so
+    // its hooks go in before the canvas renderer's.
+    std::unique_ptr<GuiRouter> own_gui;
+    if (!GuiRouter::get()) {
+        own_gui = std::make_unique<GuiRouter>();
+        own_gui->attach(&tree);
+    }
     CanvasRenderer::attach(&tree, renderer.get());
 
     using Clock = std::chrono::steady_clock;
@@ -67,6 +75,7 @@ int run_windowed(SceneTree& tree, const WindowOptions& opt) {
         }
     }
     CanvasRenderer::detach();
+    own_gui.reset();
     InputRouter::detach();
     Renderer::set_active(nullptr);
     renderer.reset();

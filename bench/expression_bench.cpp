@@ -101,9 +101,14 @@ void print_figure() {
         benchmark::DoNotOptimize(out);
     }
     double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / n;
+#ifdef NDEBUG
+    const char* build = "optimised build";
+#else
+    const char* build = "debug build, not representative";
+#endif
     std::printf("prerequisite evaluation (5 comparisons, 30-key context, parsed once): %.1f ns per "
-                "evaluation (goal: under 1000 ns) -> %s\n",
-                ns, ns < 1000.0 ? "met" : "NOT met");
+                "evaluation (goal: under 1000 ns) -> %s [%s]\n",
+                ns, ns < 1000.0 ? "met" : "NOT met", build);
 }
 
 }  // namespace

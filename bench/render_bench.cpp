@@ -111,6 +111,8 @@ void BM_InterfaceFrame(benchmark::State& state) {
         state.SetIterationTime(ms / 1000.0);
     }
     state.counters["items"] = double(CanvasRenderer::get_items_drawn());
+    // LIFESIM_BENCH_PNG=file keeps the frame for a look.
+    if (const char* png = std::getenv("LIFESIM_BENCH_PNG")) renderer->save_png(png);
     Renderer::set_active(nullptr);
 }
 BENCHMARK(BM_InterfaceFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);

@@ -4,9 +4,7 @@
 
 #include "engine/core/json.h"
 #include "engine/core/paths.h"
-#include "engine/scene/scene_tree.h"
 #include "game/simulation/save_file_editor.h"
-#include "game/simulation/saving_manager.h"
 
 namespace {
 
@@ -63,10 +61,7 @@ int run_save_edit(const SubcommandArgs& args) {
         return 2;
     }
 
-    // The editor asks the saving manager for a save when the slot has no file yet.
-    SceneTree tree;
-    auto* saving = new SavingManager();
-    tree.add_autoload("SavingManager", saving);
+    // No game runs here, so no saving manager can write a missing slot: the edit fails instead.
     SaveFileEditor editor;
     editor.m_hour = m_hour;
     bool ok = command == "minus_hour" ? editor.minus_hour() : editor.edit_prop(prop, condition);

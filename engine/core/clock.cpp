@@ -1,6 +1,7 @@
 #include "engine/core/clock.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <mutex>
@@ -29,6 +30,8 @@ int64_t Clock::unix_time() {
     return (double(s) > t) ? s - 1 : s;  // floor for times before 1970
 }
 
+int64_t Clock::unix_time_msec() { return int64_t(std::floor(unix_time_f() * 1000.0)); }
+
 Clock::DateTime Clock::local_datetime() {
     std::time_t t = std::time_t(unix_time());
     std::tm tm {};
@@ -49,6 +52,13 @@ String Clock::local_datetime_string() {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", d.year, d.month, d.day, d.hour,
                   d.minute, d.second);
+    return buf;
+}
+
+String Clock::local_date_string() {
+    DateTime d = local_datetime();
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.year, d.month, d.day);
     return buf;
 }
 

@@ -20,9 +20,12 @@ public:
 
     static int64_t unix_time();
     static double unix_time_f();
+    static int64_t unix_time_msec();
     static DateTime local_datetime();
     // "YYYY-MM-DDTHH:MM:SS" in local time.
     static String local_datetime_string();
+    // "YYYY-MM-DD" in local time.
+    static String local_date_string();
     // Milliseconds since start, monotonic.
     static uint64_t ticks_msec();
     static uint64_t ticks_usec();

@@ -1,5 +1,6 @@
 #include "engine/core/config_file.h"
 
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>

@@ -87,7 +87,9 @@ bool is_ident_start(unsigned char c) {
 }
 bool is_ident_char(unsigned char c) { return is_ident_start(c) || (c >= '0' && c <= '9'); }
 bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
-bool is_space(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool is_space(unsigned char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 String quoted(const String& text) { return "\"" + text + "\""; }
 
@@ -387,7 +389,8 @@ private:
             size_t open = take().pos;
             int32_t key = parse_or();
             if (key < 0) return -1;
-            if (!accept(Tok::RBRACKET)) return fail("expected ']' for '[' at column " + std::to_string(open + 1), peek().pos);
+            if (!accept(Tok::RBRACKET))
+                return fail("expected ']' for '[' at column " + std::to_string(open + 1), peek().pos);
             base = add(Op::INDEX, base, key);
         }
         return base;
@@ -487,10 +490,6 @@ bool values_equal(const Variant& a, const Variant& b) {
 }
 
 const char* type_of(const Variant& v) { return Variant::type_name(v.get_type()); }
-
-}  // namespace
-
-namespace {
 
 struct Frame {
     const Expression::Impl& impl;

@@ -10,7 +10,8 @@
 
 #include "engine/core/variant.h"
 
-// The values of an expression's variables, in the order of its names. Borrows the storage.
+// The values of an expression's variables, in the order of its names. Borrows the storage,
+// which must not change while an evaluation runs.
 class ExpressionInputs {
 public:
     ExpressionInputs() = default;

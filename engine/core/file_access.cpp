@@ -78,31 +78,36 @@ bool write_file(const String& path, const uint8_t* data, size_t len, String* err
     return true;
 }
 
-bool replace_file(const String& path, const uint8_t* data, size_t len, String* error) {
-    const String tmp = path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail(error, "cannot open", tmp, errno);
+bool write_synced_file(const String& path, const uint8_t* data, size_t len, String* error) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return fail(error, "cannot open", path, errno);
     if (!write_all(fd, data, len) || ::fsync(fd) != 0) {
         int err = errno;
         ::close(fd);
-        ::unlink(tmp.c_str());
-        return fail(error, "cannot write", tmp, err);
+        return fail(error, "cannot write", path, err);
     }
-    if (::close(fd) != 0) {
-        int err = errno;
-        ::unlink(tmp.c_str());
-        return fail(error, "cannot write", tmp, err);
-    }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        int err = errno;
-        ::unlink(tmp.c_str());
-        return fail(error, "cannot rename to", path, err);
-    }
+    if (::close(fd) != 0) return fail(error, "cannot write", path, errno);
+    return true;
+}
+
+bool rename_synced_file(const String& from, const String& to, String* error) {
+    if (::rename(from.c_str(), to.c_str()) != 0) return fail(error, "cannot rename " + from + " to", to, errno);
     // Make the rename itself durable.
-    int dfd = ::open(parent_dir(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int dfd = ::open(parent_dir(to).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
+    }
+    return true;
+}
+
+bool replace_file(const String& path, const uint8_t* data, size_t len, String* error) {
+    const String tmp = path + ".tmp";
+    if (!write_synced_file(tmp, data, len, error) || !rename_synced_file(tmp, path, error)) {
+        int err = errno;
+        ::unlink(tmp.c_str());
+        errno = err;
+        return false;
     }
     return true;
 }
@@ -141,6 +146,14 @@ bool FileAccess::replace_atomically(const String& path, const Bytes& data, Strin
 
 bool FileAccess::replace_atomically(const String& path, const String& data, String* error) {
     return replace_file(path, reinterpret_cast<const uint8_t*>(data.data()), data.size(), error);
+}
+
+bool FileAccess::write_synced(const String& path, const Bytes& data, String* error) {
+    return write_synced_file(path, data.data(), data.size(), error);
+}
+
+bool FileAccess::rename_synced(const String& from, const String& to, String* error) {
+    return rename_synced_file(from, to, error);
 }
 
 std::vector<String> FileAccess::list_dir(const String& dir, bool include_dirs) {

@@ -18,6 +18,10 @@ public:
     // path holds either the old or the new content after a crash.
     static bool replace_atomically(const String& path, const Bytes& data, String* error = nullptr);
     static bool replace_atomically(const String& path, const String& data, String* error = nullptr);
+    // The two halves of replace_atomically, for callers that report each step: write and
+    // flush a file to disk; rename a file over another and sync the folder.
+    static bool write_synced(const String& path, const Bytes& data, String* error = nullptr);
+    static bool rename_synced(const String& from, const String& to, String* error = nullptr);
     // Sorted entry names (files only unless include_dirs); empty when dir cannot be read.
     static std::vector<String> list_dir(const String& dir, bool include_dirs = false);
     static bool remove(const String& path, String* error = nullptr);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/print.h"
@@ -18,6 +19,7 @@ public:
     Variant result;
     String error;
     size_t error_position = 0;
+    bool too_deep = false;
 
     bool null() override { return put(Variant()); }
     bool boolean(bool v) override { return put(Variant(v)); }
@@ -67,7 +69,7 @@ private:
     bool open(Variant container) {
         if (int(stack_.size()) >= MAX_DEPTH) {
             error = "nesting deeper than " + std::to_string(MAX_DEPTH) + " levels";
-            too_deep_ = true;
+            too_deep = true;
             return false;
         }
         stack_.push_back({std::move(container), std::move(key_)});
@@ -92,9 +94,6 @@ private:
         }
         return s;
     }
-
-public:
-    bool too_deep_ = false;
 };
 
 // Line of the opening bracket that goes past MAX_DEPTH.
@@ -305,7 +304,7 @@ Variant JSON::parse(const String& text, String* error, int* error_line) {
     if (!ok) {
         if (error) *error = sax.error;
         if (error_line)
-            *error_line = sax.too_deep_ ? line_of_too_deep(text) : line_of(text, sax.error_position);
+            *error_line = sax.too_deep ? line_of_too_deep(text) : line_of(text, sax.error_position);
         return Variant();
     }
     if (error) error->clear();

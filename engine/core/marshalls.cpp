@@ -138,7 +138,12 @@ private:
     size_t pos_;
 
     uint8_t* reserve(size_t n) {
-        if (pos_ + n > out_.size()) out_.resize(std::max(out_.size() * 2, pos_ + n + 256));
+        if (pos_ + n > out_.size()) {
+            // Grow the capacity geometrically but the size only by n, so that appending many
+            // frames to one buffer stays linear.
+            if (pos_ + n > out_.capacity()) out_.reserve(std::max(out_.capacity() * 2, pos_ + n + 256));
+            out_.resize(pos_ + n);
+        }
         uint8_t* p = out_.data() + pos_;
         pos_ += n;
         return p;
@@ -261,11 +266,8 @@ public:
                 // Grow as elements arrive: nested frames that all claim huge counts must not
                 // reserve memory they never fill.
                 raw.reserve(std::min<uint32_t>(n, 1024));
-                Variant e;
-                for (uint32_t i = 0; i < n; ++i) {
-                    if (!value(e, depth + 1)) return false;
-                    raw.push_back(std::move(e));
-                }
+                for (uint32_t i = 0; i < n; ++i)
+                    if (!value(raw.emplace_back(), depth + 1)) return false;
                 out = std::move(a);
                 return true;
             }

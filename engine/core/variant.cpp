@@ -107,10 +107,49 @@ std::vector<Variant>::const_iterator Array::end() const { return d_->cend(); }
 
 struct Dictionary::Data {
     std::vector<Entry> entries;
-    std::unordered_map<Variant, size_t, VariantHash> index;
+    std::vector<size_t> hashes;   // hash of each entry's key
+    std::vector<uint32_t> slots;  // open addressing over entries: 0 empty, else index + 1
 
-    void reindex_from(size_t from) {
-        for (size_t i = from; i < entries.size(); ++i) index[entries[i].first] = i;
+    static constexpr size_t LINEAR_MAX = 8;  // small dictionaries are scanned
+    static constexpr size_t NPOS = size_t(-1);
+
+    size_t find(const Variant& key, size_t h) const {
+        if (slots.empty()) {
+            for (size_t i = 0; i < entries.size(); ++i)
+                if (hashes[i] == h && entries[i].first == key) return i;
+            return NPOS;
+        }
+        size_t mask = slots.size() - 1;
+        for (size_t s = h & mask;; s = (s + 1) & mask) {
+            uint32_t v = slots[s];
+            if (v == 0) return NPOS;
+            size_t i = v - 1;
+            if (hashes[i] == h && entries[i].first == key) return i;
+        }
+    }
+    void place(size_t i) {
+        size_t mask = slots.size() - 1;
+        size_t s = hashes[i] & mask;
+        while (slots[s] != 0) s = (s + 1) & mask;
+        slots[s] = uint32_t(i + 1);
+    }
+    void rebuild(size_t capacity) {
+        slots.clear();
+        if (capacity <= LINEAR_MAX) return;
+        size_t n = 16;
+        while (n < capacity * 2) n <<= 1;
+        slots.assign(n, 0);
+        for (size_t i = 0; i < entries.size(); ++i) place(i);
+    }
+    size_t append(Variant key, Variant value, size_t h) {
+        entries.emplace_back(std::move(key), std::move(value));
+        hashes.push_back(h);
+        size_t i = entries.size() - 1;
+        if (slots.empty() ? entries.size() > LINEAR_MAX : entries.size() * 2 > slots.size())
+            rebuild(entries.size());
+        else if (!slots.empty())
+            place(i);
+        return i;
     }
 };
 
@@ -121,40 +160,53 @@ Dictionary::Dictionary(std::initializer_list<Entry> entries) : d_(std::make_shar
 
 size_t Dictionary::size() const { return d_->entries.size(); }
 bool Dictionary::empty() const { return d_->entries.empty(); }
-bool Dictionary::has(const Variant& key) const { return d_->index.count(key) != 0; }
+bool Dictionary::has(const Variant& key) const { return d_->find(key, key.hash()) != Data::NPOS; }
 Variant Dictionary::get(const Variant& key, const Variant& def) const {
-    auto it = d_->index.find(key);
-    return it == d_->index.end() ? def : d_->entries[it->second].second;
+    size_t i = d_->find(key, key.hash());
+    return i == Data::NPOS ? def : d_->entries[i].second;
 }
 Variant Dictionary::get(const Variant& key) const { return get(key, Variant()); }
 const Variant* Dictionary::getptr(const Variant& key) const {
-    auto it = d_->index.find(key);
-    return it == d_->index.end() ? nullptr : &d_->entries[it->second].second;
+    size_t i = d_->find(key, key.hash());
+    return i == Data::NPOS ? nullptr : &d_->entries[i].second;
 }
 Variant* Dictionary::getptr(const Variant& key) {
-    auto it = d_->index.find(key);
-    return it == d_->index.end() ? nullptr : &d_->entries[it->second].second;
+    size_t i = d_->find(key, key.hash());
+    return i == Data::NPOS ? nullptr : &d_->entries[i].second;
 }
 Variant& Dictionary::operator[](const Variant& key) {
-    auto it = d_->index.find(key);
-    if (it != d_->index.end()) return d_->entries[it->second].second;
-    d_->index.emplace(key, d_->entries.size());
-    d_->entries.emplace_back(key, Variant());
-    return d_->entries.back().second;
+    size_t h = key.hash();
+    size_t i = d_->find(key, h);
+    if (i == Data::NPOS) i = d_->append(key, Variant(), h);
+    return d_->entries[i].second;
 }
 void Dictionary::set(const Variant& key, Variant value) { (*this)[key] = std::move(value); }
+void Dictionary::reserve(size_t n) {
+    d_->entries.reserve(n);
+    d_->hashes.reserve(n);
+    if (n > Data::LINEAR_MAX && d_->slots.size() < n * 2) d_->rebuild(n);
+}
+void Dictionary::emplace(Variant key, Variant value) {
+    size_t h = key.hash();
+    size_t i = d_->find(key, h);
+    if (i != Data::NPOS) {
+        d_->entries[i].second = std::move(value);
+        return;
+    }
+    d_->append(std::move(key), std::move(value), h);
+}
 bool Dictionary::erase(const Variant& key) {
-    auto it = d_->index.find(key);
-    if (it == d_->index.end()) return false;
-    size_t i = it->second;
-    d_->index.erase(it);
+    size_t i = d_->find(key, key.hash());
+    if (i == Data::NPOS) return false;
     d_->entries.erase(d_->entries.begin() + std::ptrdiff_t(i));
-    d_->reindex_from(i);
+    d_->hashes.erase(d_->hashes.begin() + std::ptrdiff_t(i));
+    d_->rebuild(d_->entries.size());
     return true;
 }
 void Dictionary::clear() {
     d_->entries.clear();
-    d_->index.clear();
+    d_->hashes.clear();
+    d_->slots.clear();
 }
 Array Dictionary::keys() const {
     Array out;
@@ -371,7 +423,7 @@ static String float_text(double d) {
     if (d != d) return "nan";
     if (d == std::numeric_limits<double>::infinity()) return "inf";
     if (d == -std::numeric_limits<double>::infinity()) return "-inf";
-    if (d == double(int64_t(d)) && std::fabs(d) < 1e15) {
+    if (std::fabs(d) < 1e15 && d == double(int64_t(d))) {
         char buf[32];
         std::snprintf(buf, sizeof buf, "%.1f", d);
         return buf;

@@ -108,6 +108,10 @@ public:
     // Inserts nil when absent.
     Variant& operator[](const Variant& key);
     void set(const Variant& key, Variant value);
+    // Room for n entries without regrowing.
+    void reserve(size_t n);
+    // set() that takes ownership of the key: one lookup, no key copy.
+    void emplace(Variant key, Variant value);
     bool erase(const Variant& key);
     void clear();
     Array keys() const;

@@ -13,6 +13,7 @@ REGISTER_CLASS(Font);
 namespace {
 
 constexpr size_t MEASURE_CACHE_MAX = 4096;
+constexpr size_t MAX_FACES = 48;
 
 String& default_path_setting() {
     static String p;
@@ -116,6 +117,12 @@ TTF_Font* Font::face(int font_size) {
     if (path_.empty() || font_size <= 0) return nullptr;
     auto it = faces_.find(font_size);
     if (it != faces_.end()) return it->second;
+    // Zooming text through many sizes would keep a face per size: start over past a bound.
+    if (faces_.size() >= MAX_FACES) {
+        for (auto& [size, face] : faces_)
+            if (face) TTF_CloseFont(face);
+        faces_.clear();
+    }
     TTF_Font* f = nullptr;
     if (ensure_ttf_started()) {
         f = TTF_OpenFont(path_.c_str(), font_size);

@@ -29,6 +29,9 @@ public:
     static void set_active(Renderer* renderer);
 
     virtual bool is_headless() const = 0;
+    // Window mode on desktop; renderers without a window ignore it.
+    virtual void set_fullscreen(bool on) { (void)on; }
+    virtual bool is_fullscreen() const { return false; }
     // The logical size of the screen, 1280x720.
     Vector2 get_size() const { return {double(LOGICAL_WIDTH), double(LOGICAL_HEIGHT)}; }
 

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -50,8 +51,10 @@ SDL_Rect to_sdl(const Rect2& r) {
 }  // namespace
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [key, e] : text_cache_)
+    for (auto& [key, e] : text_cache_) {
         if (e.texture) SDL_DestroyTexture(e.texture);
+        if (e.pixels) SDL_FreeSurface(e.pixels);
+    }
     if (renderer_) {
         TextureCache::release_gpu(renderer_);
         SDL_DestroyRenderer(renderer_);
@@ -155,6 +158,11 @@ void SdlRenderer::backend_set_clip(const Rect2* r) {
 void SdlRenderer::backend_fill_rect(const Rect2& r, const Color& c) {
     SDL_Rect rect = to_sdl(r);
     if (rect.w <= 0 || rect.h <= 0) return;
+    if (surface_ && surface_->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        rect_buffer_.assign(1, rect);
+        blend_rects_direct(rect_buffer_, c);
+        return;
+    }
     set_draw_color(renderer_, c);
     SDL_RenderFillRect(renderer_, &rect);
 }
@@ -166,7 +174,7 @@ void SdlRenderer::backend_fill_rects(const std::vector<Rect2>& rects, const Colo
         if (s.w > 0 && s.h > 0) rect_buffer_.push_back(s);
     }
     if (rect_buffer_.empty()) return;
-    if (surface_ && to8(c.a) < 255 && surface_->format->format == SDL_PIXELFORMAT_ARGB8888) {
+    if (surface_ && surface_->format->format == SDL_PIXELFORMAT_ARGB8888) {
         blend_rects_direct(rect_buffer_, c);
         return;
     }
@@ -190,6 +198,16 @@ void SdlRenderer::blend_rects_direct(const std::vector<SDL_Rect>& rects, const C
     const __m128i inv = _mm_set1_epi16(short(ia));
 #endif
     auto* base = static_cast<uint8_t*>(surface_->pixels);
+    if (a8 == 255) {
+        const uint32_t px = 0xFF000000u | (uint32_t(to8(c.r)) << 16) | (uint32_t(to8(c.g)) << 8) | to8(c.b);
+        for (const SDL_Rect& r0 : rects) {
+            SDL_Rect r;
+            if (!SDL_IntersectRect(&r0, &bounds, &r)) continue;
+            for (int y = r.y; y < r.y + r.h; ++y)
+                std::fill_n(reinterpret_cast<uint32_t*>(base + size_t(y) * size_t(surface_->pitch)) + r.x, r.w, px);
+        }
+        return;
+    }
     for (const SDL_Rect& r0 : rects) {
         SDL_Rect r;
         if (!SDL_IntersectRect(&r0, &bounds, &r)) continue;
@@ -214,6 +232,74 @@ void SdlRenderer::blend_rects_direct(const std::vector<SDL_Rect>& rects, const C
             }
         }
     }
+}
+
+void SdlRenderer::blit_direct(SDL_Surface* src, const SDL_Rect& src_rect, int dx, int dy, uint8_t alpha) {
+    SDL_RenderFlush(renderer_);
+    SDL_Rect bounds{0, 0, surface_->w, surface_->h};
+    if (clip_on_) SDL_IntersectRect(&bounds, &clip_, &bounds);
+    SDL_Rect sr = src_rect;
+    SDL_Rect whole{0, 0, src->w, src->h};
+    if (!SDL_IntersectRect(&sr, &whole, &sr)) return;
+    dx += sr.x - src_rect.x;
+    dy += sr.y - src_rect.y;
+    SDL_Rect dst{dx, dy, sr.w, sr.h}, vis;
+    if (!SDL_IntersectRect(&dst, &bounds, &vis)) return;
+    int sx0 = sr.x + (vis.x - dst.x), sy0 = sr.y + (vis.y - dst.y);
+    const uint32_t am = alpha + (alpha >> 7);  // 0..256
+    if (SDL_MUSTLOCK(src)) SDL_LockSurface(src);
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i opaque = _mm_set1_epi32(int(0xFF000000u));
+    const __m128i c256 = _mm_set1_epi16(256);
+    const __m128i mod = _mm_set1_epi32(int(am));
+    const __m128i c255 = _mm_set1_epi32(255);
+#endif
+    for (int y = 0; y < vis.h; ++y) {
+        const auto* sp = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) +
+                                                           size_t(sy0 + y) * size_t(src->pitch)) + sx0;
+        auto* dp = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) +
+                                               size_t(vis.y + y) * size_t(surface_->pitch)) + vis.x;
+        int x = 0;
+#ifdef __SSE2__
+        for (; x + 4 <= vis.w; x += 4) {
+            __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sp + x));
+            __m128i a = _mm_srli_epi32(sv, 24);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) continue;  // all clear
+            if (am == 256 && _mm_movemask_epi8(_mm_cmpeq_epi32(a, c255)) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dp + x), sv);  // all opaque
+                continue;
+            }
+            a = _mm_srli_epi32(_mm_mullo_epi16(a, mod), 8);  // alpha * modulate
+            a = _mm_add_epi32(a, _mm_srli_epi32(a, 7));       // 0..256
+            __m128i a16 = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+            __m128i a_lo = _mm_unpacklo_epi32(a16, a16), a_hi = _mm_unpackhi_epi32(a16, a16);
+            __m128i so = _mm_or_si128(sv, opaque);
+            __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dp + x));
+            __m128i s_lo = _mm_unpacklo_epi8(so, zero), s_hi = _mm_unpackhi_epi8(so, zero);
+            __m128i d_lo = _mm_unpacklo_epi8(dv, zero), d_hi = _mm_unpackhi_epi8(dv, zero);
+            __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(d_lo, _mm_sub_epi16(c256, a_lo)),
+                                                      _mm_mullo_epi16(s_lo, a_lo)), 8);
+            __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(d_hi, _mm_sub_epi16(c256, a_hi)),
+                                                      _mm_mullo_epi16(s_hi, a_hi)), 8);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dp + x), _mm_packus_epi16(lo, hi));
+        }
+#endif
+        for (; x < vis.w; ++x) {
+            uint32_t sv = sp[x];
+            uint32_t a = ((sv >> 24) * am) >> 8;
+            if (a == 0) continue;
+            a += a >> 7;
+            uint32_t ia = 256 - a, dv = dp[x];
+            uint32_t out = 0;
+            for (int sh = 0; sh < 32; sh += 8) {
+                uint32_t sc = sh == 24 ? 255 : (sv >> sh) & 0xFF, dc = (dv >> sh) & 0xFF;
+                out |= ((dc * ia + sc * a) >> 8) << sh;
+            }
+            dp[x] = out;
+        }
+    }
+    if (SDL_MUSTLOCK(src)) SDL_UnlockSurface(src);
 }
 
 void SdlRenderer::backend_line(Vector2 a, Vector2 b, const Color& c) {
@@ -242,9 +328,15 @@ void SdlRenderer::backend_blit(Texture* t, const Rect2& src, const Rect2& dst, c
     if (std::fabs(dst.size.x - src.size.x) < 0.5) d.w = s.w;
     if (std::fabs(dst.size.y - src.size.y) < 0.5) d.h = s.h;
     if (d.w <= 0 || d.h <= 0) return;
+    int flip = (flip_h ? SDL_FLIP_HORIZONTAL : 0) | (flip_v ? SDL_FLIP_VERTICAL : 0);
+    SDL_Surface* px = t->surface();
+    if (surface_ && angle == 0.0 && flip == 0 && d.w == s.w && d.h == s.h && to8(c.r) == 255 && to8(c.g) == 255 &&
+        to8(c.b) == 255 && px && px->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        blit_direct(px, s, d.x, d.y, to8(c.a));
+        return;
+    }
     SDL_SetTextureColorMod(tex, to8(c.r), to8(c.g), to8(c.b));
     SDL_SetTextureAlphaMod(tex, to8(c.a));
-    int flip = (flip_h ? SDL_FLIP_HORIZONTAL : 0) | (flip_v ? SDL_FLIP_VERTICAL : 0);
     if (angle == 0.0 && flip == 0) SDL_RenderCopy(renderer_, tex, &s, &d);
     else SDL_RenderCopyEx(renderer_, tex, &s, &d, angle, nullptr, SDL_RendererFlip(flip));
 }
@@ -265,17 +357,30 @@ void SdlRenderer::backend_text(Font* font, int size, const String& text, Vector2
     if (it == text_cache_.end()) {
         TextEntry e;
         SDL_Surface* s = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{r, g, b, 255});
+        if (s && surface_ && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+            SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(s);
+            s = conv;
+        }
         if (s) {
-            e.texture = SDL_CreateTextureFromSurface(renderer_, s);
             e.w = s->w;
             e.h = s->h;
-            SDL_FreeSurface(s);
-            if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+            if (surface_) {
+                e.pixels = s;
+            } else {
+                e.texture = SDL_CreateTextureFromSurface(renderer_, s);
+                SDL_FreeSurface(s);
+                if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+            }
         }
         it = text_cache_.emplace(std::move(key), e).first;
     }
     TextEntry& e = it->second;
     e.last_frame = frame_;
+    if (e.pixels) {
+        blit_direct(e.pixels, SDL_Rect{0, 0, e.w, e.h}, int(top_left.x), int(top_left.y), to8(c.a));
+        return;
+    }
     if (!e.texture) return;
     SDL_SetTextureAlphaMod(e.texture, to8(c.a));
     SDL_Rect d{int(top_left.x), int(top_left.y), e.w, e.h};
@@ -287,6 +392,7 @@ void SdlRenderer::trim_text_cache() {
     for (auto it = text_cache_.begin(); it != text_cache_.end();) {
         if (frame_ - it->second.last_frame > TEXT_CACHE_KEEP_FRAMES) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            if (it->second.pixels) SDL_FreeSurface(it->second.pixels);
             it = text_cache_.erase(it);
         } else {
             ++it;

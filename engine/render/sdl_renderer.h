@@ -26,8 +26,8 @@ public:
     bool is_headless() const override { return false; }
     bool is_offscreen() const { return surface_ != nullptr; }
     SDL_Window* get_window() const { return window_; }
-    void set_fullscreen(bool on);
-    bool is_fullscreen() const;
+    void set_fullscreen(bool on) override;
+    bool is_fullscreen() const override;
 
     // Writes the last drawn frame as a PNG file; false with *error on failure.
     bool save_png(const String& path, String* error = nullptr);
@@ -54,9 +54,12 @@ private:
     void trim_text_cache();
     // Offscreen: blends translucent spans straight into the surface.
     void blend_rects_direct(const std::vector<SDL_Rect>& rects, const Color& c);
+    // Offscreen: alpha-blends an ARGB picture unscaled into the surface.
+    void blit_direct(SDL_Surface* src, const SDL_Rect& src_rect, int dx, int dy, uint8_t alpha);
 
     struct TextEntry {
         SDL_Texture* texture = nullptr;
+        SDL_Surface* pixels = nullptr;  // offscreen: blended straight from here
         int w = 0;
         int h = 0;
         int64_t last_frame = 0;

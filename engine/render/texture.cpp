@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <unordered_set>
 
 #include "engine/core/print.h"
@@ -22,6 +23,12 @@ namespace {
 std::unordered_set<Texture*>& uploaded() {
     static std::unordered_set<Texture*> u;
     return u;
+}
+
+// Pictures may be loaded from worker threads (background loading); uploads stay on the main thread.
+std::recursive_mutex& cache_mutex() {
+    static std::recursive_mutex m;
+    return m;
 }
 
 std::unordered_map<String, Ref<Texture>>& cache() {
@@ -75,7 +82,13 @@ Ref<Texture> Texture::create_from_rgba(int width, int height, const uint8_t* rgb
     for (int y = 0; y < height; ++y)
         std::memcpy(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch),
                     rgba + size_t(y) * size_t(width) * 4, size_t(width) * 4);
-    t->surface_ = s;
+    SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    if (!conv) {
+        print_error(String("[Texture] cannot convert a surface: ") + SDL_GetError());
+        return t;
+    }
+    t->surface_ = conv;
     t->width_ = width;
     t->height_ = height;
     return t;
@@ -109,6 +122,7 @@ String TextureCache::resolve_path(const String& path) {
 }
 
 bool TextureCache::exists(const String& path) {
+    std::lock_guard<std::recursive_mutex> lock(cache_mutex());
     auto it = cache().find(path);
     if (it != cache().end()) return !it->second->is_missing();
     std::error_code ec;
@@ -116,6 +130,7 @@ bool TextureCache::exists(const String& path) {
 }
 
 Ref<Texture> TextureCache::load(const String& path) {
+    std::lock_guard<std::recursive_mutex> lock(cache_mutex());
     auto it = cache().find(path);
     if (it != cache().end()) return it->second;
     ensure_image_started();
@@ -140,7 +155,10 @@ Ref<Texture> TextureCache::load(const String& path) {
     return t;
 }
 
-void TextureCache::clear() { cache().clear(); }
+void TextureCache::clear() {
+    std::lock_guard<std::recursive_mutex> lock(cache_mutex());
+    cache().clear();
+}
 
 void TextureCache::release_gpu(SDL_Renderer* renderer) {
     for (auto it = uploaded().begin(); it != uploaded().end();) {
@@ -156,4 +174,7 @@ void TextureCache::release_gpu(SDL_Renderer* renderer) {
     }
 }
 
-size_t TextureCache::size() { return cache().size(); }
+size_t TextureCache::size() {
+    std::lock_guard<std::recursive_mutex> lock(cache_mutex());
+    return cache().size();
+}

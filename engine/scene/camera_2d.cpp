@@ -13,6 +13,12 @@ WeakRef<Camera2D>& current() {
     return c;
 }
 
+// Cameras in the tree, in the order they entered.
+std::vector<WeakRef<Camera2D>>& in_tree() {
+    static std::vector<WeakRef<Camera2D>> v;
+    return v;
+}
+
 Vector2 screen_size() { return {double(Renderer::LOGICAL_WIDTH), double(Renderer::LOGICAL_HEIGHT)}; }
 
 }  // namespace
@@ -88,9 +94,21 @@ Rect2 Camera2D::get_visible_rect() const {
 }
 
 void Camera2D::_enter_tree() {
+    in_tree().push_back(WeakRef<Camera2D>(this));
     if (enabled_ && !get_current()) make_current();
 }
 
 void Camera2D::_exit_tree() {
-    if (current().get() == this) current().reset();
+    auto& cams = in_tree();
+    cams.erase(std::remove_if(cams.begin(), cams.end(),
+                              [this](const WeakRef<Camera2D>& c) { return !c.get() || c.get() == this; }),
+               cams.end());
+    if (current().get() != this) return;
+    current().reset();
+    // Another enabled camera takes over, as when this one never existed.
+    for (const WeakRef<Camera2D>& c : cams)
+        if (Camera2D* cam = c.get(); cam && cam->enabled_ && cam->is_inside_tree()) {
+            cam->make_current();
+            break;
+        }
 }

@@ -369,7 +369,7 @@ void Tween::bind_node(Node* node) {
     bound_ = WeakRef<Node>(node);
     has_bound_ = node != nullptr;
     if (!node) return;
-    SceneTree* tree = node->get_tree();
+    SceneTree* tree = node->is_inside_tree() ? node->get_tree() : SceneTree::get_or_null();
     if (!tree) return;
     tree_id_ = tree->get_instance_id();
     ensure_hook(tree);

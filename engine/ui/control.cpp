@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/translation.h"
+#include "engine/scene/scene_tree.h"
 #include "engine/ui/container.h"
 #include "engine/ui/gui_router.h"
 
@@ -18,9 +19,30 @@ const double PRESET_ANCHORS[16][4] = {
     {0, 1, 1, 1},       {0, 0.5, 1, 0.5}, {0.5, 0, 0.5, 1}, {0, 0, 1, 1},
 };
 
+// Shown texts depend on the locale: remeasure every control when it changes.
+void watch_locale_once() {
+    static bool connected = false;
+    if (connected) return;
+    connected = true;
+    TranslationServer::get()->connect("locale_changed", Callable([](const Array&) {
+        if (SceneTree* tree = SceneTree::get_or_null(); tree && tree->get_root())
+            Control::refresh_translated_texts(tree->get_root());
+        return Variant();
+    }));
+}
+
 }  // namespace
 
+void Control::refresh_translated_texts(Node* root) {
+    if (auto* c = dynamic_cast<Control*>(root)) {
+        c->min_cache_valid_ = false;
+        c->update_minimum_size();
+    }
+    for (Node* child : root->get_children()) refresh_translated_texts(child);
+}
+
 Control::Control() {
+    watch_locale_once();
     connect("child_entered_tree", Callable(
                                       [this](const Array& a) {
                                           on_child_entered(variant_as<Node>(a.get(0)));
@@ -33,6 +55,12 @@ Control::Control() {
                                           return Variant();
                                       },
                                       this));
+    connect("child_order_changed", Callable(
+                                       [this](const Array&) {
+                                           if (auto* self = dynamic_cast<Container*>(this)) self->queue_sort();
+                                           return Variant();
+                                       },
+                                       this));
     connect("tree_entered", Callable(
                                 [this](const Array&) {
                                     update_rect();

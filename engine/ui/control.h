@@ -8,6 +8,7 @@
 
 #include "engine/input/input_event.h"
 #include "engine/scene/canvas_item.h"
+#include "engine/ui/mouse_cursor.h"
 #include "engine/ui/theme.h"
 
 class Container;
@@ -150,6 +151,11 @@ public:
     void force_drag(const Variant& data, Control* preview);
     bool is_drag_successful() const;
 
+    // The pointer's shape over the control (and over its children that keep the default).
+    CursorShape get_default_cursor_shape() const { return cursor_shape_; }
+    void set_default_cursor_shape(CursorShape s) { cursor_shape_ = s; }
+    virtual CursorShape _get_cursor_shape(Vector2 at_position) const { (void)at_position; return cursor_shape_; }
+
     // --- Focus ----------------------------------------------------------------------------
     FocusMode get_focus_mode() const { return focus_mode_; }
     void set_focus_mode(FocusMode m);
@@ -201,6 +207,8 @@ public:
     void set_auto_translate(bool on) { auto_translate_ = on; update_minimum_size(); }
     // The text to show for a key: translated when auto-translating.
     String atr(const String& text) const;
+    // Remeasures the controls under root (done for the whole tree when the locale changes).
+    static void refresh_translated_texts(Node* root);
 
     // --- Layout pass ----------------------------------------------------------------------
     // Sorts every container that asked for it (and what that changes), now.
@@ -247,6 +255,7 @@ private:
     bool clip_contents_ = false;
     MouseFilter mouse_filter_ = MOUSE_FILTER_STOP;
     FocusMode focus_mode_ = FOCUS_NONE;
+    CursorShape cursor_shape_ = CURSOR_ARROW;
     String tooltip_text_;
     bool auto_translate_ = true;
     bool in_rect_update_ = false;

@@ -159,6 +159,10 @@ bool GuiRouter::send_gui_input(Control* control, const InputEvent& event) {
 }
 
 bool GuiRouter::deliver(Control* target, const InputEvent& event) {
+    // Wheel steps climb past stopping controls until one uses them (a list of buttons in a
+    // scroll container still scrolls), but they stay consumed.
+    const bool climbs = is_wheel(event);
+    bool stopped = false;
     WeakRef<Control> c(target);
     while (Control* ctl = c.get()) {
         Control::MouseFilter filter = event.is_pointer() ? ctl->get_mouse_filter() : Control::MOUSE_FILTER_PASS;
@@ -167,13 +171,16 @@ bool GuiRouter::deliver(Control* target, const InputEvent& event) {
             if (send_gui_input(ctl, event)) return true;
             ctl = c.get();
             if (!ctl) return true;  // freed by its own handler
-            if (event.is_pointer() && filter == Control::MOUSE_FILTER_STOP) return true;
+            if (event.is_pointer() && filter == Control::MOUSE_FILTER_STOP) {
+                if (!climbs) return true;
+                stopped = true;
+            }
             c = parent;
             continue;
         }
         c = WeakRef<Control>(ctl->get_parent_control());
     }
-    return false;
+    return stopped;
 }
 
 bool GuiRouter::handle_input(const InputEvent& event) {
@@ -246,6 +253,7 @@ bool GuiRouter::handle_pointer(const InputEvent& event) {
         }
         if (event.type == InputEvent::MOUSE_MOTION || event.type == InputEvent::SCREEN_DRAG) {
             if (is_primary_pointer(event)) update_drag(event.position);
+            update_cursor(event.position);
             return true;
         }
         if (is_release && is_primary_pointer(event)) {
@@ -303,9 +311,7 @@ bool GuiRouter::handle_pointer(const InputEvent& event) {
                 }
             }
         }
-        WeakRef<Control> keep(target);
         consumed = deliver(target, event);
-        (void)keep;
     } else if (original && is_press && !is_wheel(event)) {
         set_focus(nullptr);
     }
@@ -328,9 +334,23 @@ bool GuiRouter::handle_pointer(const InputEvent& event) {
         (event.type == InputEvent::SCREEN_DRAG || (event.button_mask & 1u)) &&
         event.position.distance_to(press_position_) >= DRAG_THRESHOLD) {
         try_start_drag(event.position);
-        if (dragging_) return true;
+        if (dragging_) {
+            update_cursor(event.position);
+            return true;
+        }
     }
+    if (original && is_mouse) update_cursor(event.position);
     return consumed;
+}
+
+void GuiRouter::update_cursor(Vector2 screen_pos) {
+    CursorShape shape = CURSOR_ARROW;
+    if (dragging_) {
+        shape = drop_target_.get() ? CURSOR_CAN_DROP : CURSOR_FORBIDDEN;
+    } else if (Control* c = mouse_focus_.get() ? mouse_focus_.get() : hovered_.get()) {
+        shape = c->_get_cursor_shape(c->get_global_transform_with_canvas().affine_inverse().xform(screen_pos));
+    }
+    MouseCursor::set_shape(shape);
 }
 
 // --- Focus and hover ------------------------------------------------------------------------
@@ -370,7 +390,6 @@ void GuiRouter::move_focus(bool forward) {
     SceneTree* tree = SceneTree::get_or_null();
     if (!tree) return;
     std::vector<Control*> all;
-    std::vector<Node*> stack{tree->get_root()};
     // Pre-order walk of focusable, visible controls.
     std::function<void(Node*)> walk = [&](Node* n) {
         if (auto* c = dynamic_cast<Control*>(n)) {
@@ -546,6 +565,7 @@ void GuiRouter::end_drag(bool success) {
         p->queue_free();
     }
     notify_all(Control::NOTIFICATION_DRAG_END);
+    update_cursor(last_pointer_);
     emit_signal("drag_ended", Array{success});
     drag_data_ = Variant();
     drag_source_.reset();
@@ -635,7 +655,7 @@ void GuiRouter::show_tooltip() {
     panel->set_size(Vector2());
     Control::flush_layout();
     Vector2 size = panel->get_combined_minimum_size();
-    Vector2 screen = Renderer::LOGICAL_WIDTH ? Vector2(Renderer::LOGICAL_WIDTH, Renderer::LOGICAL_HEIGHT) : Vector2();
+    const Vector2 screen(Renderer::LOGICAL_WIDTH, Renderer::LOGICAL_HEIGHT);
     Vector2 at = last_pointer_ + Vector2(12, 18);
     if (at.x + size.x > screen.x) at.x = std::max(0.0, screen.x - size.x);
     if (at.y + size.y > screen.y) at.y = std::max(0.0, last_pointer_.y - size.y - 4);

@@ -105,6 +105,7 @@ private:
     void show_tooltip();
     void hide_tooltip();
     void move_focus(bool forward);
+    void update_cursor(Vector2 screen_pos);
 
     int hook_ = 0;
     int draw_hook_ = 0;

@@ -11,6 +11,7 @@ REGISTER_CLASS(LineEdit);
 LineEdit::LineEdit() {
     set_focus_mode(FOCUS_ALL);
     set_mouse_filter(MOUSE_FILTER_STOP);
+    set_default_cursor_shape(CURSOR_IBEAM);
 }
 
 void LineEdit::set_text(const String& text) {

@@ -86,6 +86,16 @@ void StyleBoxFlat::draw(Renderer& renderer, const Rect2& rect) const {
         return;
     }
 
+    if (has_border && border_color.a > 0 && !(draw_center && bg_color.a >= 1.0)) {
+        // A border over a see-through centre: a thick line along the outline.
+        double w = std::max({border_width_[0], border_width_[1], border_width_[2], border_width_[3]});
+        if (draw_center && bg_color.a > 0) renderer.draw_polygon(rounded_outline(r, radius), bg_color);
+        Rect2 mid = r.grow(-w / 2);
+        double mid_radius[4];
+        for (int c = 0; c < 4; ++c) mid_radius[c] = std::max(0.0, radius[c] - w / 2);
+        renderer.draw_polyline(rounded_outline(mid, mid_radius), border_color, w, true);
+        return;
+    }
     if (has_border && border_color.a > 0) {
         renderer.draw_polygon(rounded_outline(r, radius), border_color);
         Rect2 inner(r.position.x + border_width_[SIDE_LEFT], r.position.y + border_width_[SIDE_TOP],

@@ -18,6 +18,13 @@ TabContainer::TabContainer() : bar_(new TabBar()) {
                                           return Variant();
                                       },
                                       this));
+    connect("child_exiting_tree", Callable(
+                                      [this](const Array&) {
+                                          refresh_pending_ = true;
+                                          queue_sort();
+                                          return Variant();
+                                      },
+                                      this));
     connect("child_order_changed", Callable(
                                        [this](const Array&) {
                                            refresh_tabs();
@@ -98,6 +105,10 @@ Vector2 TabContainer::_get_minimum_size() const {
 }
 
 void TabContainer::_sort_children() {
+    if (refresh_pending_) {
+        refresh_pending_ = false;
+        refresh_tabs();
+    }
     Vector2 size = get_size();
     double h = header_height();
     bar_->set_size(Vector2(size.x, h));

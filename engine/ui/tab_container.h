@@ -40,4 +40,5 @@ private:
     int current_ = -1;
     std::map<ObjectID, String> titles_;
     bool updating_ = false;
+    bool refresh_pending_ = false;
 };

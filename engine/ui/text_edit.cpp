@@ -11,6 +11,7 @@ REGISTER_CLASS(TextEdit);
 TextEdit::TextEdit() {
     set_focus_mode(FOCUS_ALL);
     set_mouse_filter(MOUSE_FILTER_STOP);
+    set_default_cursor_shape(CURSOR_IBEAM);
 }
 
 String TextEdit::get_text() const {

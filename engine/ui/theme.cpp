@@ -81,7 +81,7 @@ Ref<Theme> build_default() {
 
     t->set_stylebox("panel", "Panel", flat(Color(0.12, 0.13, 0.16, 0.95), 6, 1, border, 0, 0));
     t->set_stylebox("panel", "PanelContainer", flat(Color(0.12, 0.13, 0.16, 0.95), 6, 1, border, 8, 8));
-    t->set_stylebox("panel", "PopupPanel", flat(Color(0.1, 0.11, 0.14, 0.98), 6, 2, accent, 8, 8));
+    t->set_stylebox("panel", "PopupPanel", flat(Color(0.1, 0.11, 0.14, 1.0), 6, 2, accent, 8, 8));
     t->set_stylebox("panel", "TooltipPanel", flat(Color(0.08, 0.08, 0.1, 0.95), 4, 1, border, 6, 4));
     t->set_color("font_color", "TooltipLabel", text);
 
@@ -119,6 +119,12 @@ Ref<Theme> build_default() {
     t->set_stylebox("normal", "SpinBox", flat(Color(0.08, 0.09, 0.11), 3, 1, border, 6, 4));
 
     t->set_constant("separation", "BoxContainer", 4);
+    t->set_constant("separation", "Separator", 4);
+    t->set_color("color", "Separator", border);
+    t->set_color("font_color", "LinkButton", accent);
+    t->set_color("font_hover_color", "LinkButton", Color(0.55, 0.75, 1.0));
+    t->set_color("font_pressed_color", "LinkButton", text_hover);
+    t->set_color("font_disabled_color", "LinkButton", text_dim);
     t->set_constant("h_separation", "GridContainer", 4);
     t->set_constant("v_separation", "GridContainer", 4);
     for (const char* m : {"margin_left", "margin_top", "margin_right", "margin_bottom"})

@@ -151,11 +151,20 @@ void Player::die() {
 
 void Player::trigger_inspire() {
     if (is_inspired) return;
-    double r = Random::randf_range(0.0, 100.0);
-    if (r >= inspire_chance || r >= 100.0) return;
+    double r = Random::randf() * 100.0;
+    if (r >= inspire_chance) return;
     inspire_time_left = Random::randf_range(min_inspire_duration, max_inspire_duration);
     is_inspired = true;
     play_sfx("inspire_sfx");
+}
+
+Vector2 Player::get_random_target_pos() {
+    GameSystem* gs = GameSystem::get();
+    Array regions = gs ? gs->region_data.get("pet_activity_region", Array()).as_array() : Array();
+    if (regions.empty()) return Vector2();
+    // Without a navigation map the region's own origin is the reachable point.
+    auto* region = variant_as<Node2D>(regions[size_t(Random::randi_range(0, int64_t(regions.size()) - 1))]);
+    return region ? region->get_global_position() : Vector2();
 }
 
 void Player::reset_dying_reminder() {

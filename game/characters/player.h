@@ -63,6 +63,8 @@ public:
     bool is_player_in_busy_state() const;
     bool is_player_in_given_state(const Array& names) const;
     void play_sfx(const String& sfx_name, bool global = false);
+    // A random point among the wander regions of the world; (0, 0) when none registered.
+    static Vector2 get_random_target_pos();
 
     // A player with its parts and its 21 activity states, starting idle (the player scene).
     static Player* create();

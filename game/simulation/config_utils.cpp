@@ -86,16 +86,16 @@ int ConfigUtils::save() {
     if (!_config) return ERR_DOES_NOT_EXIST;
     int code = OK;
     String error;
+    const String path = config_file_path();
     if (_save_blocked) {
         code = ERR_KEPT_FILE_IN_PLACE;
         error = "the unreadable settings file could not be kept aside, so it is not overwritten";
     } else {
-        FileAccess::make_dirs(Paths::user_dir());
-        if (!_config->save(config_file_path(), &error)) code = _config->last_error() ? _config->last_error() : EIO;
+        if (!_config->save(path, &error)) code = _config->last_error() ? _config->last_error() : EIO;
     }
     if (code != OK) {
         print_error(format("[SettingsManager] 保存配置失败，错误码: %d", code));
-        Logger::debug(format("[SettingsManager] %s: %s", config_file_path(), error));
+        Logger::debug(format("[SettingsManager] %s: %s", path, error));
     }
     return code;
 }

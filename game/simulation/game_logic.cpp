@@ -72,6 +72,7 @@ UpdateTimeData* GameLogic::get_timer(const String& name) const {
 }
 
 void GameLogic::_ready() {
+    add_to_group("persist");
     if (GameSystem* gs = GameSystem::get()) gs->game_logic = this;
     if (Object* items = GameSystem::find_singleton("ItemManager"))
         if (items->has_method("register_game_time_source")) items->call("register_game_time_source");
@@ -184,6 +185,10 @@ double GameLogic::event_hours(const EventData& e, const Dictionary& ctx) const {
 }
 
 int64_t GameLogic::add_event_to_list(const Ref<EventData>& event, const Dictionary& context, double) {
+    return queue_copy(event, context, Variant(context).to_string());
+}
+
+int64_t GameLogic::queue_copy(const Ref<EventData>& event, const Dictionary& context, const String& context_text) {
     if (event.is_null()) {
         Logger::error("add_event_to_list: no event record");
         return EVENT_PREREQUISITE_FAILED;
@@ -230,7 +235,7 @@ int64_t GameLogic::add_event_to_list(const Ref<EventData>& event, const Dictiona
         Logger::info(format("event %s prerequisite not satisfied!", e->event_name));
         return EVENT_PREREQUISITE_FAILED;
     }
-    print_line(format("event added to queue: %s, with context: %s", e->event_name, context));
+    print_line(format("event added to queue: %s, with context: %s", e->event_name, context_text));
     // An event due at once runs now, except while another event executes: running it inside
     // that execution would let a chain of 0-hour events recurse without bound.
     if (e->execute_time > 1.0 || executing_ > 0)
@@ -253,9 +258,10 @@ void GameLogic::execute(const Ref<EventData>& event) {
     if (event.is_null()) return;
     ExecutingGuard guard(executing_);
     const EventData& e = *event;
-    print_line(format("executing event: %s, with context: %s", e.event_name, e.event_context));
+    const String context_text = Variant(e.event_context).to_string();
+    print_line(format("executing event: %s, with context: %s", e.event_name, context_text));
     GameSystem* gs = GameSystem::get();
-    if (!e.reward.empty() && gs) gs->grant_reward(e.reward, e.event_context);
+    if (!e.reward.empty() && gs) gs->grant_reward(e.reward, e.event_context, context_text);
     if (!e.dialog_list.empty()) {
         Variant line = e.dialog_list[size_t(Random::randi_range(0, int64_t(e.dialog_list.size()) - 1))];
         Node* dialog = gs ? gs->dialog_manager.get() : nullptr;
@@ -268,7 +274,10 @@ void GameLogic::execute(const Ref<EventData>& event) {
         if (sound.is_valid() && sounds && sounds->has_method("play_sfx"))
             sounds->call("play_sfx", Array{sound});
     }
-    pick_children(e);
+    // Only buff modules change a context while it runs; without them its text stays valid.
+    BuffHandler* buffs = BuffHandler::get();
+    bool unchanged = !buffs || buffs->buff_list.empty();
+    pick_children(e, unchanged ? context_text : Variant(e.event_context).to_string());
 }
 
 Dictionary GameLogic::buff_status_rates(const Dictionary& ctx) const {
@@ -338,7 +347,7 @@ Ref<EventData> GameLogic::draw(std::vector<Candidate>& candidates) const {
     return i < 0 ? Ref<EventData>() : candidates[size_t(i)].event;
 }
 
-void GameLogic::pick_children(const EventData& e) {
+void GameLogic::pick_children(const EventData& e, const String& context_text) {
     const Dictionary& ctx = e.event_context;
     std::vector<Ref<EventData>> valid;
     for (const Variant& path : e.child_events) {
@@ -378,11 +387,15 @@ void GameLogic::pick_children(const EventData& e) {
     }
 
     Ref<EventData> picked = draw(candidates);
+    const bool plain = !buffs || buffs->buff_list.empty();
+    auto queue_child = [&](const Ref<EventData>& child) {
+        queue_copy(child, ctx, plain ? context_text : Variant(ctx).to_string());
+    };
     if (picked.is_null()) {
-        add_event_to_list(valid.front(), ctx);
+        queue_child(valid.front());
         return;
     }
-    add_event_to_list(picked, ctx);
+    queue_child(picked);
 
     if (!e.tags.has("repeatable")) return;
     Dictionary hook{{"event_type", e.type}, {"event_name", e.event_name}, {"extra_event_count", 0}};
@@ -400,7 +413,7 @@ void GameLogic::pick_children(const EventData& e) {
     for (int64_t i = 0; i < count && !candidates.empty(); ++i) {
         Ref<EventData> extra = draw(candidates);
         if (extra.is_null()) continue;
-        add_event_to_list(extra, ctx);
+        queue_child(extra);
         remove(extra);
     }
 }

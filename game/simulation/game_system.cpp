@@ -4,6 +4,8 @@
 
 #include "engine/core/print.h"
 #include "engine/core/random.h"
+#include "engine/render/texture.h"
+#include "engine/ui/mouse_cursor.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/scene_tree.h"
 #include "game/careers/course_data.h"
@@ -108,7 +110,13 @@ int64_t GameSystem::execute_current_event_context() {
 }
 
 void GameSystem::grant_reward(const Dictionary& reward, const Dictionary& event_context) {
+    grant_reward(reward, event_context, Variant(event_context).to_string());
+}
+
+void GameSystem::grant_reward(const Dictionary& reward, const Dictionary& event_context,
+                              const String& context_text) {
     Gathered g;
+    g.context_text = context_text;
     grant_into(reward, event_context, g);
     if (!g.items.empty())
         if (MenuManager* menu = MenuManager::get())
@@ -121,7 +129,7 @@ void GameSystem::grant_reward(const Dictionary& reward, const Dictionary& event_
 
 void GameSystem::grant_into(const Dictionary& reward, const Dictionary& ctx, Gathered& g) {
     for (const auto& [key, value] : reward) {
-        Logger::info(format("granting reward: %s %s, with context: %s", value, key, ctx));
+        Logger::info(format("granting reward: %s %s, with context: %s", value, key, g.context_text));
         grant_key(key, value, ctx, g);
     }
 }
@@ -220,7 +228,10 @@ void GameSystem::grant_key(const Variant& key_v, const Variant& value, const Dic
     } else if (key == "context_extra_reward") {
         if (has("extra_reward")) grant_into(ctx.get("extra_reward").as_dict(), ctx, g);
     } else if (key == "context_waybill") {
-        if (BuffHandler* buffs = BuffHandler::get()) buffs->fire_event("end_travel", ctx);
+        if (BuffHandler* buffs = BuffHandler::get()) {
+            buffs->fire_event("end_travel", ctx);
+            g.context_text = Variant(ctx).to_string();  // modules may have changed it
+        }
     } else if (key == "context_chat") {
         grant_chat(ctx);
     } else if (key == "context_relationship") {
@@ -453,8 +464,10 @@ Node* GameSystem::change_outside_scene(const String& scene_path) {
 }
 
 void GameSystem::set_character_random_pos() {
-    // Random reachable points come from the navigation regions of the world (not yet present).
-    Logger::debug("set_character_random_pos: no navigation regions registered");
+    if (Player* p = player.get()) p->set_global_position(Player::get_random_target_pos());
+    if (PetSystem* pets = pet_system.get())
+        for (const Variant& v : pets->pets)
+            if (auto* pet = variant_as<Node2D>(v)) pet->set_global_position(Player::get_random_target_pos());
 }
 
 void GameSystem::reset_character_pos() {
@@ -478,6 +491,22 @@ void GameSystem::on_player_died_confirm() {
     } else if (SceneTree* tree = SceneTree::get_or_null()) {
         tree->change_scene_to_file("main_interface");
     }
+}
+
+void GameSystem::set_cursor(int shape, const char* path) {
+    if (!TextureCache::exists(path)) return;
+    MouseCursor::set_custom_image(CursorShape(shape), TextureCache::load(path));
+}
+
+void GameSystem::_ready() {
+    set_cursor(CURSOR_ARROW, CURSOR_DEFAULT);
+    set_cursor(CURSOR_POINTING_HAND, CURSOR_DROP);
+    set_cursor(CURSOR_IBEAM, CURSOR_TEXT);
+}
+
+void GameSystem::_input(const InputEvent& event) {
+    if (!event.is_mouse_button() || event.button_index != MOUSE_BUTTON_LEFT) return;
+    set_cursor(CURSOR_ARROW, event.is_pressed() ? CURSOR_CLICK : CURSOR_DEFAULT);
 }
 
 Dictionary GameSystem::get_save_data() {
@@ -535,7 +564,7 @@ void GameSystem::bind_members(ClassBinder& b) {
     b.property("o_job_emotion", &GameSystem::o_job_emotion, PROPERTY_NONE);
     b.property("o_job_sleep", &GameSystem::o_job_sleep, PROPERTY_NONE);
     b.property("m_job_salary", &GameSystem::m_job_salary, PROPERTY_NONE);
-    b.method("grant_reward", &GameSystem::grant_reward);
+    b.method("grant_reward", static_cast<void (GameSystem::*)(const Dictionary&, const Dictionary&)>(&GameSystem::grant_reward));
     b.method("register_current_event_context", &GameSystem::register_current_event_context);
     b.method("execute_current_event_context", &GameSystem::execute_current_event_context);
     b.method("correct_answer_reward", &GameSystem::correct_answer_reward);

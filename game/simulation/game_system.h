@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/weak_ref.h"
+#include "engine/input/input_listener.h"
 #include "engine/scene/node.h"
 
 class GameLogic;
@@ -14,10 +15,16 @@ class PetSystem;
 class InfidelitySystem;
 class DiaryManager;
 
-class GameSystem : public Node {
+class GameSystem : public Node, public InputListener {
     OBJ_CLASS(GameSystem, Node)
 
 public:
+    // Mouse cursor pictures; a missing picture leaves the system cursor.
+    static constexpr const char* CURSOR_DEFAULT = "resource/cursor/cursor_default.png";
+    static constexpr const char* CURSOR_CLICK = "resource/cursor/cursor_click.png";
+    static constexpr const char* CURSOR_DROP = "resource/cursor/cursor_drop.png";
+    static constexpr const char* CURSOR_TEXT = "resource/cursor/cursor_text.png";
+
     GameSystem();
     ~GameSystem() override;
 
@@ -65,6 +72,8 @@ public:
 
     // Grants a reward dictionary, then shows the item panel and the gold prompt.
     void grant_reward(const Dictionary& reward, const Dictionary& event_context);
+    // The same, with the context's text form already rendered for the log lines.
+    void grant_reward(const Dictionary& reward, const Dictionary& event_context, const String& context_text);
     // "effective", "normal" or "inefficient" from the context's health, emotion and sleep.
     static String get_current_job_efficiency(const Dictionary& context);
     void register_current_event_context(const Ref<EventData>& event, const Dictionary& context,
@@ -89,12 +98,17 @@ public:
 
     Dictionary get_save_data();
 
+    void _ready() override;
+    // A left press anywhere shows the click cursor until it is released.
+    void _input(const InputEvent& event) override;
+
     static void bind_members(ClassBinder& b);
 
 private:
     struct Gathered {
         Array items;
         int64_t gold = 0;
+        String context_text;  // the context as the log lines show it
     };
     void grant_into(const Dictionary& reward, const Dictionary& ctx, Gathered& g);
     void grant_key(const Variant& key, const Variant& value, const Dictionary& ctx, Gathered& g);
@@ -110,4 +124,5 @@ private:
     void add_relationship(const String& npc, int64_t points);
     void speak_at_talker(const String& dialog_path);
     void player_talk(const String& dialog_path);
+    static void set_cursor(int shape, const char* path);
 };

@@ -164,17 +164,19 @@ Bytes SavingManager::serialise() const {
     blob.reserve(last_blob_size_ + last_blob_size_ / 8);
     SceneTree* tree = get_tree();
     if (!tree) return blob;
+    const Array no_args;
     for (Node* node : tree->get_nodes_in_group(PERSIST_GROUP)) {
         if (node->get_scene_file_path().empty()) {
             print_line(format("persistent node '%s' is not an instanced scene, skipped", node->get_name()));
             continue;
         }
-        if (!node->has_method("get_save_data")) {
+        const MethodInfo* get_save_data = node->class_info().find_method("get_save_data");
+        if (!get_save_data) {
             print_line(format("[SavingManager] persistent node '%s' gives no save record, skipped",
                               node->get_name()));
             continue;
         }
-        SaveFile::append_record(blob, node->call("get_save_data").as_dict(), save_json);
+        SaveFile::append_record(blob, get_save_data->fn(node, no_args).as_dict(), save_json);
     }
     last_blob_size_ = blob.size();
     return blob;

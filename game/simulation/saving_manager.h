@@ -2,6 +2,11 @@
 // group "persist" collected in tree order and written by a background writer, the load that
 // replays a slot file into the running world over several frames, and the slot metadata.
 // A global singleton (autoload "SavingManager").
+//
+// A slot file is outside input: a spawn record only creates a scene registered as spawnable,
+// under a parent inside the current scene; a record without load_save_data only sets stored
+// properties of its target with the type they declare; proxy chains follow reflected
+// properties only. Everything else is skipped with a log line.
 #pragma once
 
 #include <memory>
@@ -65,8 +70,8 @@ public:
 
     // The save records of the persist group in tree order, encoded as one blob.
     Bytes serialise() const;
-    // Applies one record to the running world now (spawn records excepted: they need a frame).
-    // False when the record was skipped.
+    // Applies a self or proxy record to the running world now (spawn records need a frame and
+    // are applied by the load only). False when the record was skipped.
     bool apply_record(const Dictionary& record);
 
     // The platform sends the application to the background: pending writes are flushed.

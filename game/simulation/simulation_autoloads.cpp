@@ -11,7 +11,13 @@ void register_simulation_autoloads(SceneTree* tree) {
     auto add = [tree](const char* name, auto make) {
         if (!tree->get_autoload(name)) tree->add_autoload(name, make());
     };
-    add("GameSystem", [] { return new GameSystem(); });
+    add("GameSystem", [] {
+        auto* gs = new GameSystem();
+        // A persisting singleton saves like a node instanced from its own scene.
+        gs->set_scene_file_path("scene/manager/game_system");
+        gs->add_to_group("persist");
+        return gs;
+    });
     add("BuffHandler", [] { return new BuffHandler(); });
     add("MenuManager", [] { return new MenuManager(); });
     add("HouseManager", [] { return new HouseManager(); });

@@ -42,6 +42,8 @@ TEST(Clock, OverrideFixesTimeAndDate) {
     EXPECT_EQ(Clock::unix_time(), 86400 * 365);
     EXPECT_DOUBLE_EQ(Clock::unix_time_f(), 86400.0 * 365 + 0.75);
     EXPECT_EQ(Clock::ticks_msec(), 1234u);
+    EXPECT_EQ(Clock::unix_time_msec(), int64_t(86400) * 365 * 1000 + 750);
+    EXPECT_EQ(Clock::local_datetime_string().substr(0, 10), Clock::local_date_string());
     Clock::DateTime d = Clock::local_datetime();
     EXPECT_TRUE(d.year == 1970 || d.year == 1971);  // depends on the local zone
     EXPECT_TRUE(std::regex_match(Clock::local_datetime_string(),

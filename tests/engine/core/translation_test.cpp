@@ -45,10 +45,11 @@ TEST_F(TranslationTest, FallsBackToEnglishThenTheKey) {
 
 TEST_F(TranslationTest, LocaleChangeEmitsSignalOnce) {
     int calls = 0;
-    ts_->connect("locale_changed", Callable([&](const Array&) {
+    Callable counter([&](const Array&) {
         ++calls;
         return Variant();
-    }));
+    });
+    ts_->connect("locale_changed", counter);
     ts_->set_locale("en");
     ts_->set_locale("en");
     EXPECT_EQ(calls, 1);
@@ -56,6 +57,8 @@ TEST_F(TranslationTest, LocaleChangeEmitsSignalOnce) {
     ts_->set_locale("zh");
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(tr("UI_START"), "开始");
+    ts_->disconnect("locale_changed", counter);
+    EXPECT_FALSE(ts_->is_connected("locale_changed", counter));
 }
 
 TEST_F(TranslationTest, TableWithoutKeyColumnIsRefused) {

@@ -111,3 +111,17 @@ TEST_F(DragDrop, NoDataMeansNoDragAndTouchDragsWorkToo) {
     send(InputEvent::touch(0, {320, 20}, false));
     EXPECT_EQ(target->dropped.size(), 1u);
 }
+
+TEST_F(DragDrop, CursorShowsWhetherTheTargetTakesTheData) {
+    press_and_drag_to({150, 40});
+    ASSERT_TRUE(router.is_dragging());
+    EXPECT_EQ(MouseCursor::get_shape(), CURSOR_FORBIDDEN);
+    move({150, 40}, {350, 40}, 1);
+    EXPECT_EQ(MouseCursor::get_shape(), CURSOR_CAN_DROP);
+    send(InputEvent::mouse_button({350, 40}, MOUSE_BUTTON_LEFT, false));
+    target->set_default_cursor_shape(CURSOR_POINTING_HAND);
+    move({350, 40}, {351, 40});
+    EXPECT_EQ(MouseCursor::get_shape(), CURSOR_POINTING_HAND);
+    move({351, 40}, {600, 600});
+    EXPECT_EQ(MouseCursor::get_shape(), CURSOR_ARROW);
+}

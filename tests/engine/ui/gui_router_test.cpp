@@ -56,8 +56,12 @@ TEST_F(GuiRouting, MouseFiltersDecideWhoSeesThePressAndWhetherItGoesOn) {
         EXPECT_EQ(int(parent->got.size()), c.parent_got);
         EXPECT_EQ(!unhandled->events.empty(), c.reaches_unhandled);
         // Positions arrive in each control's own frame.
-        if (!child->got.empty()) EXPECT_EQ(child->got[0].position, Vector2(10, 20));
-        if (!parent->got.empty()) EXPECT_EQ(parent->got[0].position, Vector2(60, 70));
+        if (!child->got.empty()) {
+            EXPECT_EQ(child->got[0].position, Vector2(10, 20));
+        }
+        if (!parent->got.empty()) {
+            EXPECT_EQ(parent->got[0].position, Vector2(60, 70));
+        }
         send(InputEvent::mouse_button({160, 170}, MOUSE_BUTTON_LEFT, false));
         parent->free();
     }

@@ -81,3 +81,20 @@ TEST_F(ScrollFixture, WheelTouchDragAndASharedScrollBarMoveTheContent) {
     EXPECT_EQ(outside->get_max(), 100);
     EXPECT_EQ(scroll->get_v_scroll(), 0);
 }
+
+TEST_F(ScrollFixture, WheelOverAButtonInTheListStillScrollsAndStaysConsumed) {
+    auto* row = dynamic_cast<Control*>(list->get_child(0));
+    auto* button = new Control();  // stops the pointer, uses no wheel
+    button->set_mouse_filter(Control::MOUSE_FILTER_STOP);
+    row->add_child(button);
+    button->set_rect(Rect2(0, 0, 100, 50));
+    Control::flush_layout();
+    ASSERT_EQ(router.find_control_at({20, 20}), button);
+    unhandled->events.clear();
+    send(InputEvent::wheel({20, 20}, MOUSE_BUTTON_WHEEL_DOWN, true));
+    EXPECT_GT(scroll->get_v_scroll(), 0);
+    // At the end of the range nothing uses the wheel, yet it never reaches the world below.
+    scroll->set_v_scroll(1000);
+    send(InputEvent::wheel({20, 20}, MOUSE_BUTTON_WHEEL_DOWN, true));
+    EXPECT_TRUE(unhandled->events.empty());
+}

@@ -1,5 +1,6 @@
 #include "gui_test_support.h"
 
+#include "engine/core/translation.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rich_text_label.h"
@@ -86,4 +87,28 @@ TEST_F(TextControls, RichTextLinksAndTheCharacterHook) {
     renderer.end_frame();
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4}));
     EXPECT_EQ(renderer.texts, 3);  // the two spaces are hidden by the hook
+}
+
+TEST_F(TextControls, TextsAreTranslationKeysAndFollowTheLocale) {
+    TranslationServer* ts = TranslationServer::get();
+    ASSERT_TRUE(ts->load_csv_text("key,zh,en\nUI_TEST_GREETING,你好,Good morning to you\n", "ui_test"));
+    String before = ts->get_locale();
+    ts->set_locale("zh");
+    auto* box = new HBoxContainer();
+    root()->add_child(box);
+    auto* label = new Label("UI_TEST_GREETING");
+    box->add_child(label);
+    auto* raw = new Label("UI_TEST_GREETING");
+    raw->set_auto_translate(false);
+    box->add_child(raw);
+    Control::flush_layout();
+    EXPECT_EQ(label->get_lines(), (std::vector<String>{"你好"}));
+    EXPECT_EQ(raw->get_lines(), (std::vector<String>{"UI_TEST_GREETING"}));
+    double zh_width = label->get_size().x;
+    ts->set_locale("en");
+    Control::flush_layout();
+    EXPECT_EQ(label->get_lines(), (std::vector<String>{"Good morning to you"}));
+    EXPECT_GT(label->get_size().x, zh_width);
+    EXPECT_EQ(raw->get_position().x, label->get_size().x + 4);
+    ts->set_locale(before);
 }

@@ -113,7 +113,7 @@ TEST_F(WidgetRender, GalleryRendersAndIsSavedForLookingAt) {
     // Every control of the gallery lies on the screen.
     for (Node* n : gallery->find_children_of_class("Control")) {
         auto* c = dynamic_cast<Control*>(n);
-        if (!c->is_visible_in_tree() || c->get_parent_control() && c->get_parent_control()->is_clipping_contents()) continue;
+        if (!c->is_visible_in_tree() || (c->get_parent_control() && c->get_parent_control()->is_clipping_contents())) continue;
         Rect2 g = c->get_global_rect();
         EXPECT_LE(g.end().x, 1280.5) << c->get_name();
         EXPECT_LE(g.end().y, 720.5) << c->get_name();

@@ -8,7 +8,8 @@
 
 // Replays the fuzz corpus so that every build exercises the fuzz entry.
 TEST(ExpressionFuzzCorpus, EveryInputRunsClean) {
-    const std::filesystem::path dir = std::filesystem::path(LIFESIM_FIXTURES_DIR) / ".." / "fuzz" / "corpus" / "expression";
+    const std::filesystem::path dir =
+        std::filesystem::path(LIFESIM_FIXTURES_DIR) / ".." / "fuzz" / "corpus" / "expression";
     ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
     int count = 0;
     for (const auto& file : std::filesystem::directory_iterator(dir)) {

@@ -65,7 +65,9 @@ void expression_fuzz_one(const uint8_t* data, size_t size) {
     ExpressionUtils::parse_condition(text, Dictionary());
 
     // Every notation; the conditions they yield are evaluated as the game would.
-    for (const Dictionary& d : {ExpressionUtils::convert_s_to_dict(text), ExpressionUtils::convert_s_to_dict4(text)})
+    const Dictionary rewards = ExpressionUtils::convert_s_to_dict(text);
+    const Dictionary picks = ExpressionUtils::convert_s_to_dict4(text);
+    for (const Dictionary& d : {rewards, picks})
         for (const auto& [key, value] : d) {
             if (!value.is_dict()) {
                 require(value.is_num());

@@ -50,7 +50,7 @@ TEST(SavingManagerCorruption, DamagedFilesEndTheLoadCleanlyAndApplyNoGarbage) {
          "does not decode"},
         {"oversized length", [] {
              return damaged([](Bytes& d, size_t at) { d[at] = 0xf0, d[at + 1] = d[at + 2] = d[at + 3] = 0xff; });
-         }, true, 0, "only"},
+         }, true, 0, "declares 4294967280 bytes"},
         {"length short by one", [] {
              return damaged([](Bytes& d, size_t at) { d[at] -= 1; });
          }, true, 0, "does not decode"},

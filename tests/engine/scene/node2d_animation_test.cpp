@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/animated_sprite_2d.h"
+#include "engine/scene/animation_player.h"
+#include "engine/scene/scene_tree.h"
+
+namespace {
+
+Callable counter(int* n) {
+    return Callable([n](const Array&) { ++*n; return Variant(); }, nullptr);
+}
+
+}  // namespace
+
+TEST(AnimationPlayer, PropertyAndMethodTracksFinishAndLoop) {
+    SceneTree tree;
+    auto* holder = new Node();
+    auto* panel = new Node2D();
+    panel->set_name("Panel");
+    panel->hide();
+    auto* player = new AnimationPlayer();
+    holder->add_child(panel);
+    holder->add_child(player);
+    tree.get_root()->add_child(holder);
+
+    Ref<Animation> anim = Ref<Animation>::make();
+    anim->set_length(0.5);
+    int vis = anim->add_track(Animation::TYPE_VALUE, "Panel:visible");
+    anim->track_insert_key(vis, 0.0, true);
+    int fade = anim->add_track(Animation::TYPE_VALUE, "Panel:modulate:a");
+    anim->track_insert_key(fade, 0.0, 0.0);
+    anim->track_insert_key(fade, 0.5, 1.0);
+    int calls = anim->add_track(Animation::TYPE_METHOD, "Panel");
+    anim->track_insert_method_key(calls, 0.25, "set_position", Array{Vector2(7, 8)});
+    player->add_animation("on_enable", anim);
+    int finished = 0;
+    player->connect("animation_finished", counter(&finished));
+
+    player->play("on_enable");
+    EXPECT_TRUE(panel->is_visible());  // the first frame applies at once
+    player->advance(0.1);
+    EXPECT_NEAR(panel->get_modulate().a, 0.2, 1e-9);
+    EXPECT_EQ(panel->get_position(), Vector2());
+    player->advance(0.2);
+    EXPECT_EQ(panel->get_position(), Vector2(7, 8));
+    panel->set_position({});
+    player->advance(0.5);
+    EXPECT_DOUBLE_EQ(panel->get_modulate().a, 1.0);
+    EXPECT_EQ(panel->get_position(), Vector2());  // the key does not fire twice
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(player->is_playing());
+
+    // Looping wraps and fires the method key on every pass.
+    anim->set_loop_mode(Animation::LOOP_LINEAR);
+    player->play("on_enable");
+    int moves = 0;
+    for (int i = 0; i < 10; ++i) {
+        player->advance(0.1);
+        if (panel->get_position() == Vector2(7, 8)) {
+            ++moves;
+            panel->set_position({});
+        }
+    }
+    EXPECT_EQ(moves, 2);
+    EXPECT_TRUE(player->is_playing());
+    EXPECT_EQ(finished, 1);
+}
+
+TEST(AnimatedSprite2D, FramesAdvanceAndFinish) {
+    SceneTree tree;
+    Ref<SpriteFrames> frames = Ref<SpriteFrames>::make();
+    frames->add_animation("gain_gold_effect");
+    frames->set_animation_speed("gain_gold_effect", 10.0);
+    frames->set_animation_loop("gain_gold_effect", false);
+    for (int i = 0; i < 3; ++i) frames->add_frame("gain_gold_effect", Ref<Texture>());
+    auto* sprite = new AnimatedSprite2D();
+    sprite->set_sprite_frames(frames);
+    tree.get_root()->add_child(sprite);
+    int finished = 0, changed = 0;
+    sprite->connect("animation_finished", counter(&finished));
+    sprite->connect("frame_changed", counter(&changed));
+
+    sprite->play("gain_gold_effect");
+    tree.step_frames(5, 0.05);  // 0.25 s at 10 frames a second
+    EXPECT_EQ(sprite->get_frame(), 2);
+    EXPECT_TRUE(sprite->is_playing());
+    tree.step_frames(3, 0.05);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(changed, 2);
+    EXPECT_FALSE(sprite->is_playing());
+    EXPECT_EQ(sprite->get_frame(), 2);
+
+    sprite->play("no_such_animation");  // refused, logged
+    EXPECT_FALSE(sprite->is_playing());
+    sprite->play_backwards("gain_gold_effect");
+    tree.step_frames(7, 0.05);  // three frames back, then the end
+    EXPECT_EQ(sprite->get_frame(), 0);
+    EXPECT_EQ(finished, 2);
+}
