@@ -8,9 +8,13 @@
 
 #include "engine/core/paths.h"
 #include "engine/core/print.h"
+#include "engine/core/translation.h"
 #include "engine/core/worker_pool.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene_registry.h"
 #include "engine/scene/scene_tree.h"
+#include "game/simulation/game_logic_scene.h"
+#include "game/simulation/simulation_autoloads.h"
 #include "app/window_loop.h"
 #include "engine/render/font.h"
 
@@ -93,13 +97,18 @@ bool parse_args(int argc, char** argv, Options& opt) {
     return true;
 }
 
-// The global singletons, added under the root before any scene.
-void add_autoloads(SceneTree& /*tree*/) {}
+// The translation tables and the global singletons, added under the root before any scene.
+void add_autoloads(SceneTree& tree) {
+    TranslationServer::get()->load_dir(Paths::content_path("translations"));
+    register_simulation_autoloads(&tree);
+}
 
-// The first scene. Until the main menu exists the game starts in an empty scene.
+// The first scene. Until the main menu exists the game starts in a world that holds the game
+// clock and its periodic timers.
 void start_first_scene(SceneTree& tree) {
     Node* scene = new Node();
-    scene->set_name("Main");
+    scene->set_name("World");
+    if (Node* logic = SceneRegistry::instantiate(GAME_LOGIC_SCENE)) scene->add_child(logic);
     tree.change_scene_to_node(scene);
 }
 

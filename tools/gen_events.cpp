@@ -75,9 +75,7 @@ bool EventGenerator::generate(const String& table_file, const String& out_dir, i
             continue;
         }
         const String file = out_dir + "/event" + e->eid + ".json";
-        // The record file names its class under "type", which hides the event's own type field.
         Dictionary record = FileUtils::record_to_dict(*e);
-        record["type"] = e->get_class();
         String json = JSON::stringify(record, "\t") + "\n";
         if (!FileAccess::replace_atomically(file, json, &error)) {
             Logger::error(format("[event%s] 保存失败，错误代码: %s", e->eid, error));

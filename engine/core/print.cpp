@@ -15,8 +15,13 @@ std::map<int, PrintSink>& sinks() {
 }
 int next_handle = 1;
 bool to_console = true;
+std::atomic<bool> observed{true};
+
+// Called with the mutex held.
+void update_observed() { observed.store(to_console || !sinks().empty(), std::memory_order_relaxed); }
 
 void emit(PrintChannel channel, const String& text) {
+    if (!print_is_observed()) return;
     std::map<int, PrintSink> copy;
     {
         std::lock_guard lock(print_mutex());
@@ -42,15 +47,20 @@ int add_print_sink(PrintSink sink) {
     std::lock_guard lock(print_mutex());
     int h = next_handle++;
     sinks()[h] = std::move(sink);
+    update_observed();
     return h;
 }
 
 void remove_print_sink(int handle) {
     std::lock_guard lock(print_mutex());
     sinks().erase(handle);
+    update_observed();
 }
 
 void set_print_to_console(bool enabled) {
     std::lock_guard lock(print_mutex());
     to_console = enabled;
+    update_observed();
 }
+
+bool print_is_observed() { return observed.load(std::memory_order_relaxed); }

@@ -2,6 +2,7 @@
 // every line through a sink.
 #pragma once
 
+#include <atomic>
 #include <functional>
 
 #include "engine/core/variant.h"
@@ -23,3 +24,6 @@ int add_print_sink(PrintSink sink);
 void remove_print_sink(int handle);
 // Whether lines also go to the terminal (on by default).
 void set_print_to_console(bool enabled);
+// Whether a line printed now would reach anyone (the terminal or a sink). Callers skip building
+// costly lines when it is false.
+bool print_is_observed();

@@ -423,17 +423,44 @@ static String float_text(double d) {
     if (d != d) return "nan";
     if (d == std::numeric_limits<double>::infinity()) return "inf";
     if (d == -std::numeric_limits<double>::infinity()) return "-inf";
+    char buf[64];
     if (std::fabs(d) < 1e15 && d == double(int64_t(d))) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.1f", d);
-        return buf;
+        // Whole values keep one decimal: "1.0", "-0.0".
+        char* end = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed, 1).ptr;
+        return String(buf, end);
     }
-    char buf[40];
-    for (int prec = 6; prec <= 17; ++prec) {
-        std::snprintf(buf, sizeof buf, "%.*g", prec, d);
-        if (std::strtod(buf, nullptr) == d) break;
+    // Shortest round-trip digits, laid out as "%.*g" does with the least precision (at least 6)
+    // that reads back the same value.
+    char sci[40];
+    char* sci_end = std::to_chars(sci, sci + sizeof sci, d, std::chars_format::scientific).ptr;
+    const char* e = sci;
+    while (e < sci_end && *e != 'e') ++e;
+    int exponent = 0;
+    std::from_chars(e + 1 + (e[1] == '+'), sci_end, exponent);
+    const char* p = sci;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    char digits[24];
+    int count = 0;
+    for (; p < e; ++p)
+        if (*p != '.') digits[count++] = *p;
+    const int precision = count > 6 ? count : 6;
+    if (exponent < -4 || exponent >= precision) return String(sci, sci_end);
+    char* o = buf;
+    if (negative) *o++ = '-';
+    if (exponent < 0) {
+        *o++ = '0';
+        *o++ = '.';
+        for (int i = -1; i > exponent; --i) *o++ = '0';
+        for (int i = 0; i < count; ++i) *o++ = digits[i];
+    } else {
+        for (int i = 0; i <= exponent; ++i) *o++ = i < count ? digits[i] : '0';
+        if (count > exponent + 1) {
+            *o++ = '.';
+            for (int i = exponent + 1; i < count; ++i) *o++ = digits[i];
+        }
     }
-    return buf;
+    return String(buf, o);
 }
 
 static String quote(const String& s) {

@@ -166,6 +166,10 @@ void Renderer::backend_fill_rects(const std::vector<Rect2>& rects, const Color& 
 void Renderer::fill_polygon_screen(const std::vector<Vector2>& pts, const Color& c) {
     size_t n = pts.size();
     if (n < 3) return;
+    for (const Vector2& p : pts)
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;  // a degenerate transform
+    // Pixel coordinates are kept well inside int range; the screen is far smaller.
+    auto to_pixel = [](double v) { return int(std::clamp(std::ceil(v - 0.5), -16384.0, 16384.0)); };
     // Between two consecutive vertex heights the same edges cross every row, so the work is
     // done band by band; a band crossed only by vertical edges is one block of rows.
     std::vector<double> ys;
@@ -181,7 +185,7 @@ void Renderer::fill_polygon_screen(const std::vector<Vector2>& pts, const Color&
         std::sort(crossings_.begin(), crossings_.end());
         row_spans.clear();
         for (size_t i = 0; i + 1 < crossings_.size(); i += 2) {
-            int x0 = int(std::ceil(crossings_[i] - 0.5)), x1 = int(std::ceil(crossings_[i + 1] - 0.5));
+            int x0 = to_pixel(crossings_[i]), x1 = to_pixel(crossings_[i + 1]);
             if (x1 > x0) row_spans.push_back(Rect2(x0, row, x1 - x0, height));
         }
         bool same = row_spans.size() == open.size() && !open.empty() &&
@@ -197,8 +201,8 @@ void Renderer::fill_polygon_screen(const std::vector<Vector2>& pts, const Color&
     };
     for (size_t k = 0; k + 1 < ys.size(); ++k) {
         double top = ys[k], bottom = ys[k + 1];
-        int row0 = std::max(int(std::ceil(top - 0.5)), -1);
-        int row1 = std::min(int(std::ceil(bottom - 0.5)), 8192);
+        int row0 = std::max(to_pixel(top), -1);
+        int row1 = std::min(to_pixel(bottom), 8192);
         if (row1 <= row0) continue;
         active.clear();
         bool all_vertical = true;
@@ -291,7 +295,7 @@ void Renderer::draw_circle(Vector2 center, double radius, const Color& color, bo
     if (radius <= 0) return;
     Vector2 s = transform_.get_scale();
     double screen_r = radius * std::max(std::fabs(s.x), std::fabs(s.y));
-    int n = std::clamp(int(screen_r * 0.75), 12, 96);
+    int n = std::isfinite(screen_r) ? int(std::clamp(screen_r * 0.75, 12.0, 96.0)) : 12;
     std::vector<Vector2> pts;
     pts.reserve(size_t(n));
     for (int i = 0; i < n; ++i) {
@@ -389,7 +393,9 @@ void Renderer::draw_string(const Ref<Font>& font_in, Vector2 position, const Str
     Color c = color * modulate_;
     if (c.a <= 0.0) return;
     double scale = std::fabs(transform_.get_scale().y);
-    int px = std::max(1, int(std::lround(font_size * scale)));
+    double wanted = font_size * scale;
+    if (!std::isfinite(wanted)) return;
+    int px = int(std::lround(std::clamp(wanted, 1.0, 1024.0)));
     Vector2 p = transform_.xform(position);
     backend_text(font.ptr(), px, text, {std::round(p.x), std::round(p.y)}, c);
 }

@@ -42,9 +42,15 @@ void set_draw_color(SDL_Renderer* r, const Color& c) {
     SDL_SetRenderDrawColor(r, to8(c.r), to8(c.g), to8(c.b), a);
 }
 
+// Screen rectangles in whole pixels; far-off or broken coordinates are clamped, not overflowed.
+int to_px(double v) {
+    if (!std::isfinite(v)) return 0;
+    return int(std::lround(std::clamp(v, -1.0e6, 1.0e6)));
+}
+
 SDL_Rect to_sdl(const Rect2& r) {
-    int x0 = int(std::lround(r.position.x)), y0 = int(std::lround(r.position.y));
-    int x1 = int(std::lround(r.end().x)), y1 = int(std::lround(r.end().y));
+    int x0 = to_px(r.position.x), y0 = to_px(r.position.y);
+    int x1 = to_px(r.end().x), y1 = to_px(r.end().y);
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
@@ -320,8 +326,6 @@ void SdlRenderer::backend_triangles(const std::vector<RenderVertex>& v, Texture*
 
 void SdlRenderer::backend_blit(Texture* t, const Rect2& src, const Rect2& dst, const Color& c,
                                double angle, bool flip_h, bool flip_v) {
-    SDL_Texture* tex = t->gpu_texture(renderer_);
-    if (!tex) return;
     SDL_Rect s = to_sdl(src);
     SDL_Rect d = to_sdl(dst);
     // Keep unscaled blits unscaled: the software renderer is far faster then.
@@ -335,6 +339,8 @@ void SdlRenderer::backend_blit(Texture* t, const Rect2& src, const Rect2& dst, c
         blit_direct(px, s, d.x, d.y, to8(c.a));
         return;
     }
+    SDL_Texture* tex = t->gpu_texture(renderer_);
+    if (!tex) return;
     SDL_SetTextureColorMod(tex, to8(c.r), to8(c.g), to8(c.b));
     SDL_SetTextureAlphaMod(tex, to8(c.a));
     if (angle == 0.0 && flip == 0) SDL_RenderCopy(renderer_, tex, &s, &d);
@@ -378,12 +384,12 @@ void SdlRenderer::backend_text(Font* font, int size, const String& text, Vector2
     TextEntry& e = it->second;
     e.last_frame = frame_;
     if (e.pixels) {
-        blit_direct(e.pixels, SDL_Rect{0, 0, e.w, e.h}, int(top_left.x), int(top_left.y), to8(c.a));
+        blit_direct(e.pixels, SDL_Rect{0, 0, e.w, e.h}, to_px(top_left.x), to_px(top_left.y), to8(c.a));
         return;
     }
     if (!e.texture) return;
     SDL_SetTextureAlphaMod(e.texture, to8(c.a));
-    SDL_Rect d{int(top_left.x), int(top_left.y), e.w, e.h};
+    SDL_Rect d{to_px(top_left.x), to_px(top_left.y), e.w, e.h};
     SDL_RenderCopy(renderer_, e.texture, nullptr, &d);
 }
 

@@ -162,9 +162,10 @@ Ref<Resource> load_record(const String& key, const String& type_hint,
     }
     set_progress(0.6f);
     Dictionary data = parsed.as_dict();
-    String cls = data.get("type").to_string();
-    if (!data.get("type").is_string() || cls.empty()) {
-        print_error(TAG + String("record '") + key + "' has no \"type\"");
+    String cls = ResourceLoader::record_class(data);
+    if (cls.empty()) {
+        print_error(TAG + String("record '") + key + "' has no \"" + ResourceLoader::CLASS_KEY +
+                    "\"");
         return Ref<Resource>();
     }
     if (!ClassDB::is_parent_class(cls, "Resource")) {
@@ -281,10 +282,18 @@ Ref<Resource> load_impl(const String& path, const String& type_hint, bool use_ca
 
 }  // namespace
 
+String ResourceLoader::record_class(const Dictionary& data) {
+    Variant cls = data.get(CLASS_KEY);
+    if (!cls.is_string()) cls = data.get("type");
+    return cls.is_string() ? cls.as_string() : String();
+}
+
 void ResourceLoader::apply_record(Object* obj, const Dictionary& data, const String& origin) {
+    // With the class under CLASS_KEY, "type" is an ordinary property.
+    const bool legacy_class_key = !data.get(CLASS_KEY).is_string();
     for (const auto& [k, v] : data) {
         String name = k.to_string();
-        if (name == "type") continue;
+        if (name == CLASS_KEY || (legacy_class_key && name == "type")) continue;
         const PropertyInfo* p = obj->class_info().find_property(name);
         if (!p || !p->stored() || !p->setter) {
             print_warning(TAG + String("record '") + origin + "': property '" + name +
@@ -388,8 +397,8 @@ Ref<Resource> ResourceLoader::load_threaded_get(const String& path) {
 
 Ref<Resource> ResourceLoader::record_from_value(const Variant& value, const String& origin) {
     if (value.is_string()) return load(value.as_string());
-    if (value.is_dict() && value.as_dict().get("type").is_string()) {
-        String cls = value.as_dict().get("type").as_string();
+    if (value.is_dict() && !record_class(value.as_dict()).empty()) {
+        String cls = record_class(value.as_dict());
         Ref<Resource> sub;
         if (ClassDB::is_parent_class(cls, "Resource"))
             sub = Ref<Resource>(dynamic_cast<Resource*>(ClassDB::instantiate(cls)));

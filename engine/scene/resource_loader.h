@@ -11,6 +11,12 @@
 
 class ResourceLoader {
 public:
+    // The key of a record file that names its class. Older files name it under "type"; records
+    // may then not have a property of that name.
+    static constexpr const char* CLASS_KEY = "record_type";
+    // The class a record file names, or "" when it names none.
+    static String record_class(const Dictionary& data);
+
     enum ThreadLoadStatus {
         THREAD_LOAD_INVALID_RESOURCE,  // never requested (or already taken)
         THREAD_LOAD_IN_PROGRESS,

@@ -1,6 +1,7 @@
 #include "engine/ui/control.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/core/translation.h"
 #include "engine/scene/scene_tree.h"
@@ -69,7 +70,7 @@ Control::Control() {
                                 this));
     connect("visibility_changed", Callable(
                                       [this](const Array&) {
-                                          if (auto* c = dynamic_cast<Container*>(get_parent())) c->queue_sort();
+                                          if (auto* c = dynamic_cast<Container*>(get_parent())) c->queue_minimum_recheck();
                                           if (!is_visible()) {
                                               if (GuiRouter* r = GuiRouter::get()) r->control_hidden(this);
                                           }
@@ -428,73 +429,86 @@ void Control::remove_theme_stylebox_override(const String& name) {
     theme_changed();
 }
 
-std::vector<String> Control::theme_type_chain(const String& type) const {
+namespace {
+
+// The class names a theme item is looked up under: the class, then its bases up to Control.
+const std::vector<String>& class_chain(const ClassInfo* info) {
+    static std::unordered_map<const ClassInfo*, std::vector<String>> cache;
+    auto it = cache.find(info);
+    if (it != cache.end()) return it->second;
     std::vector<String> chain;
-    if (!type.empty()) {
-        chain.push_back(type);
-        // A named type falls back through its registered base classes as well.
-        if (ClassInfo* info = ClassDB::get_class_info(type))
-            for (ClassInfo* p = info->parent; p && p->name != "CanvasItem"; p = p->parent) chain.push_back(p->name);
-        return chain;
-    }
-    if (!theme_type_variation_.empty()) chain.push_back(theme_type_variation_);
-    for (const ClassInfo* c = &class_info(); c && c->name != "CanvasItem"; c = c->parent) chain.push_back(c->name);
-    return chain;
+    for (const ClassInfo* c = info; c && c->name != "CanvasItem"; c = c->parent) chain.push_back(c->name);
+    return cache.emplace(info, std::move(chain)).first->second;
 }
+
+}  // namespace
 
 template <typename F>
 bool Control::search_themes(const String& type, F&& try_theme) const {
-    std::vector<String> chain = theme_type_chain(type);
+    // A named type falls back through its registered base classes; otherwise the variation and
+    // this control's class chain.
+    const String* variation = nullptr;
+    const std::vector<String>* chain;
+    static const std::vector<String> none;
+    if (!type.empty()) {
+        ClassInfo* info = ClassDB::get_class_info(type);
+        variation = info ? nullptr : &type;
+        chain = info ? &class_chain(info) : &none;
+    } else {
+        if (!theme_type_variation_.empty()) variation = &theme_type_variation_;
+        chain = &class_chain(&class_info());
+    }
+    auto try_all = [&](const Theme& th) {
+        if (variation && try_theme(th, *variation)) return true;
+        for (const String& t : *chain)
+            if (try_theme(th, t)) return true;
+        return false;
+    };
     for (const Node* n = this; n; n = n->get_parent()) {
         const Control* c = dynamic_cast<const Control*>(n);
-        if (!c || c->theme_.is_null()) continue;
-        for (const String& t : chain)
-            if (try_theme(*c->theme_, t)) return true;
+        if (c && c->theme_.is_valid() && try_all(*c->theme_)) return true;
     }
-    const Ref<Theme>& def = Theme::get_default();
-    for (const String& t : chain)
-        if (try_theme(*def, t)) return true;
-    return false;
+    return try_all(*Theme::get_default());
 }
 
 Color Control::get_theme_color(const String& name, const String& type) const {
-    if (type.empty()) {
+    if (type.empty() && !color_overrides_.empty()) {
         auto it = color_overrides_.find(name);
         if (it != color_overrides_.end()) return it->second;
     }
     Color out(1, 1, 1, 1);
     search_themes(type, [&](const Theme& th, const String& t) {
-        if (!th.has_color(name, t)) return false;
-        out = th.get_color(name, t);
-        return true;
+        const Color* c = th.find_color(name, t);
+        if (c) out = *c;
+        return c != nullptr;
     });
     return out;
 }
 
 int Control::get_theme_constant(const String& name, const String& type) const {
-    if (type.empty()) {
+    if (type.empty() && !constant_overrides_.empty()) {
         auto it = constant_overrides_.find(name);
         if (it != constant_overrides_.end()) return it->second;
     }
     int out = 0;
     search_themes(type, [&](const Theme& th, const String& t) {
-        if (!th.has_constant(name, t)) return false;
-        out = th.get_constant(name, t);
-        return true;
+        const int* v = th.find_constant(name, t);
+        if (v) out = *v;
+        return v != nullptr;
     });
     return out;
 }
 
 int Control::get_theme_font_size(const String& name, const String& type) const {
-    if (type.empty()) {
+    if (type.empty() && !font_size_overrides_.empty()) {
         auto it = font_size_overrides_.find(name);
         if (it != font_size_overrides_.end()) return it->second;
     }
     int out = -1;
     search_themes(type, [&](const Theme& th, const String& t) {
-        if (!th.has_font_size(name, t)) return false;
-        out = th.get_font_size(name, t);
-        return true;
+        const int* v = th.find_font_size(name, t);
+        if (v) out = *v;
+        return v != nullptr;
     });
     if (out > 0) return out;
     // The nearest theme's default size, else the default theme's.
@@ -504,14 +518,14 @@ int Control::get_theme_font_size(const String& name, const String& type) const {
 }
 
 Ref<Font> Control::get_theme_font(const String& name, const String& type) const {
-    if (type.empty()) {
+    if (type.empty() && !font_overrides_.empty()) {
         auto it = font_overrides_.find(name);
         if (it != font_overrides_.end() && it->second.is_valid()) return it->second;
     }
     Ref<Font> out;
     search_themes(type, [&](const Theme& th, const String& t) {
-        if (!th.has_font(name, t)) return false;
-        out = th.get_font(name, t);
+        const Ref<Font>* f = th.find_font(name, t);
+        if (f && f->is_valid()) out = *f;
         return out.is_valid();
     });
     if (out.is_null()) out = Font::get_default();
@@ -519,15 +533,15 @@ Ref<Font> Control::get_theme_font(const String& name, const String& type) const 
 }
 
 Ref<StyleBox> Control::get_theme_stylebox(const String& name, const String& type) const {
-    if (type.empty()) {
+    if (type.empty() && !stylebox_overrides_.empty()) {
         auto it = stylebox_overrides_.find(name);
         if (it != stylebox_overrides_.end()) return it->second;
     }
     Ref<StyleBox> out;
     search_themes(type, [&](const Theme& th, const String& t) {
-        if (!th.has_stylebox(name, t)) return false;
-        out = th.get_stylebox(name, t);
-        return true;
+        const Ref<StyleBox>* st = th.find_stylebox(name, t);
+        if (st) out = *st;
+        return st != nullptr;
     });
     return out;
 }

@@ -233,7 +233,6 @@ private:
     void apply_rect(Vector2 pos, Vector2 size);
     void on_child_entered(Node* child);
     void on_child_exited(Node* child);
-    std::vector<String> theme_type_chain(const String& type) const;
     template <typename F>
     bool search_themes(const String& type, F&& try_theme) const;
 

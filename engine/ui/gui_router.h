@@ -73,6 +73,10 @@ public:
     Control* get_tooltip_panel() const;
     String get_tooltip_text() const;
 
+    // The top layer for tooltips, drag previews and menus that must not be clipped (made on
+    // first use under the tree's root; null without a tree).
+    CanvasLayer* get_overlay() { return overlay(); }
+
     // Controls report their disappearance so that no stale pointer is kept.
     void control_hidden(Control* control);
     void control_gone(Control* control);

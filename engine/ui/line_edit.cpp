@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/text_input.h"
 #include "engine/ui/text_layout.h"
 #include "engine/ui/utf8_text.h"
 
@@ -122,7 +123,12 @@ void LineEdit::_gui_input(const InputEvent& event) {
 }
 
 void LineEdit::_notification(int what) {
-    if (what == NOTIFICATION_FOCUS_ENTER) caret_ = int(utf8::length(text_));
+    if (what == NOTIFICATION_FOCUS_ENTER) {
+        caret_ = int(utf8::length(text_));
+        if (editable_) text_input::begin();
+    } else if (what == NOTIFICATION_FOCUS_EXIT) {
+        text_input::end();
+    }
 }
 
 void LineEdit::_draw(Renderer& renderer) {

@@ -1,11 +1,18 @@
 #include "engine/ui/option_button.h"
 
+#include "engine/scene/canvas_layer.h"
 #include "engine/ui/box_container.h"
+#include "engine/ui/gui_router.h"
 #include "engine/ui/popup_panel.h"
 
 REGISTER_CLASS(OptionButton);
 
 OptionButton::OptionButton() { set_text_alignment(HORIZONTAL_ALIGNMENT_LEFT); }
+
+OptionButton::~OptionButton() {
+    // A pop-up living on the top layer goes with its button.
+    if (PopupPanel* p = popup_.get(); p && p->get_parent() != this) p->free();
+}
 
 void OptionButton::add_item(const String& text, int id) {
     items_.push_back({text, id < 0 ? int(items_.size()) : id});
@@ -46,22 +53,25 @@ void OptionButton::select(int index) {
 }
 
 void OptionButton::choose(int index) {
-    if (popup_) popup_->hide();
+    if (PopupPanel* p = popup_.get()) p->hide();
     if (index < 0 || index >= int(items_.size()) || items_[size_t(index)].disabled) return;
     select(index);
     emit_signal("item_selected", Array{index});
 }
 
 PopupPanel* OptionButton::get_popup() {
-    if (!popup_) {
-        popup_ = new PopupPanel();
-        popup_->set_name("Popup");
-        auto* list = new VBoxContainer();
-        list->set_name("Items");
-        popup_->add_child(list);
-        add_child(popup_);
-    }
-    return popup_;
+    if (PopupPanel* p = popup_.get()) return p;
+    auto* p = new PopupPanel();
+    p->set_name(get_name() + "Popup");
+    auto* list = new VBoxContainer();
+    list->set_name("Items");
+    p->add_child(list);
+    GuiRouter* router = GuiRouter::get();
+    CanvasLayer* top = router && is_inside_tree() ? router->get_overlay() : nullptr;
+    if (top) top->add_child(p);
+    else add_child(p);
+    popup_ = WeakRef<PopupPanel>(p);
+    return p;
 }
 
 void OptionButton::show_popup() {

@@ -2,6 +2,7 @@
 // choosing an entry emits "item_selected" with its index.
 #pragma once
 
+#include "engine/core/weak_ref.h"
 #include "engine/ui/button.h"
 
 class PopupPanel;
@@ -12,6 +13,7 @@ class OptionButton : public Button {
 
 public:
     OptionButton();
+    ~OptionButton() override;
 
     // Adds an entry; id -1 means its index.
     void add_item(const String& text, int id = -1);
@@ -27,7 +29,8 @@ public:
     // Chooses an entry from code (no signal).
     void select(int index);
 
-    // The list pop-up, made on first use.
+    // The list pop-up, made on first use on the interface's top layer (so no scroll area clips
+    // it), or as a child without one.
     PopupPanel* get_popup();
     void show_popup();
 
@@ -47,5 +50,5 @@ private:
 
     std::vector<Item> items_;
     int selected_ = -1;
-    PopupPanel* popup_ = nullptr;
+    WeakRef<PopupPanel> popup_;
 };

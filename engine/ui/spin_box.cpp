@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/ui/text_input.h"
 #include "engine/ui/text_layout.h"
 
 REGISTER_CLASS(SpinBox);
@@ -48,7 +49,12 @@ void SpinBox::commit_edit() {
 }
 
 void SpinBox::_notification(int what) {
-    if (what == NOTIFICATION_FOCUS_EXIT) commit_edit();
+    if (what == NOTIFICATION_FOCUS_ENTER && editable) {
+        text_input::begin();
+    } else if (what == NOTIFICATION_FOCUS_EXIT) {
+        commit_edit();
+        text_input::end();
+    }
 }
 
 void SpinBox::_gui_input(const InputEvent& event) {

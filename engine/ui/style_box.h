@@ -1,15 +1,15 @@
 // How a panel, button or field paints its background: a shared record drawn into a rectangle,
 // with content margins that keep children and text off its edges. StyleBox itself draws
-// nothing (an empty style).
+// nothing (an empty style). Styles are records: content may define them by path.
 #pragma once
 
-#include "engine/core/object.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/resource.h"
 
 enum Side { SIDE_LEFT = 0, SIDE_TOP = 1, SIDE_RIGHT = 2, SIDE_BOTTOM = 3 };
 
-class StyleBox : public RefCounted {
-    OBJ_CLASS(StyleBox, RefCounted)
+class StyleBox : public Resource {
+    OBJ_CLASS(StyleBox, Resource)
 
 public:
     // Content margin of one side: the set value, or the style's own default when negative.

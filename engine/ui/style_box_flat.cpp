@@ -1,6 +1,7 @@
 #include "engine/ui/style_box_flat.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 REGISTER_CLASS(StyleBoxFlat);
@@ -31,6 +32,28 @@ std::vector<Vector2> rounded_outline(const Rect2& r, const double radius[4]) {
         }
     }
     return pts;
+}
+
+// Fills a rounded rectangle whose corners share one radius with one rectangle per pixel row of
+// the rounded ends plus one for the middle: far cheaper for the software renderer than polygons.
+void fill_rounded(Renderer& renderer, const Rect2& r, double radius, const Color& color) {
+    radius = std::floor(radius);
+    if (radius <= 0.0 || !renderer.get_transform().is_axis_aligned()) {
+        if (radius <= 0.0) renderer.draw_rect(r, color);
+        else renderer.draw_polygon(rounded_outline(r, std::array<double, 4>{radius, radius, radius, radius}.data()), color);
+        return;
+    }
+    double x0 = r.position.x, y0 = r.position.y, x1 = r.end().x, y1 = r.end().y;
+    for (int row = 0; row < int(radius); ++row) {
+        double dy = radius - row - 0.5;
+        double inset = radius - std::sqrt(std::max(0.0, radius * radius - dy * dy));
+        inset = std::round(inset);
+        double w = x1 - x0 - 2 * inset;
+        if (w <= 0) continue;
+        renderer.draw_rect(Rect2(x0 + inset, y0 + row, w, 1), color);
+        renderer.draw_rect(Rect2(x0 + inset, y1 - row - 1, w, 1), color);
+    }
+    if (y1 - y0 > 2 * radius) renderer.draw_rect(Rect2(x0, y0 + radius, x1 - x0, y1 - y0 - 2 * radius), color);
 }
 
 }  // namespace
@@ -86,6 +109,21 @@ void StyleBoxFlat::draw(Renderer& renderer, const Rect2& rect) const {
         return;
     }
 
+    bool uniform = radius[0] == radius[1] && radius[1] == radius[2] && radius[2] == radius[3];
+    bool even_border = border_width_[0] == border_width_[1] && border_width_[1] == border_width_[2] &&
+                       border_width_[2] == border_width_[3];
+    if (uniform && (!has_border || border_color.a <= 0) && draw_center && bg_color.a > 0) {
+        fill_rounded(renderer, r, radius[0], bg_color);
+        return;
+    }
+    if (uniform && even_border && has_border && border_color.a > 0 && draw_center && bg_color.a >= 1.0) {
+        double w = border_width_[0];
+        fill_rounded(renderer, r, radius[0], border_color);
+        Rect2 inner = r.grow(-w);
+        if (inner.size.x > 0 && inner.size.y > 0)
+            fill_rounded(renderer, inner, std::clamp(radius[0] - w, 0.0, std::min(inner.size.x, inner.size.y) / 2), bg_color);
+        return;
+    }
     if (has_border && border_color.a > 0 && !(draw_center && bg_color.a >= 1.0)) {
         // A border over a see-through centre: a thick line along the outline.
         double w = std::max({border_width_[0], border_width_[1], border_width_[2], border_width_[3]});

@@ -16,7 +16,16 @@ void StyleBoxTexture::draw(Renderer& renderer, const Rect2& rect) const {
 }
 
 void StyleBoxTexture::bind_members(ClassBinder& b) {
-    b.property("texture", &StyleBoxTexture::texture);
+    // A picture, or its path in a record.
+    b.property_fn(
+        "texture", Variant::NIL,
+        [](const Object* o) { return Variant(static_cast<const Object*>(static_cast<const StyleBoxTexture*>(o)->texture.ptr())); },
+        [](Object* o, const Variant& v) {
+            auto* self = static_cast<StyleBoxTexture*>(o);
+            if (v.is_string()) self->texture = v.as_string().empty() ? Ref<Texture>() : TextureCache::load(v.as_string());
+            else self->texture = Ref<Texture>(v);
+        },
+        PROPERTY_STORED);
     b.property("region_rect", &StyleBoxTexture::region_rect);
     b.property("modulate_color", &StyleBoxTexture::modulate_color);
     b.property("draw_center", &StyleBoxTexture::draw_center);

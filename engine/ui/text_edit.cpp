@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/text_input.h"
 #include "engine/ui/text_layout.h"
 #include "engine/ui/utf8_text.h"
 
@@ -183,6 +184,11 @@ void TextEdit::_draw(Renderer& renderer) {
         renderer.draw_rect(Rect2(area.position.x + x, area.position.y + caret_y - scroll_y_, 1, lh), get_theme_color("caret_color"));
     }
     renderer.pop_clip_rect();
+}
+
+void TextEdit::_notification(int what) {
+    if (what == NOTIFICATION_FOCUS_ENTER && editable_) text_input::begin();
+    else if (what == NOTIFICATION_FOCUS_EXIT) text_input::end();
 }
 
 void TextEdit::bind_members(ClassBinder& b) {

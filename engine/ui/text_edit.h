@@ -27,6 +27,7 @@ public:
     Vector2 _get_minimum_size() const override;
     void _gui_input(const InputEvent& event) override;
     void _draw(Renderer& renderer) override;
+    void _notification(int what) override;
 
     static void bind_members(ClassBinder& b);
 

@@ -1,32 +1,91 @@
 #include "engine/ui/theme.h"
 
+#include "engine/core/print.h"
 #include "engine/ui/style_box_flat.h"
 
 REGISTER_CLASS(Theme);
 
 Color Theme::get_color(const String& name, const String& type) const {
-    auto it = colors_.find(key(type, name));
-    return it == colors_.end() ? Color() : it->second;
+    const Color* c = find(colors_, name, type);
+    return c ? *c : Color();
 }
 
 int Theme::get_constant(const String& name, const String& type) const {
-    auto it = constants_.find(key(type, name));
-    return it == constants_.end() ? 0 : it->second;
+    const int* v = find(constants_, name, type);
+    return v ? *v : 0;
 }
 
 int Theme::get_font_size(const String& name, const String& type) const {
-    auto it = font_sizes_.find(key(type, name));
-    return it == font_sizes_.end() ? default_font_size : it->second;
+    const int* v = find(font_sizes_, name, type);
+    return v ? *v : default_font_size;
 }
 
 Ref<Font> Theme::get_font(const String& name, const String& type) const {
-    auto it = fonts_.find(key(type, name));
-    return it == fonts_.end() ? Ref<Font>() : it->second;
+    const Ref<Font>* f = find(fonts_, name, type);
+    return f ? *f : Ref<Font>();
 }
 
 Ref<StyleBox> Theme::get_stylebox(const String& name, const String& type) const {
-    auto it = styles_.find(key(type, name));
-    return it == styles_.end() ? Ref<StyleBox>() : it->second;
+    const Ref<StyleBox>* s = find(styles_, name, type);
+    return s ? *s : Ref<StyleBox>();
+}
+
+void Theme::apply_items(const Dictionary& items, const String& origin) {
+    for (const auto& [type_v, kinds_v] : items) {
+        const String type = type_v.to_string();
+        if (!kinds_v.is_dict()) {
+            print_warning("Theme '" + origin + "': items of " + type + " are not a dictionary, skipped");
+            continue;
+        }
+        for (const auto& [kind_v, entries_v] : kinds_v.as_dict()) {
+            const String kind = kind_v.to_string();
+            if (!entries_v.is_dict()) {
+                print_warning("Theme '" + origin + "': " + type + "/" + kind + " is not a dictionary, skipped");
+                continue;
+            }
+            for (const auto& [name_v, value] : entries_v.as_dict()) {
+                const String name = name_v.to_string();
+                bool ok = true;
+                if (kind == "colors") {
+                    if (value.is_string()) {
+                        set_color(name, type, Color::from_html(value.as_string().c_str()));
+                    } else if (value.is_array() && (value.as_array().size() == 3 || value.as_array().size() == 4)) {
+                        Array a = value.as_array();
+                        set_color(name, type, Color(a[0].to_float(), a[1].to_float(), a[2].to_float(), a.size() == 4 ? a[3].to_float() : 1.0));
+                    } else {
+                        ok = false;
+                    }
+                } else if (kind == "constants" || kind == "font_sizes") {
+                    if (!value.is_num()) ok = false;
+                    else if (kind == "constants") set_constant(name, type, int(value.to_int()));
+                    else set_font_size(name, type, int(value.to_int()));
+                } else if (kind == "styleboxes") {
+                    Ref<StyleBox> style = ResourceLoader::record_from_value(value, origin).cast<StyleBox>();
+                    if (style.is_valid()) set_stylebox(name, type, style);
+                    else ok = false;
+                } else if (kind == "fonts") {
+                    Ref<Font> font = value.is_string() ? Font::load(value.as_string()) : Ref<Font>();
+                    if (font.is_valid()) set_font(name, type, font);
+                    else ok = false;
+                } else {
+                    ok = false;
+                }
+                if (!ok) print_warning("Theme '" + origin + "': bad item " + type + "/" + kind + "/" + name + ", skipped");
+            }
+        }
+    }
+}
+
+void Theme::bind_members(ClassBinder& b) {
+    b.property("default_font_size", &Theme::default_font_size);
+    b.property_fn(
+        "items", Variant::DICTIONARY, [](const Object* o) { return Variant(static_cast<const Theme*>(o)->items_); },
+        [](Object* o, const Variant& v) {
+            auto* t = static_cast<Theme*>(o);
+            t->items_ = v.as_dict();
+            t->apply_items(t->items_, t->get_path().empty() ? String("theme") : t->get_path());
+        },
+        PROPERTY_STORED);
 }
 
 namespace {

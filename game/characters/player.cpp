@@ -216,9 +216,15 @@ void Player::_ready() {
     if (!gs) return;
     gs->player = this;
     gs->talker = get_node_or_null(NodePath("dialog_pos"));
-    if (GameLogic* logic = gs->game_logic.get())
-        if (UpdateTimeData* t = logic->get_timer("inspire_update_time"))
-            t->connect("trigger_inspire", Callable(this, "trigger_inspire"));
+    call_deferred("connect_world_timers");
+}
+
+void Player::connect_world_timers() {
+    GameSystem* gs = GameSystem::get();
+    GameLogic* logic = gs ? gs->game_logic.get() : nullptr;
+    UpdateTimeData* t = logic ? logic->get_timer("inspire_update_time") : nullptr;
+    Callable roll(this, "trigger_inspire");
+    if (t && !t->is_connected("trigger_inspire", roll)) t->connect("trigger_inspire", roll);
 }
 
 void Player::bind_members(ClassBinder& b) {
@@ -263,6 +269,7 @@ void Player::bind_members(ClassBinder& b) {
     b.method("show_hud_prompt", &Player::show_hud_prompt);
     b.method("character_consume_time", &Player::character_consume_time);
     b.method("trigger_inspire", &Player::trigger_inspire);
+    b.method("connect_world_timers", &Player::connect_world_timers);
     b.method("reset_dying_reminder", &Player::reset_dying_reminder);
     b.method("is_player_in_busy_state", &Player::is_player_in_busy_state);
     b.method("is_player_in_given_state", &Player::is_player_in_given_state);

@@ -70,6 +70,8 @@ public:
     static Player* create();
 
     void _ready() override;
+    // Connects to the world's timers once every node of the world has started.
+    void connect_world_timers();
     static void bind_members(ClassBinder& b);
 
 private:

@@ -15,7 +15,9 @@ void OnetimeConfirmPanel::confirm() {
     Object* t = target.get();
     if (t && !confirm_action.empty()) {
         Variant param = custom_data.get("cache_param", Variant());
-        bool has_param = !is_reward_panel && !param.is_nil() && param.to_bool();
+        bool empty = param.is_nil() || (param.is_string() && param.as_string().empty()) ||
+                     (param.is_array() && param.as_array().empty()) || (param.is_dict() && param.as_dict().empty());
+        bool has_param = !is_reward_panel && !empty;
         t->call(confirm_action, has_param ? Array{param} : Array());
     }
     queue_free();

@@ -87,7 +87,7 @@ Variant FileUtils::read_json(const String& path) {
 
 Dictionary FileUtils::record_to_dict(const Resource& data) {
     Dictionary out;
-    out["type"] = data.get_class();
+    out[ResourceLoader::CLASS_KEY] = data.get_class();
     for (const PropertyInfo* p : data.get_property_list())
         if (p->stored()) out[p->name] = to_record_value(data.get(p->name));
     return out;

@@ -55,8 +55,12 @@ String Logger::plain_line(Level level, const String& datetime, const String& msg
     return format("[%s\t%s] %s", level_name(level), datetime, msg);
 }
 
+bool Logger::is_observed(Level level) {
+    return (level != DEBUG || enable_debug) && print_is_observed();
+}
+
 void Logger::write(Level level, const String& msg) {
-    if (level == DEBUG && !enable_debug) return;
+    if (!is_observed(level)) return;
     const String datetime = Clock::local_datetime_string();
     if (level == WARN) print_warning(msg);
     if (level == ERROR) print_error(msg);

@@ -11,6 +11,10 @@ public:
     // When false, debug lines are dropped.
     static inline bool enable_debug = true;
 
+    // Whether a line of this level would reach anyone; callers skip formatting a costly message
+    // when it is false.
+    static bool is_observed(Level level);
+
     static void debug(const String& msg) { write(DEBUG, msg); }
     static void info(const String& msg) { write(INFO, msg); }
     static void warn(const String& msg) { write(WARN, msg); }
@@ -20,10 +24,18 @@ public:
     static void warn(const char* msg) { write(WARN, String(msg)); }
     static void error(const char* msg) { write(ERROR, String(msg)); }
     // Any value is written in its text form.
-    static void debug(const Variant& msg) { write(DEBUG, msg.to_string()); }
-    static void info(const Variant& msg) { write(INFO, msg.to_string()); }
-    static void warn(const Variant& msg) { write(WARN, msg.to_string()); }
-    static void error(const Variant& msg) { write(ERROR, msg.to_string()); }
+    static void debug(const Variant& msg) {
+        if (is_observed(DEBUG)) write(DEBUG, msg.to_string());
+    }
+    static void info(const Variant& msg) {
+        if (is_observed(INFO)) write(INFO, msg.to_string());
+    }
+    static void warn(const Variant& msg) {
+        if (is_observed(WARN)) write(WARN, msg.to_string());
+    }
+    static void error(const Variant& msg) {
+        if (is_observed(ERROR)) write(ERROR, msg.to_string());
+    }
 
     // Whether console lines carry terminal colour codes (on when stdout is a terminal and
     // NO_COLOR is unset).

@@ -5,6 +5,8 @@
 #include "game/interface/menu_manager.h"
 #include "game/items/buff_handler.h"
 #include "game/simulation/game_system.h"
+#include "game/simulation/http_utils.h"
+#include "game/simulation/saving_manager.h"
 
 void register_simulation_autoloads(SceneTree* tree) {
     if (!tree) return;
@@ -18,6 +20,8 @@ void register_simulation_autoloads(SceneTree* tree) {
         gs->add_to_group("persist");
         return gs;
     });
+    add("SavingManager", [] { return new SavingManager(); });
+    add("HttpUtils", [] { return new HttpUtils(); });
     add("BuffHandler", [] { return new BuffHandler(); });
     add("MenuManager", [] { return new MenuManager(); });
     add("HouseManager", [] { return new HouseManager(); });

@@ -50,10 +50,11 @@ TEST_F(ContainerLayout, HBoxSharesFreeSpaceByRatioAfterSeparation) {
     Control::flush_layout();
     EXPECT_EQ(b->get_size().x, 380);
     EXPECT_EQ(a->get_size().x, 20);
-    // Hidden children take no room.
+    // Hidden children take no room, in the layout and in the box's minimum.
     fixed->hide();
     Control::flush_layout();
     EXPECT_EQ(a->get_position().x, 0);
+    EXPECT_EQ(box->get_combined_minimum_size(), Vector2(390, 20));
 }
 
 TEST_F(ContainerLayout, VBoxGrowsToContentAndShrinkFlagsPlaceChildren) {

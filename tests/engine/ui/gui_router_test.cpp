@@ -239,3 +239,28 @@ TEST_F(GuiRouting, TooltipAppearsAfterTheDelayAndGoesOnPress) {
     send(InputEvent::mouse_button({50, 50}, MOUSE_BUTTON_LEFT, true));
     EXPECT_EQ(router.get_tooltip_panel(), nullptr);
 }
+
+TEST_F(GuiRouting, AControlFreedByItsOwnHandlerIsForgottenSafely) {
+    auto* panel = new Panel();
+    root()->add_child(panel);
+    panel->set_rect(Rect2(0, 0, 300, 300));
+    auto* b = new Button("close");
+    panel->add_child(b);
+    b->set_rect(Rect2(10, 10, 80, 30));
+    b->connect("pressed", Callable([b](const Array&) {
+        b->free();
+        return Variant();
+    }));
+    move({0, 0}, {20, 20});
+    click({20, 20});
+    EXPECT_EQ(panel->get_child_count(), 0);
+    EXPECT_EQ(router.get_focus_owner(), nullptr);
+    // The pointer is over the panel now.
+    EXPECT_EQ(router.get_hovered_control(), panel);
+    // The same for a whole panel freed while it holds the pressed pointer.
+    send(InputEvent::mouse_button({25, 25}, MOUSE_BUTTON_LEFT, true));
+    panel->free();
+    move({25, 25}, {30, 30}, 1);
+    send(InputEvent::mouse_button({30, 30}, MOUSE_BUTTON_LEFT, false));
+    EXPECT_EQ(router.find_control_at({30, 30}), nullptr);
+}

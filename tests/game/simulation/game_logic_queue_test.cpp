@@ -387,3 +387,56 @@ TEST_F(GameLogicTest, ClearMergeAndTimeToNextEvent) {
 }
 
 }  // namespace
+
+namespace {
+
+// A time buff that doubles every duration it is offered and counts the offers.
+class DoubleTime : public BaseBuffModule {
+    OBJ_CLASS(DoubleTime, BaseBuffModule)
+public:
+    static inline int offers = 0;
+    double apply_time_modifier(BuffInfo*, const String& kind, const String&, double hours) {
+        ++offers;
+        last_kind = kind;
+        return hours * 2;
+    }
+    static inline String last_kind;
+    static void bind_members(ClassBinder& b) { b.method("apply_time_modifier", &DoubleTime::apply_time_modifier); }
+};
+REGISTER_CLASS(DoubleTime);
+
+struct TimeBuffCase {
+    const char* hours;
+    Dictionary context;
+    double due;  // from clock 100
+    int offers;
+};
+class TimeBuffTest : public GameLogicTest, public ::testing::WithParamInterface<TimeBuffCase> {};
+
+TEST_P(TimeBuffTest, OnlyKindedEventsOfAnHourOrMoreAreChanged) {
+    auto data = Ref<BuffData>::make();
+    data->id = "fast";
+    data->is_forever = true;
+    data->before_work = Ref<DoubleTime>::make();
+    data->on_event_time = Ref<DoubleTime>::make();
+    auto info = Ref<BuffInfo>::make();
+    info->buff_data = data;
+    BuffHandler::get()->add_buff(info);
+    DoubleTime::offers = 0;
+    logic->set_last_update_time(100);
+    logic->add_event_to_list(event("e", GetParam().hours), GetParam().context);
+    ASSERT_EQ(logic->event_queue.size(), 1u);
+    EXPECT_DOUBLE_EQ(logic->event_queue[0]->execute_time, GetParam().due);
+    EXPECT_EQ(DoubleTime::offers, GetParam().offers);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Durations, TimeBuffTest,
+    ::testing::Values(TimeBuffCase{"0.5", Dictionary{{"job", "resource/job/j"}}, 100 + 7.5, 0},
+                      TimeBuffCase{"2", Dictionary(), 100 + 30, 0},
+                      // own slot then on_event_time: 2 h -> 4 h -> 8 h
+                      TimeBuffCase{"2", Dictionary{{"job", "resource/job/j"}}, 100 + 120, 2},
+                      // a course visits before_study (empty here) and on_event_time
+                      TimeBuffCase{"2", Dictionary{{"course", "resource/course/c"}}, 100 + 60, 1}));
+
+}  // namespace

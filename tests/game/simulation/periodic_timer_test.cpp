@@ -137,6 +137,7 @@ TEST_F(PeriodicTest, CompanyCycleRunsOnceAndReportsTickLengths) {
 }
 
 TEST_F(PeriodicTest, AutosaveAndDayPassActInsideTheTick) {
+    if (Node* real = tree->get_autoload("SavingManager")) real->free();
     auto* saver = new FakeSaver();
     tree->add_autoload("SavingManager", saver);
     auto* autosave = timer<AutosaveUpdateTimeData>("autosave", 4, 1);
@@ -197,6 +198,9 @@ TEST_F(PeriodicTest, WorldSceneTimersAreFoundByName) {
         EXPECT_NE(scene->get_timer(name), nullptr) << name;
     EXPECT_EQ(gs->game_logic.get(), scene);
     EXPECT_FALSE(scene->get_timer("npc_spawn_time1")->get_scene_file_path().empty());
+    player->connect_world_timers();
+    player->connect_world_timers();
+    EXPECT_EQ(scene->get_timer("inspire_update_time")->connection_count("trigger_inspire"), 1);
 }
 
 }  // namespace
