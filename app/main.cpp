@@ -30,6 +30,7 @@ struct Options {
     String content;
     String screenshot;  // offscreen render, PNG written after the last frame
     String font;        // font file for all text (else $LIFESIM_FONT, else the system CJK font)
+    String scene;       // a registered scene to start in instead of the world
 };
 
 void print_usage() {
@@ -41,6 +42,7 @@ void print_usage() {
         "  --content DIR              content root\n"
         "  --screenshot FILE          render offscreen and write the last frame as PNG\n"
         "  --font FILE                font for all text (default: $LIFESIM_FONT or a system CJK font)\n"
+        "  --scene PATH               start in a registered scene (diagnostic scenes)\n"
         "  --help                     show this help\n");
 }
 
@@ -86,6 +88,9 @@ bool parse_args(int argc, char** argv, Options& opt) {
         } else if (a == "--screenshot") {
             if (!value(opt.screenshot)) return false;
         } else if (eq_value("--screenshot", opt.screenshot)) {
+        } else if (a == "--scene") {
+            if (!value(opt.scene)) return false;
+        } else if (eq_value("--scene", opt.scene)) {
         } else if (a == "--font") {
             if (!value(opt.font)) return false;
         } else if (eq_value("--font", opt.font)) {
@@ -105,7 +110,14 @@ void add_autoloads(SceneTree& tree) {
 
 // The first scene. Until the main menu exists the game starts in a world that holds the game
 // clock and its periodic timers.
-void start_first_scene(SceneTree& tree) {
+void start_first_scene(SceneTree& tree, const Options& opt) {
+    if (!opt.scene.empty()) {
+        if (Node* chosen = SceneRegistry::instantiate(opt.scene)) {
+            tree.change_scene_to_node(chosen);
+            return;
+        }
+        print_error("[lifesim] no scene registered under " + opt.scene);
+    }
     Node* scene = new Node();
     scene->set_name("World");
     if (Node* logic = SceneRegistry::instantiate(GAME_LOGIC_SCENE)) scene->add_child(logic);
@@ -151,7 +163,7 @@ int main(int argc, char** argv) {
     {
         SceneTree tree;
         add_autoloads(tree);
-        start_first_scene(tree);
+        start_first_scene(tree, opt);
         if (opt.headless) {
             code = run_headless(tree, opt);
         } else {

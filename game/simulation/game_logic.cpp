@@ -134,7 +134,8 @@ void GameLogic::execute_events(double at, bool force) {
     const std::vector<Ref<EventData>> walk = event_queue;
     for (const Ref<EventData>& e : walk) {
         if (force || e->execute_time < t - 0.5) {
-            print_line(format("event.execute_time:%s, executing at: %s", e->execute_time, t));
+            if (print_is_observed())
+                print_line(format("event.execute_time:%s, executing at: %s", e->execute_time, t));
             execute(e);
             auto it = std::find(event_queue.begin(), event_queue.end(), e);
             if (it != event_queue.end()) event_queue.erase(it);
@@ -185,10 +186,15 @@ double GameLogic::event_hours(const EventData& e, const Dictionary& ctx) const {
 }
 
 int64_t GameLogic::add_event_to_list(const Ref<EventData>& event, const Dictionary& context, double) {
-    return queue_copy(event, context, Variant(context).to_string());
+    return queue_copy(event, context, String());
 }
 
+// context_text is the caller's context as the console shows it; when empty it is made here, and
+// only when someone watches the console.
 int64_t GameLogic::queue_copy(const Ref<EventData>& event, const Dictionary& context, const String& context_text) {
+    String own_text;
+    if (context_text.empty() && print_is_observed()) own_text = Variant(context).to_string();
+    const String& shown_context = context_text.empty() ? own_text : context_text;
     if (event.is_null()) {
         Logger::error("add_event_to_list: no event record");
         return EVENT_PREREQUISITE_FAILED;
@@ -232,10 +238,12 @@ int64_t GameLogic::queue_copy(const Ref<EventData>& event, const Dictionary& con
     e->event_context = ctx;
 
     if (!e->prerequisite.empty() && !ExpressionUtils::parse_condition(e->prerequisite, ctx)) {
-        Logger::info(format("event %s prerequisite not satisfied!", e->event_name));
+        if (Logger::is_observed(Logger::INFO))
+            Logger::info(format("event %s prerequisite not satisfied!", e->event_name));
         return EVENT_PREREQUISITE_FAILED;
     }
-    print_line(format("event added to queue: %s, with context: %s", e->event_name, context_text));
+    if (print_is_observed())
+        print_line(format("event added to queue: %s, with context: %s", e->event_name, shown_context));
     // An event due at once runs now, except while another event executes: running it inside
     // that execution would let a chain of 0-hour events recurse without bound.
     if (e->execute_time > 1.0 || executing_ > 0)
@@ -247,7 +255,7 @@ int64_t GameLogic::queue_copy(const Ref<EventData>& event, const Dictionary& con
 
 void GameLogic::execute_with_context(const Ref<EventData>& event, const Dictionary& context) {
     if (event.is_null()) return;
-    print_line(format("button context:%s", context));
+    if (print_is_observed()) print_line(format("button context:%s", context));
     Dictionary ctx = context.duplicate();
     merge_player_context(ctx);
     event->event_context = ctx;
@@ -258,8 +266,10 @@ void GameLogic::execute(const Ref<EventData>& event) {
     if (event.is_null()) return;
     ExecutingGuard guard(executing_);
     const EventData& e = *event;
-    const String context_text = Variant(e.event_context).to_string();
-    print_line(format("executing event: %s, with context: %s", e.event_name, context_text));
+    // Empty when nobody watches the console; the callees then make the text only if needed.
+    const String context_text = print_is_observed() ? Variant(e.event_context).to_string() : String();
+    if (!context_text.empty())
+        print_line(format("executing event: %s, with context: %s", e.event_name, context_text));
     GameSystem* gs = GameSystem::get();
     if (!e.reward.empty() && gs) gs->grant_reward(e.reward, e.event_context, context_text);
     if (!e.dialog_list.empty()) {
@@ -277,7 +287,7 @@ void GameLogic::execute(const Ref<EventData>& event) {
     // Only buff modules change a context while it runs; without them its text stays valid.
     BuffHandler* buffs = BuffHandler::get();
     bool unchanged = !buffs || buffs->buff_list.empty();
-    pick_children(e, unchanged ? context_text : Variant(e.event_context).to_string());
+    pick_children(e, unchanged || !print_is_observed() ? context_text : Variant(e.event_context).to_string());
 }
 
 Dictionary GameLogic::buff_status_rates(const Dictionary& ctx) const {
@@ -342,7 +352,7 @@ Ref<EventData> GameLogic::draw(std::vector<Candidate>& candidates) const {
         total += c.weight;
     }
     double f = draw_range(0.0, total);
-    print_line(format("picking child, total chance: %d, picked chance: %d", total, f));
+    if (print_is_observed()) print_line(format("picking child, total chance: %d, picked chance: %d", total, f));
     int i = pick_index(weights, f);
     return i < 0 ? Ref<EventData>() : candidates[size_t(i)].event;
 }
@@ -353,7 +363,8 @@ void GameLogic::pick_children(const EventData& e, const String& context_text) {
     for (const Variant& path : e.child_events) {
         Ref<EventData> child = cached_record<EventData>(path.to_string());
         if (child.is_null()) {
-            Logger::warn(format("event %s: child event %s not found", e.event_name, path));
+            if (Logger::is_observed(Logger::WARN))
+                Logger::warn(format("event %s: child event %s not found", e.event_name, path));
             continue;
         }
         if (child->prerequisite.empty() || ExpressionUtils::parse_condition(child->prerequisite, ctx))
@@ -370,7 +381,7 @@ void GameLogic::pick_children(const EventData& e, const String& context_text) {
 
     BuffHandler* buffs = BuffHandler::get();
     for (auto& c : candidates) {
-        if (Logger::enable_debug)
+        if (Logger::is_observed(Logger::DEBUG))
             Logger::debug(format("修改前的事件名：%s，发生的几率：%s", c.event->event_name, c.weight));
         if (buffs && !buffs->buff_list.empty()) {
             Dictionary hook{{"event_name", c.event->event_name},
@@ -382,14 +393,14 @@ void GameLogic::pick_children(const EventData& e, const String& context_text) {
             double boosted = hook.get("event_chance", c.weight).to_float();
             if (boosted != c.weight) c.weight = boosted;
         }
-        if (Logger::enable_debug)
+        if (Logger::is_observed(Logger::DEBUG))
             Logger::debug(format("修改后的事件名：%s，发生的几率：%s", c.event->event_name, c.weight));
     }
 
     Ref<EventData> picked = draw(candidates);
     const bool plain = !buffs || buffs->buff_list.empty();
     auto queue_child = [&](const Ref<EventData>& child) {
-        queue_copy(child, ctx, plain ? context_text : Variant(ctx).to_string());
+        queue_copy(child, ctx, plain ? context_text : String());
     };
     if (picked.is_null()) {
         queue_child(valid.front());

@@ -110,7 +110,7 @@ int64_t GameSystem::execute_current_event_context() {
 }
 
 void GameSystem::grant_reward(const Dictionary& reward, const Dictionary& event_context) {
-    grant_reward(reward, event_context, Variant(event_context).to_string());
+    grant_reward(reward, event_context, String());
 }
 
 void GameSystem::grant_reward(const Dictionary& reward, const Dictionary& event_context,
@@ -129,7 +129,11 @@ void GameSystem::grant_reward(const Dictionary& reward, const Dictionary& event_
 
 void GameSystem::grant_into(const Dictionary& reward, const Dictionary& ctx, Gathered& g) {
     for (const auto& [key, value] : reward) {
-        Logger::info(format("granting reward: %s %s, with context: %s", value, key, g.context_text));
+        if (Logger::is_observed(Logger::INFO)) {
+            // An empty text was not made yet: nobody watched when the event began.
+            if (g.context_text.empty()) g.context_text = Variant(ctx).to_string();
+            Logger::info(format("granting reward: %s %s, with context: %s", value, key, g.context_text));
+        }
         grant_key(key, value, ctx, g);
     }
 }
@@ -230,7 +234,8 @@ void GameSystem::grant_key(const Variant& key_v, const Variant& value, const Dic
     } else if (key == "context_waybill") {
         if (BuffHandler* buffs = BuffHandler::get()) {
             buffs->fire_event("end_travel", ctx);
-            g.context_text = Variant(ctx).to_string();  // modules may have changed it
+            // Modules may have changed it; made again when next shown.
+            g.context_text = print_is_observed() ? Variant(ctx).to_string() : String();
         }
     } else if (key == "context_chat") {
         grant_chat(ctx);

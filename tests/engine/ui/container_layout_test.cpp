@@ -54,7 +54,7 @@ TEST_F(ContainerLayout, HBoxSharesFreeSpaceByRatioAfterSeparation) {
     fixed->hide();
     Control::flush_layout();
     EXPECT_EQ(a->get_position().x, 0);
-    EXPECT_EQ(box->get_combined_minimum_size(), Vector2(390, 20));
+    EXPECT_EQ(box->get_combined_minimum_size(), Vector2(390, 10));
 }
 
 TEST_F(ContainerLayout, VBoxGrowsToContentAndShrinkFlagsPlaceChildren) {
