@@ -520,7 +520,9 @@ String Variant::to_string() const {
             for (const auto& [k, v] : std::get<Dictionary>(v_)) {
                 if (!first) out += ", ";
                 first = false;
-                out += k.stringify() + ": " + v.stringify();
+                out += k.stringify();
+                out += ": ";
+                out += v.stringify();
             }
             return first ? "{  }" : out + " }";
         }

@@ -256,15 +256,36 @@ Node* Node::resolve_path(const NodePath& path) const {
             continue;
         }
         const Node* next = nullptr;
-        for (const Node* c : cur->children_)
-            if (c->name_ == n) {
-                next = c;
-                break;
-            }
+        if (n.size() > 1 && n[0] == '%') {
+            next = cur->find_unique_in_scene(n.substr(1));
+        } else {
+            for (const Node* c : cur->children_)
+                if (c->name_ == n) {
+                    next = c;
+                    break;
+                }
+        }
         if (!next) return nullptr;
         cur = next;
     }
     return const_cast<Node*>(cur);
+}
+
+// "%Name" from a node: the unique-marked node of that name that the node itself owns (it is
+// the root of an instanced scene), else the one its owner owns.
+const Node* Node::find_unique_in_scene(const String& name) const {
+    auto search = [&name](const Node* scene_root) -> const Node* {
+        std::vector<const Node*> stack(scene_root->children_.rbegin(), scene_root->children_.rend());
+        while (!stack.empty()) {
+            const Node* c = stack.back();
+            stack.pop_back();
+            if (c->unique_in_owner_ && c->name_ == name && c->owner_.get() == scene_root) return c;
+            for (auto it = c->children_.rbegin(); it != c->children_.rend(); ++it) stack.push_back(*it);
+        }
+        return nullptr;
+    };
+    if (const Node* own = search(this)) return own;
+    return owner_.get() ? search(owner_.get()) : nullptr;
 }
 
 Node* Node::get_node(const NodePath& path) const {

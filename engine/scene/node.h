@@ -81,6 +81,9 @@ public:
     // The root of the instanced scene this node belongs to, or null.
     Node* get_owner() const { return owner_.get(); }
     void set_owner(Node* owner) { owner_ = WeakRef<Node>(owner); }
+    // A node marked unique can be reached from anywhere in its owner's scene as "%Name".
+    bool is_unique_name_in_owner() const { return unique_in_owner_; }
+    void set_unique_name_in_owner(bool unique) { unique_in_owner_ = unique; }
 
     // Lifetime. queue_free frees at the end of the frame (at once when no tree exists);
     // free() removes the node from its parent and deletes it now.
@@ -130,6 +133,7 @@ private:
     void propagate_ready();
     void propagate_exit_tree();
     Node* resolve_path(const NodePath& path) const;
+    const Node* find_unique_in_scene(const String& name) const;
     ProcessMode effective_process_mode() const;
 
     String name_;
@@ -138,6 +142,7 @@ private:
     std::set<String> groups_;
     String scene_file_path_;
     WeakRef<Node> owner_;
+    bool unique_in_owner_ = false;
     SceneTree* tree_ = nullptr;
     ProcessMode process_mode_ = PROCESS_MODE_INHERIT;
     bool process_enabled_ = true;

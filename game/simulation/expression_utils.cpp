@@ -294,26 +294,61 @@ const std::vector<ExpressionUtils::IdTokenKind> ID_TOKEN_KINDS = {
     {"investmentid", "resource/investment/", "investment"},
 };
 
-}  // namespace
-
-bool ExpressionUtils::parse_condition(const String& condition, const Dictionary& context) {
-    print_line(format("parsing condition: %s with context %s", condition, context));
-    if (condition.empty()) return true;
+// The parsed form of a condition over the context's keys. The last few texts and key lists
+// asked for on this thread are remembered, so a condition met again does not rebuild its name
+// list or go through the shared cache.
+std::shared_ptr<const Expression> parsed_condition(const String& condition, const Dictionary& context) {
+    struct Recent {
+        String text;
+        std::vector<String> names;
+        std::shared_ptr<const Expression> expr;
+    };
+    static constexpr size_t RECENT = 64;
+    thread_local std::vector<Recent> recent;
+    thread_local size_t next_slot = 0;
+    auto same_names = [&context](const std::vector<String>& names) {
+        if (names.size() != context.size()) return false;
+        size_t i = 0;
+        for (const auto& [key, value] : context) {
+            const String& name = names[i++];
+            if (key.is_string() ? key.as_string() != name : key.to_string() != name) return false;
+        }
+        return true;
+    };
+    for (const Recent& r : recent)
+        if (r.text == condition && same_names(r.names)) return r.expr;
     std::vector<String> names;
     names.reserve(context.size());
     for (const auto& [key, value] : context) names.push_back(key.to_string());
     std::shared_ptr<const Expression> expr = ExpressionCache::get(condition, names);
+    Recent entry{condition, std::move(names), expr};
+    if (recent.size() < RECENT) {
+        recent.push_back(std::move(entry));
+    } else {
+        recent[next_slot] = std::move(entry);
+        next_slot = (next_slot + 1) % RECENT;
+    }
+    return expr;
+}
+
+}  // namespace
+
+bool ExpressionUtils::parse_condition(const String& condition, const Dictionary& context) {
+    const bool observed = print_is_observed();
+    if (observed) print_line(format("parsing condition: %s with context %s", condition, context));
+    if (condition.empty()) return true;
+    std::shared_ptr<const Expression> expr = parsed_condition(condition, context);
     if (!expr->is_parsed()) {
-        print_line(format("expression parse error: %s", expr->get_error_text()));
+        if (observed) print_line(format("expression parse error: %s", expr->get_error_text()));
         return false;
     }
     Variant result;
     String error;
-    if (!expr->execute(context, result, &error)) {
-        print_line(format("expression failed: %s", error));
+    if (!expr->execute(context, result, observed ? &error : nullptr)) {
+        if (observed) print_line(format("expression failed: %s", error));
         return false;
     }
-    print_line(format("expression result: %s", result));
+    if (observed) print_line(format("expression result: %s", result));
     switch (result.get_type()) {
         case Variant::BOOL:
         case Variant::INT:

@@ -302,3 +302,33 @@ TEST(SceneTree, QuitAndFrameHooks) {
     EXPECT_TRUE(tree.is_quitting());
     EXPECT_EQ(tree.get_exit_code(), 3);
 }
+
+TEST(NodePaths, UniqueNamesResolveWithinTheirOwnersScene) {
+    Node root;
+    root.set_name("Panel");
+    auto* box = new Node();
+    box->set_name("Box");
+    root.add_child(box);
+    auto* button = new Node();
+    button->set_name("StartButton");
+    box->add_child(button);
+    box->set_owner(&root);
+    button->set_owner(&root);
+    EXPECT_EQ(root.get_node_or_null(NodePath("%StartButton")), nullptr) << "not marked unique";
+    button->set_unique_name_in_owner(true);
+    EXPECT_EQ(root.get_node_or_null(NodePath("%StartButton")), button);
+    EXPECT_EQ(box->get_node_or_null(NodePath("%StartButton")), button) << "from inside the scene";
+
+    // A nested scene's unique names stay inside it.
+    auto* inner = new Node();
+    inner->set_name("Inner");
+    box->add_child(inner);
+    inner->set_owner(&root);
+    auto* hidden = new Node();
+    hidden->set_name("Hidden");
+    inner->add_child(hidden);
+    hidden->set_owner(inner);
+    hidden->set_unique_name_in_owner(true);
+    EXPECT_EQ(root.get_node_or_null(NodePath("%Hidden")), nullptr);
+    EXPECT_EQ(inner->get_node_or_null(NodePath("%Hidden")), hidden);
+}
