@@ -247,50 +247,81 @@ std::vector<Dictionary::Entry>::const_iterator Dictionary::end() const { return 
 // ---------------------------------------------------------------------------------------------
 // Callable
 
-Callable::Callable(Object* target, String method)
-    : target_(target ? target->get_instance_id() : 0), method_(std::move(method)) {}
+struct Callable::Data {
+    ObjectID target = 0;
+    String method;
+    std::shared_ptr<Function> fn;
+    std::vector<Variant> bound;
+};
 
-Callable::Callable(Function fn, Object* owner)
-    : target_(owner ? owner->get_instance_id() : 0),
-      fn_(std::make_shared<Function>(std::move(fn))) {}
+Callable::Callable(Object* target, String method)
+    : Callable(target ? target->get_instance_id() : ObjectID(0), std::move(method)) {}
+
+Callable::Callable(ObjectID target, String method) {
+    if (target == 0 && method.empty()) return;
+    auto d = std::make_shared<Data>();
+    d->target = target;
+    d->method = std::move(method);
+    d_ = std::move(d);
+}
+
+Callable::Callable(Function fn, Object* owner) {
+    auto d = std::make_shared<Data>();
+    d->target = owner ? owner->get_instance_id() : 0;
+    d->fn = std::make_shared<Function>(std::move(fn));
+    d_ = std::move(d);
+}
+
+ObjectID Callable::target_id() const { return d_ ? d_->target : 0; }
+
+const String& Callable::method() const {
+    static const String empty;
+    return d_ ? d_->method : empty;
+}
+
+bool Callable::is_custom() const { return d_ && d_->fn; }
 
 bool Callable::is_valid() const {
-    if (is_null()) return false;
-    if (target_ != 0 && !ObjectDB::get_instance(target_)) return false;
+    if (!d_ || (!d_->fn && d_->target == 0)) return false;
+    if (d_->target != 0 && !ObjectDB::get_instance(d_->target)) return false;
     return true;
 }
 
-Object* Callable::target() const { return target_ ? ObjectDB::get_instance(target_) : nullptr; }
+Object* Callable::target() const {
+    return d_ && d_->target ? ObjectDB::get_instance(d_->target) : nullptr;
+}
 
 Variant Callable::call(const Array& args) const {
+    if (!d_) return Variant();
     Array full = args;
-    if (bound_args_ && !bound_args_->empty()) {
+    if (!d_->bound.empty()) {
         full = args.duplicate();
-        for (const Variant& v : *bound_args_) full.push_back(v);
+        for (const Variant& v : d_->bound) full.push_back(v);
     }
-    if (fn_) {
-        if (target_ != 0 && !ObjectDB::get_instance(target_)) return Variant();
-        return (*fn_)(full);
+    if (d_->fn) {
+        if (d_->target != 0 && !ObjectDB::get_instance(d_->target)) return Variant();
+        return (*d_->fn)(full);
     }
     Object* obj = target();
     if (!obj) return Variant();
-    return obj->call(method_, full);
+    return obj->call(d_->method, full);
 }
 
 Variant Callable::call() const { return call(Array()); }
 
 Callable Callable::bind(Array extra) const {
-    Callable c = *this;
-    auto args = std::make_shared<std::vector<Variant>>();
-    if (bound_args_) *args = *bound_args_;
-    for (const Variant& v : extra) args->push_back(v);
-    c.bound_args_ = args;
+    auto d = std::make_shared<Data>(d_ ? *d_ : Data());
+    for (const Variant& v : extra) d->bound.push_back(v);
+    Callable c;
+    c.d_ = std::move(d);
     return c;
 }
 
 bool Callable::operator==(const Callable& o) const {
-    if (fn_ || o.fn_) return fn_ == o.fn_ && target_ == o.target_;
-    return target_ == o.target_ && method_ == o.method_;
+    if (d_ == o.d_) return true;
+    if (!d_ || !o.d_) return false;
+    if (d_->fn || o.d_->fn) return d_->fn == o.d_->fn && d_->target == o.d_->target;
+    return d_->target == o.d_->target && d_->method == o.d_->method && d_->bound == o.d_->bound;
 }
 
 // ---------------------------------------------------------------------------------------------

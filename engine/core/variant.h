@@ -139,29 +139,27 @@ public:
 
     Callable() = default;
     Callable(Object* target, String method);
-    Callable(ObjectID target, String method) : target_(target), method_(std::move(method)) {}
+    Callable(ObjectID target, String method);
     // A function; when owner is given the callable counts as invalid once the owner is freed.
     explicit Callable(Function fn, Object* owner = nullptr);
 
-    bool is_null() const { return !fn_ && target_ == 0; }
+    bool is_null() const { return !d_; }
     // False when null or when its object is gone.
     bool is_valid() const;
     Variant call(const Array& args) const;
     Variant call() const;
     // The same callable with extra arguments appended to every call.
     Callable bind(Array extra) const;
-    ObjectID target_id() const { return target_; }
+    ObjectID target_id() const;
     Object* target() const;
-    const String& method() const { return method_; }
-    bool is_custom() const { return bool(fn_); }
+    const String& method() const;
+    bool is_custom() const;
     bool operator==(const Callable& o) const;
     bool operator!=(const Callable& o) const { return !(*this == o); }
 
 private:
-    ObjectID target_ = 0;
-    String method_;
-    std::shared_ptr<Function> fn_;
-    std::shared_ptr<std::vector<Variant>> bound_args_;
+    struct Data;
+    std::shared_ptr<const Data> d_;  // shared and immutable: a Callable is one pointer wide
 };
 
 // Reference-count hooks for objects held by a Variant; defined with Object.

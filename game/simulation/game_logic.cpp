@@ -132,17 +132,30 @@ void GameLogic::execute_events(double at, bool force) {
     const double t = at > 0.0 ? at : last_update_time_;
     GameSystem* gs = GameSystem::get();
     const std::vector<Ref<EventData>> walk = event_queue;
+    // Each waiting event tells the player's state its time left; only the last before an
+    // execution (or the end of the pass) is ever seen, so it is handed over then.
+    bool has_time_left = false;
+    double time_left = 0.0;
+    auto hand_over_time_left = [&]() {
+        if (!has_time_left) return;
+        has_time_left = false;
+        if (Player* p = gs ? gs->player.get() : nullptr)
+            if (PlayerStateMachine* sm = p->character_sm()) sm->set_current_state_time(time_left);
+    };
     for (const Ref<EventData>& e : walk) {
         if (force || e->execute_time < t - 0.5) {
+            hand_over_time_left();
             if (print_is_observed())
                 print_line(format("event.execute_time:%s, executing at: %s", e->execute_time, t));
             execute(e);
             auto it = std::find(event_queue.begin(), event_queue.end(), e);
             if (it != event_queue.end()) event_queue.erase(it);
-        } else if (Player* p = gs ? gs->player.get() : nullptr) {
-            if (PlayerStateMachine* sm = p->character_sm()) sm->set_current_state_time(e->execute_time - t);
+        } else {
+            has_time_left = true;
+            time_left = e->execute_time - t;
         }
     }
+    hand_over_time_left();
 }
 
 void GameLogic::execute_events_now() { execute_events(-1.0, true); }
@@ -164,6 +177,14 @@ void GameLogic::merge_player_context(Dictionary& ctx) const {
     GameSystem* gs = GameSystem::get();
     Player* p = gs ? gs->player.get() : nullptr;
     if (!p) return;
+    // A context handed down from a parent event mostly holds every key already; keys present
+    // are never replaced, so nothing needs building then. (The needs are the keys of
+    // get_status_context.)
+    static const Variant KEYS[] = {"health",      "emotion",      "sleep",       "hunger",
+                                   "hygiene",     "is_inspired",  "workout_time", "current_gold"};
+    bool complete = true;
+    for (const Variant& k : KEYS) complete = complete && ctx.has(k);
+    if (complete) return;
     if (CharacterStatus* s = p->character_status()) ctx.merge(s->get_status_context(), false);
     ctx.merge(Dictionary{{"is_inspired", p->is_inspired},
                          {"workout_time", p->workout_time},
@@ -357,11 +378,18 @@ Ref<EventData> GameLogic::draw(std::vector<Candidate>& candidates) const {
     return i < 0 ? Ref<EventData>() : candidates[size_t(i)].event;
 }
 
+Ref<EventData> GameLogic::child_record(const String& path) {
+    if (auto it = child_records_.find(path); it != child_records_.end()) return it->second;
+    Ref<EventData> record = cached_record<EventData>(path);
+    if (record.is_valid()) child_records_.emplace(path, record);
+    return record;
+}
+
 void GameLogic::pick_children(const EventData& e, const String& context_text) {
     const Dictionary& ctx = e.event_context;
     std::vector<Ref<EventData>> valid;
     for (const Variant& path : e.child_events) {
-        Ref<EventData> child = cached_record<EventData>(path.to_string());
+        Ref<EventData> child = path.is_string() ? child_record(path.as_string()) : child_record(path.to_string());
         if (child.is_null()) {
             if (Logger::is_observed(Logger::WARN))
                 Logger::warn(format("event %s: child event %s not found", e.event_name, path));
@@ -409,9 +437,12 @@ void GameLogic::pick_children(const EventData& e, const String& context_text) {
     queue_child(picked);
 
     if (!e.tags.has("repeatable")) return;
-    Dictionary hook{{"event_type", e.type}, {"event_name", e.event_name}, {"extra_event_count", 0}};
-    if (buffs) buffs->fire_event("on_multi_event_trigger", hook);
-    int64_t count = hook.get("extra_event_count", 0).to_int();
+    int64_t count = 0;
+    if (!plain) {  // without buffs nothing changes the count
+        Dictionary hook{{"event_type", e.type}, {"event_name", e.event_name}, {"extra_event_count", 0}};
+        buffs->fire_event("on_multi_event_trigger", hook);
+        count = hook.get("extra_event_count", 0).to_int();
+    }
     if (ctx.has("travel_2event_chance") && draw_range(0.0, 1.0) < ctx.get("travel_2event_chance").to_float())
         count = 1;
     if (count <= 0) return;

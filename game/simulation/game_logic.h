@@ -4,6 +4,7 @@
 // of its weighted child events.
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -84,8 +85,12 @@ private:
     void pick_children(const EventData& e, const String& context_text);
     int64_t queue_copy(const Ref<EventData>& event, const Dictionary& context, const String& context_text);
     Ref<EventData> draw(std::vector<Candidate>& candidates) const;
+    // The record of a child event path; records found are remembered (the record cache never
+    // drops or replaces one).
+    Ref<EventData> child_record(const String& path);
 
     double last_update_time_ = 0.0;
     bool restoring_ = false;
-    int executing_ = 0;  // depth of execute(); events due at once wait for the next pass inside it
+    int executing_ = 0;
+    std::unordered_map<String, Ref<EventData>> child_records_;  // depth of execute(); events due at once wait for the next pass inside it
 };

@@ -1,0 +1,162 @@
+// Checks the game's content: every record loads, every record path resolves, every table is well
+// formed and every key a record or the code shows has its zh and en texts. The first test runs
+// the same pass over a small broken content root to show each fault is caught.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "game/simulation/job_constant.h"
+#include "game/simulation/warning_text.h"
+#include "tests/game/content/content_check.h"
+
+using namespace content_check;
+
+namespace {
+
+// Points the content root somewhere for one test and restores it after.
+class ContentRootScope {
+public:
+    explicit ContentRootScope(const String& root) : saved_(Paths::content_root()) { Paths::set_content_root(root); }
+    ~ContentRootScope() { Paths::set_content_root(saved_); }
+
+private:
+    String saved_;
+};
+
+bool mentions(const std::vector<String>& problems, const String& a, const String& b) {
+    for (const String& p : problems)
+        if (p.find(a) != String::npos && p.find(b) != String::npos) return true;
+    return false;
+}
+
+// Message keys the code hands to message boxes, warning panels and job panels.
+std::vector<KeyUse> code_message_keys() {
+    std::vector<KeyUse> keys;
+    for (const String* k : {
+             &WarningText::not_enough_money_text,    &WarningText::job_req_consecutive_not_reached,
+             &WarningText::job_req_not_satisfied,    &WarningText::course_req_not_satisfied,
+             &WarningText::general_req_not_statisfied, &WarningText::scratch_not_completed,
+             &WarningText::cannot_start_business,    &WarningText::not_enough_principal,
+             &WarningText::confirm_seek_treatment,   &WarningText::player_busy_state,
+             &WarningText::player_state_disabled,    &WarningText::player_is_dying,
+             &WarningText::player_is_dead,           &WarningText::confirm_training_course,
+             &WarningText::confirm_purchase_waybill, &WarningText::no_item_selected,
+             &WarningText::pet_food_empty,           &WarningText::pet_starved,
+             &WarningText::no_pet_to_walk,           &WarningText::confirm_date_text,
+             &WarningText::no_bed_text,              &WarningText::cannot_change_skin,
+             &WarningText::player_unfaithful,        &WarningText::npc_unfaithful,
+             &WarningText::scratch_congradulation1,  &WarningText::scratch_congradulation2,
+             &WarningText::scratch_congradulation3,  &WarningText::scratch_congradulation4,
+             &WarningText::npc_invite1,              &WarningText::npc_invite2,
+             &WarningText::npc_invite3,              &WarningText::npc_invite_confirm,
+             &WarningText::npc_invite_deny,          &WarningText::dialog_keep_note,
+             &WarningText::dialog_ok,                &WarningText::invest_upper_limit,
+             &WarningText::work_state_cannot_invest, &WarningText::thief_stealing,
+         })
+        keys.push_back({"WarningText", *k});
+    for (const Dictionary* table : {&JobConstant::emotion_effect_dict, &JobConstant::sleep_effect_dict})
+        for (const auto& [label, rate] : *table) keys.push_back({"JobConstant", label.to_string()});
+    // Keys game code shows directly (rewards, day pass, living expenses).
+    for (const char* k : {"NEW_ITEM_TITLE", "NEW_PHOTO_TITLE", "PHOTO_SHOW_TEXT", "NEW_RECIPE_TITLE",
+                          "DAY_PASS_REWARD_TEXT_1", "INFO_LIVING_EXPENSES"})
+        keys.push_back({"game code", k});
+    return keys;
+}
+
+void write(const std::filesystem::path& file, const String& text) {
+    std::filesystem::create_directories(file.parent_path());
+    ASSERT_TRUE(FileAccess::write_text(file.string(), text)) << file;
+}
+
+}  // namespace
+
+TEST(ContentCheck, CatchesEveryKindOfBrokenContent) {
+    const std::filesystem::path root =
+        std::filesystem::path(LIFESIM_BINARY_DIR) / "content_check_fixture";
+    std::filesystem::remove_all(root);
+    write(root / "resource/event/event1.json",
+          R"({"record_type": "EventData", "eid": "1", "child_events": ["resource/event/event2", "resource/event/gone"],
+              "dialog_list": ["res://resource/dialog/missing.tres"], "reward": {"gold": 10}})");
+    write(root / "resource/event/event2.json", R"({"record_type": "EventData", "eid": "2", "chance": [1, 2]})");
+    write(root / "resource/event/broken.json", R"({"record_type": "EventData", "eid": )");
+    write(root / "resource/event/typo.json", R"({"record_type": "EventData", "event_nmae": "x"})");
+    write(root / "resource/event/nameless.json", R"({"eid": "3"})");
+    write(root / "resource/event/alien.json", R"({"record_type": "NoSuchRecordClass"})");
+    write(root / "resource/job/job1.json", R"({"record_type": "JobData", "job_name": "JOB_UNTRANSLATED",
+              "self_talk_list": {"good": ["resource/dialog/talk9"]}})");
+    write(root / "resource/dialog/talk1.json",
+          R"({"record_type": "DialogData", "content": "Just a plain line.", "correct_answer": "ANSWER_KEY"})");
+    write(root / "translations/a.csv",
+          "key,zh,en\nANSWER_KEY,答案,Answer\nSHORT_ROW,只有中文\nNO_EN,中文,\n"
+          "ARGS,%s 和 %s,%s only\n\"QUOTED,KEY\",\"逗号,中文\",\"comma, en\"\n");
+    write(root / "translations/b.csv", "key,zh,en\nANSWER_KEY,又一个,Again\n");
+    write(root / "translations/bad_header.csv", "id,zh,en\nX,x,x\n");
+    write(root / "tables/t.csv", "id,a,b\n1,2,3\n4,5\n");
+
+    ContentRootScope scope(root.string());
+    const RecordReport records = check_records();
+    const TranslationTables tables = read_translation_tables((root / "translations").string());
+    const std::vector<String> table_problems = check_table_widths((root / "tables").string());
+    const std::vector<String> keys = untranslated(tables, records.text_keys);
+
+    struct Case {
+        const std::vector<String>* problems;
+        const char* where;
+        const char* what;
+    };
+    const Case cases[] = {
+        {&records.problems, "resource/event/event1.child_events[1]", "resource/event/gone"},
+        {&records.problems, "resource/event/event1.dialog_list[0]", "missing.tres"},
+        {&records.problems, "resource/event/event2", "chance"},  // wrong value type, skipped by the loader
+        {&records.problems, "resource/event/broken", "not a JSON object"},
+        {&records.problems, "resource/event/typo", "event_nmae"},
+        {&records.problems, "resource/event/nameless", "names no class"},
+        {&records.problems, "resource/event/alien", "does not load"},
+        {&records.problems, "resource/job/job1.self_talk_list.good[0]", "resource/dialog/talk9"},
+        {&keys, "resource/job/job1.job_name", "JOB_UNTRANSLATED"},
+        {&tables.problems, "a.csv row 3", "2 cells"},
+        {&tables.problems, "a.csv row 4", "empty en"},
+        {&tables.problems, "a.csv row 5", "placeholders"},
+        {&tables.problems, "b.csv row 2", "already defined"},
+        {&tables.problems, "bad_header.csv", "header"},
+        {&table_problems, "t.csv row 3", "2 cells"},
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(mentions(*c.problems, c.where, c.what)) << c.where << " / " << c.what << joined(*c.problems);
+
+    // Sound content gives no problem: resolvable paths, plain dialogue text, quoted cells.
+    EXPECT_FALSE(mentions(records.problems, "event1", "event2\""));
+    EXPECT_EQ(keys.size(), 1u) << joined(keys);  // "Just a plain line." is text; ANSWER_KEY is translated
+    EXPECT_EQ(tables.entries.count("QUOTED,KEY"), 1u);
+    EXPECT_EQ(tables.entries.at("QUOTED,KEY").en, "comma, en");
+    EXPECT_EQ(records.records, 8u);
+    std::filesystem::remove_all(root);
+}
+
+class GameContent : public ::testing::Test {
+protected:
+    ContentRootScope scope_{LIFESIM_CONTENT_DIR};
+    const String translations_dir_ = String(LIFESIM_CONTENT_DIR) + "/translations";
+};
+
+TEST_F(GameContent, EveryRecordLoadsAndItsPathsResolve) {
+    const RecordReport records = check_records();
+    EXPECT_GT(records.records, 0u) << "no records under " << LIFESIM_CONTENT_DIR << "/resource";
+    EXPECT_TRUE(records.problems.empty()) << joined(records.problems);
+}
+
+TEST_F(GameContent, TablesAreWellFormed) {
+    const TranslationTables tables = read_translation_tables(translations_dir_);
+    EXPECT_FALSE(tables.entries.empty());
+    EXPECT_TRUE(tables.problems.empty()) << joined(tables.problems);
+    const std::vector<String> table_problems = check_table_widths(String(LIFESIM_CONTENT_DIR) + "/tables");
+    EXPECT_TRUE(table_problems.empty()) << joined(table_problems);
+}
+
+TEST_F(GameContent, KeysOfRecordsAndCodeAreTranslated) {
+    const TranslationTables tables = read_translation_tables(translations_dir_);
+    const std::vector<String> record_keys = untranslated(tables, check_records().text_keys);
+    EXPECT_TRUE(record_keys.empty()) << joined(record_keys);
+    const std::vector<String> code_keys = untranslated(tables, code_message_keys());
+    EXPECT_TRUE(code_keys.empty()) << joined(code_keys);
+}
