@@ -45,7 +45,7 @@ inline T to_le(T v) {
 
 class Writer {
 public:
-    explicit Writer(Bytes& out) : out_(out), pos_(out.size()) {}
+    explicit Writer(Bytes& out) : out_(out), start_(out.size()), pos_(out.size()) {}
     ~Writer() { out_.resize(pos_); }
 
     bool too_deep = false;
@@ -135,14 +135,14 @@ public:
 
 private:
     Bytes& out_;
+    size_t start_;
     size_t pos_;
 
     uint8_t* reserve(size_t n) {
         if (pos_ + n > out_.size()) {
-            // Grow the capacity geometrically but the size only by n, so that appending many
-            // frames to one buffer stays linear.
-            if (pos_ + n > out_.capacity()) out_.reserve(std::max(out_.capacity() * 2, pos_ + n + 256));
-            out_.resize(pos_ + n);
+            // Double what this writer has added, not the whole buffer: appending many frames to
+            // one buffer then zero-fills each frame's bytes only a bounded number of times.
+            out_.resize(std::max(pos_ + n + 256, start_ + (out_.size() - start_) * 2));
         }
         uint8_t* p = out_.data() + pos_;
         pos_ += n;

@@ -3,6 +3,7 @@
 // the same pass over a small broken content root to show each fault is caught.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "game/simulation/job_constant.h"
@@ -125,7 +126,13 @@ TEST(ContentCheck, CatchesEveryKindOfBrokenContent) {
         EXPECT_TRUE(mentions(*c.problems, c.where, c.what)) << c.where << " / " << c.what << joined(*c.problems);
 
     // Sound content gives no problem: resolvable paths, plain dialogue text, quoted cells.
-    EXPECT_FALSE(mentions(records.problems, "event1", "event2\""));
+    auto count = [&](const char* where) {
+        return std::count_if(records.problems.begin(), records.problems.end(),
+                             [&](const String& p) { return p.find(where) != String::npos; });
+    };
+    EXPECT_EQ(count("resource/event/event1"), 2) << joined(records.problems);
+    EXPECT_EQ(count("resource/job/job1"), 1) << joined(records.problems);
+    EXPECT_EQ(count("resource/dialog/talk1"), 0) << joined(records.problems);
     EXPECT_EQ(keys.size(), 1u) << joined(keys);  // "Just a plain line." is text; ANSWER_KEY is translated
     EXPECT_EQ(tables.entries.count("QUOTED,KEY"), 1u);
     EXPECT_EQ(tables.entries.at("QUOTED,KEY").en, "comma, en");
