@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <string_view>
 
 #include "engine/core/print.h"
 #include "engine/core/random.h"
@@ -180,11 +182,17 @@ void GameLogic::merge_player_context(Dictionary& ctx) const {
     // A context handed down from a parent event mostly holds every key already; keys present
     // are never replaced, so nothing needs building then. (The needs are the keys of
     // get_status_context.)
-    static const Variant KEYS[] = {"health",      "emotion",      "sleep",       "hunger",
-                                   "hygiene",     "is_inspired",  "workout_time", "current_gold"};
-    bool complete = true;
-    for (const Variant& k : KEYS) complete = complete && ctx.has(k);
-    if (complete) return;
+    static const std::string_view KEYS[] = {"health",  "emotion",     "sleep",        "hunger",
+                                            "hygiene", "is_inspired", "workout_time", "current_gold"};
+    constexpr unsigned ALL = (1u << std::size(KEYS)) - 1;
+    unsigned found = 0;
+    for (const auto& [key, value] : ctx) {
+        if (!key.is_string()) continue;
+        const String& k = key.as_string();
+        for (size_t i = 0; i < std::size(KEYS); ++i)
+            if (k == KEYS[i]) found |= 1u << i;
+    }
+    if (found == ALL) return;
     if (CharacterStatus* s = p->character_status()) ctx.merge(s->get_status_context(), false);
     ctx.merge(Dictionary{{"is_inspired", p->is_inspired},
                          {"workout_time", p->workout_time},
@@ -225,6 +233,7 @@ int64_t GameLogic::queue_copy(const Ref<EventData>& event, const Dictionary& con
     merge_player_context(ctx);
 
     BuffHandler* buffs = BuffHandler::get();
+    if (buffs && buffs->buff_list.empty()) buffs = nullptr;  // no module would see or change anything
     if (buffs) {
         Dictionary buff_ctx;
         buffs->fire_event("before_travel", buff_ctx);
@@ -232,7 +241,7 @@ int64_t GameLogic::queue_copy(const Ref<EventData>& event, const Dictionary& con
     }
 
     double h = event_hours(*e, ctx);
-    const EventKind kind = event_kind(ctx);
+    const EventKind kind = buffs ? event_kind(ctx) : EventKind{};  // read by buff hooks only
     if (buffs && h >= 1.0 && kind.own_slot) {
         for (const auto& b : buffs->snapshot()) {
             if (!buffs->is_active(b.ptr()) || b->buff_data.is_null()) continue;

@@ -164,14 +164,14 @@ void GameSystem::grant_key(const Variant& key_v, const Variant& value, const Dic
     Player* p = player.get();
     auto has = [&ctx](const char* k) { return ctx.has(k); };
     auto text = [&ctx](const char* k) { return ctx.get(k, "").to_string(); };
-    const bool inspired = ctx.get("is_inspired", false).to_bool();
+    auto inspired = [&ctx]() { return ctx.get("is_inspired", false).to_bool(); };
 
     if (key == "course_progress") {
-        if (has("course")) add_course_points(text("course"), value.to_int() + (inspired ? 4 : 0));
+        if (has("course")) add_course_points(text("course"), value.to_int() + (inspired() ? 4 : 0));
     } else if (key == "random_bp_cp") {
         CourseProgress* cp = p ? p->course_progress() : nullptr;
         String course = cp ? cp->get_random_bp_course() : String();
-        if (!course.empty()) add_course_points(course, value.to_int() + (inspired ? 4 : 0));
+        if (!course.empty()) add_course_points(course, value.to_int() + (inspired() ? 4 : 0));
     } else if (key == "gold") {
         if (p) p->add_gold(value.to_int());
         g.gold += value.to_int();
