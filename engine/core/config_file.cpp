@@ -321,60 +321,51 @@ private:
         return true;
     }
 
-    bool array(Variant& out, int depth) {
-        if (depth >= MAX_DEPTH) return fail("nesting too deep");
+    // From the opening bracket to `close`: items split by commas, a trailing comma allowed;
+    // `item` reads one.
+    template <typename F>
+    bool items(char close, int depth, F item) {
         advance();
-        Array a;
         skip_space(true);
-        if (peek() == ']') {
+        if (peek() == close) {
             advance();
-            out = a;
             return true;
         }
         while (true) {
+            if (!item()) return false;
+            skip_space(true);
+            if (peek() != ',') break;
+            advance();
+            skip_space(true);
+            if (peek() == close) break;  // trailing comma
+        }
+        return expect(close, depth + 1);
+    }
+
+    bool array(Variant& out, int depth) {
+        if (depth >= MAX_DEPTH) return fail("nesting too deep");
+        Array a;
+        bool ok = items(']', depth, [&] {
             Variant e;
             if (!value(e, depth + 1)) return false;
             a.push_back(std::move(e));
-            skip_space(true);
-            if (peek() == ',') {
-                advance();
-                skip_space(true);
-                if (peek() == ']') break;  // trailing comma
-                continue;
-            }
-            break;
-        }
-        if (!expect(']', depth + 1)) return false;
+            return true;
+        });
+        if (!ok) return false;
         out = a;
         return true;
     }
 
     bool dict(Variant& out, int depth) {
         if (depth >= MAX_DEPTH) return fail("nesting too deep");
-        advance();
         Dictionary d;
-        skip_space(true);
-        if (peek() == '}') {
-            advance();
-            out = d;
-            return true;
-        }
-        while (true) {
+        bool ok = items('}', depth, [&] {
             Variant k, v;
-            if (!value(k, depth + 1)) return false;
-            if (!expect(':', depth + 1)) return false;
-            if (!value(v, depth + 1)) return false;
+            if (!value(k, depth + 1) || !expect(':', depth + 1) || !value(v, depth + 1)) return false;
             d.set(k, std::move(v));
-            skip_space(true);
-            if (peek() == ',') {
-                advance();
-                skip_space(true);
-                if (peek() == '}') break;
-                continue;
-            }
-            break;
-        }
-        if (!expect('}', depth + 1)) return false;
+            return true;
+        });
+        if (!ok) return false;
         out = d;
         return true;
     }

@@ -211,6 +211,10 @@ bool lex(const String& text, std::vector<Token>& out, String& error) {
         }
         char next = i + 1 < n ? text[i + 1] : '\0';
         size_t len = 1;
+        auto maybe_with_eq = [&](Tok alone, Tok with_eq) {
+            t.type = next == '=' ? with_eq : alone;
+            len = next == '=' ? 2 : 1;
+        };
         switch (c) {
             case '+': t.type = Tok::PLUS; break;
             case '-': t.type = Tok::MINUS; break;
@@ -222,31 +226,14 @@ bool lex(const String& text, std::vector<Token>& out, String& error) {
             case '[': t.type = Tok::LBRACKET; break;
             case ']': t.type = Tok::RBRACKET; break;
             case ',': t.type = Tok::COMMA; break;
-            case '<':
-                t.type = next == '=' ? Tok::LE : Tok::LT;
-                len = next == '=' ? 2 : 1;
-                break;
-            case '>':
-                t.type = next == '=' ? Tok::GE : Tok::GT;
-                len = next == '=' ? 2 : 1;
-                break;
+            case '<': maybe_with_eq(Tok::LT, Tok::LE); break;
+            case '>': maybe_with_eq(Tok::GT, Tok::GE); break;
+            case '!': maybe_with_eq(Tok::NOT, Tok::NE); break;
             case '=':
-                if (next != '=') return fail("unexpected '='", i);
-                t.type = Tok::EQ;
-                len = 2;
-                break;
-            case '!':
-                t.type = next == '=' ? Tok::NE : Tok::NOT;
-                len = next == '=' ? 2 : 1;
-                break;
             case '&':
-                if (next != '&') return fail("unexpected '&'", i);
-                t.type = Tok::AND;
-                len = 2;
-                break;
-            case '|':
-                if (next != '|') return fail("unexpected '|'", i);
-                t.type = Tok::OR;
+            case '|':  // only doubled: "==", "&&", "||"
+                if (next != char(c)) return fail(String("unexpected '") + char(c) + "'", i);
+                t.type = c == '=' ? Tok::EQ : c == '&' ? Tok::AND : Tok::OR;
                 len = 2;
                 break;
             default: {

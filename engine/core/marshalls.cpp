@@ -57,18 +57,8 @@ public:
             case Variant::CALLABLE:
             case Variant::TYPE_MAX: tag(TAG_NIL); return;
             case Variant::BOOL: tag(v.to_bool() ? TAG_TRUE : TAG_FALSE); return;
-            case Variant::INT: {
-                uint8_t* p = reserve(9);
-                *p = TAG_INT;
-                put(p + 1, v.to_int());
-                return;
-            }
-            case Variant::FLOAT: {
-                uint8_t* p = reserve(9);
-                *p = TAG_FLOAT;
-                put(p + 1, v.to_float());
-                return;
-            }
+            case Variant::INT: numbers(TAG_INT, v.to_int()); return;
+            case Variant::FLOAT: numbers(TAG_FLOAT, v.to_float()); return;
             case Variant::STRING: blob(TAG_STRING, v.as_string().data(), v.as_string().size()); return;
             case Variant::NODE_PATH: {
                 NodePath np = v.as_node_path();
@@ -78,38 +68,22 @@ public:
             case Variant::BYTES: blob(TAG_BYTES, v.as_bytes().data(), v.as_bytes().size()); return;
             case Variant::VECTOR2: {
                 Vector2 a = v.as_vector2();
-                uint8_t* p = reserve(17);
-                *p = TAG_VECTOR2;
-                put(p + 1, a.x);
-                put(p + 9, a.y);
+                numbers(TAG_VECTOR2, a.x, a.y);
                 return;
             }
             case Variant::VECTOR2I: {
                 Vector2i a = v.as_vector2i();
-                uint8_t* p = reserve(17);
-                *p = TAG_VECTOR2I;
-                put(p + 1, a.x);
-                put(p + 9, a.y);
+                numbers(TAG_VECTOR2I, a.x, a.y);
                 return;
             }
             case Variant::RECT2: {
                 Rect2 r = v.as_rect2();
-                uint8_t* p = reserve(33);
-                *p = TAG_RECT2;
-                put(p + 1, r.position.x);
-                put(p + 9, r.position.y);
-                put(p + 17, r.size.x);
-                put(p + 25, r.size.y);
+                numbers(TAG_RECT2, r.position.x, r.position.y, r.size.x, r.size.y);
                 return;
             }
             case Variant::COLOR: {
                 Color c = v.as_color();
-                uint8_t* p = reserve(33);
-                *p = TAG_COLOR;
-                put(p + 1, c.r);
-                put(p + 9, c.g);
-                put(p + 17, c.b);
-                put(p + 25, c.a);
+                numbers(TAG_COLOR, c.r, c.g, c.b, c.a);
                 return;
             }
             case Variant::ARRAY: {
@@ -156,6 +130,15 @@ private:
     }
 
     void tag(uint8_t t) { *reserve(1) = t; }
+
+    // A tag and its fixed-size payload of 8-byte numbers.
+    template <typename... T>
+    void numbers(uint8_t t, T... v) {
+        static_assert(((sizeof(T) == 8) && ...));
+        uint8_t* p = reserve(1 + 8 * sizeof...(T));
+        *p++ = t;
+        ((put(p, v), p += 8), ...);
+    }
 
     void header(uint8_t t, size_t count) {
         uint8_t* p = reserve(5);

@@ -1,23 +1,8 @@
 #include "engine/ui/base_button.h"
 
+#include "engine/ui/pointer_input.h"
+
 REGISTER_CLASS(BaseButton);
-
-namespace {
-
-// The pointer presses buttons with the left mouse button or a finger; twins made by emulation
-// are ignored so one tap never counts twice.
-bool is_pointer_button(const InputEvent& e) {
-    if (e.emulated) return false;
-    if (e.type == InputEvent::MOUSE_BUTTON) return e.button_index == MOUSE_BUTTON_LEFT;
-    return e.type == InputEvent::SCREEN_TOUCH && e.finger_index == 0;
-}
-
-bool is_pointer_move(const InputEvent& e) {
-    if (e.emulated) return false;
-    return e.type == InputEvent::MOUSE_MOTION || (e.type == InputEvent::SCREEN_DRAG && e.finger_index == 0);
-}
-
-}  // namespace
 
 BaseButton::BaseButton() { set_focus_mode(FOCUS_ALL); }
 

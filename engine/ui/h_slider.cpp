@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/pointer_input.h"
+
 REGISTER_CLASS(HSlider);
 
 HSlider::HSlider() { set_focus_mode(FOCUS_ALL); }
@@ -23,9 +25,7 @@ double HSlider::key_step() const { return get_step() > 0 ? get_step() : (get_max
 
 void HSlider::_gui_input(const InputEvent& event) {
     if (!editable) return;
-    bool pointer_press = !event.emulated && ((event.type == InputEvent::MOUSE_BUTTON && event.button_index == MOUSE_BUTTON_LEFT) ||
-                                             (event.type == InputEvent::SCREEN_TOUCH && event.finger_index == 0));
-    if (pointer_press) {
+    if (is_pointer_button(event)) {
         if (event.pressed) {
             dragging_ = true;
             set_value(value_at(event.position.x));
@@ -37,9 +37,7 @@ void HSlider::_gui_input(const InputEvent& event) {
         accept_event();
         return;
     }
-    bool pointer_move = !event.emulated && (event.type == InputEvent::MOUSE_MOTION ||
-                                            (event.type == InputEvent::SCREEN_DRAG && event.finger_index == 0));
-    if (pointer_move && dragging_) {
+    if (is_pointer_move(event) && dragging_) {
         set_value(value_at(event.position.x));
         accept_event();
         return;

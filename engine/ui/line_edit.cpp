@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/pointer_input.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/text_layout.h"
 #include "engine/ui/utf8_text.h"
@@ -73,9 +74,7 @@ Vector2 LineEdit::_get_minimum_size() const {
 }
 
 void LineEdit::_gui_input(const InputEvent& event) {
-    bool press = !event.emulated && event.pressed &&
-                 ((event.type == InputEvent::MOUSE_BUTTON && event.button_index == MOUSE_BUTTON_LEFT) ||
-                  (event.type == InputEvent::SCREEN_TOUCH && event.finger_index == 0));
+    bool press = event.pressed && is_pointer_button(event);
     if (press) {
         Ref<StyleBox> s = get_theme_stylebox("normal");
         double left = s.is_valid() ? s->get_margin(SIDE_LEFT) : 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/pointer_input.h"
 #include "engine/ui/text_layout.h"
 #include "engine/ui/utf8_text.h"
 
@@ -192,10 +193,7 @@ Variant RichTextLabel::get_meta_at(Vector2 local) const {
 }
 
 void RichTextLabel::_gui_input(const InputEvent& event) {
-    if (event.emulated) return;
-    bool button = (event.type == InputEvent::MOUSE_BUTTON && event.button_index == MOUSE_BUTTON_LEFT) ||
-                  (event.type == InputEvent::SCREEN_TOUCH && event.finger_index == 0);
-    if (!button) return;
+    if (!is_pointer_button(event)) return;
     Variant meta = get_meta_at(event.position);
     if (event.pressed) {
         pressed_meta_ = meta;

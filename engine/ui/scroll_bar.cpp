@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/pointer_input.h"
+
 REGISTER_CLASS(ScrollBar);
 REGISTER_CLASS(HScrollBar);
 REGISTER_CLASS(VScrollBar);
@@ -29,9 +31,7 @@ Rect2 ScrollBar::get_grabber_rect() const { return grabber_rect_in(Rect2(Vector2
 
 bool ScrollBar::handle_input(const InputEvent& event) {
     auto axis = [this](Vector2 p) { return vertical_ ? p.y : p.x; };
-    bool press = !event.emulated && ((event.type == InputEvent::MOUSE_BUTTON && event.button_index == MOUSE_BUTTON_LEFT) ||
-                                     (event.type == InputEvent::SCREEN_TOUCH && event.finger_index == 0));
-    if (press) {
+    if (is_pointer_button(event)) {
         if (!event.pressed) {
             bool was = dragging_;
             dragging_ = false;
@@ -48,8 +48,7 @@ bool ScrollBar::handle_input(const InputEvent& event) {
         }
         return true;
     }
-    bool move = !event.emulated && (event.type == InputEvent::MOUSE_MOTION || (event.type == InputEvent::SCREEN_DRAG && event.finger_index == 0));
-    if (move && dragging_) {
+    if (is_pointer_move(event) && dragging_) {
         double length = vertical_ ? get_size().y : get_size().x;
         double grab = vertical_ ? get_grabber_rect().size.y : get_grabber_rect().size.x;
         double movable = (get_max() - get_min()) - get_page();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/ui/pointer_input.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/text_layout.h"
 
@@ -60,9 +61,7 @@ void SpinBox::_notification(int what) {
 void SpinBox::_gui_input(const InputEvent& event) {
     if (!editable) return;
     double step = get_step() > 0 ? get_step() : 1;
-    bool press = !event.emulated && event.pressed &&
-                 ((event.type == InputEvent::MOUSE_BUTTON && event.button_index == MOUSE_BUTTON_LEFT) ||
-                  (event.type == InputEvent::SCREEN_TOUCH && event.finger_index == 0));
+    bool press = event.pressed && is_pointer_button(event);
     if (press) {
         if (event.position.x >= get_size().x - arrows_width()) {
             commit_edit();

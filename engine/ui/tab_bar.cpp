@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/ui/pointer_input.h"
 #include "engine/ui/text_layout.h"
 
 REGISTER_CLASS(TabBar);
@@ -86,8 +87,7 @@ Vector2 TabBar::_get_minimum_size() const {
 
 void TabBar::_gui_input(const InputEvent& event) {
     if (event.emulated) return;
-    bool press = (event.type == InputEvent::MOUSE_BUTTON && event.button_index == MOUSE_BUTTON_LEFT && event.pressed) ||
-                 (event.type == InputEvent::SCREEN_TOUCH && event.finger_index == 0 && event.pressed);
+    bool press = event.pressed && is_pointer_button(event);
     if (press) {
         int idx = get_tab_idx_at_point(event.position);
         if (idx >= 0 && !is_tab_disabled(idx)) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/pointer_input.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/text_layout.h"
 #include "engine/ui/utf8_text.h"
@@ -80,9 +81,7 @@ Vector2 TextEdit::_get_minimum_size() const {
 void TextEdit::_gui_input(const InputEvent& event) {
     Ref<StyleBox> s = get_theme_stylebox("normal");
     Vector2 origin = s.is_valid() ? Vector2(s->get_margin(SIDE_LEFT), s->get_margin(SIDE_TOP)) : Vector2();
-    bool press = !event.emulated && event.pressed &&
-                 ((event.type == InputEvent::MOUSE_BUTTON && event.button_index == MOUSE_BUTTON_LEFT) ||
-                  (event.type == InputEvent::SCREEN_TOUCH && event.finger_index == 0));
+    bool press = event.pressed && is_pointer_button(event);
     if (press) {
         int line = int(std::floor((event.position.y - origin.y + scroll_y_) / line_height()));
         line = std::clamp(line, 0, get_line_count() - 1);

@@ -229,7 +229,10 @@ int64_t GameLogic::queue_copy(const Ref<EventData>& event, const Dictionary& con
         return EVENT_PREREQUISITE_FAILED;
     }
     Ref<EventData> e = event->duplicate_deep();
-    Dictionary ctx = context.duplicate();
+    // A shallow copy of the caller's context, with room for the extra reward added below.
+    Dictionary ctx;
+    ctx.reserve(context.size() + 1);
+    for (const auto& [key, value] : context) ctx.emplace(key, value);
     merge_player_context(ctx);
 
     BuffHandler* buffs = BuffHandler::get();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/core/translation.h"
 #include "game/simulation/job_constant.h"
 #include "game/simulation/warning_text.h"
 #include "tests/game/content/content_check.h"
@@ -166,4 +167,17 @@ TEST_F(GameContent, KeysOfRecordsAndCodeAreTranslated) {
     EXPECT_TRUE(record_keys.empty()) << joined(record_keys);
     const std::vector<String> code_keys = untranslated(tables, code_message_keys());
     EXPECT_TRUE(code_keys.empty()) << joined(code_keys);
+
+    // The game's own loader reads the same texts.
+    TranslationServer server;
+    EXPECT_GT(server.load_dir(translations_dir_), 0);
+    for (const char* locale : {"zh", "en"}) {
+        server.set_locale(locale);
+        for (const KeyUse& use : code_message_keys()) {
+            auto it = tables.entries.find(use.key);
+            if (it == tables.entries.end()) continue;
+            EXPECT_EQ(server.translate(use.key), String(locale) == "zh" ? it->second.zh : it->second.en)
+                << locale << " " << use.key;
+        }
+    }
 }
