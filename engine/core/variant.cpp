@@ -155,6 +155,7 @@ struct Dictionary::Data {
 
 Dictionary::Dictionary() : d_(std::make_shared<Data>()) {}
 Dictionary::Dictionary(std::initializer_list<Entry> entries) : d_(std::make_shared<Data>()) {
+    reserve(entries.size());
     for (const Entry& e : entries) set(e.first, e.second);
 }
 
@@ -224,9 +225,12 @@ void Dictionary::merge(const Dictionary& other, bool overwrite) {
         if (overwrite || !has(e.first)) set(e.first, e.second);
 }
 Dictionary Dictionary::duplicate(bool deep) const {
+    // Copy the storage whole (keys are unique already), then replace nested containers.
     Dictionary out;
-    out.d_->entries.reserve(d_->entries.size());
-    for (const Entry& e : d_->entries) out.set(e.first, deep ? deep_copy(e.second) : e.second);
+    *out.d_ = *d_;
+    if (deep)
+        for (Entry& e : out.d_->entries)
+            if (e.second.is_array() || e.second.is_dict()) e.second = deep_copy(e.second);
     return out;
 }
 bool Dictionary::operator==(const Dictionary& o) const {

@@ -8,7 +8,8 @@ double EventData::get_current_chance(const Dictionary& context) const {
     for (const auto& [key, weight] : chance) {
         if (key == Variant("default")) continue;
         if (ExpressionUtils::parse_condition(key.to_string(), context)) {
-            print_line(format("chance altered to %s with condition %s", weight, key));
+            if (print_is_observed())
+                print_line(format("chance altered to %s with condition %s", weight, key));
             return weight.to_float();
         }
     }
@@ -48,7 +49,7 @@ Dictionary EventData::serialise() const {
     };
 }
 
-Ref<EventData> EventData::duplicate_deep() const {
+Ref<EventData> EventData::duplicate_deep(bool with_context) const {
     Ref<EventData> e = Ref<EventData>::make();
     e->set_path(get_path());
     e->eid = eid;
@@ -64,7 +65,7 @@ Ref<EventData> EventData::duplicate_deep() const {
     e->dialog_list = dialog_list.duplicate(true);
     e->tags = tags.duplicate(true);
     e->event_sound = event_sound;
-    e->event_context = event_context.duplicate(true);
+    if (with_context) e->event_context = event_context.duplicate(true);
     e->execute_time = execute_time;
     e->event_duration = event_duration;
     return e;

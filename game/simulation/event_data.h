@@ -34,7 +34,8 @@ public:
     // Every field by name, in declaration order.
     Dictionary serialise() const;
     // A copy whose dictionaries and arrays are copied too.
-    Ref<EventData> duplicate_deep() const;
+    // with_context false leaves event_context empty, for callers that replace it at once.
+    Ref<EventData> duplicate_deep(bool with_context = true) const;
 
     static void bind_members(ClassBinder& b);
 };

@@ -1,5 +1,7 @@
 #include "game/simulation/game_logic.h"
 
+#include "game/simulation/resource_cache.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
@@ -78,11 +80,9 @@ void GameLogic::_ready() {
     if (GameSystem* gs = GameSystem::get()) gs->game_logic = this;
     if (Object* items = GameSystem::find_singleton("ItemManager"))
         if (items->has_method("register_game_time_source")) items->call("register_game_time_source");
-#ifdef LIFESIM_HAS_RESOURCE_CACHE
     ResourceCache::preload_dir("resource/event");
     ResourceCache::preload_dir("resource/time_event");
     ResourceCache::preload_dir("resource/job");
-#endif
     update_time_dict.clear();
     for (Node* child : get_children())
         if (auto* t = dynamic_cast<UpdateTimeData*>(child)) update_time_dict[t->get_name()] = Variant(t);
@@ -228,7 +228,7 @@ int64_t GameLogic::queue_copy(const Ref<EventData>& event, const Dictionary& con
         Logger::error("add_event_to_list: no event record");
         return EVENT_PREREQUISITE_FAILED;
     }
-    Ref<EventData> e = event->duplicate_deep();
+    Ref<EventData> e = event->duplicate_deep(false);  // its context is replaced below
     // A shallow copy of the caller's context, with room for the extra reward added below.
     Dictionary ctx;
     ctx.reserve(context.size() + 1);
