@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/core/object.h"
+#include "engine/core/print.h"
 
 TEST(Variant, ArrayCopiesShareStorageUntilDuplicated) {
     Array a{1, 2};
@@ -98,4 +101,35 @@ TEST(Object, SignalsDropFreedTargetsAndOneShots) {
     delete target;
     source->emit("changed", 3);
     EXPECT_EQ(source->connection_count("changed"), 0);
+}
+
+TEST(Variant, FloatTextIsShortestRoundTripWithAPointForWholeNumbers) {
+    struct Case {
+        double value;
+        const char* text;
+    } cases[] = {
+        {1.0, "1.0"},       {-2.0, "-2.0"},  {0.0, "0.0"},     {0.1, "0.1"},
+        {2.5, "2.5"},       {1e300, "1e+300"}, {1.0 / 3.0, "0.3333333333333333"},
+        {123456.75, "123456.75"},
+    };
+    for (const Case& c : cases) {
+        String text = Variant(c.value).to_string();
+        EXPECT_EQ(text, c.text) << c.value;
+        EXPECT_EQ(std::strtod(text.c_str(), nullptr), c.value) << text;
+    }
+}
+
+TEST(Print, ObservedOnlyWithConsoleOrSink) {
+    set_print_to_console(false);
+    EXPECT_FALSE(print_is_observed());
+    String seen;
+    int sink = add_print_sink([&](PrintChannel, const String& line) { seen = line; });
+    EXPECT_TRUE(print_is_observed());
+    print_line("hello");
+    EXPECT_EQ(seen, "hello");
+    remove_print_sink(sink);
+    EXPECT_FALSE(print_is_observed());
+    set_print_to_console(true);
+    EXPECT_TRUE(print_is_observed());
+    set_print_to_console(false);
 }
