@@ -296,7 +296,9 @@ TEST_P(BusyTest, ActivityButtonsAreRefusedOutsideIdleAndMove) {
     EXPECT_EQ(logic->event_queue.size(), busy ? 0u : 1u);
     auto shown = boxes();
     ASSERT_EQ(shown.size(), busy ? 1u : 0u);
-    if (busy) EXPECT_EQ(shown[0]->confirm_text, "INFO_PLAYER_BUSY_STATE");
+    if (busy) {
+        EXPECT_EQ(shown[0]->confirm_text, "INFO_PLAYER_BUSY_STATE");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(States, BusyTest,
