@@ -107,19 +107,23 @@ std::vector<Variant>::const_iterator Array::end() const { return d_->cend(); }
 
 struct Dictionary::Data {
     std::vector<Entry> entries;
-    std::vector<size_t> hashes;   // hash of each entry's key
+    // The index exists only above LINEAR_MAX entries; smaller dictionaries are scanned, which
+    // needs neither hashing nor more allocations.
+    std::vector<size_t> hashes;   // hash of each entry's key, while indexed
     std::vector<uint32_t> slots;  // open addressing over entries: 0 empty, else index + 1
 
-    static constexpr size_t LINEAR_MAX = 8;  // small dictionaries are scanned
+    static constexpr size_t LINEAR_MAX = 8;
     static constexpr size_t NPOS = size_t(-1);
 
+    bool indexed() const { return !slots.empty(); }
+
     size_t find(const Variant& key, size_t h) const {
-        if (slots.empty()) {
+        if (!indexed()) {
             for (size_t i = 0; i < entries.size(); ++i)
-                if (hashes[i] == h && entries[i].first == key) return i;
+                if (entries[i].first == key) return i;
             return NPOS;
         }
-        size_t mask = slots.size() - 1;
+        const size_t mask = slots.size() - 1;
         for (size_t s = h & mask;; s = (s + 1) & mask) {
             uint32_t v = slots[s];
             if (v == 0) return NPOS;
@@ -127,28 +131,45 @@ struct Dictionary::Data {
             if (hashes[i] == h && entries[i].first == key) return i;
         }
     }
+    // The key's hash when the index needs it, else 0.
+    size_t hash_for(const Variant& key) const { return indexed() ? key.hash() : 0; }
     void place(size_t i) {
         size_t mask = slots.size() - 1;
         size_t s = hashes[i] & mask;
         while (slots[s] != 0) s = (s + 1) & mask;
         slots[s] = uint32_t(i + 1);
     }
+    // Indexes the entries for a dictionary of about capacity entries (none when small).
     void rebuild(size_t capacity) {
+        const bool had_hashes = hashes.size() == entries.size() && indexed();
         slots.clear();
-        if (capacity <= LINEAR_MAX) return;
+        if (capacity <= LINEAR_MAX) {
+            hashes.clear();
+            return;
+        }
         size_t n = 16;
         while (n < capacity * 2) n <<= 1;
         slots.assign(n, 0);
+        if (!had_hashes) {
+            hashes.clear();
+            hashes.reserve(capacity);
+            for (const Entry& e : entries) hashes.push_back(e.first.hash());
+        }
         for (size_t i = 0; i < entries.size(); ++i) place(i);
     }
+    // Appends a new key; h is its hash when indexed (from hash_for).
     size_t append(Variant key, Variant value, size_t h) {
         entries.emplace_back(std::move(key), std::move(value));
-        hashes.push_back(h);
         size_t i = entries.size() - 1;
-        if (slots.empty() ? entries.size() > LINEAR_MAX : entries.size() * 2 > slots.size())
-            rebuild(entries.size());
-        else if (!slots.empty())
-            place(i);
+        if (!indexed()) {
+            if (entries.size() > LINEAR_MAX) rebuild(entries.size());
+        } else {
+            hashes.push_back(h);
+            if (entries.size() * 2 > slots.size())
+                rebuild(entries.size());
+            else
+                place(i);
+        }
         return i;
     }
 };
@@ -161,22 +182,22 @@ Dictionary::Dictionary(std::initializer_list<Entry> entries) : d_(std::make_shar
 
 size_t Dictionary::size() const { return d_->entries.size(); }
 bool Dictionary::empty() const { return d_->entries.empty(); }
-bool Dictionary::has(const Variant& key) const { return d_->find(key, key.hash()) != Data::NPOS; }
+bool Dictionary::has(const Variant& key) const { return d_->find(key, d_->hash_for(key)) != Data::NPOS; }
 Variant Dictionary::get(const Variant& key, const Variant& def) const {
-    size_t i = d_->find(key, key.hash());
+    size_t i = d_->find(key, d_->hash_for(key));
     return i == Data::NPOS ? def : d_->entries[i].second;
 }
 Variant Dictionary::get(const Variant& key) const { return get(key, Variant()); }
 const Variant* Dictionary::getptr(const Variant& key) const {
-    size_t i = d_->find(key, key.hash());
+    size_t i = d_->find(key, d_->hash_for(key));
     return i == Data::NPOS ? nullptr : &d_->entries[i].second;
 }
 Variant* Dictionary::getptr(const Variant& key) {
-    size_t i = d_->find(key, key.hash());
+    size_t i = d_->find(key, d_->hash_for(key));
     return i == Data::NPOS ? nullptr : &d_->entries[i].second;
 }
 Variant& Dictionary::operator[](const Variant& key) {
-    size_t h = key.hash();
+    size_t h = d_->hash_for(key);
     size_t i = d_->find(key, h);
     if (i == Data::NPOS) i = d_->append(key, Variant(), h);
     return d_->entries[i].second;
@@ -184,11 +205,10 @@ Variant& Dictionary::operator[](const Variant& key) {
 void Dictionary::set(const Variant& key, Variant value) { (*this)[key] = std::move(value); }
 void Dictionary::reserve(size_t n) {
     d_->entries.reserve(n);
-    d_->hashes.reserve(n);
     if (n > Data::LINEAR_MAX && d_->slots.size() < n * 2) d_->rebuild(n);
 }
 void Dictionary::emplace(Variant key, Variant value) {
-    size_t h = key.hash();
+    size_t h = d_->hash_for(key);
     size_t i = d_->find(key, h);
     if (i != Data::NPOS) {
         d_->entries[i].second = std::move(value);
@@ -197,10 +217,10 @@ void Dictionary::emplace(Variant key, Variant value) {
     d_->append(std::move(key), std::move(value), h);
 }
 bool Dictionary::erase(const Variant& key) {
-    size_t i = d_->find(key, key.hash());
+    size_t i = d_->find(key, d_->hash_for(key));
     if (i == Data::NPOS) return false;
     d_->entries.erase(d_->entries.begin() + std::ptrdiff_t(i));
-    d_->hashes.erase(d_->hashes.begin() + std::ptrdiff_t(i));
+    if (d_->indexed()) d_->hashes.erase(d_->hashes.begin() + std::ptrdiff_t(i));
     d_->rebuild(d_->entries.size());
     return true;
 }
