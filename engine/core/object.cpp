@@ -258,7 +258,14 @@ void Object::emit_signal(const String& signal, const Array& args) {
     }
 }
 
-Variant Object::get_meta(const String& name, const Variant& def) const { return meta_.get(name, def); }
+void Object::set_meta(const String& name, const Variant& value) {
+    if (!meta_) meta_ = std::make_unique<Dictionary>();
+    (*meta_)[name] = value;
+}
+
+Variant Object::get_meta(const String& name, const Variant& def) const {
+    return meta_ ? meta_->get(name, def) : def;
+}
 
 // ---------------------------------------------------------------------------------------------
 // MessageQueue

@@ -137,10 +137,12 @@ public:
     int connection_count(const String& signal) const;
 
     // Free-form values attached to the object.
-    void set_meta(const String& name, const Variant& value) { meta_[name] = value; }
+    void set_meta(const String& name, const Variant& value);
     Variant get_meta(const String& name, const Variant& def = Variant()) const;
-    bool has_meta(const String& name) const { return meta_.has(name); }
-    void remove_meta(const String& name) { meta_.erase(name); }
+    bool has_meta(const String& name) const { return meta_ && meta_->has(name); }
+    void remove_meta(const String& name) {
+        if (meta_) meta_->erase(name);
+    }
 
     static void bind_members(ClassBinder&) {}
 
@@ -153,7 +155,7 @@ private:
     ObjectID id_;
     std::unordered_map<String, std::vector<Connection>> connections_;
     std::vector<String> user_signals_;
-    Dictionary meta_;
+    std::unique_ptr<Dictionary> meta_;  // made on first use: most objects carry none
 };
 
 // Live objects by id. Safe to use from any thread.
