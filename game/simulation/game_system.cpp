@@ -330,13 +330,7 @@ void GameSystem::grant_self_talk(const Dictionary& ctx) {
 void GameSystem::grant_question(const Dictionary& ctx) {
     if (!ctx.has("course")) return;
     current_question_course = ctx.get("course").to_string();
-    Player* p = player.get();
-    CourseProgress* cp = p ? p->course_progress() : nullptr;
-    if (!cp) return;
-    Array pool = cp->course_question_pool().get(current_question_course, Array()).as_array();
-    if (pool.empty()) return;
-    current_question_res = random_entry(pool).to_string();
-    player_talk(current_question_res);
+    trigger_extra_question();
 }
 
 void GameSystem::grant_photo(const Dictionary& ctx) {
@@ -430,6 +424,7 @@ void GameSystem::wrong_answer_reward() {
     if (BuffHandler* buffs = BuffHandler::get()) buffs->fire_apply("on_answer_incorrect");
 }
 
+// Asks a random question of the current course's pool, if it has one.
 void GameSystem::trigger_extra_question() {
     Player* p = player.get();
     CourseProgress* cp = p ? p->course_progress() : nullptr;
