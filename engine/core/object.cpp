@@ -275,28 +275,44 @@ struct QueuedCall {
     Callable callable;
     Array args;
 };
-std::deque<QueuedCall>& queue() {
-    static std::deque<QueuedCall> q;
+struct CallQueue {
+    std::mutex mutex;
+    std::deque<QueuedCall> calls;
+};
+CallQueue& queue() {
+    static CallQueue q;
     return q;
 }
 }  // namespace
 
 void MessageQueue::push(const Callable& callable, const Array& args) {
-    queue().push_back({callable, args});
+    CallQueue& q = queue();
+    std::lock_guard lock(q.mutex);
+    q.calls.push_back({callable, args});
 }
 
 void MessageQueue::flush() {
     // Calls queued during the flush run in the same flush, after the earlier ones; a bound keeps
-    // a call that always queues itself from spinning forever.
+    // a call that always queues itself from spinning forever. Calls run outside the lock.
+    CallQueue& q = queue();
     size_t budget = 1000000;
-    while (!queue().empty() && budget-- > 0) {
-        QueuedCall call = std::move(queue().front());
-        queue().pop_front();
+    while (budget-- > 0) {
+        QueuedCall call;
+        {
+            std::lock_guard lock(q.mutex);
+            if (q.calls.empty()) return;
+            call = std::move(q.calls.front());
+            q.calls.pop_front();
+        }
         call.callable.call(call.args);
     }
 }
 
-size_t MessageQueue::pending() { return queue().size(); }
+size_t MessageQueue::pending() {
+    CallQueue& q = queue();
+    std::lock_guard lock(q.mutex);
+    return q.calls.size();
+}
 
 REGISTER_CLASS(RefCounted);
 static const bool registered_Object [[maybe_unused]] = (Object::class_info_static(), true);

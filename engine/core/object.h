@@ -379,7 +379,8 @@ ClassInfo& ClassDB::make_class(const char* name) {
     return *info;
 }
 
-// Deferred calls, run in order at the end of the frame by the scene tree.
+// Deferred calls, run in order at the end of the frame by the scene tree. push() may be called
+// from any thread; the calls run on the thread that flushes (the main thread).
 class MessageQueue {
 public:
     static void push(const Callable& callable, const Array& args = Array());
