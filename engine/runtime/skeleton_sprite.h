@@ -1,8 +1,10 @@
-// A skeletal-animation sprite: a skeleton whose slots show attachments chosen by skins, and
-// animation tracks played by name. A stand-in runtime: it keeps skins, the slots' attachments and
-// the playing animations, and draws nothing of its own.
+// A skeletal-animation sprite: bones posed by animations, slots that show attachments chosen by
+// skins, drawn in slot order. The skeleton data holds the rig and a painter that turns a slot's
+// attachment name into shapes; animations move bones with looping waves and may swap attachments
+// (closed eyes while asleep). Every character is drawn with it.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -21,19 +23,64 @@ public:
     void add_skin(const Ref<SkeletonSkin>& other);
 };
 
-// The shared skeleton definition: slots with their setup-pose attachments, skins and animations.
+// A bone: placed relative to its parent ("" for the skeleton's origin).
+struct SkeletonBone {
+    String name;
+    String parent;
+    Vector2 position;
+    double rotation = 0.0;  // radians
+};
+
+// One moving part of an animation: a channel of a bone follows
+// base + amplitude * sin(2 pi (harmonic * t / duration + phase)).
+struct BoneWave {
+    enum Channel { ROTATE, MOVE_X, MOVE_Y };
+    String bone;
+    Channel channel = ROTATE;
+    double base = 0.0;       // radians for ROTATE, pixels otherwise
+    double amplitude = 0.0;  // likewise
+    double phase = 0.0;      // in turns
+    double harmonic = 1.0;   // waves per cycle
+};
+
+struct SkeletonAnimation {
+    String name;
+    double duration = 1.0;  // seconds per cycle
+    std::vector<BoneWave> waves;
+    // Slot -> attachment shown while the animation plays, over the skin's.
+    std::map<String, String> attachments;
+};
+
+// The shared skeleton definition: bones, slots in draw order with their setup-pose attachments,
+// skins, animations and the painter of attachments.
 class SkeletonData : public RefCounted {
     OBJ_CLASS(SkeletonData, RefCounted)
 
 public:
+    // Draws one attachment of a slot in the slot's bone frame (the renderer's transform is set).
+    using Painter = std::function<void(Renderer&, const String& slot, const String& attachment)>;
+
+    // Parents come before their children.
+    std::vector<SkeletonBone> bones;
+    // Slot name -> bone it hangs on.
+    std::map<String, String> slot_bones;
+    // Slot names in draw order (slots missing here are not drawn).
+    std::vector<String> draw_order;
     // Slot name -> attachment shown in the setup pose ("" for none).
     std::map<String, String> setup_attachments;
     std::map<String, Ref<SkeletonSkin>> skins;
-    std::vector<String> animations;
+    std::map<String, SkeletonAnimation> animations;
+    Painter painter;
 
     // The skin of that name, or null.
     Ref<SkeletonSkin> find_skin(const String& name) const;
-    bool has_animation(const String& name) const;
+    bool has_animation(const String& name) const { return animations.count(name) != 0; }
+    // A looping animation with no moving parts, for rigs that only need the name.
+    void add_animation_name(const String& name);
+    // Skin names in sorted order.
+    std::vector<String> get_skin_names() const;
+    // The bone's index, -1 when unknown.
+    int find_bone(const String& name) const;
 };
 
 class SkeletonSprite : public Node2D {
@@ -44,6 +91,7 @@ public:
         String animation;  // "" for the empty animation
         bool loop = false;
         double mix_duration = 0.0;
+        double time = 0.0;  // seconds since it started
     };
 
     void set_skeleton_data(const Ref<SkeletonData>& data);
@@ -53,23 +101,36 @@ public:
     Ref<SkeletonSkin> new_skin(const String& name) const;
     // Shows the skin's attachments from the next setup-pose reset on.
     void set_skin(const Ref<SkeletonSkin>& skin);
+    // Sets the data's skin of that name; false (with an error line) when it has none.
+    bool set_skin_by_name(const String& name);
     const Ref<SkeletonSkin>& get_skin() const { return skin_; }
     // Every slot back to its setup attachment, overridden by the current skin.
     void set_slots_to_setup_pose();
-    // What a slot shows now; "" for none.
+    // What a slot shows now, animation overrides included; "" for none.
     String get_slot_attachment(const String& slot) const;
 
-    // Plays an animation of the skeleton data on a track; false (with an error line) for an
-    // unknown name.
+    // Plays an animation of the skeleton data on a track from its start; false (with an error
+    // line) for an unknown name. Higher tracks add their waves to the lower ones'.
     bool set_animation(const String& name, bool loop = true, int track = 0);
     // Clears a track towards the empty animation over mix_duration seconds.
     void set_empty_animation(int track, double mix_duration);
     // The track's state; an empty track when nothing was set.
     Track get_track(int track) const;
+    // Multiplies the speed of every track.
+    double time_scale = 1.0;
+
+    // The bone's frame in this sprite's local coordinates in the current pose; identity for an
+    // unknown bone.
+    Transform2D get_bone_transform(const String& bone) const;
+
+    void _process(double delta) override;
+    void _draw(Renderer& renderer) override;
 
     static void bind_members(ClassBinder& b);
 
 private:
+    std::vector<Transform2D> pose() const;
+
     Ref<SkeletonData> data_;
     Ref<SkeletonSkin> skin_;
     std::map<String, String> slots_;
