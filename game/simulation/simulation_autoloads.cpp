@@ -7,6 +7,7 @@
 #include "game/simulation/game_system.h"
 #include "game/simulation/http_utils.h"
 #include "game/simulation/saving_manager.h"
+#include "game/simulation/services/signal_manager.h"
 
 void register_simulation_autoloads(SceneTree* tree) {
     if (!tree) return;
@@ -20,6 +21,7 @@ void register_simulation_autoloads(SceneTree* tree) {
         gs->add_to_group("persist");
         return gs;
     });
+    add("SignalManager", [] { return new SignalManager(); });
     add("SavingManager", [] { return new SavingManager(); });
     add("HttpUtils", [] { return new HttpUtils(); });
     add("BuffHandler", [] { return new BuffHandler(); });
