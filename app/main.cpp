@@ -13,6 +13,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/scene_tree.h"
+#include "game/interface/game_theme.h"
 #include "game/simulation/game_logic_scene.h"
 #include "game/simulation/simulation_autoloads.h"
 #include "app/window_loop.h"
@@ -102,9 +103,10 @@ bool parse_args(int argc, char** argv, Options& opt) {
     return true;
 }
 
-// The translation tables and the global singletons, added under the root before any scene.
+// The translation tables, the game theme and the global singletons, set up before any scene.
 void add_autoloads(SceneTree& tree) {
     TranslationServer::get()->load_dir(Paths::content_path("translations"));
+    GameTheme::install();
     register_simulation_autoloads(&tree);
 }
 

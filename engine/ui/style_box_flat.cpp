@@ -87,6 +87,7 @@ void StyleBoxFlat::draw(Renderer& renderer, const Rect2& rect) const {
         radius[c] = std::min(double(corner_radius_[c]), limit);
         rounded = rounded || radius[c] > 0;
     }
+    if (shadow_size > 0 && shadow_color.a > 0) draw_shadow(renderer, r, radius[0]);
     bool has_border = border_width_[0] || border_width_[1] || border_width_[2] || border_width_[3];
 
     if (!rounded) {
@@ -153,11 +154,28 @@ void StyleBoxFlat::draw(Renderer& renderer, const Rect2& rect) const {
     if (draw_center && bg_color.a > 0) renderer.draw_polygon(rounded_outline(r, radius), bg_color);
 }
 
+void StyleBoxFlat::draw_shadow(Renderer& renderer, const Rect2& r, double radius) const {
+    // Nested rounded rectangles, each a little smaller and added over the last, so the colour
+    // builds up towards the box: a few layers read as soft and stay cheap to fill.
+    const int layers = std::clamp(shadow_size / 2, 1, 4);
+    const double step = double(shadow_size) / layers;
+    Color c = shadow_color;
+    c.a = shadow_color.a / layers;
+    Rect2 base(r.position + shadow_offset, r.size);
+    for (int i = layers; i >= 1; --i) {
+        Rect2 layer = base.grow(step * i - step / 2);
+        fill_rounded(renderer, layer, radius + step * i - step / 2, c);
+    }
+}
+
 Ref<StyleBoxFlat> StyleBoxFlat::duplicate() const {
     Ref<StyleBoxFlat> copy = Ref<StyleBoxFlat>::make();
     copy->bg_color = bg_color;
     copy->border_color = border_color;
     copy->draw_center = draw_center;
+    copy->shadow_color = shadow_color;
+    copy->shadow_size = shadow_size;
+    copy->shadow_offset = shadow_offset;
     for (int i = 0; i < 4; ++i) {
         copy->corner_radius_[i] = corner_radius_[i];
         copy->border_width_[i] = border_width_[i];
@@ -171,6 +189,9 @@ void StyleBoxFlat::bind_members(ClassBinder& b) {
     b.property("bg_color", &StyleBoxFlat::bg_color);
     b.property("border_color", &StyleBoxFlat::border_color);
     b.property("draw_center", &StyleBoxFlat::draw_center);
+    b.property("shadow_color", &StyleBoxFlat::shadow_color);
+    b.property("shadow_size", &StyleBoxFlat::shadow_size);
+    b.property("shadow_offset", &StyleBoxFlat::shadow_offset);
     const char* sides[4] = {"left", "top", "right", "bottom"};
     const char* corners[4] = {"top_left", "top_right", "bottom_right", "bottom_left"};
     for (int i = 0; i < 4; ++i) {

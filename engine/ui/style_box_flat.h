@@ -14,6 +14,11 @@ public:
     Color bg_color{0.6, 0.6, 0.6, 1.0};
     Color border_color{0.8, 0.8, 0.8, 1.0};
     bool draw_center = true;
+    // A soft shadow under the box: shadow_size pixels of fading colour around the drawn
+    // rectangle, moved by shadow_offset. No shadow when the size is 0 or the colour clear.
+    Color shadow_color{0, 0, 0, 0.6};
+    int shadow_size = 0;
+    Vector2 shadow_offset;
 
     void set_corner_radius(Corner corner, int radius) { corner_radius_[corner] = radius < 0 ? 0 : radius; }
     int get_corner_radius(Corner corner) const { return corner_radius_[corner]; }
@@ -37,6 +42,8 @@ protected:
     double default_margin(Side side) const override { return border_width_[side]; }
 
 private:
+    void draw_shadow(Renderer& renderer, const Rect2& r, double radius) const;
+
     int corner_radius_[4] = {0, 0, 0, 0};
     int border_width_[4] = {0, 0, 0, 0};
     double expand_margin_[4] = {0, 0, 0, 0};

@@ -23,9 +23,18 @@ void TextureButton::_draw(Renderer& renderer) {
         case DRAW_DISABLED: tex = texture_disabled; break;
         default: break;
     }
-    if (tex.is_null()) tex = texture_normal;
+    // A state without a picture of its own tints the normal one with the theme's colour.
     Color mod(1, 1, 1, 1);
-    if (is_disabled() && texture_disabled.is_null()) mod = Color(1, 1, 1, 0.5);
+    if (tex.is_null()) {
+        tex = texture_normal;
+        switch (get_draw_mode()) {
+            case DRAW_PRESSED:
+            case DRAW_HOVER_PRESSED: mod = get_theme_color("pressed_modulate"); break;
+            case DRAW_HOVER: mod = get_theme_color("hover_modulate"); break;
+            case DRAW_DISABLED: mod = get_theme_color("disabled_modulate"); break;
+            default: break;
+        }
+    }
     Vector2 size = get_size();
     auto draw = [&](const Ref<Texture>& t) {
         if (t.is_null()) return;

@@ -129,6 +129,10 @@ Ref<Theme> build_default() {
     focus->draw_center = false;
     t->set_stylebox("focus", "Button", focus);
     t->set_constant("h_separation", "Button", 4);
+    // TextureButton tints for states that have no picture of their own.
+    t->set_color("hover_modulate", "TextureButton", Color(1, 1, 1, 1));
+    t->set_color("pressed_modulate", "TextureButton", Color(1, 1, 1, 1));
+    t->set_color("disabled_modulate", "TextureButton", Color(1, 1, 1, 0.5));
     for (const char* type : {"CheckBox", "CheckButton"}) {
         Ref<StyleBoxFlat> none = flat(Color(0, 0, 0, 0), 0, 0, Color(), 2, 2);
         none->draw_center = false;
@@ -193,7 +197,21 @@ Ref<Theme> build_default() {
 
 }  // namespace
 
-Ref<Theme> Theme::get_default() {
+const Ref<Theme>& Theme::get_plain() {
     static Ref<Theme> theme = build_default();
     return theme;
 }
+
+namespace {
+Ref<Theme>& installed_default() {
+    static Ref<Theme> theme;
+    return theme;
+}
+}  // namespace
+
+const Ref<Theme>& Theme::get_default() {
+    const Ref<Theme>& installed = installed_default();
+    return installed.is_valid() ? installed : get_plain();
+}
+
+void Theme::set_default(const Ref<Theme>& theme) { installed_default() = theme; }

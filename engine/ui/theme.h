@@ -48,8 +48,13 @@ public:
     // Adds the items of a record's "items" dictionary; bad entries are logged and skipped.
     void apply_items(const Dictionary& items, const String& origin = "theme");
 
-    // The theme every control falls back to, built on first use.
-    static Ref<Theme> get_default();
+    // The theme every control falls back to: the engine's plain dark theme until the game
+    // installs its own with set_default (null restores the plain one).
+    static const Ref<Theme>& get_default();
+    static void set_default(const Ref<Theme>& theme);
+    // The engine's plain dark theme, whatever the default is; diagnostic scenes may set it on
+    // their root to keep that look.
+    static const Ref<Theme>& get_plain();
 
     static void bind_members(ClassBinder& b);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/headless_renderer.h"
+#include "engine/ui/style_box_flat.h"
 
 TEST(RenderPrimitives, NinePatchKeepsCornersAndShrinksThemWhenSmall) {
     std::vector<uint8_t> px(30 * 30 * 4, 255);
@@ -51,4 +52,49 @@ TEST(RenderPrimitives, TransformsModulateAndDegenerateInput) {
     // The square's diagonal (20 * sqrt 2) stands upright, centred below the origin.
     EXPECT_NEAR(rot.rect.size.y, 20 * std::sqrt(2.0), 1.5);
     EXPECT_NEAR(rot.rect.position.x + rot.rect.size.x / 2, 50, 1.0);
+}
+
+TEST(RenderPrimitives, StyleShadowLiesUnderTheBoxOffsetAndSoft) {
+    StyleBoxFlat box;
+    box.bg_color = Color(1, 1, 1, 1);
+    box.set_corner_radius_all(8);
+    box.shadow_color = Color(0, 0, 0, 0.4);
+    box.shadow_size = 8;
+    box.shadow_offset = Vector2(0, 4);
+    HeadlessRenderer r;
+    r.set_recording(true);
+    r.begin_frame();
+    box.draw(r, Rect2(100, 100, 200, 80));
+    r.end_frame();
+    auto merge = [](const Rect2& a, const Rect2& b) {
+        Vector2 lo(std::min(a.position.x, b.position.x), std::min(a.position.y, b.position.y));
+        Vector2 hi(std::max(a.end().x, b.end().x), std::max(a.end().y, b.end().y));
+        return Rect2(lo, hi - lo);
+    };
+    Rect2 shadow_bounds, box_bounds;
+    double max_shadow_alpha = 0;
+    bool first_shadow = true, first_box = true;
+    for (const auto& c : r.commands()) {
+        if (c.color.r == 0) {
+            shadow_bounds = first_shadow ? c.rect : merge(shadow_bounds, c.rect);
+            first_shadow = false;
+            max_shadow_alpha = std::max(max_shadow_alpha, c.color.a);
+        } else {
+            box_bounds = first_box ? c.rect : merge(box_bounds, c.rect);
+            first_box = false;
+        }
+    }
+    ASSERT_FALSE(first_shadow);
+    ASSERT_FALSE(first_box);
+    EXPECT_EQ(box_bounds, Rect2(100, 100, 200, 80));  // the box itself is unchanged
+    // Beyond the box on every side, further below than above.
+    EXPECT_LT(shadow_bounds.position.x, 100);
+    EXPECT_GT(shadow_bounds.end().x, 300);
+    EXPECT_GT(shadow_bounds.end().y - 180, 100 - shadow_bounds.position.y);
+    EXPECT_LE(shadow_bounds.end().y, 180 + 4 + 8 + 1e-9);
+    // Each layer is lighter than the whole shadow, so the edge fades.
+    EXPECT_LT(max_shadow_alpha, 0.4);
+
+    // The last command is the box: the shadow never covers it.
+    EXPECT_EQ(r.commands().back().color, Color(1, 1, 1, 1));
 }

@@ -1,0 +1,58 @@
+// The one look of the game: warm cream panels with soft shadows and rounded corners, one accent
+// colour, dark text, a colour per need, three text sizes and three icon sizes. Installed as the
+// default theme at start-up, so every control takes it unless a scene sets another.
+//
+// Screens reach its parts by name through any control:
+//   label->set_theme_type_variation(GameTheme::TITLE);
+//   bar->set_theme_type_variation(GameTheme::need_bar_variation("hunger"));
+//   control->get_theme_color("hunger", GameTheme::NEEDS)        // the need's colour
+//   control->get_theme_font_size("large", GameTheme::SIZES)     // a text size
+//   control->get_theme_constant("icon_medium", GameTheme::SIZES) // an icon size
+#pragma once
+
+#include "engine/ui/theme.h"
+
+class GameTheme {
+public:
+    // Theme types that hold named values rather than the look of one control.
+    static constexpr const char* NEEDS = "Needs";      // colours "emotion", "health", "sleep", "hunger", "hygiene"
+    static constexpr const char* PALETTE = "Palette";  // colours "accent", "accent_dark", "text", "text_dim",
+                                                       // "panel", "background", "border", "success", "warning", "error"
+    static constexpr const char* SIZES = "GameSizes";  // font sizes "small", "normal", "large";
+                                                       // constants "icon_small", "icon_medium", "icon_large"
+
+    // Type variations.
+    static constexpr const char* TITLE = "TitleLabel";            // large heading
+    static constexpr const char* CAPTION = "CaptionLabel";        // small, dimmed text
+    static constexpr const char* ACCENT_TEXT = "AccentLabel";     // a number or word in the accent colour
+    static constexpr const char* DIALOG = "DialogPanel";          // message boxes and pop-ups
+    static constexpr const char* CARD = "CardPanel";              // a tile inside a panel
+    static constexpr const char* TOAST = "ToastPanel";            // short notices
+    static constexpr const char* TOAST_TEXT = "ToastLabel";
+    static constexpr const char* BUBBLE = "BubblePanel";          // tooltip bubbles and drawers
+    static constexpr const char* DIM = "DimPanel";                // the see-through cover behind a modal box
+    static constexpr const char* ACCENT_BUTTON = "AccentButton";  // the button that confirms
+    static constexpr const char* ROUND_BUTTON = "RoundButton";    // round action buttons (ring menus)
+    static constexpr const char* FLAT_BUTTON = "FlatButton";      // a caption that lights up when touched
+
+    static constexpr const char* NEED_NAMES[5] = {"emotion", "health", "sleep", "hunger", "hygiene"};
+
+    enum class TextSize { SMALL, NORMAL, LARGE };
+    enum class IconSize { SMALL, MEDIUM, LARGE };
+
+    // The game theme, built once.
+    static const Ref<Theme>& get();
+    // Makes it the default theme of every control.
+    static void install();
+
+    // Values of the game theme (whatever is installed); a need that is not one of the five is grey.
+    static Color need_color(const String& need);
+    static Color palette(const String& name);
+    static int text_size(TextSize size);
+    static int icon_size(IconSize size);
+    // The progress-bar variation filled with a need's colour: "NeedBar_hunger".
+    static String need_bar_variation(const String& need);
+
+private:
+    static Ref<Theme> build();
+};
