@@ -88,6 +88,24 @@ void BM_ConvertRewardCell(benchmark::State& state) {
 }
 BENCHMARK(BM_ConvertRewardCell);
 
+// A cell holding one long run of digits in each notation: the time should grow with the run's
+// length, not with its square.
+void BM_LongDigitRunCell(benchmark::State& state) {
+    const size_t n = size_t(state.range(0));
+    const String cells[] = {String(n, '7'), "[" + String(n, '7') + " x]", "1/" + String(n, '7'),
+                            "1." + String(n, '7'), "'a':" + String(n, '7')};
+    for (auto _ : state) {
+        for (const String& cell : cells) {
+            benchmark::DoNotOptimize(ExpressionUtils::convert_s_to_dict(cell));
+            benchmark::DoNotOptimize(ExpressionUtils::convert_s_to_dict4(cell));
+            benchmark::DoNotOptimize(ExpressionUtils::convert_s_to_dict3(cell));
+            benchmark::DoNotOptimize(ExpressionUtils::convert_s_to_conditioned_chance(cell));
+        }
+    }
+    state.SetComplexityN(int64_t(n));
+}
+BENCHMARK(BM_LongDigitRunCell)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Complexity();
+
 // The headline figure: one evaluation of the parsed prerequisite.
 void print_figure() {
     Dictionary ctx = make_context();

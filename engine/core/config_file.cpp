@@ -372,6 +372,7 @@ private:
 
     // Name(args...) for the value types with a constructor form.
     bool constructor(const String& name, Variant& out, int depth) {
+        if (depth >= MAX_DEPTH) return fail("nesting too deep");
         size_t want;
         if (name == "Vector2" || name == "Vector2i")
             want = 2;
@@ -408,6 +409,9 @@ private:
         if (name == "Vector2") {
             out = Vector2(args[0].to_float(), args[1].to_float());
         } else if (name == "Vector2i") {
+            for (const Variant& a : args)
+                if (a.get_type() == Variant::FLOAT && !(std::fabs(a.to_float()) < 9.2e18))
+                    return fail("Vector2i takes numbers a whole number can hold");
             out = Vector2i(args[0].to_int(), args[1].to_int());
         } else if (name == "Rect2") {
             out = Rect2(args[0].to_float(), args[1].to_float(), args[2].to_float(), args[3].to_float());
@@ -501,7 +505,11 @@ bool ConfigFile::load(const String& path, String* error) {
     return true;
 }
 
-bool ConfigFile::parse(const String& text, String* error) {
+bool ConfigFile::parse(const String& input, String* error) {
+    // A UTF-8 byte-order mark, as some editors write, is not part of the first line.
+    const bool bom = input.compare(0, 3, "\xEF\xBB\xBF") == 0;
+    const String without_bom = bom ? input.substr(3) : String();
+    const String& text = bom ? without_bom : input;
     Dictionary result;
     Dictionary current;
     auto fail = [&](int line, const String& msg) {

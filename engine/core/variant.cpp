@@ -607,7 +607,8 @@ Vector2 Variant::as_vector2() const {
 }
 Vector2i Variant::as_vector2i() const {
     if (auto* p = std::get_if<Vector2i>(&v_)) return *p;
-    if (auto* p = std::get_if<Vector2>(&v_)) return {int64_t(p->x), int64_t(p->y)};
+    // Through to_int, which clamps out-of-range reals and takes NaN as 0.
+    if (auto* p = std::get_if<Vector2>(&v_)) return {Variant(p->x).to_int(), Variant(p->y).to_int()};
     return {};
 }
 Rect2 Variant::as_rect2() const {

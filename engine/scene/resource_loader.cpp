@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -99,8 +100,14 @@ bool convert_value(const Variant& v, Variant::Type t, Variant& out, const String
             } else {
                 return false;
             }
-            if (t == Variant::VECTOR2) out = Vector2(x, y);
-            else out = Vector2i(int64_t(x), int64_t(y));
+            if (t == Variant::VECTOR2) {
+                out = Vector2(x, y);
+                return true;
+            }
+            // A whole-number vector takes only values a whole number can hold.
+            constexpr double LIMIT = 9.2e18;
+            if (!(std::fabs(x) < LIMIT) || !(std::fabs(y) < LIMIT)) return false;
+            out = Vector2i(int64_t(x), int64_t(y));
             return true;
         }
         case Variant::RECT2: {
@@ -136,9 +143,50 @@ bool convert_value(const Variant& v, Variant::Type t, Variant& out, const String
     }
 }
 
+// The records this thread is building, outermost first; a sub-record path that leads back to
+// one of them is a cycle, and every record on it fails instead of recursing without end.
+struct LoadingRecords {
+    std::vector<String> stack;
+    std::vector<String> in_cycle;
+};
+thread_local LoadingRecords t_loading;
+
+class LoadingGuard {
+public:
+    explicit LoadingGuard(const String& key) { t_loading.stack.push_back(key); }
+    ~LoadingGuard() { t_loading.stack.pop_back(); }
+    LoadingGuard(const LoadingGuard&) = delete;
+    LoadingGuard& operator=(const LoadingGuard&) = delete;
+};
+
+// True (with an error line naming the path) when key is already being built on this thread.
+bool starts_cycle(const String& key) {
+    auto& stack = t_loading.stack;
+    auto it = std::find(stack.begin(), stack.end(), key);
+    if (it == stack.end()) return false;
+    String chain;
+    for (auto at = it; at != stack.end(); ++at) {
+        chain += *at + " -> ";
+        t_loading.in_cycle.push_back(*at);
+    }
+    print_error(TAG + String("record cycle: ") + chain + key);
+    return true;
+}
+
+// Whether key lies on a cycle found while it was being built (the mark is taken).
+bool take_cycle_mark(const String& key) {
+    auto& marks = t_loading.in_cycle;
+    auto it = std::find(marks.begin(), marks.end(), key);
+    if (it == marks.end()) return false;
+    marks.erase(std::remove(marks.begin(), marks.end(), key), marks.end());
+    return true;
+}
+
 // Reads and builds a record; null with an error line on failure. progress goes 0..1.
 Ref<Resource> load_record(const String& key, const String& type_hint,
                           std::atomic<float>* progress) {
+    if (starts_cycle(key)) return Ref<Resource>();
+    LoadingGuard guard(key);
     auto set_progress = [&](float p) {
         if (progress) progress->store(p);
     };
@@ -184,6 +232,10 @@ Ref<Resource> load_record(const String& key, const String& type_hint,
         return Ref<Resource>();
     }
     ResourceLoader::apply_record(res.ptr(), data, key);
+    if (take_cycle_mark(key)) {
+        print_error(TAG + String("record '") + key + "' refers back to itself and is not loaded");
+        return Ref<Resource>();
+    }
     res->set_path(key);
     set_progress(1.0f);
     return res;

@@ -109,6 +109,9 @@ std::vector<Span> find_groups(const String& s, bool pick) {
         if (pick ? match_pick_group(s, i, span) : match_brackets(s, i, span)) {
             groups.push_back(span);
             i = span.end;
+        } else if (pick && is_digit(s[i])) {
+            // A later start inside the same digit run meets the same tail and fails the same way.
+            i = skip_digits(s, i);
         } else {
             ++i;
         }
@@ -169,6 +172,8 @@ void read_group_entries(const String& g, const Variant& default_value, const Var
         if (match_group_entry(g, i, default_value, default_chance, name, entry, end)) {
             out[name] = entry;
             i = end;
+        } else if (is_digit(g[i])) {
+            i = skip_digits(g, i);  // every start inside the run fails alike
         } else {
             ++i;
         }
@@ -186,7 +191,8 @@ void read_plain_entries(const String& t, const Variant& default_value, Dictionar
             bool whole = false;
             size_t n = scan_number(t, i, &whole);
             if (n == String::npos || !is_blank(at(t, n)) || !is_alpha(at(t, n + 1))) {
-                ++i;
+                // Every start inside the leading digit run reaches the same end and fails alike.
+                i = c == '-' ? i + 1 : skip_digits(t, i);
                 continue;
             }
             String number = t.substr(i, n - i);

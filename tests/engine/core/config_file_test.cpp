@@ -105,10 +105,18 @@ TEST(ConfigFile, ReadsHandWrittenTextAndEditsSections) {
 
 TEST(ConfigFile, CorruptTextFailsWithLineAndKeepsContents) {
     struct Case {
-        const char* text;
+        std::string text;
         int line;
     };
+    std::string deep_constructors = "[a]\nk=";
+    for (int i = 0; i < 5000; ++i) deep_constructors += "Bytes(";
+    std::string deep_mixed = "[a]\nk=";
+    for (int i = 0; i < 3000; ++i) deep_mixed += i % 2 ? "[" : "NodePath(";
     const Case cases[] = {
+        {deep_constructors, 2},
+        {deep_mixed, 2},
+        {"[a]\nk=Vector2i(1e300, 0)\n", 2},
+        {"[a]\nk=Vector2i(nan, 0)\n", 2},
         {"[a]\nkey\n", 2},
         {"[a\nk=1\n", 1},
         {"[a]\nk=\n", 2},
@@ -125,11 +133,20 @@ TEST(ConfigFile, CorruptTextFailsWithLineAndKeepsContents) {
         ConfigFile cfg;
         cfg.set_value("keep", "v", 1);
         String error;
-        EXPECT_FALSE(cfg.parse(c.text, &error)) << c.text;
-        EXPECT_EQ(error.rfind("line " + std::to_string(c.line) + ":", 0), 0u) << c.text << " -> " << error;
+        SCOPED_TRACE(c.text.substr(0, 40));
+        EXPECT_FALSE(cfg.parse(c.text, &error));
+        EXPECT_EQ(error.rfind("line " + std::to_string(c.line) + ":", 0), 0u) << error;
         EXPECT_EQ(cfg.get_value("keep", "v"), Variant(1));
         EXPECT_EQ(cfg.last_error(), EINVAL);
     }
+}
+
+TEST(ConfigFile, ByteOrderMarkIsNotPartOfTheFirstLine) {
+    ConfigFile cfg;
+    ASSERT_TRUE(cfg.parse("\xEF\xBB\xBF[lang_setting]\nlang=\"en\"\n"));
+    EXPECT_EQ(cfg.get_value("lang_setting", "lang"), Variant("en"));
+    EXPECT_TRUE(cfg.parse("\xEF\xBB\xBF"));
+    EXPECT_TRUE(cfg.get_sections().empty());
 }
 
 TEST(ConfigFile, MissingFileReportsNotFound) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "engine/core/object.h"
@@ -132,4 +134,13 @@ TEST(Print, ObservedOnlyWithConsoleOrSink) {
     set_print_to_console(true);
     EXPECT_TRUE(print_is_observed());
     set_print_to_console(false);
+}
+
+TEST(Variant, RealVectorsBecomeWholeVectorsWithinRange) {
+    const std::pair<Vector2, Vector2i> cases[] = {
+        {Vector2(2.9, -2.9), Vector2i(2, -2)},
+        {Vector2(1e300, -1e300), Vector2i(INT64_MAX, INT64_MIN)},
+        {Vector2(std::nan(""), HUGE_VAL), Vector2i(0, INT64_MAX)},
+    };
+    for (const auto& [from, want] : cases) EXPECT_EQ(Variant(from).as_vector2i(), want);
 }

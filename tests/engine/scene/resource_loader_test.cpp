@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "engine/core/json.h"
 #include "engine/core/paths.h"
 #include "engine/core/print.h"
 #include "engine/scene/resource_loader.h"
@@ -15,6 +16,7 @@ public:
     double ratio = 0.0;
     String title;
     Vector2 pos;
+    Vector2i cell;
     Array tags;
     Ref<Resource> child;
     int scratch = 0;  // run-time only: never set from a record
@@ -24,6 +26,7 @@ public:
             .property("ratio", &SceneTestRecord::ratio)
             .property("title", &SceneTestRecord::title)
             .property("pos", &SceneTestRecord::pos)
+            .property("cell", &SceneTestRecord::cell)
             .property("tags", &SceneTestRecord::tags)
             .property("child", &SceneTestRecord::child)
             .property("scratch", &SceneTestRecord::scratch, PROPERTY_NONE);
@@ -137,4 +140,55 @@ TEST_F(ResourceLoaderTest, LoadsInTheBackground) {
               ResourceLoader::THREAD_LOAD_FAILED);
     EXPECT_EQ(progress, 1.0f);
     EXPECT_FALSE(ResourceLoader::load_threaded_get("records/broken"));
+}
+
+TEST_F(ResourceLoaderTest, ARecordThatRefersBackToItselfFailsWithItsPath) {
+    struct Case {
+        const char* path;
+        const char* cycle;
+    };
+    const Case cases[] = {
+        {"cycle/self", "cycle/self -> cycle/self"},
+        {"cycle/a", "cycle/a -> cycle/b -> cycle/a"},
+        {"cycle/b", "cycle/b -> cycle/a -> cycle/b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        errors_.clear();
+        EXPECT_FALSE(ResourceLoader::load(c.path));
+        ASSERT_FALSE(errors_.empty());
+        EXPECT_NE(errors_[0].find(c.cycle), String::npos) << errors_[0];
+        EXPECT_FALSE(ResourceLoader::has_cached("cycle/a"));
+        EXPECT_FALSE(ResourceLoader::has_cached("cycle/b"));
+    }
+    // A record that only points into a cycle loads, without that sub-record.
+    Ref<SceneTestRecord> outside = ResourceLoader::load_as<SceneTestRecord>("cycle/outside");
+    ASSERT_TRUE(outside);
+    EXPECT_EQ(outside->amount, 3);
+    EXPECT_FALSE(outside->child);
+
+    // The same on a worker thread.
+    ASSERT_TRUE(ResourceLoader::load_threaded_request("cycle/a"));
+    EXPECT_FALSE(ResourceLoader::load_threaded_get("cycle/a"));
+    EXPECT_EQ(ResourceLoader::load("records/good").cast<SceneTestRecord>()->amount, 3);
+}
+
+TEST_F(ResourceLoaderTest, WholeNumberVectorsRefuseValuesTheyCannotHold) {
+    const std::tuple<const char*, Vector2i, bool> cases[] = {
+        {"[3, -4]", Vector2i(3, -4), true},
+        {"{\"x\": 2.9, \"y\": 1}", Vector2i(2, 1), true},
+        {"[1e300, 2]", Vector2i(), false},
+        {"[2, -1e19]", Vector2i(), false},
+    };
+    for (const auto& [json, want, ok] : cases) {
+        SCOPED_TRACE(json);
+        warnings_.clear();
+        Ref<SceneTestRecord> r(new SceneTestRecord);
+        String error;
+        Dictionary data = JSON::parse(String("{\"cell\": ") + json + "}", &error).as_dict();
+        ASSERT_TRUE(error.empty()) << error;
+        ResourceLoader::apply_record(r.ptr(), data, "test");
+        EXPECT_EQ(r->cell, want);
+        EXPECT_EQ(warnings_.size(), ok ? 0u : 1u);
+    }
 }

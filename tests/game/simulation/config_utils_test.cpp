@@ -136,6 +136,24 @@ TEST_F(ConfigUtilsTest, CorruptFileIsKeptAsideBeforeANewOneIsWritten) {
     EXPECT_EQ(ConfigUtils::get_setting("lang_setting", "lang"), Variant("fr"));
 }
 
+TEST_F(ConfigUtilsTest, DeeplyNestedValuesAreSetAsideAndAByteOrderMarkIsRead) {
+    String deep = "[audio_settings]\nmaster=";
+    for (int i = 0; i < 4000; ++i) deep += "Bytes(";
+    ASSERT_TRUE(FileAccess::write_text(file(), deep));
+    EXPECT_EQ(ConfigUtils::get_setting("audio_settings", "master", 1.0), Variant(1.0));
+    std::vector<String> files = files_in_dir();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].rfind("settings.cfg.corrupt-", 0), 0u) << files[0];
+
+    ConfigUtils::unload();
+    std::filesystem::remove(dir_ + "/" + files[0]);
+    ASSERT_TRUE(FileAccess::write_text(file(), "\xEF\xBB\xBF[lang_setting]\nlang=\"en\"\n"));
+    errors_.clear();
+    EXPECT_EQ(ConfigUtils::get_setting("lang_setting", "lang"), Variant("en"));
+    EXPECT_TRUE(errors_.empty());
+    EXPECT_EQ(files_in_dir(), std::vector<String>{"settings.cfg"});
+}
+
 TEST_F(ConfigUtilsTest, FailedWriteKeepsTheValuesInMemory) {
     // The per-user folder lies under a plain file, so nothing can be written there.
     ASSERT_TRUE(FileAccess::write_text(dir_ + "/blocker", "x"));

@@ -122,6 +122,17 @@ TEST(ExpressionUtilsPick, GroupsNeedThePickAndDrawCounts) {
         pick);
 }
 
+TEST(ExpressionUtilsPick, LongDigitRunsEndWithTheSameResult) {
+    const String run(200000, '7');
+    EXPECT_TRUE(reward(run).empty());
+    EXPECT_TRUE(pick(run).empty());
+    EXPECT_TRUE(pick(run + "/" + run + "x").empty());
+    EXPECT_EQ(text_of(reward("1." + run + "x, [" + run + "] 2 gold")),
+              text_of(Dictionary{{"group1", Dictionary{}}, {"gold", 2}}));
+    EXPECT_EQ(text_of(pick("1/2 [" + run + ", 3 a:1]")),
+              text_of(Dictionary{{"group1", Dictionary{{"pick_amount", 1}, {"total_amount", 2}, {"a", entry(3, 1.0)}}}}));
+}
+
 TEST(ExpressionUtilsKeyValue, PairsBecomeIntsRealsOrTexts) {
     expect_cases(
         {
