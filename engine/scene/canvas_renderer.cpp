@@ -6,6 +6,7 @@
 #include "engine/scene/canvas_item.h"
 #include "engine/scene/canvas_layer.h"
 #include "engine/scene/canvas_modulate.h"
+#include "engine/scene/point_light_2d.h"
 #include "engine/scene/scene_tree.h"
 
 namespace {
@@ -140,7 +141,9 @@ void CanvasRenderer::draw_frame(Node* root, Renderer& renderer) {
                     current_clip = e.clip;
                 }
                 renderer.set_transform(e.xform);
-                renderer.set_modulate(layer.has_tint ? e.modulate * layer.tint : e.modulate);
+                // Lights shine through the tint.
+                bool tinted = layer.has_tint && !dynamic_cast<PointLight2D*>(item);
+                renderer.set_modulate(tinted ? e.modulate * layer.tint : e.modulate);
                 if (item->is_redraw_queued()) {
                     item->take_redraw_request();
                     item->emit_signal("draw");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/random.h"
+#include "engine/scene/navigation_region_2d.h"
 #include "engine/scene/scene_tree.h"
 #include "game/characters/character_state.h"
 #include "game/characters/character_status.h"
@@ -162,8 +163,8 @@ Vector2 Player::get_random_target_pos() {
     GameSystem* gs = GameSystem::get();
     Array regions = gs ? gs->region_data.get("pet_activity_region", Array()).as_array() : Array();
     if (regions.empty()) return Vector2();
-    // Without a navigation map the region's own origin is the reachable point.
     auto* region = variant_as<Node2D>(regions[size_t(Random::randi_range(0, int64_t(regions.size()) - 1))]);
+    if (auto* nav = dynamic_cast<NavigationRegion2D*>(region)) return nav->get_random_point();
     return region ? region->get_global_position() : Vector2();
 }
 

@@ -1,0 +1,39 @@
+// The base of everything that occupies space in the 2D world: bodies that block movement and
+// areas that notice what enters them. Its shapes are its CollisionShape2D children. It sits on
+// the layers of collision_layer and sees objects on the layers of collision_mask (bit n is
+// layer n + 1).
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/node_2d.h"
+#include "engine/scene/shape_2d.h"
+
+class CollisionObject2D : public Node2D {
+    OBJ_CLASS(CollisionObject2D, Node2D)
+
+public:
+    uint32_t collision_layer = 1;
+    uint32_t collision_mask = 1;
+
+    // Layer numbers count from 1.
+    bool get_collision_layer_value(int layer) const;
+    void set_collision_layer_value(int layer, bool on);
+    bool get_collision_mask_value(int layer) const;
+    void set_collision_mask_value(int layer, bool on);
+    // Whether this object looks at objects on other's layers.
+    bool sees(const CollisionObject2D& other) const { return (collision_mask & other.collision_layer) != 0; }
+
+    // The enabled shapes of the direct CollisionShape2D children, in world coordinates.
+    std::vector<WorldShape> get_world_shapes() const;
+    // Whether any shape of this object overlaps any shape of other.
+    bool overlaps(const CollisionObject2D& other) const;
+
+    // Every collision object in a tree, in the order they entered it.
+    static std::vector<CollisionObject2D*> get_all_in_tree();
+
+    void _enter_tree() override;
+    void _exit_tree() override;
+
+    static void bind_members(ClassBinder& b);
+};
