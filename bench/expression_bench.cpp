@@ -6,7 +6,7 @@
 
 #include "engine/core/expression.h"
 #include "engine/core/print.h"
-#include "game/simulation/expression_utils.h"
+#include "game/simulation/utils/expression_utils.h"
 
 namespace {
 

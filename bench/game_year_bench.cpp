@@ -13,7 +13,7 @@
 #include "game/characters/player.h"
 #include "game/simulation/game_logic.h"
 #include "game/simulation/game_logic_scene.h"
-#include "game/simulation/logger.h"
+#include "game/simulation/services/logger.h"
 #include "game/simulation/simulation_autoloads.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "engine/scene/node_2d.h"
 #include "engine/scene/scene_tree.h"
-#include "game/simulation/save_file.h"
-#include "game/simulation/saving_manager.h"
+#include "game/simulation/saving/save_file.h"
+#include "game/simulation/saving/saving_manager.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/file_access.h"
 #include "engine/core/json.h"
-#include "game/simulation/expression_utils.h"
-#include "game/simulation/file_utils.h"
-#include "game/simulation/logger.h"
+#include "game/simulation/utils/expression_utils.h"
+#include "game/simulation/utils/file_utils.h"
+#include "game/simulation/services/logger.h"
 #include "tools/subcommands.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/core/file_access.h"
 #include "engine/core/json.h"
 #include "engine/core/paths.h"
-#include "game/simulation/save_file.h"
-#include "game/simulation/save_file_editor.h"
-#include "game/simulation/saving_manager.h"
+#include "game/simulation/saving/save_file.h"
+#include "game/simulation/saving/save_file_editor.h"
+#include "game/simulation/saving/saving_manager.h"
 
 namespace {
 

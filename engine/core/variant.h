@@ -13,154 +13,15 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/array.h"
+#include "engine/core/callable.h"
+#include "engine/core/core_types.h"
+#include "engine/core/dictionary.h"
 #include "engine/core/math_types.h"
-
-using String = std::string;
-using Bytes = std::vector<uint8_t>;
-using ObjectID = uint64_t;
+#include "engine/core/node_path.h"
 
 class Variant;
 class Object;
-class Array;
-class Dictionary;
-
-// A path to a node: absolute ("/root/World/Player") or relative ("Player/Body", "..").
-class NodePath {
-public:
-    NodePath() = default;
-    NodePath(String path) : path_(std::move(path)) {}
-    NodePath(const char* path) : path_(path) {}
-
-    const String& str() const { return path_; }
-    bool is_empty() const { return path_.empty(); }
-    bool is_absolute() const { return !path_.empty() && path_[0] == '/'; }
-    // The names between the slashes, in order; empty names are dropped.
-    std::vector<String> names() const;
-    bool operator==(const NodePath& o) const { return path_ == o.path_; }
-    bool operator!=(const NodePath& o) const { return path_ != o.path_; }
-
-private:
-    String path_;
-};
-
-// An ordered list of values with shared storage.
-class Array {
-public:
-    Array();
-    Array(std::initializer_list<Variant> values);
-
-    size_t size() const;
-    bool empty() const;
-    Variant& operator[](size_t i);
-    const Variant& operator[](size_t i) const;
-    // Bounds-checked read: nil when out of range.
-    Variant get(int64_t i) const;
-    void push_back(Variant v);
-    void append(Variant v);
-    void insert(size_t i, Variant v);
-    void remove_at(size_t i);
-    // Removes the first element equal to v; false when none is.
-    bool erase(const Variant& v);
-    void clear();
-    void resize(size_t n);
-    bool has(const Variant& v) const;
-    int64_t find(const Variant& v) const;
-    Variant front() const;
-    Variant back() const;
-    Variant pop_back();
-    Variant pop_front();
-    void append_array(const Array& other);
-    Array duplicate(bool deep = false) const;
-    // Whether both handles share one storage.
-    bool same_as(const Array& o) const { return d_ == o.d_; }
-    bool operator==(const Array& o) const;
-    bool operator!=(const Array& o) const { return !(*this == o); }
-
-    std::vector<Variant>& raw();
-    const std::vector<Variant>& raw() const;
-    std::vector<Variant>::iterator begin();
-    std::vector<Variant>::iterator end();
-    std::vector<Variant>::const_iterator begin() const;
-    std::vector<Variant>::const_iterator end() const;
-
-private:
-    std::shared_ptr<std::vector<Variant>> d_;
-};
-
-// A map that keeps insertion order, with shared storage and equality by value.
-class Dictionary {
-public:
-    using Entry = std::pair<Variant, Variant>;
-    struct Data;
-
-    Dictionary();
-    Dictionary(std::initializer_list<Entry> entries);
-
-    size_t size() const;
-    bool empty() const;
-    bool has(const Variant& key) const;
-    // The value under key, or def when absent.
-    Variant get(const Variant& key, const Variant& def) const;
-    Variant get(const Variant& key) const;
-    // Pointer to the stored value, or null when absent.
-    const Variant* getptr(const Variant& key) const;
-    Variant* getptr(const Variant& key);
-    // Inserts nil when absent.
-    Variant& operator[](const Variant& key);
-    void set(const Variant& key, Variant value);
-    // Room for n entries without regrowing.
-    void reserve(size_t n);
-    // set() that takes ownership of the key: one lookup, no key copy.
-    void emplace(Variant key, Variant value);
-    bool erase(const Variant& key);
-    void clear();
-    Array keys() const;
-    Array values() const;
-    // Copies the entries of other; keys already present change only when overwrite is set.
-    void merge(const Dictionary& other, bool overwrite = false);
-    Dictionary duplicate(bool deep = false) const;
-    bool same_as(const Dictionary& o) const { return d_ == o.d_; }
-    bool operator==(const Dictionary& o) const;
-    bool operator!=(const Dictionary& o) const { return !(*this == o); }
-
-    const std::vector<Entry>& entries() const;
-    std::vector<Entry>::const_iterator begin() const;
-    std::vector<Entry>::const_iterator end() const;
-
-private:
-    std::shared_ptr<Data> d_;
-};
-
-// Something to call: a method name on an object, or a function. Calls to a freed object do
-// nothing and give nil.
-class Callable {
-public:
-    using Function = std::function<Variant(const Array&)>;
-
-    Callable() = default;
-    Callable(Object* target, String method);
-    Callable(ObjectID target, String method);
-    // A function; when owner is given the callable counts as invalid once the owner is freed.
-    explicit Callable(Function fn, Object* owner = nullptr);
-
-    bool is_null() const { return !d_; }
-    // False when null or when its object is gone.
-    bool is_valid() const;
-    Variant call(const Array& args) const;
-    Variant call() const;
-    // The same callable with extra arguments appended to every call.
-    Callable bind(Array extra) const;
-    ObjectID target_id() const;
-    Object* target() const;
-    const String& method() const;
-    bool is_custom() const;
-    bool operator==(const Callable& o) const;
-    bool operator!=(const Callable& o) const { return !(*this == o); }
-
-private:
-    struct Data;
-    std::shared_ptr<const Data> d_;  // shared and immutable: a Callable is one pointer wide
-};
 
 // Reference-count hooks for objects held by a Variant; defined with Object.
 void variant_object_retain(Object* obj);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/message_queue.h"
 #include "engine/core/print.h"
 #include "engine/scene/coroutine.h"
 #include "engine/scene/scene_registry.h"

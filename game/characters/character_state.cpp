@@ -3,7 +3,7 @@
 #include "game/characters/character_status.h"
 #include "game/characters/player.h"
 #include "game/simulation/game_system.h"
-#include "game/simulation/state_machine.h"
+#include "game/simulation/states/state_machine.h"
 
 Player* CharacterState::player() const {
     for (Node* n = get_parent(); n; n = n->get_parent())

@@ -2,7 +2,7 @@
 // and the time left in it.
 #pragma once
 
-#include "game/simulation/state.h"
+#include "game/simulation/states/state.h"
 
 class Player;
 

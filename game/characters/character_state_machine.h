@@ -2,7 +2,7 @@
 // state that is current afterwards.
 #pragma once
 
-#include "game/simulation/state_machine.h"
+#include "game/simulation/states/state_machine.h"
 
 class CharacterState;
 

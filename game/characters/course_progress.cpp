@@ -6,7 +6,7 @@
 #include "game/careers/course_data.h"
 #include "game/characters/ledger_index.h"
 #include "game/characters/player.h"
-#include "game/simulation/cached_record.h"
+#include "game/simulation/services/cached_record.h"
 #include "game/simulation/game_system.h"
 
 Dictionary& CourseProgress::course_progress() {

@@ -1,6 +1,6 @@
 #include "game/characters/current_job.h"
 
-#include "game/simulation/cached_record.h"
+#include "game/simulation/services/cached_record.h"
 
 void CurrentJob::set_current_job_res(const String& path) {
     job_res_ = path;

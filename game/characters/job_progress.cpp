@@ -2,8 +2,8 @@
 
 #include "game/careers/job_data.h"
 #include "game/characters/ledger_index.h"
-#include "game/simulation/cached_record.h"
-#include "game/simulation/filter_utils.h"
+#include "game/simulation/services/cached_record.h"
+#include "game/simulation/utils/filter_utils.h"
 
 Dictionary& JobProgress::job_progress() {
     if (progress_.empty()) {

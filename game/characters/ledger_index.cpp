@@ -3,7 +3,7 @@
 #include "engine/core/file_access.h"
 #include "engine/core/json.h"
 #include "engine/core/paths.h"
-#include "game/simulation/logger.h"
+#include "game/simulation/services/logger.h"
 
 Dictionary read_ledger_index(const String& path) {
     String file = Paths::content_path(path + ".json");

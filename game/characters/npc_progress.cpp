@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/simulation/logger.h"
+#include "game/simulation/services/logger.h"
 
 void NPCProgress::add_relationship_progress(const Dictionary& changes, bool) {
     for (const auto& [npc, points] : changes) {

@@ -16,7 +16,7 @@
 #include "game/interface/menu_manager.h"
 #include "game/simulation/game_logic.h"
 #include "game/simulation/game_system.h"
-#include "game/simulation/update_time_data.h"
+#include "game/simulation/timers/update_time_data.h"
 #include "engine/scene/scene_registry.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "game/houses/shop_loader.h"
 
 #include "game/simulation/game_system.h"
-#include "game/simulation/logger.h"
+#include "game/simulation/services/logger.h"
 
 Dictionary ShopLoader::get_shop_save_data() const {
     return Dictionary{{"last_refresh_day", last_refresh_day},

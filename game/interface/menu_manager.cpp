@@ -2,7 +2,7 @@
 
 #include "engine/scene/scene_registry.h"
 #include "game/interface/onetime_confirm_panel.h"
-#include "game/simulation/logger.h"
+#include "game/simulation/services/logger.h"
 
 namespace {
 MenuManager* g_menu = nullptr;

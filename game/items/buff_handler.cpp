@@ -6,7 +6,7 @@
 #include "game/characters/current_job.h"
 #include "game/characters/player.h"
 #include "game/simulation/game_system.h"
-#include "game/simulation/logger.h"
+#include "game/simulation/services/logger.h"
 
 namespace {
 BuffHandler* g_buffs = nullptr;

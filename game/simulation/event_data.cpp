@@ -1,7 +1,7 @@
 #include "game/simulation/event_data.h"
 
 #include "engine/core/print.h"
-#include "game/simulation/expression_utils.h"
+#include "game/simulation/utils/expression_utils.h"
 
 double EventData::get_current_chance(const Dictionary& context) const {
     if (chance.empty()) return 0.0;

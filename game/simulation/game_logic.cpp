@@ -1,6 +1,6 @@
 #include "game/simulation/game_logic.h"
 
-#include "game/simulation/resource_cache.h"
+#include "game/simulation/services/resource_cache.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,11 +20,11 @@
 #include "game/houses/shop_loader.h"
 #include "game/interface/menu_manager.h"
 #include "game/items/buff_handler.h"
-#include "game/simulation/cached_record.h"
-#include "game/simulation/expression_utils.h"
+#include "game/simulation/services/cached_record.h"
+#include "game/simulation/utils/expression_utils.h"
 #include "game/simulation/game_system.h"
-#include "game/simulation/logger.h"
-#include "game/simulation/update_time_data.h"
+#include "game/simulation/services/logger.h"
+#include "game/simulation/timers/update_time_data.h"
 
 namespace {
 

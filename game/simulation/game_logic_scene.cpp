@@ -2,15 +2,15 @@
 
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/timer.h"
-#include "game/simulation/autosave_update_time_data.h"
-#include "game/simulation/company_update_time_data.h"
-#include "game/simulation/cooldown_update_time_data.h"
-#include "game/simulation/customer_visit_update_time_data.h"
-#include "game/simulation/day_pass_update_time_data.h"
+#include "game/simulation/timers/autosave_update_time_data.h"
+#include "game/simulation/timers/company_update_time_data.h"
+#include "game/simulation/timers/cooldown_update_time_data.h"
+#include "game/simulation/timers/customer_visit_update_time_data.h"
+#include "game/simulation/timers/day_pass_update_time_data.h"
 #include "game/simulation/game_logic.h"
-#include "game/simulation/inspire_update_time_data.h"
-#include "game/simulation/random_update_time_data.h"
-#include "game/simulation/scratch_card_update_time_data.h"
+#include "game/simulation/timers/inspire_update_time_data.h"
+#include "game/simulation/timers/random_update_time_data.h"
+#include "game/simulation/timers/scratch_card_update_time_data.h"
 
 namespace {
 

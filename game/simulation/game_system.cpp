@@ -27,12 +27,12 @@
 #include "game/characters/travel_progress.h"
 #include "game/interface/menu_manager.h"
 #include "game/items/buff_handler.h"
-#include "game/simulation/cached_record.h"
+#include "game/simulation/services/cached_record.h"
 #include "game/simulation/event_data.h"
-#include "game/simulation/filter_utils.h"
+#include "game/simulation/utils/filter_utils.h"
 #include "game/simulation/game_logic.h"
-#include "game/simulation/logger.h"
-#include "game/simulation/random_utils.h"
+#include "game/simulation/services/logger.h"
+#include "game/simulation/utils/random_utils.h"
 
 namespace {
 GameSystem* g_system = nullptr;

@@ -5,8 +5,8 @@
 #include "game/interface/menu_manager.h"
 #include "game/items/buff_handler.h"
 #include "game/simulation/game_system.h"
-#include "game/simulation/http_utils.h"
-#include "game/simulation/saving_manager.h"
+#include "game/simulation/services/http_utils.h"
+#include "game/simulation/saving/saving_manager.h"
 #include "game/simulation/services/signal_manager.h"
 
 void register_simulation_autoloads(SceneTree* tree) {

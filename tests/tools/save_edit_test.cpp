@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/file_access.h"
-#include "game/simulation/save_file.h"
+#include "game/simulation/saving/save_file.h"
 
 namespace {
 

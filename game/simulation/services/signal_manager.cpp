@@ -1,6 +1,6 @@
 #include "game/simulation/services/signal_manager.h"
 
-#include "game/simulation/logger.h"
+#include "game/simulation/services/logger.h"
 
 namespace {
 SignalManager* g_instance = nullptr;

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "engine/core/message_queue.h"
 #include "engine/core/print.h"
 #include "engine/core/weak_ref.h"
 #include "engine/scene/scene_registry.h"

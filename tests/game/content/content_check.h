@@ -13,7 +13,7 @@
 #include "engine/core/paths.h"
 #include "engine/core/print.h"
 #include "engine/scene/resource_loader.h"
-#include "game/simulation/file_utils.h"
+#include "game/simulation/utils/file_utils.h"
 
 namespace content_check {
 

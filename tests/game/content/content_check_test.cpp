@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "engine/core/translation.h"
-#include "game/simulation/job_constant.h"
-#include "game/simulation/warning_text.h"
+#include "game/careers/job_constant.h"
+#include "game/interface/warning_text.h"
 #include "tests/game/content/content_check.h"
 
 using namespace content_check;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "fuzz_entries.h"
-#include "game/simulation/expression_utils.h"
+#include "game/simulation/utils/expression_utils.h"
 
 using fuzz::require;
 

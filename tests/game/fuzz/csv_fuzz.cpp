@@ -2,7 +2,7 @@
 // every field quoted, read as the same rows.
 #include "engine/core/translation.h"
 #include "fuzz_entries.h"
-#include "game/simulation/file_utils.h"
+#include "game/simulation/utils/file_utils.h"
 
 using fuzz::require;
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/marshalls.h"
 #include "game/houses/shop_loader.h"
-#include "game/simulation/update_time_data.h"
+#include "game/simulation/timers/update_time_data.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/print.h"
 #include "engine/scene/scene_tree.h"
-#include "game/simulation/logger.h"
+#include "game/simulation/services/logger.h"
 #include "game/simulation/services/signal_manager.h"
 #include "game/simulation/simulation_autoloads.h"
 

@@ -1,0 +1,59 @@
+// Array: an ordered list of Variants whose storage is shared when copied (duplicate() copies).
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "engine/core/core_types.h"
+
+class Variant;
+class Array;
+class Dictionary;
+
+// An ordered list of values with shared storage.
+class Array {
+public:
+    Array();
+    Array(std::initializer_list<Variant> values);
+
+    size_t size() const;
+    bool empty() const;
+    Variant& operator[](size_t i);
+    const Variant& operator[](size_t i) const;
+    // Bounds-checked read: nil when out of range.
+    Variant get(int64_t i) const;
+    void push_back(Variant v);
+    void append(Variant v);
+    void insert(size_t i, Variant v);
+    void remove_at(size_t i);
+    // Removes the first element equal to v; false when none is.
+    bool erase(const Variant& v);
+    void clear();
+    void resize(size_t n);
+    bool has(const Variant& v) const;
+    int64_t find(const Variant& v) const;
+    Variant front() const;
+    Variant back() const;
+    Variant pop_back();
+    Variant pop_front();
+    void append_array(const Array& other);
+    Array duplicate(bool deep = false) const;
+    // Whether both handles share one storage.
+    bool same_as(const Array& o) const { return d_ == o.d_; }
+    bool operator==(const Array& o) const;
+    bool operator!=(const Array& o) const { return !(*this == o); }
+
+    std::vector<Variant>& raw();
+    const std::vector<Variant>& raw() const;
+    std::vector<Variant>::iterator begin();
+    std::vector<Variant>::iterator end();
+    std::vector<Variant>::const_iterator begin() const;
+    std::vector<Variant>::const_iterator end() const;
+
+private:
+    std::shared_ptr<std::vector<Variant>> d_;
+};
+
+// Variant completes the type: every user of Array also handles its values.
+#include "engine/core/variant.h"

@@ -1,0 +1,217 @@
+// Reflection data of classes: properties (with their settable and saved flags), methods and
+// signals, registered once per class in its static bind_members(ClassBinder&), and the ClassDB
+// registry that finds classes by name.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/variant.h"
+
+class Object;
+class ClassBinder;
+
+enum PropertyFlags : uint32_t {
+    PROPERTY_NONE = 0,
+    // May be set from a save record or a content record, and is shown by the developer tools.
+    PROPERTY_STORED = 1u << 0,
+    // Read-only through reflection.
+    PROPERTY_READ_ONLY = 1u << 1,
+};
+
+struct PropertyInfo {
+    String name;
+    Variant::Type type = Variant::NIL;  // NIL means any type
+    uint32_t flags = PROPERTY_NONE;
+    std::function<Variant(const Object*)> getter;
+    std::function<void(Object*, const Variant&)> setter;
+
+    bool stored() const { return flags & PROPERTY_STORED; }
+};
+
+struct MethodInfo {
+    String name;
+    int arg_count = -1;  // -1: any number
+    std::function<Variant(Object*, const Array&)> fn;
+};
+
+// One class's reflection data; parent chains give inherited members.
+struct ClassInfo {
+    String name;
+    ClassInfo* parent = nullptr;
+    std::vector<PropertyInfo> properties;
+    std::unordered_map<String, size_t> property_index;
+    std::unordered_map<String, MethodInfo> methods;
+    std::vector<String> signals;
+    std::function<Object*()> creator;
+
+    const PropertyInfo* find_property(const String& n) const;
+    const MethodInfo* find_method(const String& n) const;
+    bool has_signal(const String& n) const;
+    bool is_a(const String& class_name) const;
+};
+
+// Registry of reflected classes by name.
+class ClassDB {
+public:
+    template <typename C, typename Base>
+    static ClassInfo& make_class(const char* name);
+
+    static ClassInfo* get_class_info(const String& name);
+    static bool class_exists(const String& name);
+    // A new object of the named class, or null when the class is unknown or abstract.
+    static Object* instantiate(const String& name);
+    static bool is_parent_class(const String& cls, const String& parent);
+    static std::vector<String> get_class_list();
+    static void add_class(ClassInfo* info) { classes()[info->name] = info; }
+
+private:
+    static std::map<String, ClassInfo*>& classes();
+};
+
+// Declares the class's reflection; place at the top of the class body.
+// Declares the class's reflection; place at the top of the class body.
+#define OBJ_CLASS(Cls, Base)                                                                  \
+public:                                                                                       \
+    using Super = Base;                                                                       \
+    static ClassInfo& class_info_static() {                                                   \
+        static ClassInfo& info = ClassDB::make_class<Cls, Base>(#Cls);                        \
+        return info;                                                                          \
+    }                                                                                         \
+    ClassInfo& class_info() const override { return class_info_static(); }                    \
+    const char* get_class() const override { return #Cls; }                                   \
+                                                                                              \
+private:
+
+// Registers a class by name at start-up; place once in the class's source file.
+#define REGISTER_CLASS(Cls) \
+    static const bool registered_##Cls [[maybe_unused]] = (Cls::class_info_static(), true)
+
+template <typename T>
+constexpr Variant::Type variant_type_of() {
+    using U = std::decay_t<T>;
+    if constexpr (std::is_same_v<U, bool>) return Variant::BOOL;
+    else if constexpr (std::is_integral_v<U> || std::is_enum_v<U>) return Variant::INT;
+    else if constexpr (std::is_floating_point_v<U>) return Variant::FLOAT;
+    else if constexpr (std::is_same_v<U, String>) return Variant::STRING;
+    else if constexpr (std::is_same_v<U, Vector2>) return Variant::VECTOR2;
+    else if constexpr (std::is_same_v<U, Vector2i>) return Variant::VECTOR2I;
+    else if constexpr (std::is_same_v<U, Rect2>) return Variant::RECT2;
+    else if constexpr (std::is_same_v<U, Color>) return Variant::COLOR;
+    else if constexpr (std::is_same_v<U, NodePath>) return Variant::NODE_PATH;
+    else if constexpr (std::is_same_v<U, Array>) return Variant::ARRAY;
+    else if constexpr (std::is_same_v<U, Dictionary>) return Variant::DICTIONARY;
+    else if constexpr (std::is_same_v<U, Callable>) return Variant::CALLABLE;
+    else if constexpr (std::is_same_v<U, Bytes>) return Variant::BYTES;
+    else if constexpr (std::is_pointer_v<U>) return Variant::OBJECT;
+    else if constexpr (std::is_same_v<U, Variant>) return Variant::NIL;
+    else return Variant::OBJECT;  // Ref<T>
+}
+
+// Declares a class's members inside its bind_members().
+class ClassBinder {
+public:
+    explicit ClassBinder(ClassInfo& info) : info_(info) {}
+
+    // A data member.
+    template <typename C, typename T>
+    ClassBinder& property(const String& name, T C::*member, uint32_t flags = PROPERTY_STORED) {
+        PropertyInfo p;
+        p.name = name;
+        p.type = variant_type_of<T>();
+        p.flags = flags;
+        p.getter = [member](const Object* o) {
+            return VariantCast<T>::to(static_cast<const C*>(o)->*member);
+        };
+        if (!(flags & PROPERTY_READ_ONLY))
+            p.setter = [member](Object* o, const Variant& v) {
+                static_cast<C*>(o)->*member = VariantCast<T>::from(v);
+            };
+        return add_property(std::move(p));
+    }
+
+    // A property served by functions.
+    ClassBinder& property_fn(const String& name, Variant::Type type,
+                             std::function<Variant(const Object*)> getter,
+                             std::function<void(Object*, const Variant&)> setter,
+                             uint32_t flags = PROPERTY_NONE) {
+        PropertyInfo p;
+        p.name = name;
+        p.type = type;
+        p.flags = flags | (setter ? 0u : uint32_t(PROPERTY_READ_ONLY));
+        p.getter = std::move(getter);
+        p.setter = std::move(setter);
+        return add_property(std::move(p));
+    }
+
+    template <typename C, typename R, typename... A>
+    ClassBinder& method(const String& name, R (C::*fn)(A...)) {
+        return add_method(name, int(sizeof...(A)), [fn](Object* o, const Array& args) -> Variant {
+            return invoke(static_cast<C*>(o), fn, args, std::index_sequence_for<A...>{});
+        });
+    }
+    template <typename C, typename R, typename... A>
+    ClassBinder& method(const String& name, R (C::*fn)(A...) const) {
+        return add_method(name, int(sizeof...(A)), [fn](Object* o, const Array& args) -> Variant {
+            return invoke(static_cast<const C*>(o), fn, args, std::index_sequence_for<A...>{});
+        });
+    }
+    // A method taking its arguments as one array.
+    ClassBinder& method_v(const String& name, std::function<Variant(Object*, const Array&)> fn) {
+        return add_method(name, -1, std::move(fn));
+    }
+    ClassBinder& signal(const String& name) {
+        info_.signals.push_back(name);
+        return *this;
+    }
+
+private:
+    ClassBinder& add_property(PropertyInfo p);
+    ClassBinder& add_method(const String& name, int argc,
+                            std::function<Variant(Object*, const Array&)> fn);
+
+    template <typename Obj, typename F, size_t... I>
+    static Variant invoke(Obj* o, F fn, const Array& args, std::index_sequence<I...>) {
+        using R = decltype((o->*fn)(std::declval<arg_t<F, I>>()...));
+        if constexpr (std::is_void_v<R>) {
+            (o->*fn)(VariantCast<std::decay_t<arg_t<F, I>>>::from(args.get(int64_t(I)))...);
+            return Variant();
+        } else {
+            return VariantCast<std::decay_t<R>>::to(
+                (o->*fn)(VariantCast<std::decay_t<arg_t<F, I>>>::from(args.get(int64_t(I)))...));
+        }
+    }
+
+    template <typename F, size_t I>
+    struct arg_at;
+    template <typename C, typename R, typename... A, size_t I>
+    struct arg_at<R (C::*)(A...), I> {
+        using type = std::tuple_element_t<I, std::tuple<A...>>;
+    };
+    template <typename C, typename R, typename... A, size_t I>
+    struct arg_at<R (C::*)(A...) const, I> {
+        using type = std::tuple_element_t<I, std::tuple<A...>>;
+    };
+    template <typename F, size_t I>
+    using arg_t = typename arg_at<F, I>::type;
+
+    ClassInfo& info_;
+};
+
+template <typename C, typename Base>
+ClassInfo& ClassDB::make_class(const char* name) {
+    auto* info = new ClassInfo();  // lives for the whole run
+    info->name = name;
+    info->parent = &Base::class_info_static();
+    if constexpr (std::is_default_constructible_v<C> && !std::is_abstract_v<C>)
+        info->creator = []() -> Object* { return new C(); };
+    if (&C::bind_members != &Base::bind_members) {
+        ClassBinder binder(*info);
+        C::bind_members(binder);
+    }
+    classes()[info->name] = info;
+    return *info;
+}

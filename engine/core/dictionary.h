@@ -1,0 +1,60 @@
+// Dictionary: an insertion-ordered map of Variants with shared storage and equality by value.
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/core/core_types.h"
+
+class Variant;
+class Array;
+class Dictionary;
+
+// A map that keeps insertion order, with shared storage and equality by value.
+class Dictionary {
+public:
+    using Entry = std::pair<Variant, Variant>;
+    struct Data;
+
+    Dictionary();
+    Dictionary(std::initializer_list<Entry> entries);
+
+    size_t size() const;
+    bool empty() const;
+    bool has(const Variant& key) const;
+    // The value under key, or def when absent.
+    Variant get(const Variant& key, const Variant& def) const;
+    Variant get(const Variant& key) const;
+    // Pointer to the stored value, or null when absent.
+    const Variant* getptr(const Variant& key) const;
+    Variant* getptr(const Variant& key);
+    // Inserts nil when absent.
+    Variant& operator[](const Variant& key);
+    void set(const Variant& key, Variant value);
+    // Room for n entries without regrowing.
+    void reserve(size_t n);
+    // set() that takes ownership of the key: one lookup, no key copy.
+    void emplace(Variant key, Variant value);
+    bool erase(const Variant& key);
+    void clear();
+    Array keys() const;
+    Array values() const;
+    // Copies the entries of other; keys already present change only when overwrite is set.
+    void merge(const Dictionary& other, bool overwrite = false);
+    Dictionary duplicate(bool deep = false) const;
+    bool same_as(const Dictionary& o) const { return d_ == o.d_; }
+    bool operator==(const Dictionary& o) const;
+    bool operator!=(const Dictionary& o) const { return !(*this == o); }
+
+    const std::vector<Entry>& entries() const;
+    std::vector<Entry>::const_iterator begin() const;
+    std::vector<Entry>::const_iterator end() const;
+
+private:
+    std::shared_ptr<Data> d_;
+};
+
+// Variant completes the type: every user of Dictionary also handles its values.
+#include "engine/core/variant.h"

@@ -1,0 +1,149 @@
+#include "game/simulation/saving/save_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "engine/core/json.h"
+#include "engine/core/marshalls.h"
+#include "engine/core/print.h"
+
+void SaveFile::append_record(Bytes& blob, const Dictionary& record, bool json) {
+    if (json) {
+        String line = JSON::stringify(Variant(record), "", true);
+        blob.insert(blob.end(), line.begin(), line.end());
+        blob.push_back('\n');
+        return;
+    }
+    // Each record is encoded into a scratch buffer first: the encoder's growth works on the
+    // whole buffer it appends to, which would make a long blob quadratic.
+    thread_local Bytes scratch;
+    scratch.clear();
+    encode_variant_append(Variant(record), scratch);
+    const uint32_t len = uint32_t(scratch.size());
+    const uint8_t frame[4] = {uint8_t(len), uint8_t(len >> 8), uint8_t(len >> 16), uint8_t(len >> 24)};
+    blob.insert(blob.end(), frame, frame + 4);
+    blob.insert(blob.end(), scratch.begin(), scratch.end());
+}
+
+namespace {
+
+SaveFile::ReadResult read_binary(const Bytes& data) {
+    SaveFile::ReadResult result;
+    size_t pos = 0;
+    while (pos < data.size()) {
+        if (data.size() - pos < 4) {
+            result.complete = false;
+            result.error = format("truncated frame header at byte %d", int64_t(pos));
+            break;
+        }
+        uint32_t len = uint32_t(data[pos]) | uint32_t(data[pos + 1]) << 8 |
+                       uint32_t(data[pos + 2]) << 16 | uint32_t(data[pos + 3]) << 24;
+        if (len > data.size() - pos - 4) {
+            result.complete = false;
+            result.error = format("frame at byte %d declares %d bytes, only %d remain", int64_t(pos),
+                                  int64_t(len), int64_t(data.size() - pos - 4));
+            break;
+        }
+        Variant value;
+        if (!decode_variant(data.data() + pos + 4, len, value)) {
+            result.complete = false;
+            result.error = format("frame at byte %d does not decode", int64_t(pos));
+            break;
+        }
+        if (value.is_dict()) {
+            result.records.push_back(value.as_dict());
+        } else {
+            ++result.skipped;
+            print_line(format("[SavingManager] frame at byte %d holds a value of type %s, not a record; skipped",
+                              int64_t(pos), Variant::type_name(value.get_type())));
+        }
+        pos += 4 + size_t(len);
+    }
+    return result;
+}
+
+SaveFile::ReadResult read_json_lines(const Bytes& data) {
+    SaveFile::ReadResult result;
+    size_t pos = 0;
+    int line_number = 0;
+    while (pos < data.size()) {
+        size_t end = pos;
+        while (end < data.size() && data[end] != '\n') ++end;
+        String line(reinterpret_cast<const char*>(data.data()) + pos, end - pos);
+        pos = end < data.size() ? end + 1 : end;
+        ++line_number;
+        String error;
+        Variant value = JSON::parse(line, &error);
+        if (!error.empty()) {
+            ++result.skipped;
+            print_line("JSON Parse Error: " + error + " in " + line + " at line " +
+                       std::to_string(line_number));
+            continue;
+        }
+        if (value.is_dict()) {
+            result.records.push_back(value.as_dict());
+        } else {
+            ++result.skipped;
+            print_line(format("[SavingManager] line %d holds a value of type %s, not a record; skipped", line_number,
+                              Variant::type_name(value.get_type())));
+        }
+    }
+    return result;
+}
+
+String errno_text(int err) { return std::strerror(err); }
+
+String folder_of(const String& path) {
+    size_t slash = path.rfind('/');
+    if (slash == String::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+}  // namespace
+
+SaveFile::ReadResult SaveFile::read_records(const Bytes& data, bool json) {
+    return json ? read_json_lines(data) : read_binary(data);
+}
+
+SaveFile::WriteStatus SaveFile::write_atomically(const String& path, const Bytes& data, String* error) {
+    const String tmp = path + ".tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (error) *error = errno_text(errno);
+        return WRITE_OPEN_FAILED;
+    }
+    size_t done = 0;
+    int err = 0;
+    while (done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            err = errno;
+            break;
+        }
+        done += size_t(n);
+    }
+    // The bytes must be on disk before the rename makes them the slot file.
+    if (!err && ::fsync(fd) != 0) err = errno;
+    if (::close(fd) != 0 && !err) err = errno;
+    if (err) {
+        if (error) *error = errno_text(err);
+        ::unlink(tmp.c_str());
+        return WRITE_FAILED;
+    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        if (error) *error = errno_text(errno);
+        return WRITE_RENAME_FAILED;
+    }
+    // Makes the rename itself durable.
+    int dir = ::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return WRITE_OK;
+}

@@ -1,0 +1,544 @@
+#include "game/simulation/saving/saving_manager.h"
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+#include <vector>
+
+#include "engine/core/message_queue.h"
+#include "engine/core/clock.h"
+#include "engine/core/file_access.h"
+#include "engine/core/json.h"
+#include "engine/core/paths.h"
+#include "engine/core/print.h"
+#include "engine/scene/coroutine.h"
+#include "engine/scene/scene_registry.h"
+#include "engine/scene/scene_tree.h"
+#include "game/simulation/services/config_utils.h"
+#include "game/simulation/services/logger.h"
+#include "game/simulation/saving/save_file.h"
+
+// The background writer's fields; the mutex is held only to read or swap them.
+struct SavingManager::Writer {
+    Mutex mutex;
+    // Blobs waiting to be written, one per slot file, in the order their slots were first
+    // submitted; a newer blob of the same slot replaces the waiting one.
+    std::vector<std::pair<String, Bytes>> pending;
+    bool active = false;
+};
+
+namespace {
+
+ObjectID g_singleton = 0;
+
+const char* const RESERVED_KEYS[] = {"filename", "parent", "proxy", "proxy_prop",
+                                     "self",     "pos_x",  "pos_y", "pos_z"};
+
+bool is_reserved_key(const String& key) {
+    for (const char* k : RESERVED_KEYS)
+        if (key == k) return true;
+    return false;
+}
+
+enum RecordForm { FORM_NONE, FORM_SELF, FORM_PROXY, FORM_SPAWN };
+
+RecordForm record_form(const Dictionary& record) {
+    if (record.has("self")) return FORM_SELF;
+    if (record.has("proxy")) return FORM_PROXY;
+    if (record.has("parent") && record.has("filename")) return FORM_SPAWN;
+    return FORM_NONE;
+}
+
+// A path value of a record: a node path or, from JSON lines, a text.
+bool record_path(const Variant& v, NodePath& out) {
+    if (v.get_type() == Variant::NODE_PATH) out = v.as_node_path();
+    else if (v.is_string()) out = NodePath(v.as_string());
+    else return false;
+    return !out.is_empty();
+}
+
+// The value a stored property of the given type accepts, allowing only lossless changes that
+// the JSON-lines encoding makes (whole reals, integers as reals, paths as texts).
+bool coerce_to_property(Variant::Type want, const Variant& v, Variant& out) {
+    Variant::Type have = v.get_type();
+    if (want == Variant::NIL || have == want) {
+        out = v;
+        return true;
+    }
+    if (want == Variant::FLOAT && have == Variant::INT) {
+        out = double(v.to_int());
+        return true;
+    }
+    if (want == Variant::INT && have == Variant::FLOAT) {
+        double d = v.to_float();
+        if (!std::isfinite(d) || d != std::floor(d) || std::fabs(d) > 9.0e15) return false;
+        out = int64_t(d);
+        return true;
+    }
+    if (want == Variant::NODE_PATH && have == Variant::STRING) {
+        out = NodePath(v.as_string());
+        return true;
+    }
+    return false;
+}
+
+String describe(const Dictionary& record) {
+    String text = Variant(record).stringify();
+    if (text.size() > 160) text = text.substr(0, 157) + "...";
+    return text;
+}
+
+}  // namespace
+
+SavingManager::SavingManager() : writer_(std::make_shared<Writer>()) {
+    set_name("SavingManager");
+    g_singleton = get_instance_id();
+}
+
+SavingManager::~SavingManager() {
+    flush_pending_writes();
+    if (g_singleton == get_instance_id()) g_singleton = 0;
+}
+
+SavingManager* SavingManager::get() {
+    return dynamic_cast<SavingManager*>(ObjectDB::get_instance(g_singleton));
+}
+
+void SavingManager::set_slot(const String& slot_name) { save_slot = slot_name; }
+
+String SavingManager::slot_file_name(const String& slot_name) { return "gamedata_" + slot_name; }
+
+String SavingManager::slot_file_path(const String& slot_name) {
+    return Paths::user_path(slot_file_name(slot_name));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saving
+
+void SavingManager::save_game() {
+    if (loading_ && DEFER_SAVE_WHILE_LOADING) {
+        defer_save_while_loading();
+        return;
+    }
+    const int64_t frame = int64_t(get_tree()->get_process_frames());
+    if (frame == last_save_frame_) {
+        if (!end_of_frame_save_scheduled_) {
+            end_of_frame_save_scheduled_ = true;
+            MessageQueue::push(Callable(
+                [this](const Array&) {
+                    end_of_frame_save();
+                    return Variant();
+                },
+                this));
+        }
+        return;
+    }
+    last_save_frame_ = frame;
+    serialise_and_submit();
+}
+
+void SavingManager::defer_save_while_loading() {
+    save_requested_while_loading_ = true;
+    Logger::warn("[SavingManager] 存档加载期间收到保存请求，已推迟到加载完成后执行");
+}
+
+void SavingManager::end_of_frame_save() {
+    end_of_frame_save_scheduled_ = false;
+    // A load that began after the requests of this frame holds the save back as well.
+    if (loading_ && DEFER_SAVE_WHILE_LOADING) {
+        defer_save_while_loading();
+        return;
+    }
+    serialise_and_submit();
+}
+
+void SavingManager::serialise_and_submit() {
+    if (deleted_slots_.count(save_slot)) {
+        Logger::warn(format("[SavingManager] 存档 %s 已删除，创建或加载存档前不再写入", save_slot));
+        return;
+    }
+    submit(serialise());
+}
+
+Bytes SavingManager::serialise() const {
+    Bytes blob;
+    blob.reserve(last_blob_size_ + last_blob_size_ / 8);
+    SceneTree* tree = get_tree();
+    if (!tree) return blob;
+    const Array no_args;
+    for (Node* node : tree->get_nodes_in_group(PERSIST_GROUP)) {
+        if (node->get_scene_file_path().empty()) {
+            print_line(format("persistent node '%s' is not an instanced scene, skipped", node->get_name()));
+            continue;
+        }
+        const MethodInfo* get_save_data = node->class_info().find_method("get_save_data");
+        if (!get_save_data) {
+            print_line(format("[SavingManager] persistent node '%s' gives no save record, skipped",
+                              node->get_name()));
+            continue;
+        }
+        SaveFile::append_record(blob, get_save_data->fn(node, no_args).as_dict(), save_json);
+    }
+    last_blob_size_ = blob.size();
+    return blob;
+}
+
+void SavingManager::submit(Bytes blob) {
+    String path = slot_file_path(save_slot);
+    bool was_active;
+    {
+        MutexLock lock(writer_->mutex);
+        bool replaced = false;
+        for (auto& [file, waiting] : writer_->pending)
+            if (file == path) {
+                waiting = std::move(blob);
+                replaced = true;
+                break;
+            }
+        if (!replaced) writer_->pending.emplace_back(std::move(path), std::move(blob));
+        was_active = writer_->active;
+        writer_->active = true;
+    }
+    if (!was_active)
+        WorkerThreadPool::add_task([w = writer_] { run_writer(w); }, "SavingManager async save write");
+}
+
+void SavingManager::run_writer(std::shared_ptr<Writer> writer) {
+    for (;;) {
+        String path;
+        Bytes blob;
+        {
+            MutexLock lock(writer->mutex);
+            if (writer->pending.empty()) {
+                writer->active = false;
+                return;
+            }
+            path = std::move(writer->pending.front().first);
+            blob = std::move(writer->pending.front().second);
+            writer->pending.erase(writer->pending.begin());
+        }
+        String error;
+        switch (SaveFile::write_atomically(path, blob, &error)) {
+            case SaveFile::WRITE_OK:
+                print_line("game saved");
+                break;
+            case SaveFile::WRITE_OPEN_FAILED:
+            case SaveFile::WRITE_FAILED:
+                Logger::error(format("[SavingManager] 存档写盘失败 %s: %s", path + ".tmp", error));
+                break;
+            case SaveFile::WRITE_RENAME_FAILED:
+                Logger::error(format("[SavingManager] 存档重命名失败 %s -> %s: %s", path + ".tmp", path, error));
+                break;
+        }
+    }
+}
+
+void SavingManager::flush_pending_writes() {
+    for (;;) {
+        {
+            MutexLock lock(writer_->mutex);
+            if (!writer_->active) return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+void SavingManager::on_application_paused() { flush_pending_writes(); }
+
+void SavingManager::_exit_tree() { flush_pending_writes(); }
+
+// ---------------------------------------------------------------------------------------------
+// Loading
+
+namespace {
+
+// Frees every persisting node that no self or proxy record addresses; spawn records re-create them.
+void remove_unaddressed(SceneTree* tree) {
+    std::vector<WeakRef<Node>> members;
+    for (Node* node : tree->get_nodes_in_group(SavingManager::PERSIST_GROUP)) members.emplace_back(node);
+    for (const WeakRef<Node>& ref : members) {
+        Node* node = ref.get();
+        if (!node) continue;
+        Dictionary record;
+        if (node->has_method("get_save_data")) record = node->call("get_save_data").as_dict();
+        if (record.has("self") || record.has("proxy")) continue;
+        if (Node* parent = node->get_parent()) parent->remove_child(node);
+        node->queue_free();
+    }
+}
+
+// The parent of a spawn record when it lies inside the current world, else null (logged).
+Node* spawn_parent(SceneTree* tree, const Dictionary& record) {
+    NodePath path;
+    if (!record_path(record.get("parent"), path)) {
+        Logger::warn("[SavingManager] spawn record without a valid parent path, skipped: " + describe(record));
+        return nullptr;
+    }
+    Node* parent = tree->get_root()->get_node_or_null(path);
+    Node* world = tree->get_current_scene();
+    if (!parent || !world || (parent != world && !world->is_ancestor_of(parent))) {
+        Logger::warn("[SavingManager] spawn parent " + path.str() +
+                     " is not a node of the current world, skipped");
+        return nullptr;
+    }
+    return parent;
+}
+
+}  // namespace
+
+Task SavingManager::load_records(SavingManager* self, std::vector<Dictionary> records) {
+    for (const Dictionary& record : records) {
+        if (record_form(record) != FORM_SPAWN) {
+            self->apply_record(record);
+            continue;
+        }
+        SceneTree* tree = self->get_tree();
+        const Variant filename = record.get("filename");
+        if (!filename.is_string() || !SceneRegistry::is_spawnable(filename.as_string())) {
+            Logger::warn("[SavingManager] spawn record names no spawnable scene, skipped: " + describe(record));
+            continue;
+        }
+        if (!spawn_parent(tree, record)) continue;
+        std::unique_ptr<Node> node(SceneRegistry::instantiate(filename.as_string()));
+        if (!node) {
+            Logger::warn("[SavingManager] scene " + filename.as_string() + " could not be created, skipped");
+            continue;
+        }
+        co_await next_frame();
+        tree = self->get_tree();
+        Node* parent = spawn_parent(tree, record);
+        if (!parent) continue;
+        Node* spawned = node.release();
+        parent->add_child(spawned);
+        self->apply_to(spawned, record);
+    }
+    self->finish_load();
+}
+
+void SavingManager::load_game() {
+    if (loading_) {
+        Logger::warn("[SavingManager] 存档正在加载，忽略重复的加载请求");
+        return;
+    }
+    flush_pending_writes();
+    deleted_slots_.erase(save_slot);
+    const String path = slot_file_path(save_slot);
+    if (!FileAccess::exists(path)) return;
+    loading_ = true;
+    Bytes data;
+    String error;
+    if (!FileAccess::read_bytes(path, data, &error)) {
+        Logger::error(format("[SavingManager] 存档读取失败 %s: %s", path, error));
+        finish_load();
+        return;
+    }
+    SaveFile::ReadResult read = SaveFile::read_records(data, save_json);
+    if (!read.complete)
+        Logger::error(format("[SavingManager] 存档文件 %s 已损坏 (%s)，只加载其前 %d 条记录", path, read.error,
+                             int64_t(read.records.size())));
+    // Only a file that yields records replaces the world's spawned objects.
+    if (!read.records.empty()) remove_unaddressed(get_tree());
+    start_task(this, load_records(this, std::move(read.records)));
+}
+
+void SavingManager::finish_load() {
+    loading_ = false;
+    if (save_requested_while_loading_) {
+        save_requested_while_loading_ = false;
+        Logger::info("[SavingManager] 执行加载期间被推迟的保存");
+        save_game();
+    }
+}
+
+Object* SavingManager::resolve_target(const Dictionary& record) const {
+    Node* root = get_tree()->get_root();
+    NodePath path;
+    switch (record_form(record)) {
+        case FORM_SELF: {
+            if (!record_path(record.get("self"), path)) {
+                Logger::warn("[SavingManager] self record without a valid path, skipped: " + describe(record));
+                return nullptr;
+            }
+            Node* node = root->get_node_or_null(path);
+            if (!node) Logger::warn("[SavingManager] no node at " + path.str() + ", record skipped");
+            return node;
+        }
+        case FORM_PROXY: {
+            if (!record_path(record.get("proxy"), path)) {
+                Logger::warn("[SavingManager] proxy record without a valid path, skipped: " + describe(record));
+                return nullptr;
+            }
+            Object* target = root->get_node_or_null(path);
+            if (!target) {
+                Logger::warn("[SavingManager] no node at " + path.str() + ", record skipped");
+                return nullptr;
+            }
+            const Variant chain = record.get("proxy_prop");
+            if (!chain.is_string()) {
+                Logger::warn("[SavingManager] proxy record without a property chain, skipped: " + describe(record));
+                return nullptr;
+            }
+            const String& text = chain.as_string();
+            size_t start = 0;
+            for (;;) {
+                size_t dot = text.find('.', start);
+                String name = text.substr(start, dot == String::npos ? String::npos : dot - start);
+                Object* next = target->has_property(name) ? target->get(name).as_object() : nullptr;
+                if (!next) {
+                    Logger::warn(format("[SavingManager] proxy chain %s stops at '%s' of %s, record skipped", text,
+                                        name, target->get_class()));
+                    return nullptr;
+                }
+                target = next;
+                if (dot == String::npos) break;
+                start = dot + 1;
+            }
+            return target;
+        }
+        default:
+            return nullptr;
+    }
+}
+
+bool SavingManager::apply_record(const Dictionary& record) {
+    RecordForm form = record_form(record);
+    if (form == FORM_NONE) return false;  // an empty or unaddressed record is ignored
+    if (form == FORM_SPAWN) {
+        Logger::warn("[SavingManager] spawn records are applied by the load only");
+        return false;
+    }
+    Object* target = resolve_target(record);
+    if (!target) return false;
+    apply_to(target, record);
+    return true;
+}
+
+void SavingManager::apply_to(Object* target, const Dictionary& record) {
+    if (target->has_method("load_save_data")) {
+        target->call("load_save_data", Array{Variant(record)});
+        return;
+    }
+    for (const auto& [key, value] : record) {
+        if (!key.is_string() || is_reserved_key(key.as_string())) continue;
+        const String& name = key.as_string();
+        const PropertyInfo* prop = target->class_info().find_property(name);
+        if (!prop) continue;  // names no field
+        if (!prop->stored() || !prop->setter) {
+            Logger::warn(format("[SavingManager] %s.%s is not a stored property, skipped", target->get_class(), name));
+            continue;
+        }
+        Variant converted;
+        if (!coerce_to_property(prop->type, value, converted)) {
+            Logger::warn(format("[SavingManager] %s.%s expects %s, the record holds %s; skipped", target->get_class(),
+                                name, Variant::type_name(prop->type), Variant::type_name(value.get_type())));
+            continue;
+        }
+        prop->setter(target, converted);
+    }
+    const Variant x = record.get("pos_x"), y = record.get("pos_y");
+    if (x.is_num() && y.is_num() && target->has_property("global_position"))
+        target->set("global_position", Variant(Vector2(x.to_float(), y.to_float())));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Slots and metadata
+
+bool SavingManager::slot_exists(const String& slot_name) const {
+    return FileAccess::exists(slot_file_path(slot_name));
+}
+
+int SavingManager::get_slot_count() const {
+    int count = 0;
+    for (int i = 1; i <= MAX_SLOTS; ++i) count += slot_exists(std::to_string(i)) ? 1 : 0;
+    return count;
+}
+
+Array SavingManager::get_all_slots() {
+    flush_pending_writes();
+    Dictionary metadata = _load_metadata();
+    Array slots;
+    for (int i = 1; i <= MAX_SLOTS; ++i) {
+        const String slot = std::to_string(i);
+        Dictionary entry = metadata.get(slot).as_dict();
+        const Variant created = entry.get("created_at", "");
+        const Variant name = entry.get("display_name", format("存档 %s", slot));
+        slots.push_back(Dictionary{{"slot", slot},
+                                   {"exists", slot_exists(slot)},
+                                   {"created_at", created},
+                                   {"display_name", name}});
+    }
+    return slots;
+}
+
+String SavingManager::create_new_slot() {
+    String slot;
+    for (const Variant& entry : get_all_slots())
+        if (!entry.as_dict().get("exists").to_bool()) {
+            slot = entry.as_dict().get("slot").as_string();
+            break;
+        }
+    if (slot.empty()) return "";
+    save_slot = slot;
+    deleted_slots_.erase(slot);
+    Dictionary metadata = _load_metadata();
+    metadata[slot] = Dictionary{{"created_at", Clock::local_datetime_string()},
+                                {"display_name", format("存档 %s", slot)}};
+    _save_metadata(metadata);
+    save_game();
+    print_line(format("新存档 %s 已创建", slot));
+    return slot;
+}
+
+bool SavingManager::delete_slot(const String& slot_name) {
+    flush_pending_writes();
+    ConfigUtils::erase_section("Guide_" + slot_name);
+    ConfigUtils::erase_section("Task_" + slot_name);
+    ConfigUtils::erase_section("Difficulty_" + slot_name);
+    deleted_slots_.insert(slot_name);
+    const String path = slot_file_path(slot_name);
+    if (!FileAccess::exists(path)) return false;
+    String error;
+    if (!FileAccess::remove(path, &error)) {
+        print_error(format("删除存档失败: %s", error));
+        return false;
+    }
+    Dictionary metadata = _load_metadata();
+    metadata.erase(slot_name);
+    _save_metadata(metadata);
+    print_line(format("存档 %s 已删除", slot_name));
+    return true;
+}
+
+Dictionary SavingManager::_load_metadata() const {
+    String text;
+    if (!FileAccess::read_text(Paths::user_path(METADATA_FILE), text)) return Dictionary();
+    Variant parsed = JSON::parse(text);
+    return parsed.is_dict() ? parsed.as_dict() : Dictionary();
+}
+
+void SavingManager::_save_metadata(const Dictionary& metadata) {
+    String error;
+    if (!FileAccess::replace_atomically(Paths::user_path(METADATA_FILE), JSON::stringify(Variant(metadata), "\t", true),
+                                        &error))
+        Logger::error(format("[SavingManager] 存档列表写入失败 %s: %s", String(METADATA_FILE), error));
+}
+
+void SavingManager::bind_members(ClassBinder& b) {
+    b.property("save_slot", &SavingManager::save_slot, PROPERTY_NONE);
+    b.property("save_json", &SavingManager::save_json, PROPERTY_NONE);
+    b.method("set_slot", &SavingManager::set_slot);
+    b.method("save_game", &SavingManager::save_game);
+    b.method("load_game", &SavingManager::load_game);
+    b.method("is_loading", &SavingManager::is_loading);
+    b.method("flush_pending_writes", &SavingManager::flush_pending_writes);
+    b.method("get_all_slots", &SavingManager::get_all_slots);
+    b.method("slot_exists", &SavingManager::slot_exists);
+    b.method("create_new_slot", &SavingManager::create_new_slot);
+    b.method("delete_slot", &SavingManager::delete_slot);
+    b.method("get_slot_count", &SavingManager::get_slot_count);
+    b.method("_load_metadata", &SavingManager::_load_metadata);
+    b.method("_save_metadata", &SavingManager::_save_metadata);
+    b.method("on_application_paused", &SavingManager::on_application_paused);
+}
+
+REGISTER_CLASS(SavingManager);

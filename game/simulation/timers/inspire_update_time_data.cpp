@@ -1,0 +1,31 @@
+#include "game/simulation/timers/inspire_update_time_data.h"
+
+#include "engine/core/random.h"
+
+void InspireUpdateTimeData::consume_time(double t) {
+    if (t > MAX_COUNTED_TICK) return;
+    set_current_time(current_time_ - t / 15.0);
+    check_and_update();
+}
+
+void InspireUpdateTimeData::check_and_update() {
+    if (current_time_ >= 0.0 || !period_valid()) return;
+    current_update_time = Random::randf_range(cool_down_time, update_time);
+    set_current_time(current_update_time);
+    enabled = false;
+    emit_signal("trigger_inspire");
+}
+
+Dictionary InspireUpdateTimeData::get_save_data() {
+    Dictionary d = base_save_data();
+    d["current_update_time"] = current_update_time;
+    return d;
+}
+
+void InspireUpdateTimeData::bind_members(ClassBinder& b) {
+    b.property("cool_down_time", &InspireUpdateTimeData::cool_down_time);
+    b.property("current_update_time", &InspireUpdateTimeData::current_update_time);
+    b.signal("trigger_inspire");
+}
+
+REGISTER_CLASS(InspireUpdateTimeData);

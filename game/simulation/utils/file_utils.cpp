@@ -1,0 +1,201 @@
+#include "game/simulation/utils/file_utils.h"
+
+#include "engine/core/file_access.h"
+#include "engine/core/json.h"
+#include "engine/core/paths.h"
+#include "engine/core/print.h"
+#include "engine/core/random.h"
+#include "engine/scene/resource_loader.h"
+#include "game/simulation/services/logger.h"
+
+namespace {
+bool ends_with(const String& s, const String& suffix) {
+    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+String join_path(const String& dir, const String& name) {
+    if (dir.empty()) return name;
+    return dir.back() == '/' ? dir + name : dir + "/" + name;
+}
+
+String last_segment(const String& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == String::npos ? path : path.substr(slash + 1);
+}
+
+// Values in the form the record loader reads back.
+Variant to_record_value(const Variant& v) {
+    switch (v.get_type()) {
+        case Variant::VECTOR2: return Array{v.as_vector2().x, v.as_vector2().y};
+        case Variant::VECTOR2I: return Array{v.as_vector2i().x, v.as_vector2i().y};
+        case Variant::RECT2: {
+            const Rect2 r = v.as_rect2();
+            return Array{r.position.x, r.position.y, r.size.x, r.size.y};
+        }
+        case Variant::COLOR: {
+            const Color c = v.as_color();
+            return Array{c.r, c.g, c.b, c.a};
+        }
+        case Variant::OBJECT: {
+            const auto* sub = dynamic_cast<const Resource*>(v.as_object());
+            if (!sub) return Variant();
+            if (!sub->get_path().empty()) return sub->get_path();
+            return FileUtils::record_to_dict(*sub);
+        }
+        case Variant::ARRAY: {
+            Array out;
+            for (const Variant& e : v.as_array()) out.push_back(to_record_value(e));
+            return out;
+        }
+        case Variant::DICTIONARY: {
+            Dictionary out;
+            for (const auto& [k, e] : v.as_dict()) out[k] = to_record_value(e);
+            return out;
+        }
+        default: return v;
+    }
+}
+}  // namespace
+
+String FileUtils::resolve_path(const String& path) {
+    if (!path.empty() && path[0] == '/') return path;
+    if (path.compare(0, 7, "user://") == 0) return Paths::user_path(path);
+    return Paths::content_path(path);
+}
+
+Array FileUtils::read_csv(const String& path) {
+    String text;
+    if (!FileAccess::read_text(resolve_path(path), text)) {
+        Logger::error(format("No CSV found: %s", path));
+        return Array();
+    }
+    return parse_csv(text);
+}
+
+Variant FileUtils::read_json(const String& path) {
+    String text;
+    if (!FileAccess::read_text(resolve_path(path), text)) {
+        print_error(format("无法打开文件: %s", path));
+        return Variant();
+    }
+    String error;
+    int line = 0;
+    Variant data = JSON::parse(text, &error, &line);
+    if (data.is_nil() && !error.empty()) Logger::error(format("[FileUtils] %s:%d: %s", path, line, error));
+    return data;
+}
+
+Dictionary FileUtils::record_to_dict(const Resource& data) {
+    Dictionary out;
+    out[ResourceLoader::CLASS_KEY] = data.get_class();
+    for (const PropertyInfo* p : data.get_property_list())
+        if (p->stored()) out[p->name] = to_record_value(data.get(p->name));
+    return out;
+}
+
+bool FileUtils::_save_to_resource(const Ref<Resource>& data, const String& path) {
+    const String name = last_segment(path);
+    const String file = ResourceLoader::record_file(path);
+    String error;
+    bool ok = false;
+    if (!data.is_valid())
+        error = "no record";
+    else if (file.empty())
+        error = "unusable record path";
+    else {
+        const size_t slash = file.find_last_of('/');
+        if (slash != String::npos) FileAccess::make_dirs(file.substr(0, slash));
+        ok = FileAccess::replace_atomically(file, JSON::stringify(record_to_dict(*data), "\t") + "\n", &error);
+    }
+    if (ok)
+        Logger::info(format("[%s] 保存成功: %s", name, path));
+    else
+        Logger::error(format("[%s] 保存失败，错误代码: %s", name, error));
+    return ok;
+}
+
+std::vector<String> FileUtils::get_tres_files_in_folder(const String& path) {
+    std::vector<String> out;
+    const String dir = resolve_path(path);
+    if (!FileAccess::dir_exists(dir)) return out;
+    for (const String& name : FileAccess::list_dir(dir))
+        if (ends_with(name, ".json")) out.push_back(join_path(path, name));
+    return out;
+}
+
+String FileUtils::get_random_image_from_folder(const String& path) {
+    std::vector<String> images;
+    for (const String& name : FileAccess::list_dir(resolve_path(path)))
+        if (ends_with(name, ".png") || ends_with(name, ".jpg") || ends_with(name, ".webp"))
+            images.push_back(name);
+    if (images.empty()) return String();
+    return join_path(path, images[size_t(Random::randi_range(0, int64_t(images.size()) - 1))]);
+}
+
+std::vector<std::vector<String>> FileUtils::parse_csv_rows(const String& text) {
+    std::vector<std::vector<String>> rows;
+    std::vector<String> row;
+    String field;
+    bool in_quotes = false;
+    bool row_has_content = false;  // a line with no characters is an empty row, not one empty field
+    size_t i = 0;
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) i = 3;  // byte-order mark of spreadsheet exports
+    auto end_row = [&] {
+        if (row_has_content) {
+            row.push_back(std::move(field));
+            rows.push_back(std::move(row));
+        } else {
+            rows.emplace_back();
+        }
+        row = {};
+        field.clear();
+        row_has_content = false;
+    };
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (in_quotes) {
+            if (c == '"') {
+                if (i + 1 < text.size() && text[i + 1] == '"') {
+                    field.push_back('"');
+                    ++i;
+                } else {
+                    in_quotes = false;
+                }
+            } else {
+                field.push_back(c);
+            }
+            continue;
+        }
+        if (c == '"' && field.empty()) {
+            in_quotes = true;
+            row_has_content = true;
+        } else if (c == ',') {
+            row.push_back(std::move(field));
+            field.clear();
+            row_has_content = true;
+        } else if (c == '\n' || c == '\r') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            end_row();
+        } else {
+            field.push_back(c);
+            row_has_content = true;
+        }
+    }
+    if (row_has_content || in_quotes) end_row();
+    return rows;
+}
+
+Array FileUtils::parse_csv(const String& text) {
+    Array records;
+    const std::vector<std::vector<String>> rows = parse_csv_rows(text);
+    if (rows.empty()) return records;
+    const std::vector<String>& header = rows.front();
+    for (size_t r = 1; r < rows.size(); ++r) {
+        const std::vector<String>& row = rows[r];
+        if (row.size() != header.size() || header.empty()) continue;
+        Dictionary record;
+        for (size_t c = 0; c < header.size(); ++c) record[header[c]] = row[c];
+        records.push_back(record);
+    }
+    return records;
+}

@@ -1,0 +1,119 @@
+// A small world for the save tests: a temporary user folder, a scene tree with the saving
+// manager as autoload and a current scene "World", and persist nodes of every record form.
+#pragma once
+
+#include <atomic>
+#include <mutex>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/scene/node_2d.h"
+#include "engine/scene/scene_tree.h"
+#include "game/simulation/saving/saving_manager.h"
+
+// A self record whose fields the loader sets (no load_save_data).
+class SavingTestCounter : public Node2D {
+    OBJ_CLASS(SavingTestCounter, Node2D)
+
+public:
+    int64_t value = 0;
+    String label;
+    double ratio = 0.0;
+    String padding;
+    int64_t secret = 0;  // reflected, not stored
+    static inline std::atomic<int> save_calls{0};
+
+    Dictionary get_save_data();
+    static void bind_members(ClassBinder& b);
+};
+
+// A spawn record: re-created from its scene on load.
+class SavingTestPet : public Node {
+    OBJ_CLASS(SavingTestPet, Node)
+
+public:
+    static constexpr const char* SCENE = "res://test/saving/pet.tscn";
+    static constexpr const char* FIXED_SCENE = "res://test/saving/statue.tscn";  // not spawnable
+    int64_t hunger = 10;
+    int ready_count = 0;
+    int64_t hunger_at_ready = -1;
+
+    void _ready() override;
+    Dictionary get_save_data();
+    static void bind_members(ClassBinder& b);
+};
+
+// A self record with its own load operation; notes when its data arrives and may ask for a
+// save while the load runs.
+class SavingTestRecorder : public Node {
+    OBJ_CLASS(SavingTestRecorder, Node)
+
+public:
+    String note;
+    bool save_on_load = false;
+    std::vector<uint64_t> load_frames;
+
+    Dictionary get_save_data();
+    void load_save_data(const Dictionary& data);
+    static void bind_members(ClassBinder& b);
+};
+
+// The object a proxy record reaches through the holder's "stats" property.
+class SavingTestStats : public RefCounted {
+    OBJ_CLASS(SavingTestStats, RefCounted)
+
+public:
+    int64_t level = 1;
+    static void bind_members(ClassBinder& b);
+};
+
+class SavingTestHolder : public Node {
+    OBJ_CLASS(SavingTestHolder, Node)
+
+public:
+    Ref<SavingTestStats> stats = Ref<SavingTestStats>::make();
+    String title = "holder";
+
+    Dictionary get_save_data();
+    static void bind_members(ClassBinder& b);
+};
+
+// Lines written to the engine's channels while it lives (any thread).
+class SavingLogCapture {
+public:
+    SavingLogCapture();
+    ~SavingLogCapture();
+    int count(const String& needle) const;
+    std::vector<String> lines() const;
+
+private:
+    int handle_;
+    mutable std::mutex mutex_;
+    std::vector<String> lines_;
+};
+
+class SavingWorld {
+public:
+    SavingWorld();
+    ~SavingWorld();
+
+    // Persist nodes built like scene instances (scene file path set).
+    SavingTestCounter* add_counter(const String& name, Node* parent = nullptr);
+    SavingTestPet* add_pet(const String& name, Node* parent = nullptr);
+    SavingTestRecorder* add_recorder(const String& name, Node* parent = nullptr);
+    SavingTestHolder* add_holder(const String& name, Node* parent = nullptr);
+
+    void step(int frames = 1);
+    // Starts the load and steps frames until it ends (at most max_frames); false if it did not.
+    bool load(int max_frames = 30);
+    // The records of a slot file as read back.
+    std::vector<Dictionary> read_slot(const String& slot = "1") const;
+    String slot_path(const String& slot = "1") const;
+    Bytes slot_bytes(const String& slot = "1") const;
+    void write_slot(const Bytes& data, const String& slot = "1") const;
+
+    String dir;
+    SceneTree* tree = nullptr;
+    SavingManager* saving = nullptr;
+    Node* world = nullptr;
+};
