@@ -123,6 +123,11 @@ void add_panels(Theme& t) {
     t.set_stylebox("panel", GameTheme::DIALOG, shadowed(box(CREAM, 18, 24, 20, 2), 14, 5));
     t.set_stylebox("panel", GameTheme::CARD, box(SAND, 10, 10, 8, 1));
     t.set_stylebox("panel", GameTheme::TOAST, shadowed(box(CREAM, 22, 20, 10, 2, ACCENT_LIGHT), 8, 3));
+    // The toast kinds, named by their style records: one border colour each.
+    const std::pair<const char*, Color> toast_kinds[] = {
+        {"info", ACCENT_LIGHT}, {"success", SUCCESS}, {"warning", WARNING}, {"error", ERROR_RED}};
+    for (const auto& [kind, border] : toast_kinds)
+        t.set_stylebox(kind, GameTheme::TOAST, shadowed(box(CREAM, 22, 20, 10, 3, border), 8, 3));
     t.set_stylebox("panel", GameTheme::BUBBLE, shadowed(box(CREAM, 12, 14, 10, 2, ACCENT_LIGHT), 8, 3));
     t.set_stylebox("panel", GameTheme::DIM, box(Color(0.2, 0.13, 0.07, 0.35), 0, 0, 0));
     t.set_stylebox("panel", "PopupPanel", shadowed(box(CREAM, 14, 10, 10, 2, ACCENT_LIGHT), 8, 3));

@@ -8,6 +8,7 @@
 #include "game/simulation/services/http_utils.h"
 #include "game/simulation/saving/saving_manager.h"
 #include "game/simulation/services/signal_manager.h"
+#include "game/simulation/services/toast_manager.h"
 
 void register_simulation_autoloads(SceneTree* tree) {
     if (!tree) return;
@@ -22,6 +23,7 @@ void register_simulation_autoloads(SceneTree* tree) {
         return gs;
     });
     add("SignalManager", [] { return new SignalManager(); });
+    add("ToastManager", [] { return new ToastManager(); });
     add("SavingManager", [] { return new SavingManager(); });
     add("HttpUtils", [] { return new HttpUtils(); });
     add("BuffHandler", [] { return new BuffHandler(); });
