@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/message_queue.h"
 #include "engine/scene/canvas_layer.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/timer.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/label.h"
-#include "game/simulation/logger.h"
+#include "game/simulation/services/logger.h"
 #include "game/simulation/services/toast_view.h"
 
 namespace {
