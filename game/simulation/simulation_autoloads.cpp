@@ -9,6 +9,7 @@
 #include "game/simulation/saving/saving_manager.h"
 #include "game/simulation/services/signal_manager.h"
 #include "game/simulation/services/toast_manager.h"
+#include "game/simulation/services/zoom_manager.h"
 
 void register_simulation_autoloads(SceneTree* tree) {
     if (!tree) return;
@@ -25,6 +26,7 @@ void register_simulation_autoloads(SceneTree* tree) {
     add("SignalManager", [] { return new SignalManager(); });
     add("ToastManager", [] { return new ToastManager(); });
     add("SavingManager", [] { return new SavingManager(); });
+    add("ZoomManager", [] { return new ZoomManager(); });
     add("HttpUtils", [] { return new HttpUtils(); });
     add("BuffHandler", [] { return new BuffHandler(); });
     add("MenuManager", [] { return new MenuManager(); });

@@ -1,0 +1,39 @@
+#include "game/simulation/weather/rain_layer.h"
+
+#include <cmath>
+
+#include "game/simulation/game_system.h"
+
+REGISTER_CLASS(RainLayer);
+
+void RainLayer::_ready() { start_task(this, connect_later()); }
+
+Task RainLayer::connect_later() {
+    co_await next_frame();
+    GameSystem* gs = GameSystem::get();
+    if (Node* ws = gs ? gs->weather_system.get() : nullptr)
+        ws->connect("on_update_weather", Callable(this, "on_update_weather"));
+}
+
+void RainLayer::on_update_weather(const String& weather_name) { set_visible(rain_weather.has(weather_name)); }
+
+void RainLayer::_process(double delta) { time_ += delta; }
+
+void RainLayer::_draw(Renderer& r) {
+    // Each drop falls at its own speed from its own column; a fixed hash keeps them steady.
+    constexpr double FALL = 900.0, LENGTH = 26.0, SLANT = 0.18;
+    for (int i = 0; i < drops; ++i) {
+        double u = std::fmod(i * 0.6180339887, 1.0), v = std::fmod(i * 0.7548776662, 1.0);
+        double speed = FALL * (0.8 + 0.4 * v);
+        double y = std::fmod(v * area.size.y + time_ * speed, area.size.y);
+        double x = std::fmod(u * area.size.x + y * SLANT, area.size.x);
+        Vector2 top = area.position + Vector2(x, y);
+        r.draw_line(top, top + Vector2(LENGTH * SLANT, LENGTH), color, 2.0);
+    }
+}
+
+void RainLayer::bind_members(ClassBinder& b) {
+    b.property("rain_weather", &RainLayer::rain_weather);
+    b.property("area", &RainLayer::area);
+    b.method("on_update_weather", &RainLayer::on_update_weather);
+}

@@ -1,0 +1,33 @@
+#include "game/simulation/weather/sun_light_change.h"
+
+#include <algorithm>
+#include <cmath>
+
+REGISTER_CLASS(SunLightChange);
+
+void SunLightChange::_ready() {
+    sun_light = WeakRef<PointLight2D>(get_node_as<PointLight2D>(NodePath("SunLight")));
+    daylight = WeakRef<CanvasModulate>(get_node_as<CanvasModulate>(NodePath("Daylight")));
+    apply();
+}
+
+void SunLightChange::set_sun_light_intense(double v) {
+    intense_ = std::clamp(v, 0.0, 1.0);
+    apply();
+}
+
+void SunLightChange::apply() {
+    if (PointLight2D* light = sun_light.get()) light->energy = intense_;
+    // The square root keeps mornings and evenings bright; only the hours near midnight are dark.
+    if (CanvasModulate* tint = daylight.get()) tint->set_color(night_tint.lerp(day_tint, std::sqrt(intense_)));
+}
+
+void SunLightChange::bind_members(ClassBinder& b) {
+    b.property_fn(
+        "sun_light_intense", Variant::FLOAT,
+        [](const Object* o) { return Variant(static_cast<const SunLightChange*>(o)->intense_); },
+        [](Object* o, const Variant& v) { static_cast<SunLightChange*>(o)->set_sun_light_intense(v.to_float()); },
+        PROPERTY_STORED);
+    b.property("night_tint", &SunLightChange::night_tint);
+    b.property("day_tint", &SunLightChange::day_tint);
+}

@@ -1,0 +1,27 @@
+// The root of a house scene: which NPCs may visit this house and which weathers may occur
+// here. It hands both lists to the NPC and weather systems one frame after it starts.
+#pragma once
+
+#include "engine/scene/coroutine.h"
+#include "engine/scene/node_2d.h"
+
+class HouseRoot : public Node2D {
+    OBJ_CLASS(HouseRoot, Node2D)
+
+public:
+    // NPC scene paths that may visit.
+    Array available_npc;
+    // Weather names (weather state names) that may occur here.
+    Array available_weather;
+
+    // available_npc as {scene path: 1}, made when the house starts.
+    Dictionary get_available_npc_dict() const { return npc_dict_; }
+
+    void _ready() override;
+
+    static void bind_members(ClassBinder& b);
+
+private:
+    Task hand_over();
+    Dictionary npc_dict_;
+};

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/random.h"
+#include "engine/scene/collision_shape_2d.h"
+#include "engine/scene/physics_body_2d.h"
+#include "engine/scene/scene_tree.h"
+#include "game/characters/player.h"
+#include "game/simulation/game_system.h"
+#include "game/simulation/simulation_autoloads.h"
+#include "game/simulation/world/house_marker.h"
+#include "game/simulation/world/house_root.h"
+#include "game/simulation/world/in_room_area.h"
+#include "game/simulation/world/room.h"
+#include "game/simulation/world/scaled_ow_scene.h"
+#include "game/simulation/world/stair_area.h"
+#include "game/simulation/world/wander_region.h"
+#include "game/simulation/world/world_node.h"
+
+namespace {
+
+// The NPC system as the world sees it: event points and the allowed visitors.
+class FakeNpcSystem : public Node {
+    OBJ_CLASS(FakeNpcSystem, Node)
+
+public:
+    Dictionary npc_event_points;
+    Dictionary allowed;
+    int handed = 0;
+    void safe_set_avanpc(const Dictionary& d) {
+        allowed = d;
+        ++handed;
+    }
+    static void bind_members(ClassBinder& b) {
+        b.property("npc_event_points", &FakeNpcSystem::npc_event_points);
+        b.method("safe_set_avanpc", &FakeNpcSystem::safe_set_avanpc);
+    }
+};
+REGISTER_CLASS(FakeNpcSystem);
+
+class FakeWeatherSystem : public Node {
+    OBJ_CLASS(FakeWeatherSystem, Node)
+
+public:
+    Array weathers;
+    void set_available_weathers(const Array& a) { weathers = a; }
+    static void bind_members(ClassBinder& b) { b.method("set_available_weathers", &FakeWeatherSystem::set_available_weathers); }
+};
+REGISTER_CLASS(FakeWeatherSystem);
+
+// A character body that remembers the hit boxes it stands in.
+class Walker : public CharacterBody2D {
+    OBJ_CLASS(Walker, CharacterBody2D)
+
+public:
+    std::vector<String> log;
+    void enter_hit_box(Object* area) { log.push_back(String("+") + area->get_class()); }
+    void exit_hit_box(Object* area) { log.push_back(String("-") + area->get_class()); }
+    static void bind_members(ClassBinder& b) {
+        b.method("enter_hit_box", &Walker::enter_hit_box);
+        b.method("exit_hit_box", &Walker::exit_hit_box);
+    }
+};
+REGISTER_CLASS(Walker);
+
+template <typename T>
+T* add(Node* parent, Node* owner, const String& name, Vector2 pos = {}) {
+    T* n = new T();
+    n->set_name(name);
+    n->set_position(pos);
+    parent->add_child(n);
+    n->set_owner(owner);
+    n->set_unique_name_in_owner(true);
+    return n;
+}
+
+class WorldScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tree = new SceneTree();
+        register_simulation_autoloads(tree);
+        gs = GameSystem::get();
+        npc = new FakeNpcSystem();
+        weather = new FakeWeatherSystem();
+        tree->get_root()->add_child(npc);
+        tree->get_root()->add_child(weather);
+        gs->npc_system = WeakRef<Node>(npc);
+        gs->weather_system = WeakRef<Node>(weather);
+    }
+    void TearDown() override { delete tree; }
+
+    // A world node with every marker at (index x 10, 0).
+    WorldNode* make_world() {
+        auto* world = new WorldNode();
+        const char* names[] = {"home_spawn_point", "room_spawn_point", "outside_spawn_point", "sleep_point",
+                               "outside_scene_parent", "pet_spawn_point1", "pet_spawn_point2", "character_parent",
+                               "effect_parent", "npc_spawn_point1", "npc_spawn_point2", "npc_visit_point"};
+        double x = 0;
+        for (const char* n : names) add<Node2D>(world, world, n, {x += 10, 0});
+        return world;
+    }
+
+    SceneTree* tree = nullptr;
+    GameSystem* gs = nullptr;
+    FakeNpcSystem* npc = nullptr;
+    FakeWeatherSystem* weather = nullptr;
+};
+
+}  // namespace
+
+TEST_F(WorldScene, WorldRegistersMarkersAndHousesMoveThem) {
+    WorldNode* world = make_world();
+    // A house with a home spawn marker, an NPC marker and a root with its lists.
+    auto* house = new HouseRoot();
+    house->available_npc = Array{"scene/NPC/npc_01", "scene/NPC/npc_02"};
+    house->available_weather = Array{"sunny", "rainy"};
+    auto* home = new HouseMarker(HouseMarker::HOME_SPAWN);
+    home->set_position({500, 60});
+    auto* npc1 = new HouseMarker(HouseMarker::NPC_SPAWN1);
+    npc1->set_position({-700, 90});
+    house->add_child(home);
+    house->add_child(npc1);
+    house->set_position({100, 0});
+    world->add_child(house);
+    tree->get_root()->add_child(world);
+
+    EXPECT_EQ(gs->home_spawn_point.get()->get_name(), "home_spawn_point");
+    EXPECT_EQ(gs->effect_parent.get()->get_name(), "effect_parent");
+    EXPECT_EQ(gs->outside_scene_parent.get()->get_name(), "outside_scene_parent");
+    EXPECT_TRUE(npc->npc_event_points.empty());
+
+    tree->step(1.0 / 60);  // one frame: event points, home marker, house lists
+    EXPECT_EQ(npc->npc_event_points.size(), 3u);
+    auto* point1 = variant_as<Node2D>(npc->npc_event_points.get("npc_spawn_ponit1", Variant()));
+    ASSERT_NE(point1, nullptr);
+    EXPECT_EQ(point1->get_name(), "npc_spawn_point1");
+    EXPECT_EQ(static_cast<Node2D*>(gs->home_spawn_point.get())->get_global_position(), Vector2(600, 60));
+    EXPECT_EQ(point1->get_global_position(), Vector2(100, 0));  // NPC markers wait a frame longer
+    EXPECT_EQ(npc->handed, 1);
+    EXPECT_EQ(npc->allowed, (Dictionary{{"scene/NPC/npc_01", 1}, {"scene/NPC/npc_02", 1}}));
+    EXPECT_EQ(weather->weathers, (Array{"sunny", "rainy"}));
+
+    tree->step(1.0 / 60);
+    EXPECT_EQ(point1->get_global_position(), Vector2(-600, 90));
+    // Markers the house lacks leave the world's nodes where the world put them.
+    EXPECT_EQ(static_cast<Node2D*>(gs->room_spawn_point.get())->get_global_position(), Vector2(20, 0));
+}
+
+TEST_F(WorldScene, RoomsWallpaperAndCurrentRoom) {
+    auto* bare = new Room();
+    tree->get_root()->add_child(bare);
+    EXPECT_EQ(gs->current_room.get(), nullptr);
+    EXPECT_FALSE(bare->set_background(Ref<Texture>()));
+
+    auto* room = new Room();
+    auto* wp = new Sprite2D();
+    wp->set_name("WP");
+    room->add_child(wp);
+    tree->get_root()->add_child(room);
+    EXPECT_EQ(gs->current_room.get(), room);
+    Ref<Texture> tex(new Texture());
+    EXPECT_TRUE(room->set_background(tex));
+    EXPECT_EQ(room->get_background(), tex);
+    EXPECT_EQ(room->get_background_sprite(), wp);
+}
+
+TEST_F(WorldScene, WanderRegionsGiveReachablePointsWhileInTheTree) {
+    EXPECT_EQ(Player::get_random_target_pos(), Vector2());
+    auto* a = new WanderRegion();
+    a->set_outline({{0, 0}, {100, 0}, {100, 50}, {0, 50}});
+    a->set_position({1000, 0});
+    auto* b = new WanderRegion();
+    b->set_outline({{0, 0}, {40, 0}, {40, 40}, {0, 40}});
+    b->set_position({-500, -500});
+    tree->get_root()->add_child(a);
+    tree->get_root()->add_child(b);
+    EXPECT_EQ(gs->region_data.get(WanderRegion::REGION_KEY, Array()).as_array().size(), 2u);
+    Random::seed(3);
+    int in_a = 0;
+    for (int i = 0; i < 200; ++i) {
+        Vector2 p = Player::get_random_target_pos();
+        ASSERT_TRUE(a->has_point(p) || b->has_point(p));
+        in_a += a->has_point(p);
+    }
+    EXPECT_GT(in_a, 60);
+    EXPECT_LT(in_a, 140);
+    tree->get_root()->remove_child(a);
+    delete a;
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(b->has_point(Player::get_random_target_pos()));
+}
+
+TEST_F(WorldScene, CharactersAreToldOfRoomAndStairAreas) {
+    auto make_area = [&](HitBox* area, Vector2 pos) {
+        area->add_child(new CollisionShape2D(Ref<Shape2D>(new RectangleShape2D({100, 100}))));
+        area->set_position(pos);
+        tree->get_root()->add_child(area);
+    };
+    make_area(new InRoomArea(), {0, 0});
+    make_area(new StairArea(), {200, 0});
+    auto* walker = new Walker();
+    walker->collision_layer = 1u << (HitBox::CHARACTER_LAYER - 1);
+    walker->add_child(new CollisionShape2D(Ref<Shape2D>(new CircleShape2D(5))));
+    walker->set_position({-300, 0});
+    tree->get_root()->add_child(walker);
+    for (double x : {0.0, 100.0, 200.0, 400.0}) {
+        walker->set_position({x, 0});
+        tree->step_frames(2);
+    }
+    EXPECT_EQ(walker->log, std::vector<String>({"+InRoomArea", "-InRoomArea", "+StairArea", "-StairArea"}));
+}
+
+TEST_F(WorldScene, OutsideScenesPlaceTheOutsideSpawnPoint) {
+    WorldNode* world = make_world();
+    tree->get_root()->add_child(world);
+    auto* scene = new ScaledOWScene();
+    auto* marker = add<Node2D>(scene, scene, "player_spawn_point", {30, 40});
+    marker->set_scale({0.5, 0.5});
+    scene->set_position({1000, 0});
+    static_cast<Node*>(gs->outside_scene_parent.get())->add_child(scene);
+    auto* spawn = static_cast<Node2D*>(gs->outside_spawn_point.get());
+    EXPECT_EQ(spawn->get_global_position(), Vector2(1080, 40));  // the parent stands at (50, 0)
+    EXPECT_NEAR(spawn->get_global_scale().x, 0.5, 1e-9);
+}
