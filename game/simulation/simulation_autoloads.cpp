@@ -4,6 +4,7 @@
 #include "game/houses/house_manager.h"
 #include "game/interface/menu_manager.h"
 #include "game/items/buff_handler.h"
+#include "game/items/category_manager.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/services/http_utils.h"
 #include "game/simulation/saving/saving_manager.h"
@@ -29,6 +30,7 @@ void register_simulation_autoloads(SceneTree* tree) {
     add("ZoomManager", [] { return new ZoomManager(); });
     add("HttpUtils", [] { return new HttpUtils(); });
     add("BuffHandler", [] { return new BuffHandler(); });
+    add("CategoryManager", [] { return new CategoryManager(); });
     add("MenuManager", [] { return new MenuManager(); });
     add("HouseManager", [] { return new HouseManager(); });
 }

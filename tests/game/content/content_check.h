@@ -12,6 +12,7 @@
 #include "engine/core/json.h"
 #include "engine/core/paths.h"
 #include "engine/core/print.h"
+#include "engine/render/glyph_table.h"
 #include "engine/scene/resource_loader.h"
 #include "game/simulation/utils/file_utils.h"
 
@@ -54,6 +55,8 @@ inline const std::vector<TextKeyField>& text_key_fields() {
         {"TravelData", "travel_name", false},   {"DialogData", "content", true},
         {"DialogData", "correct_answer", true}, {"DialogData", "wrong_answer", true},
         {"BuffData", "buff_name", true},        {"BuffData", "description", true},
+        {"Item", "display_name", false},        {"Item", "description", false},
+        {"Item", "effect", false},
     };
     return fields;
 }
@@ -166,16 +169,21 @@ inline std::vector<String> check_table_widths(const String& dir) {
 }
 
 // Whether a content path ("resource/..." or "res://resource/...") names something: a record, a
-// folder when it ends in "/", or a file of another format by its extension.
+// folder when it ends in "/", a file of another format by its extension, or a picture of the
+// glyph table.
 inline bool reference_resolves(const String& ref) {
     String rel = ref.rfind("res://", 0) == 0 ? ref.substr(6) : ref;
     if (!rel.empty() && rel.back() == '/') return FileAccess::dir_exists(Paths::content_path(rel));
+    if (GlyphTable::find(rel)) return true;
     const size_t slash = rel.find_last_of('/');
     const size_t dot = rel.find_last_of('.');
     const String ext = (dot != String::npos && (slash == String::npos || dot > slash)) ? rel.substr(dot + 1) : "";
     if (ext.empty() || ext == "json" || ext == "tres" || ext == "res") return ResourceLoader::exists(rel);
     return ResourceLoader::normalize_path(rel) != "" && FileAccess::exists(Paths::content_path(rel));
 }
+
+// JSON files under resource/ that are designer seeds, not records.
+inline bool is_json_seed(const String& record_path) { return record_path.find("/default_json/") != String::npos; }
 
 inline bool looks_like_reference(const String& s) {
     return s.rfind("resource/", 0) == 0 || s.rfind("res://resource/", 0) == 0;
@@ -210,6 +218,7 @@ inline RecordReport check_records() {
         lines.push_back(text);
     });
     for (const String& path : ResourceLoader::list_dir("resource", true)) {
+        if (is_json_seed(path)) continue;
         ++out.records;
         String text, error;
         if (!FileAccess::read_text(ResourceLoader::record_file(path), text, &error)) {
@@ -249,13 +258,28 @@ inline RecordReport check_records() {
         }
         for (const TextKeyField& f : text_key_fields()) {
             if (!record->is_class(f.record_class)) continue;
-            const String value = record->get(f.field).to_string();
+            // The field as written: some fields read back translated.
+            const String value = data.get(f.field, record->get(f.field)).to_string();
             if (value.empty() || (f.may_be_plain_text && !looks_like_key(value))) continue;
             out.text_keys.push_back({path + "." + f.field, value});
         }
     }
     remove_print_sink(sink);
     return out;
+}
+
+// The names of the categories and tabs of the category seed, which the category screens show.
+inline std::vector<KeyUse> category_seed_keys() {
+    const String seed = "resource/data/default_json/inventory_categories.json";
+    std::vector<KeyUse> keys;
+    const Variant data = FileUtils::read_json(seed);
+    for (const Variant& c : data.as_dict().get("categories", Array()).as_array()) {
+        const Dictionary category = c.as_dict();
+        keys.push_back({seed + " " + category.get("id", "").to_string(), category.get("display_name", "").to_string()});
+        for (const Variant& t : category.get("tabs", Array()).as_array())
+            keys.push_back({seed + " " + t.as_dict().get("id", "").to_string(), t.as_dict().get("display_name", "").to_string()});
+    }
+    return keys;
 }
 
 // Keys without a zh or en text, one line each.

@@ -167,6 +167,10 @@ TEST_F(GameContent, KeysOfRecordsAndCodeAreTranslated) {
     EXPECT_TRUE(record_keys.empty()) << joined(record_keys);
     const std::vector<String> code_keys = untranslated(tables, code_message_keys());
     EXPECT_TRUE(code_keys.empty()) << joined(code_keys);
+    const std::vector<KeyUse> seed_keys = category_seed_keys();
+    EXPECT_FALSE(seed_keys.empty());
+    const std::vector<String> category_keys = untranslated(tables, seed_keys);
+    EXPECT_TRUE(category_keys.empty()) << joined(category_keys);
 
     // The game's own loader reads the same texts.
     TranslationServer server;

@@ -1,0 +1,132 @@
+#include "engine/render/glyph_table.h"
+
+#include <mutex>
+
+#include "engine/core/file_access.h"
+#include "engine/core/paths.h"
+#include "engine/core/print.h"
+
+namespace {
+
+struct LoadedTable {
+    String root;
+    bool loaded = false;
+    std::vector<GlyphEntry> entries;
+};
+
+LoadedTable& table() {
+    static LoadedTable t;
+    return t;
+}
+
+std::mutex& table_mutex() {
+    static std::mutex m;
+    return m;
+}
+
+// One CSV line into cells; a quoted cell may hold commas and doubled quotes.
+std::vector<String> split_csv_line(const String& line) {
+    std::vector<String> cells(1);
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+                cells.back() += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                cells.back() += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            cells.emplace_back();
+        } else if (c != '\r') {
+            cells.back() += c;
+        }
+    }
+    return cells;
+}
+
+String trim(const String& s) {
+    size_t b = s.find_first_not_of(" \t");
+    if (b == String::npos) return "";
+    return s.substr(b, s.find_last_not_of(" \t") - b + 1);
+}
+
+}  // namespace
+
+String GlyphTable::normalize(const String& picture_path) {
+    String p = picture_path.rfind("res://", 0) == 0 ? picture_path.substr(6) : picture_path;
+    const size_t slash = p.find_last_of('/');
+    const size_t dot = p.find_last_of('.');
+    if (dot != String::npos && (slash == String::npos || dot > slash)) p = p.substr(0, dot);
+    return p;
+}
+
+std::vector<GlyphEntry> GlyphTable::parse(const String& csv_text, const String& origin) {
+    std::vector<GlyphEntry> out;
+    size_t start = 0;
+    int line_no = 0;
+    while (start <= csv_text.size()) {
+        size_t end = csv_text.find('\n', start);
+        if (end == String::npos) end = csv_text.size();
+        const String line = csv_text.substr(start, end - start);
+        start = end + 1;
+        ++line_no;
+        if (line_no == 1 || trim(line).empty()) continue;  // header, blank lines
+        const std::vector<String> cells = split_csv_line(line);
+        const String where = origin + " line " + std::to_string(line_no);
+        if (cells.size() != 4 || trim(cells[0]).empty() || trim(cells[1]).empty()) {
+            print_warning("[GlyphTable] " + where + ": expected path,emoji,background,size; skipped");
+            continue;
+        }
+        GlyphEntry e;
+        const String path = trim(cells[0]);
+        e.path = path.back() == '/' ? path : normalize(path);
+        e.emoji = trim(cells[1]);
+        e.background = Color::from_html(trim(cells[2]).c_str(), Color(0, 0, 0, 0));
+        const String size_text = trim(cells[3]);
+        int size = 0;
+        for (char c : size_text) size = (c >= '0' && c <= '9' && size < 100000) ? size * 10 + (c - '0') : -1;
+        if (size < 8 || size > 1024) {
+            print_warning("[GlyphTable] " + where + ": size must be 8 to 1024; skipped");
+            continue;
+        }
+        e.size = size;
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+std::optional<GlyphEntry> GlyphTable::find(const String& picture_path) {
+    std::lock_guard lock(table_mutex());
+    LoadedTable& t = table();
+    const String root = Paths::content_root();
+    if (!t.loaded || t.root != root) {
+        t.root = root;
+        t.loaded = true;
+        t.entries.clear();
+        String text;
+        const String file = Paths::content_path(TABLE_PATH);
+        if (FileAccess::exists(file) && FileAccess::read_text(file, text)) t.entries = parse(text, file);
+    }
+    const String key = normalize(picture_path);
+    const GlyphEntry* best = nullptr;
+    for (const GlyphEntry& e : t.entries) {
+        if (e.path == key) return e;
+        const bool covers = e.path.back() == '/' ? key.rfind(e.path, 0) == 0
+                                                 : key.size() > e.path.size() && key.rfind(e.path, 0) == 0 &&
+                                                       key[e.path.size()] == '/';
+        if (covers && (!best || e.path.size() > best->path.size())) best = &e;
+    }
+    if (best) return *best;
+    return std::nullopt;
+}
+
+void GlyphTable::reload() {
+    std::lock_guard lock(table_mutex());
+    table().loaded = false;
+}
