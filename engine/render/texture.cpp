@@ -10,6 +10,8 @@
 #include <unordered_set>
 
 #include "engine/core/print.h"
+#include "engine/render/glyph_table.h"
+#include "engine/render/glyph_tile.h"
 #if __has_include("engine/core/paths.h")
 #include "engine/core/paths.h"
 #define LIFESIM_HAVE_PATHS 1
@@ -121,12 +123,25 @@ String TextureCache::resolve_path(const String& path) {
     return content_root_guess() + "/" + path;
 }
 
+String TextureCache::picture_file(const String& path) {
+    if (path.empty()) return "";
+    std::error_code ec;
+    const String file = resolve_path(path);
+    if (std::filesystem::is_regular_file(file, ec)) return file;
+    // A record-style path without extension names its PNG.
+    const size_t slash = path.find_last_of('/');
+    const size_t dot = path.find_last_of('.');
+    if ((dot == String::npos || (slash != String::npos && dot < slash)) &&
+        std::filesystem::is_regular_file(file + ".png", ec))
+        return file + ".png";
+    return "";
+}
+
 bool TextureCache::exists(const String& path) {
     std::lock_guard<std::recursive_mutex> lock(cache_mutex());
     auto it = cache().find(path);
     if (it != cache().end()) return !it->second->is_missing();
-    std::error_code ec;
-    return std::filesystem::is_regular_file(resolve_path(path), ec);
+    return !picture_file(path).empty() || (!path.empty() && GlyphTable::find(path).has_value());
 }
 
 Ref<Texture> TextureCache::load(const String& path) {
@@ -136,11 +151,17 @@ Ref<Texture> TextureCache::load(const String& path) {
     ensure_image_started();
     Ref<Texture> t = Ref<Texture>::make();
     t->path_ = path;
-    String file = resolve_path(path);
-    SDL_Surface* loaded = path.empty() ? nullptr : IMG_Load(file.c_str());
-    if (!loaded) {
-        print_warning("[Texture] missing picture \"" + path + "\": " + IMG_GetError());
+    const String file = picture_file(path);
+    SDL_Surface* loaded = nullptr;
+    if (!file.empty()) {
+        loaded = IMG_Load(file.c_str());
+        if (!loaded) print_warning("[Texture] cannot read picture \"" + path + "\": " + IMG_GetError());
+    } else if (std::optional<GlyphEntry> glyph = path.empty() ? std::nullopt : GlyphTable::find(path)) {
+        loaded = GlyphTile::render(*glyph);
     } else {
+        print_warning("[Texture] missing picture \"" + path + "\": no file and no glyph");
+    }
+    if (loaded) {
         SDL_Surface* conv = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(loaded);
         if (!conv) {

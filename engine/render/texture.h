@@ -1,5 +1,6 @@
-// A picture the game draws: loaded once from a file through SDL2_image and shared. A picture
-// that cannot be loaded stays a valid record marked missing, drawn as a tinted box with its name.
+// A picture the game draws, loaded once and shared. A picture path resolves to a PNG (or other
+// image) file under the content root; else to a row of the glyph table, drawn as an emoji tile;
+// else the picture stays a valid record marked missing, drawn as a tinted box with its name.
 #pragma once
 
 #include <unordered_map>
@@ -52,8 +53,10 @@ public:
     // The cached texture, loading it on first use. Never null: a failed load gives a missing
     // texture (logged once).
     static Ref<Texture> load(const String& path);
-    // Whether the path names a loadable picture file (does not load it).
+    // Whether the path names a picture file or a glyph (does not load it).
     static bool exists(const String& path);
+    // The image file a path names ("a/b" also finds "a/b.png"), or "" when there is none.
+    static String picture_file(const String& path);
     // File path of "res://..." or content-relative paths; absolute paths unchanged.
     static String resolve_path(const String& path);
     static void clear();

@@ -70,6 +70,20 @@ VBoxContainer* column(Node* parent, const String& name) {
     return col;
 }
 
+// Item pictures as content names them: files where they exist, else glyph tiles.
+void build_item_icons(VBoxContainer* col) {
+    auto* row = named(col, new HBoxContainer(), "ItemIcons");
+    row->add_theme_constant_override("separation", 6);
+    for (const char* id : {"WP104", "WP199", "WP230", "JJ169", "PF50", "WP398"}) {
+        auto* icon = named(row, new TextureRect(), String("Icon_") + id);
+        icon->set_texture(TextureCache::load(String("res://resource/pictureRes/item/64/") + id + ".png"));
+        icon->set_tooltip_text(id);
+    }
+    auto* gold = named(row, new TextureRect(), "Icon_gold");
+    gold->set_texture(TextureCache::load("res://resource/menu/gold_icon"));
+    gold->set_v_size_flags(Control::SIZE_SHRINK_CENTER);
+}
+
 void build_texts(VBoxContainer* col) {
     auto* title = named(col, new Label("你好 Hello"), "Title");
     title->add_theme_font_size_override("font_size", 28);
@@ -91,6 +105,7 @@ void build_texts(VBoxContainer* col) {
     style->set_content_margin_all(12);
     styled->add_theme_stylebox_override("panel", style);
     named(styled, new Label("圆角面板 Rounded panel"), "PanelLabel");
+    build_item_icons(col);
 }
 
 void build_buttons(VBoxContainer* col) {

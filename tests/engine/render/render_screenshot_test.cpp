@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 // The game binary renders a frame without a display and writes it as a PNG.
 TEST(RenderScreenshot, LifesimWritesThePngOfTheLastFrame) {
     namespace fs = std::filesystem;
     fs::path bin = fs::path(LIFESIM_BINARY_DIR) / "lifesim";
     if (!fs::exists(bin)) GTEST_SKIP() << "lifesim not built";
-    fs::path dir = fs::temp_directory_path() / "lifesim_render_screenshot_test";
+    fs::path dir = fs::temp_directory_path() / ("lifesim_render_screenshot_test_" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::path png = dir / "out.png";

@@ -1,0 +1,16 @@
+// Draws a glyph-table picture: the entry's emoji from the colour emoji font (Debian's
+// fonts-noto-color-emoji) centred on a rounded tile of the entry's colour, at the entry's size.
+#pragma once
+
+#include "engine/render/glyph_table.h"
+
+struct SDL_Surface;
+
+class GlyphTile {
+public:
+    // The tile as an ARGB8888 surface owned by the caller, or null when SDL cannot make one.
+    // Without the emoji font the tile is drawn plain (the font's absence is logged once).
+    static SDL_Surface* render(const GlyphEntry& entry);
+    // The emoji font file: $LIFESIM_EMOJI_FONT, else the system's Noto Color Emoji; "" when none.
+    static String find_font_path();
+};
