@@ -5,6 +5,7 @@
 #include "game/interface/menu_manager.h"
 #include "game/items/buff_handler.h"
 #include "game/items/category_manager.h"
+#include "game/items/item_manager.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/services/http_utils.h"
 #include "game/simulation/saving/saving_manager.h"
@@ -30,6 +31,12 @@ void register_simulation_autoloads(SceneTree* tree) {
     add("ZoomManager", [] { return new ZoomManager(); });
     add("HttpUtils", [] { return new HttpUtils(); });
     add("BuffHandler", [] { return new BuffHandler(); });
+    add("ItemManager", [] {
+        auto* items = new ItemManager();
+        items->set_scene_file_path("scene/manager/item_manager");
+        items->add_to_group("persist");
+        return items;
+    });
     add("CategoryManager", [] { return new CategoryManager(); });
     add("MenuManager", [] { return new MenuManager(); });
     add("HouseManager", [] { return new HouseManager(); });

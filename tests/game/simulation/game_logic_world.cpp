@@ -16,9 +16,9 @@ void SimWorld::SetUp() {
     SceneRegistry::register_scene(Player::HUD_PROMPT_SCENE, [] { return static_cast<Node*>(new PromptProbe()); });
 
     tree = new SceneTree();
-    register_simulation_autoloads(tree);
     items = new FakeItemManager();
-    tree->add_autoload("ItemManager", items);
+    tree->add_autoload("ItemManager", items);  // before the real one would be made
+    register_simulation_autoloads(tree);
     gs = GameSystem::get();
 
     world = new Node();

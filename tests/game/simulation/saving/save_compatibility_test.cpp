@@ -6,6 +6,7 @@
 #include "engine/core/file_access.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/scene_tree.h"
+#include "game/items/item_manager.h"
 #include "game/simulation/event_data.h"
 #include "game/simulation/game_logic.h"
 #include "game/simulation/game_logic_scene.h"
@@ -72,7 +73,16 @@ TEST(SaveCompatibility, FixtureLoadsIntoTheSameStateAndSavesTheSameRecords) {
     EXPECT_DOUBLE_EQ(timer("inspire_update_time")->get("current_update_time").to_float(), 30.5);
     EXPECT_DOUBLE_EQ(timer("lucky_scratch_card_update_time")->get("current_update_time").to_float(), 60.0);
 
-    const std::vector<Dictionary> again = read_records(g.w.saving->serialise());
+    // Persisting singletons newer than the fixture add their own (empty) records; the others
+    // must come back unchanged.
+    std::vector<Dictionary> again;
+    for (const Dictionary& r : read_records(g.w.saving->serialise())) {
+        if (r.get("self", "").to_string() == ItemManager::get()->get_path().str()) {
+            EXPECT_EQ(r.get("items_data"), Variant(Array()));
+            continue;
+        }
+        again.push_back(r);
+    }
     ASSERT_EQ(again.size(), saved.size());
     for (size_t i = 0; i < saved.size(); ++i) {
         EXPECT_EQ(again[i], saved[i]) << i;
