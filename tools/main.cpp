@@ -17,6 +17,7 @@ struct Subcommand {
 // One line per subcommand.
 const Subcommand SUBCOMMANDS[] = {
     {"gen-events", "TABLE OUTDIR", &run_gen_events},
+    {"catalog", "[--content DIR]", &run_catalog},
     {"save-edit", "[--user-dir DIR] minus_hour [--m-hour H] | set KEY=VALUE... [--where KEY=VALUE...]",
      &run_save_edit},
 };

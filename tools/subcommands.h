@@ -13,3 +13,6 @@ int run_gen_events(const SubcommandArgs& args);
 
 // save-edit: rewrites chosen keys of the records in a slot file.
 int run_save_edit(const SubcommandArgs& args);
+
+// catalog [--content DIR]: rebuilds the item and buff catalogues from their record folders.
+int run_catalog(const SubcommandArgs& args);

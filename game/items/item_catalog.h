@@ -18,5 +18,10 @@ public:
     Dictionary ids_by_buff_id;
     int64_t source_count = 0;
 
+    // The catalogue of the item records now under SOURCE_ROOT, walked as the item database walks
+    // it; ids stand in walk order. Files that do not load as an Item, or whose id differs from
+    // their file name, count in source_count but in no list; each is named in problems.
+    static Ref<ItemCatalog> build(std::vector<String>* problems = nullptr);
+
     static void bind_members(ClassBinder& b);
 };
