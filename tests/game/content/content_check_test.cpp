@@ -59,6 +59,10 @@ std::vector<KeyUse> code_message_keys() {
     for (const Dictionary* table : {&JobConstant::emotion_effect_dict, &JobConstant::sleep_effect_dict})
         for (const auto& [label, rate] : *table) keys.push_back({"JobConstant", label.to_string()});
     // Keys game code shows directly (rewards, day pass, living expenses).
+    // Purchase results.
+    for (const char* k : {"ITEM_BUY_FAIL", "ITEM_BUY_COUNT_MUST_HAVE", "ITEM_BUY_NOT_ENOUGH_GOLD", "HOUSE_BUY_SUCCESS",
+                          "ITEM_BUY_SUCCESS"})
+        keys.push_back({"ItemManager", k});
     for (const char* k : {"NEW_ITEM_TITLE", "NEW_PHOTO_TITLE", "PHOTO_SHOW_TEXT", "NEW_RECIPE_TITLE",
                           "DAY_PASS_REWARD_TEXT_1", "INFO_LIVING_EXPENSES"})
         keys.push_back({"game code", k});
