@@ -4,7 +4,9 @@
 
 #include "game/items/category_manager.h"
 #include "game/items/item_catalog.h"
+#include "game/houses/room_background_map.h"
 #include "game/items/item_db.h"
+#include "game/items/item_manager.h"
 #include "tests/game/items/item_fixture.h"
 
 namespace {
@@ -44,4 +46,22 @@ TEST_F(GameItems, EveryItemIsFiledUnderAKnownTab) {
         EXPECT_TRUE(categories.get_tab(item->category_id, item->sub_category_id))
             << item->id << " is filed under " << item->category_id << " / " << item->sub_category_id;
     }
+}
+
+TEST_F(GameItems, EveryOneOfAKindHouseFindsItsDefaultWallpaper) {
+    Ref<ItemDB> db = Ref<ItemDB>::make();
+    Ref<RoomBackgroundMap> map = ResourceLoader::load_as<RoomBackgroundMap>(RoomBackgroundMap::PATH);
+    ASSERT_TRUE(map);
+    int houses = 0;
+    for (const Ref<Item>& item : db->get_all_items()) {
+        if (item->category_id != ItemManager::HOUSE_CATEGORY || !ItemManager::special_items().has(item->sub_category_id))
+            continue;
+        ++houses;
+        const String room = map->EXCLUSIVE_ROOM_MAP.get(item->id, String()).to_string();
+        const Array backgrounds = map->get_available_backgrounds(room);
+        ASSERT_FALSE(backgrounds.empty()) << item->id << " (" << room << ")";
+        const String wallpaper = map->wallpaper_for_background(backgrounds[0].to_string());
+        EXPECT_TRUE(db->get_item(wallpaper)) << item->id << ": no wallpaper item for " << backgrounds[0].to_string();
+    }
+    EXPECT_EQ(size_t(houses), ItemManager::special_items().size());
 }
