@@ -14,7 +14,7 @@
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/scene_tree.h"
 #include "game/interface/game_theme.h"
-#include "game/simulation/game_logic_scene.h"
+#include "game/simulation/menu/main_menu.h"
 #include "game/simulation/simulation_autoloads.h"
 #include "app/window_loop.h"
 #include "engine/render/font.h"
@@ -31,7 +31,7 @@ struct Options {
     String content;
     String screenshot;  // offscreen render, PNG written after the last frame
     String font;        // font file for all text (else $LIFESIM_FONT, else the system CJK font)
-    String scene;       // a registered scene to start in instead of the world
+    String scene;       // a registered scene to start in instead of the main menu
 };
 
 void print_usage() {
@@ -110,8 +110,7 @@ void add_autoloads(SceneTree& tree) {
     register_simulation_autoloads(&tree);
 }
 
-// The first scene. Until the main menu exists the game starts in a world that holds the game
-// clock and its periodic timers.
+// The first scene: the main menu, or the scene --scene names.
 void start_first_scene(SceneTree& tree, const Options& opt) {
     if (!opt.scene.empty()) {
         if (Node* chosen = SceneRegistry::instantiate(opt.scene)) {
@@ -120,10 +119,7 @@ void start_first_scene(SceneTree& tree, const Options& opt) {
         }
         print_error("[lifesim] no scene registered under " + opt.scene);
     }
-    Node* scene = new Node();
-    scene->set_name("World");
-    if (Node* logic = SceneRegistry::instantiate(GAME_LOGIC_SCENE)) scene->add_child(logic);
-    tree.change_scene_to_node(scene);
+    tree.change_scene_to_file(MainMenu::SCENE);
 }
 
 // Steps the tree with a fixed delta, without a window; paces to real time only when no frame

@@ -18,6 +18,7 @@ struct Subcommand {
 const Subcommand SUBCOMMANDS[] = {
     {"gen-events", "TABLE OUTDIR", &run_gen_events},
     {"catalog", "[--content DIR]", &run_catalog},
+    {"gen-difficulty", "TABLE OUTDIR", &run_gen_difficulty},
     {"save-edit", "[--user-dir DIR] minus_hour [--m-hour H] | set KEY=VALUE... [--where KEY=VALUE...]",
      &run_save_edit},
 };

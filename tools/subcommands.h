@@ -11,6 +11,9 @@ using SubcommandArgs = std::vector<String>;
 // gen-events TABLE OUTDIR: the event table to one event record per row.
 int run_gen_events(const SubcommandArgs& args);
 
+// gen-difficulty TABLE OUTDIR: the difficulty table to difficulty_data.json.
+int run_gen_difficulty(const SubcommandArgs& args);
+
 // save-edit: rewrites chosen keys of the records in a slot file.
 int run_save_edit(const SubcommandArgs& args);
 

@@ -561,9 +561,10 @@ void GameSystem::bind_members(ClassBinder& b) {
     b.property("current_companion", &GameSystem::current_companion);
     b.property("fishing_tscn_is_active", &GameSystem::fishing_tscn_is_active, PROPERTY_NONE);
     b.property("fishing_mode", &GameSystem::fishing_mode, PROPERTY_NONE);
-    b.property("o_job_emotion", &GameSystem::o_job_emotion, PROPERTY_NONE);
-    b.property("o_job_sleep", &GameSystem::o_job_sleep, PROPERTY_NONE);
-    b.property("m_job_salary", &GameSystem::m_job_salary, PROPERTY_NONE);
+    // Set by the difficulty table.
+    b.property("o_job_emotion", &GameSystem::o_job_emotion);
+    b.property("o_job_sleep", &GameSystem::o_job_sleep);
+    b.property("m_job_salary", &GameSystem::m_job_salary);
     b.method("grant_reward", static_cast<void (GameSystem::*)(const Dictionary&, const Dictionary&)>(&GameSystem::grant_reward));
     b.method("register_current_event_context", &GameSystem::register_current_event_context);
     b.method("execute_current_event_context", &GameSystem::execute_current_event_context);

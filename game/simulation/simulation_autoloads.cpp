@@ -12,6 +12,7 @@
 #include "game/simulation/services/signal_manager.h"
 #include "game/simulation/services/toast_manager.h"
 #include "game/simulation/services/zoom_manager.h"
+#include "game/simulation/services/transition_manager.h"
 
 void register_simulation_autoloads(SceneTree* tree) {
     if (!tree) return;
@@ -29,6 +30,7 @@ void register_simulation_autoloads(SceneTree* tree) {
     add("ToastManager", [] { return new ToastManager(); });
     add("SavingManager", [] { return new SavingManager(); });
     add("ZoomManager", [] { return new ZoomManager(); });
+    add("TransitionManager", [] { return new TransitionManager(); });
     add("HttpUtils", [] { return new HttpUtils(); });
     add("BuffHandler", [] { return new BuffHandler(); });
     add("ItemManager", [] {

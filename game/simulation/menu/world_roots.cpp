@@ -1,0 +1,88 @@
+#include "game/simulation/menu/world_roots.h"
+
+#include "engine/scene/scene_loader.h"
+#include "engine/scene/scene_registry.h"
+#include "game/simulation/game_logic_scene.h"
+#include "game/simulation/game_system.h"
+#include "game/simulation/services/logger.h"
+#include "game/simulation/menu/difficulty_system.h"
+#include "game/simulation/saving/saving_manager.h"
+
+REGISTER_CLASS(WorldRoot);
+REGISTER_CLASS(MainWorldRoot);
+REGISTER_CLASS(TutorialWorldRoot);
+
+void WorldRoot::add_common_children() {
+    for (const char* scene : {WORLD_CONTENT_SCENE, GAME_LOGIC_SCENE, DIALOG_MANAGER_SCENE})
+        if (SceneRegistry::exists(scene))
+            if (Node* n = SceneRegistry::instantiate(scene)) add_child(n);
+}
+
+MainWorldRoot::MainWorldRoot() {
+    set_name(SCENE);
+    add_common_children();
+    if (Node* difficulty = SceneRegistry::instantiate(DIFFICULTY_SCENE)) {
+        difficulty->set_unique_name_in_owner(true);
+        add_child(difficulty);
+    }
+}
+
+DifficultySystem* MainWorldRoot::get_difficulty_system() const {
+    return get_node_as<DifficultySystem>("%DifficultySystem");
+}
+
+void MainWorldRoot::_ready() { start_task(this, start_world()); }
+
+// Every node of the world has started by now. The slot loads over several frames; its
+// difficulty is applied once the load has ended, so the saved difficulty is the one applied.
+Task MainWorldRoot::start_world() {
+    SavingManager* saving = SavingManager::get();
+    if (saving) {
+        saving->load_game();
+        while (saving->is_loading()) co_await next_frame();
+    }
+    if (DifficultySystem* difficulty = get_difficulty_system()) difficulty->load_current_difficulty();
+}
+
+TutorialWorldRoot::TutorialWorldRoot() {
+    set_name(SCENE);
+    add_common_children();
+}
+
+void TutorialWorldRoot::_ready() {
+    Object* items = GameSystem::find_singleton("ItemManager");
+    if (!items || !items->has_method("add_item")) {
+        Logger::warn("[World_tutorial] no inventory; the starting items are not given");
+        return;
+    }
+    for (const Variant& id : init_item_list) items->call("add_item", Array{id, int64_t(1)});
+}
+
+void TutorialWorldRoot::bind_members(ClassBinder& b) { b.property("init_item_list", &TutorialWorldRoot::init_item_list); }
+
+namespace {
+
+Node* make_difficulty_system() {
+    auto* d = new DifficultySystem();
+    d->add_to_group(SavingManager::PERSIST_GROUP);
+    return d;
+}
+
+// The records the main world reads at once, loaded in the background during the transition.
+std::vector<String> world_records() {
+    std::vector<String> paths;
+    for (const char* folder : {"resource/event", "resource/items_data", "resource/dialog_data"})
+        for (const String& p : ResourceLoader::list_dir(folder, true)) paths.push_back(p);
+    return paths;
+}
+
+const bool registered [[maybe_unused]] = [] {
+    SceneRegistry::register_scene(WorldRoot::DIFFICULTY_SCENE, make_difficulty_system);
+    SceneRegistry::register_scene(MainWorldRoot::SCENE, [] { return static_cast<Node*>(new MainWorldRoot()); });
+    SceneRegistry::register_scene(TutorialWorldRoot::SCENE, [] { return static_cast<Node*>(new TutorialWorldRoot()); });
+    SceneLoader::register_records(MainWorldRoot::SCENE, world_records);
+    SceneLoader::register_records(TutorialWorldRoot::SCENE, world_records);
+    return true;
+}();
+
+}  // namespace

@@ -1,0 +1,57 @@
+// The roots of the two worlds the main menu enters. The main world ("World") holds the world
+// scene, game logic, the difficulty system and the dialogue manager; when it has started it
+// loads the current slot and then applies the slot's difficulty. The tutorial world
+// ("World_tutorial") loads no save and gives the player its starting items.
+#pragma once
+
+#include "engine/scene/coroutine.h"
+#include "engine/scene/node_2d.h"
+
+class DifficultySystem;
+
+// Builds a world's children: the world scene (when one is registered), game logic and the
+// dialogue manager.
+class WorldRoot : public Node2D {
+    OBJ_CLASS(WorldRoot, Node2D)
+
+public:
+    // The house, rooms, cameras and weather; instanced when registered.
+    static constexpr const char* WORLD_CONTENT_SCENE = "scene/world/world";
+    static constexpr const char* DIFFICULTY_SCENE = "scene/difficulty/difficulty_system";
+    static constexpr const char* DIALOG_MANAGER_SCENE = "scene/dialog/dialog_manager";
+
+protected:
+    // Adds the world scene, game logic and the dialogue manager.
+    void add_common_children();
+};
+
+class MainWorldRoot : public WorldRoot {
+    OBJ_CLASS(MainWorldRoot, WorldRoot)
+
+public:
+    static constexpr const char* SCENE = "World";
+
+    MainWorldRoot();
+
+    DifficultySystem* get_difficulty_system() const;
+
+    void _ready() override;
+
+private:
+    Task start_world();
+};
+
+class TutorialWorldRoot : public WorldRoot {
+    OBJ_CLASS(TutorialWorldRoot, WorldRoot)
+
+public:
+    static constexpr const char* SCENE = "World_tutorial";
+
+    TutorialWorldRoot();
+
+    // Item ids given one each when the tutorial starts, in this order.
+    Array init_item_list = Array{"JJ462", "JJ167", "JJ169", "JJ228", "JJ1118", "WP241", "WP198", "WP199", "WP211"};
+
+    void _ready() override;
+    static void bind_members(ClassBinder& b);
+};

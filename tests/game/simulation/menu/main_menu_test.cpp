@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/input_event.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/texture_rect.h"
+#include "game/houses/house_manager.h"
+#include "game/simulation/menu/confirmation_modal.h"
+#include "game/simulation/menu/language_button.h"
+#include "game/simulation/menu/save_slot_row.h"
+#include "game/simulation/services/transition_manager.h"
+#include "menu_test_world.h"
+
+namespace {
+
+// Row state as the player sees it: enabled load button, visible delete button.
+struct RowLook {
+    bool enabled;
+    bool delete_shown;
+    bool operator==(const RowLook& o) const { return enabled == o.enabled && delete_shown == o.delete_shown; }
+};
+
+RowLook look(MainMenu* menu, int slot) {
+    SaveSlotRow* row = menu->get_slot_row(slot);
+    return {!row->get_load_button()->is_disabled(), row->get_delete_button()->is_visible()};
+}
+
+}  // namespace
+
+TEST(MainMenu, SlotRowsFollowTheSlotsInUse) {
+    struct Case {
+        std::vector<String> slots;
+        RowLook rows[3];
+        bool new_slot_shown;
+    } cases[] = {
+        {{}, {{false, false}, {false, false}, {false, false}}, true},
+        {{"2"}, {{false, false}, {true, true}, {false, false}}, true},
+        {{"1", "3"}, {{true, true}, {false, false}, {true, true}}, true},
+        {{"1", "2", "3"}, {{true, true}, {true, true}, {true, true}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slots.size());
+        MenuTestWorld w;
+        for (const String& slot : c.slots) {
+            w.saving()->set_slot(slot);
+            w.saving()->save_game();
+            w.step();
+        }
+        MainMenu* menu = w.open_menu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_FALSE(menu->get_slot_panel()->is_visible());
+        menu->_on_start_button_pressed();
+        EXPECT_TRUE(menu->get_slot_panel()->is_visible());
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i + 1);
+            EXPECT_TRUE(look(menu, i + 1) == c.rows[i]);
+            const Color m = menu->get_slot_row(i + 1)->get_load_button()->get_modulate();
+            EXPECT_DOUBLE_EQ(m.a, c.rows[i].enabled ? 1.0 : 0.5);
+        }
+        EXPECT_EQ(menu->get_new_slot_button()->is_visible(), c.new_slot_shown);
+    }
+}
+
+TEST(MainMenu, NewSlotIsCreatedAndListedWithoutEnteringTheGame) {
+    MenuTestWorld w;
+    MainMenu* menu = w.open_menu();
+    menu->_on_start_button_pressed();
+    for (int i = 1; i <= 3; ++i) {
+        menu->get_new_slot_button()->press();
+        w.step();
+        EXPECT_TRUE(look(menu, i).enabled);
+    }
+    EXPECT_FALSE(menu->get_new_slot_button()->is_visible());
+    EXPECT_EQ(w.tree.get_current_scene(), menu);
+    EXPECT_FALSE(TransitionManager::get()->is_transitioning());
+
+    // All three in use: the question comes, and either answer deletes nothing.
+    menu->_on_new_slot_button_pressed();
+    ConfirmationModal* dialog = menu->get_dialog();
+    EXPECT_TRUE(dialog->is_visible());
+    EXPECT_EQ(dialog->get_header_label()->get_text(), MainMenu::SLOTS_FULL_HEADER);
+    EXPECT_FALSE(menu->get_slot_panel()->is_visible());
+    dialog->get_cancel_button()->press();
+    EXPECT_TRUE(menu->get_slot_panel()->is_visible());
+    EXPECT_EQ(w.saving()->get_slot_count(), 3);
+}
+
+TEST(MainMenu, DeletingAsksFirstAndCancelKeepsTheSlot) {
+    MenuTestWorld w;
+    for (const char* slot : {"1", "2"}) {
+        w.saving()->set_slot(slot);
+        w.saving()->save_game();
+        w.step();
+    }
+    ConfigUtils::set_setting("Difficulty_2", "current_difficulty", "hard");
+    MainMenu* menu = w.open_menu();
+    menu->_on_start_button_pressed();
+    SaveSlotRow* row = menu->get_slot_row(2);
+    ConfirmationModal* dialog = menu->get_dialog();
+
+    row->get_delete_button()->press();
+    EXPECT_EQ(menu->slot_to_delete, "2");
+    EXPECT_TRUE(dialog->is_open);
+    EXPECT_EQ(dialog->get_header_label()->get_text(), "DELETE_SLOT_TITLE");
+    EXPECT_NE(dialog->get_message_label()->get_text().find("2"), String::npos);
+    dialog->get_cancel_button()->press();
+    EXPECT_EQ(menu->slot_to_delete, "");
+    EXPECT_TRUE(w.saving()->slot_exists("2"));
+    EXPECT_TRUE(look(menu, 2).enabled);
+
+    // Hovering shows the slot's difficulty and the arrow.
+    row->set_hovered(true);
+    EXPECT_TRUE(row->get_arrow()->is_visible());
+    EXPECT_EQ(row->get_difficulty_label()->get_text(), "DIFFICULTY_BUTTON3");
+
+    row->get_delete_button()->press();
+    dialog->get_confirm_button()->press();
+    w.step();
+    EXPECT_FALSE(dialog->is_open);
+    EXPECT_FALSE(w.saving()->slot_exists("2"));
+    EXPECT_TRUE(look(menu, 2) == (RowLook{false, false}));
+    EXPECT_TRUE(look(menu, 1).enabled);
+    EXPECT_TRUE(menu->get_slot_panel()->is_visible());
+    // The slot's difficulty went with it.
+    row->set_hovered(false);
+    row->set_hovered(true);
+    EXPECT_EQ(row->get_difficulty_label()->get_text(), "");
+    row->set_hovered(false);
+    EXPECT_FALSE(row->get_arrow()->is_visible());
+    EXPECT_FALSE(row->get_difficulty_label()->is_visible());
+}
+
+TEST(MainMenu, DifficultyTextPerKey) {
+    const char* cases[][2] = {{"easy", "DIFFICULTY_BUTTON1"}, {"normal", "DIFFICULTY_BUTTON2"},
+                              {"hard", "DIFFICULTY_BUTTON3"}, {"Hard", ""}, {"", ""}};
+    for (const auto& c : cases) EXPECT_EQ(SaveSlotRow::difficulty_text_key(c[0]), c[1]) << c[0];
+}
+
+TEST(MainMenu, EnteringResetsTheGameStateAndLoadingStartsTheTransition) {
+    MenuTestWorld w;
+    w.tree.set_time_scale(4.0);
+    HouseManager::get()->current_house_id = "WP100";
+    w.saving()->set_slot("1");
+    w.saving()->save_game();
+    MainMenu* menu = w.open_menu();
+    EXPECT_DOUBLE_EQ(w.tree.get_time_scale(), 1.0);
+    EXPECT_EQ(HouseManager::get()->current_house_id, "");
+
+    menu->_on_start_button_pressed();
+    menu->get_slot_row(3)->get_load_button()->press();  // a free slot's button does nothing
+    EXPECT_FALSE(TransitionManager::get()->is_transitioning());
+    menu->get_slot_row(1)->get_load_button()->press();
+    EXPECT_TRUE(TransitionManager::get()->is_transitioning());
+    EXPECT_EQ(w.saving()->save_slot, "1");
+}
+
+TEST(MainMenu, TutorialUsesItsOwnSlot) {
+    MenuTestWorld w;
+    MainMenu* menu = w.open_menu();
+    menu->_on_tutorial_button_pressed();
+    EXPECT_EQ(w.saving()->save_slot, SavingManager::TUTORIAL_SLOT);
+    EXPECT_TRUE(TransitionManager::get()->is_transitioning());
+}
+
+TEST(MainMenu, PressOnThePanelBackgroundReturnsToTheMainView) {
+    MenuTestWorld w;
+    MainMenu* menu = w.open_menu();
+    menu->_on_start_button_pressed();
+    w.step();
+    // A press on a slot row's button keeps the panel; one on the dimmed background closes it.
+    Control* card = menu->get_node_as<Control>("SlotPanel/Center/Card");
+    const Rect2 r = card->get_global_rect();
+    InputRouter::dispatch(InputEvent::mouse_button(r.position + Vector2(r.size.x / 2, 8), MOUSE_BUTTON_LEFT, true));
+    InputRouter::dispatch(InputEvent::mouse_button(r.position + Vector2(r.size.x / 2, 8), MOUSE_BUTTON_LEFT, false));
+    EXPECT_TRUE(menu->get_slot_panel()->is_visible());
+    InputRouter::dispatch(InputEvent::mouse_button({20, 20}, MOUSE_BUTTON_LEFT, true));
+    EXPECT_FALSE(menu->get_slot_panel()->is_visible());
+}
+
+TEST(ConfirmationModal, AnswersOncePerPromptAndUiCancelCancels) {
+    MenuTestWorld w;
+    MainMenu* menu = w.open_menu();
+    ConfirmationModal* dialog = menu->get_dialog();
+    struct Asker {
+        static Task ask(ConfirmationModal* d, int* answer, bool pause) {
+            *answer = (co_await d->customize("H", "M")->prompt(pause)) ? 1 : 0;
+        }
+    };
+    int answer = -1;
+    start_task(menu, Asker::ask(dialog, &answer, true));
+    EXPECT_TRUE(w.tree.is_paused());
+    InputRouter::dispatch(InputEvent::key(SDLK_ESCAPE, true));
+    EXPECT_EQ(answer, 0);
+    EXPECT_FALSE(w.tree.is_paused());
+    EXPECT_TRUE(dialog->is_open);  // until the end of the frame
+    w.step();
+    EXPECT_FALSE(dialog->is_open);
+    // Closed: answers from code change nothing.
+    dialog->confirm();
+    EXPECT_EQ(answer, 0);
+
+    // A game paused before the question stays paused.
+    w.tree.set_paused(true);
+    start_task(menu, Asker::ask(dialog, &answer, true));
+    dialog->close(true);
+    EXPECT_EQ(answer, 1);
+    EXPECT_TRUE(w.tree.is_paused());
+}
+
+TEST(LanguageButton, ReleaseSwitchesTheLanguageAtOnceAndKeepsIt) {
+    MenuTestWorld w;
+    MainMenu* menu = w.open_menu();
+    auto* en = menu->get_node_as<LanguageButton>("LanguageButtons/Language_en");
+    auto* zh = menu->get_node_as<LanguageButton>("LanguageButtons/Language_zh");
+    ASSERT_TRUE(en && zh);
+    EXPECT_TRUE(zh->is_pressed());
+    en->emit_signal("button_down");
+    EXPECT_EQ(en->get_scale(), Vector2(0.9, 0.7));
+    en->emit_signal("button_up");
+    EXPECT_EQ(TranslationServer::get()->get_locale(), "en");
+    EXPECT_EQ(ConfigUtils::get_setting("lang_setting", "lang"), Variant("en"));
+    EXPECT_EQ(menu->get_slot_row(1)->get_load_button()->get_text().find("Save 1") != String::npos, true);
+    w.step(30);
+    EXPECT_EQ(en->get_scale(), Vector2(1, 1));
+    // The next visit to the menu starts in the kept language.
+    TranslationServer::get()->set_locale("zh");
+    w.open_menu();
+    EXPECT_EQ(TranslationServer::get()->get_locale(), "en");
+}

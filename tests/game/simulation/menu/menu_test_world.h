@@ -1,0 +1,55 @@
+// A main menu in a scene tree with the game's global singletons and a temporary user folder.
+#pragma once
+
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "engine/core/file_access.h"
+#include "engine/core/paths.h"
+#include "engine/core/translation.h"
+#include "engine/input/input_router.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/ui/gui_router.h"
+#include "game/simulation/services/config_utils.h"
+#include "game/simulation/menu/main_menu.h"
+#include "game/simulation/saving/saving_manager.h"
+#include "game/simulation/simulation_autoloads.h"
+
+struct MenuTestWorld {
+    String dir;
+    SceneTree tree;
+    GuiRouter router;
+
+    MenuTestWorld() {
+        InputRouter::set_emulate_touch_from_mouse(false);
+        InputRouter::set_emulate_mouse_from_touch(false);
+        router.attach(&tree);
+        char pattern[] = "/tmp/lifesim-menu-XXXXXX";
+        dir = mkdtemp(pattern);
+        Paths::set_user_dir(dir);
+        ConfigUtils::unload();
+        register_simulation_autoloads(&tree);
+        TranslationServer::get()->load_csv_text(
+            "key,zh,en\nMENU_SLOT_NAME,存档 %s,Save %s\nDELETE_SLOT_TEXT,删除存档 %s？,Delete save %s?\n", "menu test");
+    }
+    ~MenuTestWorld() {
+        router.detach();
+        InputRouter::set_emulate_touch_from_mouse(true);
+        InputRouter::set_emulate_mouse_from_touch(true);
+        if (SavingManager* s = SavingManager::get()) s->flush_pending_writes();
+        TranslationServer::get()->set_locale("zh");
+        ConfigUtils::unload();
+        std::filesystem::remove_all(dir);
+    }
+
+    MainMenu* open_menu() {
+        tree.change_scene_to_file(MainMenu::SCENE);
+        step();
+        return dynamic_cast<MainMenu*>(tree.get_current_scene());
+    }
+    void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) tree.step(1.0 / 60.0);
+    }
+    SavingManager* saving() const { return SavingManager::get(); }
+};

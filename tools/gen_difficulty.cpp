@@ -1,0 +1,92 @@
+#include "tools/gen_difficulty.h"
+
+#include <cstdlib>
+
+#include "engine/core/file_access.h"
+#include "engine/core/json.h"
+#include "game/simulation/utils/file_utils.h"
+#include "game/simulation/services/logger.h"
+#include "tools/subcommands.h"
+
+namespace {
+
+String cell(const Dictionary& row, const char* column) { return row.get(column, "").to_string(); }
+
+// A number cell as a real; a text that is not a number gives 0.
+double to_real(const String& text) {
+    const char* start = text.c_str();
+    char* end = nullptr;
+    double v = std::strtod(start, &end);
+    while (end && (*end == ' ' || *end == '\t')) ++end;
+    return end == start || (end && *end != '\0') ? 0.0 : v;
+}
+
+String strip(const String& s) {
+    size_t a = s.find_first_not_of(" \t\r\n");
+    if (a == String::npos) return String();
+    size_t b = s.find_last_not_of(" \t\r\n");
+    return s.substr(a, b - a + 1);
+}
+
+// The cell with blanks removed from both ends, split at every comma; pieces are kept as they are.
+Array split_paths(const String& text) {
+    Array out;
+    const String s = strip(text);
+    size_t start = 0;
+    while (true) {
+        size_t comma = s.find(',', start);
+        out.push_back(s.substr(start, comma == String::npos ? String::npos : comma - start));
+        if (comma == String::npos) break;
+        start = comma + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+Dictionary DifficultyGenerator::build(const Array& rows) {
+    Dictionary table;
+    for (const Variant& r : rows) {
+        const Dictionary row = r.as_dict();
+        const String difficulty = cell(row, "difficulty"), name = cell(row, "v_name");
+        if (difficulty.empty() || name.empty()) continue;
+        Dictionary entry;
+        if (!cell(row, "v_type").empty()) entry["v_type"] = cell(row, "v_type");
+        if (!cell(row, "value").empty()) entry["value"] = to_real(cell(row, "value"));
+        if (!cell(row, "possible_path").empty()) entry["possible_path"] = split_paths(cell(row, "possible_path"));
+        if (!cell(row, "property").empty()) entry["property"] = cell(row, "property");
+        if (!table.has(difficulty)) table[difficulty] = Dictionary();
+        Dictionary variables = table.get(difficulty).as_dict();
+        variables[name] = entry;
+    }
+    return table;
+}
+
+bool DifficultyGenerator::generate(const String& table_file, const String& out_dir) {
+    print_line("start generating data");
+    String text, error;
+    if (!FileAccess::read_text(table_file, text, &error)) {
+        Logger::error(format("No CSV found: %s", table_file));
+        return false;
+    }
+    const Dictionary table = build(FileUtils::parse_csv(text));
+    if (!FileAccess::make_dirs(out_dir)) {
+        Logger::error(format("[gen-difficulty] cannot create %s", out_dir));
+        return false;
+    }
+    const String file = out_dir + "/" + OUTPUT_FILE;
+    if (!FileAccess::replace_atomically(file, JSON::stringify(table, "", true), &error)) {
+        Logger::error(format("[gen-difficulty] cannot write %s: %s", file, error));
+        return false;
+    }
+    print_line("generation finished");
+    return true;
+}
+
+int run_gen_difficulty(const SubcommandArgs& args) {
+    if (args.size() != 2) {
+        Logger::error("usage: contenttool gen-difficulty TABLE OUTDIR");
+        return 2;
+    }
+    return DifficultyGenerator::generate(args[0], args[1]) ? 0 : 1;
+}
