@@ -4,6 +4,7 @@
 
 #include "engine/core/file_access.h"
 #include "engine/core/json.h"
+#include "engine/core/print.h"
 #include "game/simulation/utils/file_utils.h"
 #include "game/simulation/services/logger.h"
 #include "tools/subcommands.h"

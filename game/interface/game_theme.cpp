@@ -215,6 +215,20 @@ void add_fields_and_ranges(Theme& t) {
     t.set_constant("thickness", "ScrollBar", 8);
 }
 
+void add_menu(Theme& t) {
+    t.set_stylebox("panel", GameTheme::MENU_BACKDROP, box(SAND, 0, 0, 0));
+    t.set_color("font_color", GameTheme::MENU_TITLE, ACCENT_DARK);
+    t.set_color("font_outline_color", GameTheme::MENU_TITLE, CREAM);
+    t.set_font_size("font_size", GameTheme::MENU_TITLE, 52);
+    button_states(t, GameTheme::MENU_BUTTON, CREAM, Color::from_html("#fff1dc"), SAND_DARK, Color(SAND.r, SAND.g, SAND.b, 0.6),
+                  TEXT, ACCENT_DARK, TEXT, 16, 2, BORDER, 20, 10);
+    t.set_font_size("font_size", GameTheme::MENU_BUTTON, 22);
+    t.set_constant("h_separation", GameTheme::MENU_BUTTON, 12);
+    t.set_color("color", GameTheme::TRANSITION_COVER, SAND);
+    t.set_color("font_color", GameTheme::TRANSITION_PROGRESS, TEXT);
+    t.set_font_size("font_size", GameTheme::TRANSITION_PROGRESS, TEXT_LARGE);
+}
+
 void add_layout(Theme& t) {
     t.set_constant("separation", "BoxContainer", 8);
     t.set_constant("separation", "Separator", 8);
@@ -235,6 +249,7 @@ Ref<Theme> GameTheme::build() {
     add_buttons(*t);
     add_fields_and_ranges(*t);
     add_layout(*t);
+    add_menu(*t);
     return t;
 }
 

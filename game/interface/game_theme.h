@@ -34,6 +34,11 @@ public:
     static constexpr const char* ACCENT_BUTTON = "AccentButton";  // the button that confirms
     static constexpr const char* ROUND_BUTTON = "RoundButton";    // round action buttons (ring menus)
     static constexpr const char* FLAT_BUTTON = "FlatButton";      // a caption that lights up when touched
+    static constexpr const char* MENU_BACKDROP = "MenuBackdrop";  // the main menu's background
+    static constexpr const char* MENU_TITLE = "MenuTitleLabel";   // the game's name on the main menu
+    static constexpr const char* MENU_BUTTON = "MenuButton";      // the main menu's big buttons and slot rows
+    static constexpr const char* TRANSITION_COVER = "TransitionCover";        // colour "color" of the scene-change cover
+    static constexpr const char* TRANSITION_PROGRESS = "TransitionProgress";  // its load percentage
 
     static constexpr const char* NEED_NAMES[5] = {"emotion", "health", "sleep", "hunger", "hygiene"};
 

@@ -8,7 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/panel_container.h"
-#include "game/simulation/menu/menu_look.h"
+#include "game/interface/game_theme.h"
 
 REGISTER_CLASS(ConfirmationModal);
 
@@ -19,7 +19,7 @@ ConfirmationModal::ConfirmationModal() {
 
     auto* dim = new Panel();
     dim->set_name("Dim");
-    dim->set_theme_type_variation(MenuLook::DIM);
+    dim->set_theme_type_variation(GameTheme::DIM);
     dim->set_anchors_and_offsets_preset(PRESET_FULL_RECT);
     dim->set_mouse_filter(MOUSE_FILTER_IGNORE);
     add_child(dim);
@@ -32,7 +32,7 @@ ConfirmationModal::ConfirmationModal() {
 
     auto* box = new PanelContainer();
     box->set_name("Box");
-    box->set_theme_type_variation(MenuLook::DIALOG);
+    box->set_theme_type_variation(GameTheme::DIALOG);
     center->add_child(box);
 
     auto* column = new VBoxContainer();
@@ -42,7 +42,7 @@ ConfirmationModal::ConfirmationModal() {
 
     auto* header = new Label();
     header->set_name("HeaderLabel");
-    header->set_theme_type_variation(MenuLook::TITLE);
+    header->set_theme_type_variation(GameTheme::TITLE);
     header->set_horizontal_alignment(HORIZONTAL_ALIGNMENT_CENTER);
     column->add_child(header);
 
@@ -65,7 +65,7 @@ ConfirmationModal::ConfirmationModal() {
     buttons->add_child(cancel_button);
     auto* confirm_button = new Button("MENU_CONFIRM");
     confirm_button->set_name("ConfirmButton");
-    confirm_button->set_theme_type_variation(MenuLook::ACCENT_BUTTON);
+    confirm_button->set_theme_type_variation(GameTheme::ACCENT_BUTTON);
     confirm_button->set_custom_minimum_size({150, 48});
     buttons->add_child(confirm_button);
 }

@@ -20,7 +20,7 @@
 #include "game/simulation/menu/confirmation_modal.h"
 #include "game/simulation/menu/language.h"
 #include "game/simulation/menu/language_button.h"
-#include "game/simulation/menu/menu_look.h"
+#include "game/interface/game_theme.h"
 #include "game/simulation/menu/save_slot_row.h"
 #include "game/simulation/saving/saving_manager.h"
 #include "game/simulation/services/transition_manager.h"
@@ -28,6 +28,9 @@
 REGISTER_CLASS(MainMenu);
 
 namespace {
+
+// A picture of the menu; none while its picture is missing, so no placeholder shows.
+Ref<Texture> menu_picture(const String& path) { return TextureCache::exists(path) ? TextureCache::load(path) : Ref<Texture>(); }
 
 // A passer-by of the menu's street: walks from one side to the other and turns.
 class MenuStroller : public SkeletonSprite {
@@ -55,9 +58,9 @@ T* add(Node* parent, T* node, const String& name) {
 
 Button* menu_button(Node* parent, const String& name, const String& key, const char* icon) {
     auto* b = add(parent, new Button(key), name);
-    b->set_theme_type_variation(MenuLook::MENU_BUTTON);
+    b->set_theme_type_variation(GameTheme::MENU_BUTTON);
     b->set_custom_minimum_size({300, 58});
-    b->set_icon(TextureCache::load(icon));
+    b->set_icon(menu_picture(icon));
     b->set_default_cursor_shape(CURSOR_POINTING_HAND);
     return b;
 }
@@ -81,11 +84,19 @@ MainMenu::MainMenu() {
     set_mouse_filter(MOUSE_FILTER_IGNORE);
 
     auto* backdrop = add(this, new Panel(), "Backdrop");
-    backdrop->set_theme_type_variation(MenuLook::BACKDROP);
+    backdrop->set_theme_type_variation(GameTheme::MENU_BACKDROP);
     backdrop->set_anchors_and_offsets_preset(PRESET_FULL_RECT);
     backdrop->set_mouse_filter(MOUSE_FILTER_IGNORE);
 
     // The street in front of the title: two neighbours chatting and a passer-by.
+    auto* pavement = add(this, new Panel(), "Pavement");
+    pavement->set_theme_type_variation(GameTheme::CARD);
+    pavement->set_anchors_and_offsets_preset(PRESET_BOTTOM_WIDE);
+    pavement->set_offset(SIDE_LEFT, -20);
+    pavement->set_offset(SIDE_RIGHT, 20);
+    pavement->set_offset(SIDE_TOP, -92);
+    pavement->set_offset(SIDE_BOTTOM, 20);
+    pavement->set_mouse_filter(MOUSE_FILTER_IGNORE);
     auto* street = add(this, new Node2D(), "Street");
     figure(street, "Neighbour1", "Woman2", "idle", {190, 640}, 1.6);
     auto* n2 = figure(street, "Neighbour2", "Man2", "work", {260, 640}, 1.6);
@@ -101,13 +112,13 @@ MainMenu::MainMenu() {
     walker->right = 1220;
 
     auto* title = add(this, new Label("MENU_GAME_TITLE"), "TitleLabel");
-    title->set_theme_type_variation(MenuLook::GAME_TITLE);
+    title->set_theme_type_variation(GameTheme::MENU_TITLE);
     title->set_horizontal_alignment(HORIZONTAL_ALIGNMENT_CENTER);
     title->set_anchors_and_offsets_preset(PRESET_TOP_WIDE);
     title->set_offset(SIDE_TOP, 70);
     title->set_offset(SIDE_BOTTOM, 150);
     auto* subtitle = add(this, new Label("MENU_GAME_SUBTITLE"), "SubtitleLabel");
-    subtitle->set_theme_type_variation(MenuLook::CAPTION);
+    subtitle->set_theme_type_variation(GameTheme::CAPTION);
     subtitle->set_horizontal_alignment(HORIZONTAL_ALIGNMENT_CENTER);
     subtitle->set_anchors_and_offsets_preset(PRESET_TOP_WIDE);
     subtitle->set_offset(SIDE_TOP, 156);
@@ -141,27 +152,27 @@ MainMenu::MainMenu() {
     auto* panel = add(this, new Control(), "SlotPanel");
     panel->set_anchors_and_offsets_preset(PRESET_FULL_RECT);
     auto* dim = add(panel, new Panel(), "Dim");
-    dim->set_theme_type_variation(MenuLook::DIM);
+    dim->set_theme_type_variation(GameTheme::DIM);
     dim->set_anchors_and_offsets_preset(PRESET_FULL_RECT);
     dim->set_mouse_filter(MOUSE_FILTER_IGNORE);
     auto* center = add(panel, new CenterContainer(), "Center");
     center->set_anchors_and_offsets_preset(PRESET_FULL_RECT);
     center->set_mouse_filter(MOUSE_FILTER_IGNORE);
     auto* card = add(center, new PanelContainer(), "Card");
-    card->set_theme_type_variation(MenuLook::DIALOG);
+    card->set_theme_type_variation(GameTheme::DIALOG);
     auto* column = add(card, new VBoxContainer(), "Column");
     column->add_theme_constant_override("separation", 14);
     auto* slot_title = add(column, new Label("MENU_CHOOSE_SLOT"), "SlotTitle");
-    slot_title->set_theme_type_variation(MenuLook::TITLE);
+    slot_title->set_theme_type_variation(GameTheme::TITLE);
     slot_title->set_horizontal_alignment(HORIZONTAL_ALIGNMENT_CENTER);
     for (int64_t slot = 1; slot <= SavingManager::MAX_SLOTS; ++slot) add(column, new SaveSlotRow(slot), "SlotRow" + std::to_string(slot));
     auto* new_slot = add(column, new Button("MENU_NEW_SLOT"), "NewSlotButton");
-    new_slot->set_theme_type_variation(MenuLook::ACCENT_BUTTON);
+    new_slot->set_theme_type_variation(GameTheme::ACCENT_BUTTON);
     new_slot->set_custom_minimum_size({460, 52});
-    new_slot->set_icon(TextureCache::load("resource/menu/icon_new_slot"));
+    new_slot->set_icon(menu_picture("resource/menu/icon_new_slot"));
     new_slot->set_default_cursor_shape(CURSOR_POINTING_HAND);
     auto* hint = add(column, new Label("MENU_SLOT_PANEL_HINT"), "HintLabel");
-    hint->set_theme_type_variation(MenuLook::CAPTION);
+    hint->set_theme_type_variation(GameTheme::CAPTION);
     hint->set_horizontal_alignment(HORIZONTAL_ALIGNMENT_CENTER);
 
     add(this, new ConfirmationModal(), "ConfirmationModal");

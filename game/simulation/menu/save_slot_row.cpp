@@ -8,13 +8,16 @@
 #include "engine/ui/texture_rect.h"
 #include "game/simulation/services/logger.h"
 #include "game/simulation/menu/difficulty_system.h"
-#include "game/simulation/menu/menu_look.h"
+#include "game/interface/game_theme.h"
 
 REGISTER_CLASS(SaveSlotRow);
 
 namespace {
+
+// A picture of the menu; none while its picture is missing, so no placeholder shows.
+Ref<Texture> menu_picture(const String& path) { return TextureCache::exists(path) ? TextureCache::load(path) : Ref<Texture>(); }
 constexpr double ROW_HEIGHT = 64;
-constexpr double DELETE_SIZE = 48;
+constexpr double DELETE_SIZE = 64;
 constexpr double ARROW_SIZE = 40;
 }  // namespace
 
@@ -26,16 +29,17 @@ SaveSlotRow::SaveSlotRow(int64_t slot) : slot_number(slot) {
     auto* load = new Button();
     load->set_name("LoadButton");
     load->set_auto_translate(false);
-    load->set_theme_type_variation(MenuLook::MENU_BUTTON);
+    load->set_theme_type_variation(GameTheme::MENU_BUTTON);
     load->set_text_alignment(HORIZONTAL_ALIGNMENT_LEFT);
     load->set_anchors_and_offsets_preset(PRESET_FULL_RECT);
     add_child(load);
 
     auto* del = new Button();
     del->set_name("DeleteButton");
-    del->set_theme_type_variation(MenuLook::FLAT_BUTTON);
+    del->set_theme_type_variation(GameTheme::FLAT_BUTTON);
     del->set_tooltip_text("MENU_DELETE_SLOT");
-    del->set_icon(TextureCache::load(DELETE_PICTURE));
+    del->set_icon(menu_picture(DELETE_PICTURE));
+    if (del->get_icon().is_null()) del->set_text("MENU_DELETE");
     del->set_anchors_and_offsets_preset(PRESET_CENTER_RIGHT);
     del->set_offset(SIDE_LEFT, -DELETE_SIZE - 10);
     del->set_offset(SIDE_RIGHT, -10);
@@ -46,7 +50,7 @@ SaveSlotRow::SaveSlotRow(int64_t slot) : slot_number(slot) {
 
     auto* difficulty = new Label();
     difficulty->set_name("DifficultyLabel");
-    difficulty->set_theme_type_variation(MenuLook::CAPTION);
+    difficulty->set_theme_type_variation(GameTheme::CAPTION);
     difficulty->set_horizontal_alignment(HORIZONTAL_ALIGNMENT_RIGHT);
     difficulty->set_vertical_alignment(VERTICAL_ALIGNMENT_CENTER);
     difficulty->set_anchors_and_offsets_preset(PRESET_RIGHT_WIDE);
@@ -58,7 +62,7 @@ SaveSlotRow::SaveSlotRow(int64_t slot) : slot_number(slot) {
 
     auto* arrow = new TextureRect();
     arrow->set_name("Arrow");
-    arrow->set_texture(TextureCache::load(ARROW_PICTURE));
+    arrow->set_texture(menu_picture(ARROW_PICTURE));
     arrow->set_expand_mode(TextureRect::EXPAND_IGNORE_SIZE);
     arrow->stretch_mode = TextureRect::STRETCH_KEEP_ASPECT_CENTERED;
     arrow->set_anchors_and_offsets_preset(PRESET_CENTER_LEFT);

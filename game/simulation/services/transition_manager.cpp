@@ -9,6 +9,7 @@
 #include "engine/scene/tween.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
+#include "game/interface/game_theme.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/services/logger.h"
 
@@ -29,7 +30,7 @@ TransitionManager::TransitionManager() {
 
     auto* cover = new ColorRect();
     cover->set_name("ColorRect");
-    cover->set_theme_type_variation("TransitionCover");
+    cover->set_theme_type_variation(GameTheme::TRANSITION_COVER);
     cover->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
     cover->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     cover->set_modulate(Color(1, 1, 1, 0));
@@ -46,7 +47,7 @@ TransitionManager::TransitionManager() {
     auto* progress = new Label("0%");
     progress->set_name("ProgressLabel");
     progress->set_auto_translate(false);
-    progress->set_theme_type_variation("TransitionProgress");
+    progress->set_theme_type_variation(GameTheme::TRANSITION_PROGRESS);
     progress->set_horizontal_alignment(HORIZONTAL_ALIGNMENT_CENTER);
     progress->set_anchors_and_offsets_preset(Control::PRESET_CENTER_BOTTOM);
     progress->set_offset(SIDE_LEFT, -300);

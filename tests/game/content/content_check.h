@@ -205,6 +205,14 @@ inline void check_references(const Variant& v, const String& where, std::vector<
     }
 }
 
+// JSON index files the game reads whole (not records): they must parse as JSON objects.
+inline bool is_index_file(const String& path) {
+    static const char* const INDEX_FILES[] = {"resource/difficulty/difficulty_data"};
+    for (const char* f : INDEX_FILES)
+        if (path == f) return true;
+    return false;
+}
+
 // Loads every record under resource/ of the current content root. A record fails when its file
 // is no JSON object, names no class, does not load, loads as another class, or logs a warning or
 // error while loading (a field its class lacks or a value of the wrong type).
@@ -231,6 +239,7 @@ inline RecordReport check_records() {
             out.problems.push_back(path + ": not a JSON object (line " + std::to_string(error_line) + ": " + error + ")");
             continue;
         }
+        if (is_index_file(path)) continue;
         const Dictionary data = parsed.as_dict();
         const String cls = ResourceLoader::record_class(data);
         if (cls.empty()) {

@@ -64,7 +64,9 @@ std::vector<KeyUse> code_message_keys() {
                           "ITEM_BUY_SUCCESS"})
         keys.push_back({"ItemManager", k});
     for (const char* k : {"NEW_ITEM_TITLE", "NEW_PHOTO_TITLE", "PHOTO_SHOW_TEXT", "NEW_RECIPE_TITLE",
-                          "DAY_PASS_REWARD_TEXT_1", "INFO_LIVING_EXPENSES"})
+                          "DAY_PASS_REWARD_TEXT_1", "INFO_LIVING_EXPENSES", "DELETE_SLOT_TITLE", "DELETE_SLOT_TEXT",
+                          "DIFFICULTY_BUTTON1", "DIFFICULTY_BUTTON2", "DIFFICULTY_BUTTON3", "TRANSITION_LOAD_FAILED",
+                          "MENU_SLOT_NAME", "MENU_CONFIRM", "MENU_CANCEL", "MENU_DELETE"})
         keys.push_back({"game code", k});
     return keys;
 }

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/scene_registry.h"
+#include "game/simulation/game_system.h"
+#include "game/simulation/menu/difficulty_system.h"
+#include "game/simulation/menu/world_roots.h"
+#include "menu_test_world.h"
+
+namespace {
+
+// A persisting node re-created from a spawn record on load.
+class WorldTestPet : public Node {
+    OBJ_CLASS(WorldTestPet, Node)
+
+public:
+    static constexpr const char* SCENE = "test/menu/pet";
+    Dictionary get_save_data() { return Dictionary{{"parent", get_parent()->get_path().str()}, {"filename", String(SCENE)}}; }
+    static void bind_members(ClassBinder& b) { b.method("get_save_data", &WorldTestPet::get_save_data); }
+};
+
+REGISTER_SCENE(WorldTestPet::SCENE, true, [] {
+    auto* pet = new WorldTestPet();
+    pet->set_name("Pet");
+    pet->add_to_group(SavingManager::PERSIST_GROUP);
+    return static_cast<Node*>(pet);
+});
+
+// Records what the tutorial hands the inventory.
+class WorldTestInventory : public Node {
+    OBJ_CLASS(WorldTestInventory, Node)
+
+public:
+    Array added;
+    bool add_item(const String& id, int64_t amount) {
+        added.push_back(Array{id, amount});
+        return true;
+    }
+    static void bind_members(ClassBinder& b) { b.method("add_item", &WorldTestInventory::add_item); }
+};
+
+struct ContentRoot {
+    String saved = Paths::content_root();
+    ContentRoot() { Paths::set_content_root(LIFESIM_CONTENT_DIR); }
+    ~ContentRoot() { Paths::set_content_root(saved); }
+};
+
+}  // namespace
+
+TEST(MainWorldRoot, AppliesTheSavedDifficultyOnceTheLoadHasEnded) {
+    ContentRoot content;
+    MenuTestWorld w;
+    w.saving()->set_slot("1");
+    w.tree.change_scene_to_file(MainWorldRoot::SCENE);
+    w.step(3);
+    auto* world = dynamic_cast<MainWorldRoot*>(w.tree.get_current_scene());
+    ASSERT_NE(world, nullptr);
+    DifficultySystem* difficulty = world->get_difficulty_system();
+    ASSERT_NE(difficulty, nullptr);
+    EXPECT_EQ(GameSystem::get()->difficulty_system.get(), difficulty);
+    // A spawn record ahead of the difficulty's record makes the load take another frame.
+    world->add_child(SceneRegistry::instantiate(WorldTestPet::SCENE));
+    world->move_child(world->get_node("Pet"), 0);
+    difficulty->current_difficulty = "hard";
+    w.saving()->save_game();
+    w.step();
+    w.saving()->flush_pending_writes();
+
+    const double hard_salary = difficulty->difficulty_data.get("hard").as_dict().get("job_salary_multiplier").as_dict().get("value").to_float();
+    ASSERT_NE(hard_salary, 1.0);
+    GameSystem::get()->m_job_salary = 1.0;
+    ConfigUtils::erase_section("Difficulty_1");
+    w.tree.change_scene_to_file(MainWorldRoot::SCENE);
+    w.step(5);
+    world = dynamic_cast<MainWorldRoot*>(w.tree.get_current_scene());
+    ASSERT_NE(world, nullptr);
+    EXPECT_FALSE(w.saving()->is_loading());
+    EXPECT_EQ(world->get_difficulty_system()->current_difficulty, "hard");
+    EXPECT_DOUBLE_EQ(GameSystem::get()->m_job_salary, hard_salary);
+    EXPECT_EQ(DifficultySystem::slot_difficulty("1"), "hard");
+}
+
+TEST(TutorialWorldRoot, GivesTheNineStartingItemsAndLoadsNoSave) {
+    MenuTestWorld w;
+    SceneTree tree;  // its own tree, with a recording inventory as the only singleton besides saving
+    auto* inventory = new WorldTestInventory();
+    tree.add_autoload("ItemManager", inventory);
+    auto* saving = new SavingManager();
+    tree.add_autoload("SavingManager", saving);
+    saving->set_slot(SavingManager::TUTORIAL_SLOT);
+    tree.change_scene_to_file(TutorialWorldRoot::SCENE);
+    tree.step(1.0 / 60.0);
+    ASSERT_NE(dynamic_cast<TutorialWorldRoot*>(tree.get_current_scene()), nullptr);
+    Array expected;
+    for (const char* id : {"JJ462", "JJ167", "JJ169", "JJ228", "JJ1118", "WP241", "WP198", "WP199", "WP211"})
+        expected.push_back(Array{id, int64_t(1)});
+    EXPECT_EQ(inventory->added, expected);
+    EXPECT_FALSE(saving->is_loading());
+    EXPECT_EQ(tree.get_current_scene()->find_child("DifficultySystem"), nullptr);
+}
