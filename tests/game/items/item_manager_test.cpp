@@ -4,6 +4,7 @@
 
 #include "engine/core/translation.h"
 #include "game/simulation/services/signal_manager.h"
+#include "game/simulation/services/toast_manager.h"
 
 using Layout = std::vector<std::pair<String, int64_t>>;
 
@@ -230,4 +231,16 @@ TEST_F(InventoryWorld, TheSaveRecordRoundTripsAndLoadsOnlyTypedSlotFields) {
     EXPECT_TRUE(items->item_db);
     items->add_item("G1", 1, Dictionary{{"quality", 1}});
     EXPECT_EQ(updates(), before + 1);  // no batch was opened by the save
+}
+
+TEST_F(InventoryWorld, PurchaseWithToastShowsTheOutcomeEitherWay) {
+    ToastManager* toasts = ToastManager::get();
+    ASSERT_TRUE(toasts);
+    player->set_current_gold(0);
+    EXPECT_FALSE(items->purchase_item_with_toast("G1"));
+    EXPECT_EQ(toasts->get_active_count(), 1);
+    player->set_current_gold(100);
+    EXPECT_TRUE(items->purchase_item_with_toast("G1", 1, 7));
+    EXPECT_EQ(toasts->get_active_count(), 2);
+    EXPECT_EQ(player->current_gold(), 93);
 }
