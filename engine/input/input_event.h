@@ -73,6 +73,12 @@ struct InputEvent {
     // Mouse buttons, touches and keys that went down / up.
     bool is_pressed() const { return pressed; }
     bool is_released() const { return (type == MOUSE_BUTTON || type == SCREEN_TOUCH || type == KEY) && !pressed; }
+    // A finger that went down on the screen, not a touch made from a mouse click.
+    bool is_touch_press() const { return type == SCREEN_TOUCH && pressed && !emulated; }
+    // A mouse button that went down, not one made from a finger.
+    bool is_mouse_press(int button = MOUSE_BUTTON_LEFT) const {
+        return type == MOUSE_BUTTON && pressed && !emulated && button_index == button;
+    }
     // Whether the event has a screen position (mouse, touch, drag).
     bool is_pointer() const { return type == MOUSE_BUTTON || type == MOUSE_MOTION || type == SCREEN_TOUCH || type == SCREEN_DRAG; }
 

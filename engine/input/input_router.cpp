@@ -76,6 +76,9 @@ void InputRouter::dispatch(const InputEvent& event) {
     RouterState& s = state();
     deliver(event);
     if (event.emulated) return;
+    // The platform's back key is the window's back request, whoever saw the key.
+    if (event.is_key() && event.pressed && !event.echo && event.keycode == SDLK_AC_BACK)
+        if (SceneTree* tree = SceneTree::get_or_null()) tree->request_go_back();
     if (s.touch_from_mouse) {
         if (event.type == InputEvent::MOUSE_BUTTON && event.button_index == MOUSE_BUTTON_LEFT) {
             InputEvent t = InputEvent::touch(0, event.position, event.pressed);

@@ -184,6 +184,8 @@ void SceneTree::set_paused(bool paused) {
     emit_signal("paused_changed", Array{Variant(paused)});
 }
 
+void SceneTree::request_go_back() { emit_signal("go_back_requested"); }
+
 void SceneTree::quit(int exit_code) {
     quitting_ = true;
     exit_code_ = exit_code;
@@ -331,12 +333,14 @@ void SceneTree::bind_members(ClassBinder& b) {
                       return Variant(int64_t(static_cast<SceneTree*>(o)->get_process_frames()));
                   })
         .method("quit", &SceneTree::quit)
+        .method("request_go_back", &SceneTree::request_go_back)
         .signal("process_frame")
         .signal("physics_frame")
         .signal("node_added")
         .signal("node_removed")
         .signal("scene_changed")
-        .signal("paused_changed");
+        .signal("paused_changed")
+        .signal("go_back_requested");
 }
 
 REGISTER_CLASS(SceneTree);

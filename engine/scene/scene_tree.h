@@ -90,6 +90,10 @@ public:
     // Steps n frames of delta each.
     void step_frames(int n, double delta = 1.0 / 60.0);
 
+    // The platform's back request (a phone's back button or gesture; SDL's AC_BACK key):
+    // announced with "go_back_requested". Tests call it as the platform would.
+    void request_go_back();
+
     void quit(int exit_code = 0);
     bool is_quitting() const { return quitting_; }
     int get_exit_code() const { return exit_code_; }

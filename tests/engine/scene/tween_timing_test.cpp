@@ -135,4 +135,8 @@ TEST(Tween, LoopsAndEasing) {
     EXPECT_DOUBLE_EQ(Tween::ease_value(0.5, Tween::TRANS_QUAD, Tween::EASE_IN), 0.25);
     EXPECT_DOUBLE_EQ(Tween::ease_value(0.5, Tween::TRANS_QUAD, Tween::EASE_OUT), 0.75);
     EXPECT_LT(Tween::ease_value(0.2, Tween::TRANS_BACK, Tween::EASE_IN), 0.0);  // backs up first
+    // Elastic out overshoots the end and swings back to it.
+    double peak = 0;
+    for (double t = 0; t <= 1.0; t += 0.01) peak = std::max(peak, Tween::ease_value(t, Tween::TRANS_ELASTIC, Tween::EASE_OUT));
+    EXPECT_GT(peak, 1.05);
 }

@@ -70,10 +70,10 @@ Ref<EventData> SimWorld::event(const String& name, const String& hours, const Di
     return EventData::create_from_data(f);
 }
 
-std::vector<OnetimeConfirmPanel*> SimWorld::boxes() const {
-    std::vector<OnetimeConfirmPanel*> out;
+std::vector<ConfirmPanel*> SimWorld::boxes() const {
+    std::vector<ConfirmPanel*> out;
     for (Node* c : box_parent->get_children())
-        if (auto* p = dynamic_cast<OnetimeConfirmPanel*>(c); p && !p->is_queued_for_deletion()) out.push_back(p);
+        if (auto* p = dynamic_cast<ConfirmPanel*>(c); p && !p->is_queued_for_deletion()) out.push_back(p);
     return out;
 }
 

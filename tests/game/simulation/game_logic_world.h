@@ -86,7 +86,7 @@ protected:
     // An in-memory event.
     static Ref<EventData> event(const String& name, const String& hours, const Dictionary& extra = {});
     // Message boxes open under the world, newest last.
-    std::vector<OnetimeConfirmPanel*> boxes() const;
+    std::vector<ConfirmPanel*> boxes() const;
     int count_lines(const String& prefix) const;
     std::vector<String> queue_names() const;
     void set_state(const String& name);

@@ -4,6 +4,7 @@
 #include "game/characters/course_progress.h"
 #include "game/characters/current_job.h"
 #include "game/characters/job_progress.h"
+#include "game/interface/reward_confirm_panel.h"
 
 namespace {
 
@@ -14,10 +15,10 @@ protected:
         c.merge(extra, true);
         return c;
     }
-    std::vector<OnetimeConfirmPanel*> reward_panels() {
-        std::vector<OnetimeConfirmPanel*> out;
+    std::vector<RewardConfirmPanel*> reward_panels() {
+        std::vector<RewardConfirmPanel*> out;
         for (auto* b : boxes())
-            if (b->is_reward_panel) out.push_back(b);
+            if (auto* r = dynamic_cast<RewardConfirmPanel*>(b)) out.push_back(r);
         return out;
     }
 };
@@ -209,7 +210,7 @@ TEST_F(GameSystemTest, DeathBoxCanOnlyBeConfirmed) {
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0]->confirm_text, "INFO_PLAYER_IS_DYING");
     EXPECT_EQ(shown[1]->confirm_text, "INFO_PLAYER_IS_DEAD");
-    EXPECT_FALSE(shown[1]->deny_visible);
+    EXPECT_FALSE(shown[1]->is_deny_visible());
 }
 
 }  // namespace

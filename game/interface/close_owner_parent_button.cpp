@@ -1,0 +1,25 @@
+#include "game/interface/close_owner_parent_button.h"
+
+#include "game/interface/owner_of_button.h"
+#include "game/simulation/services/logger.h"
+
+void CloseOwnerParentButton::_ready() { connect("pressed", Callable(this, "_on_pressed")); }
+
+void CloseOwnerParentButton::on_pressed() {
+    Node* owner = owner_of_button(this);
+    Logger::info(format("closing %s", owner->get_path().str()));
+    if (auto* item = dynamic_cast<CanvasItem*>(owner)) item->hide();
+    emit_signal("on_close_owner");
+}
+
+void CloseOwnerParentButton::close_owner_parent() {
+    if (auto* parent = dynamic_cast<CanvasItem*>(owner_of_button(this)->get_parent())) parent->hide();
+}
+
+void CloseOwnerParentButton::bind_members(ClassBinder& b) {
+    b.method("_on_pressed", &CloseOwnerParentButton::on_pressed);
+    b.method("close_owner_parent", &CloseOwnerParentButton::close_owner_parent);
+    b.signal("on_close_owner");
+}
+
+REGISTER_CLASS(CloseOwnerParentButton);

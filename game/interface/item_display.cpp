@@ -1,0 +1,119 @@
+#include "game/interface/item_display.h"
+
+#include "engine/render/texture.h"
+#include "engine/scene/scene_registry.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/ui/box_container.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/texture_rect.h"
+#include "game/interface/game_theme.h"
+#include "game/interface/widget_layout.h"
+
+using widget_layout::part;
+
+namespace {
+
+// A row like the template "TemplateSlot": "Icon", "NameLabel" and "CountLabel".
+Control* make_row(Node* owner) {
+    auto* row = new HBoxContainer();
+    row->set_name("Slot");
+    row->add_theme_constant_override("separation", 10);
+    const double icon_size = GameTheme::icon_size(GameTheme::IconSize::SMALL);
+    auto* icon = part(row, new TextureRect(), "Icon", owner);
+    icon->set_custom_minimum_size({icon_size, icon_size});
+    icon->set_expand_mode(TextureRect::EXPAND_IGNORE_SIZE);
+    icon->stretch_mode = TextureRect::STRETCH_KEEP_ASPECT_CENTERED;
+    auto* name = part(row, new Label(), "NameLabel", owner);
+    name->set_h_size_flags(Control::SIZE_EXPAND_FILL);
+    auto* count = part(row, new Label(), "CountLabel", owner);
+    count->set_theme_type_variation(GameTheme::ACCENT_TEXT);
+    return row;
+}
+
+// The item record for an id: from the caller's own table, else the inventory's catalogue.
+Object* find_item(const String& id, const Dictionary& custom_items) {
+    if (custom_items.has(id)) return custom_items.get(id).as_object();
+    SceneTree* tree = SceneTree::get_or_null();
+    Node* items = tree ? tree->get_autoload("ItemManager") : nullptr;
+    if (!items || !items->has_method("get_item_ref")) return nullptr;
+    return items->call("get_item_ref", Array{id}).as_object();
+}
+
+Ref<Texture> picture_of(const Variant& image) {
+    if (auto* tex = variant_as<Texture>(image)) return Ref<Texture>(tex);
+    String path = image.to_string();
+    return path.empty() ? Ref<Texture>() : TextureCache::load(path);
+}
+
+}  // namespace
+
+ItemDisplay::ItemDisplay() { set_theme_type_variation(GameTheme::DIALOG); }
+
+void ItemDisplay::_ready() {
+    hide();
+    if (auto* b = dynamic_cast<Button*>(find_child("ConfirmButton")))
+        b->connect("pressed", Callable(this, "_on_confirm_pressed"));
+}
+
+void ItemDisplay::show_items(const Array& items, const Dictionary& custom_items) {
+    Node* container = find_child("ItemContainer");
+    Node* templ = find_child("TemplateSlot");
+    if (!container || !templ) return;
+    for (Node* row : std::vector<Node*>(container->get_children()))
+        if (row != templ) row->free();
+
+    for (const Variant& v : items) {
+        Object* slot = v.as_object();
+        if (!slot || !slot->is_class("ItemSlot")) continue;
+        String id = slot->get("item_id").to_string();
+        int64_t quantity = slot->get("quantity").to_int();
+        if (id.empty() || quantity <= 0) continue;
+        Object* item = find_item(id, custom_items);
+        if (!item) continue;
+
+        Control* row = make_row(this);
+        container->add_child(row);
+        row->show();
+        auto* template_icon = dynamic_cast<TextureRect*>(templ->find_child("Icon"));
+        if (auto* icon = dynamic_cast<TextureRect*>(row->find_child("Icon")); icon && template_icon)
+            icon->set_texture(template_icon->get_texture());
+        if (auto* name = dynamic_cast<Label*>(row->find_child("NameLabel"))) name->set_text(item->get("display_name").to_string());
+        if (auto* count = dynamic_cast<Label*>(row->find_child("CountLabel"))) count->set_text("x" + std::to_string(quantity));
+        if (auto* icon = dynamic_cast<TextureRect*>(row->find_child("Icon")); icon && item->get("icon").to_bool()) {
+            Ref<Texture> tex = picture_of(item->get("image"));
+            if (tex.is_valid()) icon->set_texture(tex);
+        }
+    }
+    show();
+}
+
+void ItemDisplay::on_confirm_pressed() {
+    emit_signal("confirmed");
+    hide();
+}
+
+void ItemDisplay::bind_members(ClassBinder& b) {
+    b.method("show_items", &ItemDisplay::show_items);
+    b.method("_on_confirm_pressed", &ItemDisplay::on_confirm_pressed);
+    b.signal("confirmed");
+}
+
+REGISTER_CLASS(ItemDisplay);
+
+REGISTER_SCENE(ItemDisplay::SCENE, false, [] {
+    auto* display = new ItemDisplay();
+    display->set_name("item_display");
+    display->set_custom_minimum_size({360, 0});
+    auto* column = part(display, new VBoxContainer(), "Column", display);
+    auto* title = part(column, new Label("ITEM_DISPLAY_TITLE"), "Title", display);
+    title->set_theme_type_variation(GameTheme::TITLE);
+    title->set_horizontal_alignment(HORIZONTAL_ALIGNMENT_CENTER);
+    auto* container = part(column, new VBoxContainer(), "ItemContainer", display);
+    Control* templ = part(container, make_row(display), "TemplateSlot", display);
+    templ->hide();
+    auto* confirm = part(column, new Button("CONFIRM_BUTTON_TEXT"), "ConfirmButton", display);
+    confirm->set_theme_type_variation(GameTheme::ACCENT_BUTTON);
+    confirm->set_h_size_flags(Control::SIZE_SHRINK_CENTER);
+    return static_cast<Node*>(display);
+});

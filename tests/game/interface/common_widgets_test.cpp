@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/paths.h"
+#include "engine/input/input_router.h"
+#include "engine/scene/scene_registry.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/ui/gui_router.h"
+#include "engine/ui/line_edit.h"
+#include "engine/ui/panel_container.h"
+#include "game/interface/destroy_owner_button.h"
+#include "game/interface/increment_button.h"
+#include "game/interface/menu_manager.h"
+#include "game/interface/ring_menu.h"
+#include "game/interface/touch_tooltip_panel.h"
+#include "game/interface/touch_tooltip_trigger_component.h"
+#include "game/interface/warning_panel.h"
+#include "game/simulation/simulation_autoloads.h"
+
+namespace {
+
+class Recorder : public Node {
+    OBJ_CLASS(Recorder, Node)
+
+public:
+    std::vector<String> calls;
+    std::vector<Variant> payloads;
+    static void bind_members(ClassBinder& b) {
+        b.method_v("hit", [](Object* o, const Array&) { static_cast<Recorder*>(o)->calls.push_back("hit"); return Variant(); });
+        b.method_v("changed", [](Object* o, const Array& a) {
+            static_cast<Recorder*>(o)->calls.push_back("changed:" + a[0].to_string());
+            return Variant();
+        });
+        b.method_v("toggle_tooltip", [](Object* o, const Array& a) {
+            static_cast<Recorder*>(o)->payloads.push_back(a[0]);
+            return Variant();
+        });
+    }
+};
+
+}  // namespace
+
+REGISTER_CLASS(Recorder);
+
+namespace {
+
+class WidgetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tree = new SceneTree();
+        register_simulation_autoloads(tree);
+        scene = new Control();
+        scene->set_name("World");
+        scene->set_size({1280, 720});
+        tree->get_root()->add_child(scene);
+        tree->set_current_scene(scene);
+        recorder = new Recorder();
+        scene->add_child(recorder);
+    }
+    void TearDown() override { delete tree; }
+
+    SceneTree* tree = nullptr;
+    Control* scene = nullptr;
+    Recorder* recorder = nullptr;
+};
+
+TEST_F(WidgetTest, IncrementButtonStopsAtTheMinimumAndTheFieldsLength) {
+    struct Case {
+        const char* start;
+        int64_t amount;
+        int64_t min;
+        int max_length;
+        const char* after;  // nullptr: untouched, no signal
+    };
+    const Case cases[] = {
+        {"5", 10, 0, 0, "15"},
+        {"5", -5, 0, 0, "0"},      // reaching the minimum is allowed
+        {"5", -6, 0, 0, nullptr},  // below it is not
+        {"abc", 3, 0, 0, "3"},     // text that is not a number counts as 0
+        {"995", 4, 0, 3, "999"},
+        {"995", 5, 0, 3, nullptr},  // "1000" is longer than the field allows
+        {"2", -1, 2, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(String(c.start) + " + " + std::to_string(c.amount));
+        auto* field = new LineEdit();
+        scene->add_child(field);
+        field->set_max_length(c.max_length);
+        field->set_text(c.start);
+        field->connect("text_changed", Callable(recorder, "changed"));
+        auto* button = new IncrementButton();
+        button->increment_target = WeakRef<LineEdit>(field);
+        button->increment_amount = c.amount;
+        button->min_number = c.min;
+        scene->add_child(button);
+        recorder->calls.clear();
+        button->emit_signal("pressed");
+        if (c.after) {
+            EXPECT_EQ(field->get_text(), c.after);
+            EXPECT_EQ(recorder->calls, std::vector<String>{"changed:" + String(c.after)});
+        } else {
+            EXPECT_EQ(field->get_text(), c.start);
+            EXPECT_TRUE(recorder->calls.empty());
+        }
+    }
+}
+
+TEST_F(WidgetTest, RingMenuOpensThreeActionsAThirdOfATurnApartAndCollapsesOnAPress) {
+    auto* ring = dynamic_cast<RingMenu*>(SceneRegistry::instantiate(RingMenu::SCENE));
+    ASSERT_NE(ring, nullptr);
+    scene->add_child(ring);
+    Array actions;
+    for (const char* text : {"KISS", "HUG", "TALK"})
+        actions.push_back(Dictionary{{"action_text", text}, {"target_obj", Variant(static_cast<Object*>(recorder))}, {"target_action", "hit"}});
+    ring->register_ui(actions);
+    ASSERT_EQ(ring->sub_buttons.size(), 3u);
+    EXPECT_EQ(ring->sub_button_count, 3);
+    const Vector2 centre = ring->ring_centre();
+    for (const auto& w : ring->sub_buttons) {
+        EXPECT_TRUE(w.get()->is_disabled());
+        EXPECT_DOUBLE_EQ(w.get()->get_modulate().a, 0.0);
+    }
+
+    ring->main_button.get()->emit_signal("pressed");
+    EXPECT_TRUE(ring->is_expanded);
+    tree->step_frames(40, 1.0 / 60);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        BaseButton* b = ring->sub_buttons[size_t(i)].get();
+        Vector2 offset = b->get_position() + b->get_size() / 2 - centre;
+        double angle = std::atan2(offset.y, offset.x) * 180 / M_PI;
+        if (angle < -1e-6) angle += 360;
+        EXPECT_NEAR(angle, 120.0 * i, 0.5);
+        EXPECT_NEAR(offset.length(), ring->ring_radius, 0.5);
+        EXPECT_FALSE(b->is_disabled());
+        EXPECT_NEAR(b->get_modulate().a, 1.0, 1e-6);
+    }
+
+    ring->sub_buttons[1].get()->emit_signal("pressed");
+    EXPECT_EQ(recorder->calls, std::vector<String>{"hit"});
+    EXPECT_FALSE(ring->is_expanded);
+    for (const auto& w : ring->sub_buttons) EXPECT_TRUE(w.get()->is_disabled());  // at once
+    tree->step_frames(40, 1.0 / 60);
+    for (const auto& w : ring->sub_buttons) {
+        BaseButton* b = w.get();
+        EXPECT_NEAR((b->get_position() + b->get_size() / 2 - centre).length(), 0.0, 0.5);
+        EXPECT_NEAR(b->get_modulate().a, 0.0, 1e-6);
+    }
+}
+
+TEST(TouchTooltipPlacement, BubbleFlipsBelowNearTheTopAndKeepsItsMarginAtTheSides) {
+    const Vector2 screen(1280, 720);
+    const Vector2 size(100, 40);
+    struct Case {
+        const char* title;
+        Rect2 anchor;
+        Vector2 expected;
+    };
+    const Case cases[] = {
+        {"room above: centred over the target", {600, 300, 100, 40}, {600, 300 - 40 - 14}},
+        {"near the top: below the target", {600, 20, 100, 40}, {600, 20 + 40 + 14}},
+        {"near the right edge: pushed left to the margin", {1250, 300, 100, 40}, {1280 - 100 - 12, 246}},
+        {"near the left edge: pushed right to the margin", {-40, 300, 100, 40}, {12, 246}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        EXPECT_EQ(TouchTooltipPanel::bubble_position(c.anchor, size, screen), c.expected);
+    }
+    EXPECT_DOUBLE_EQ(TouchTooltipPanel::drawer_width({400, 800}, 0), 352);
+    EXPECT_DOUBLE_EQ(TouchTooltipPanel::drawer_width({569, 800}, 0), 520);
+    EXPECT_DOUBLE_EQ(TouchTooltipPanel::drawer_width({1280, 720}, 0), 520);
+    EXPECT_DOUBLE_EQ(TouchTooltipPanel::drawer_width({1280, 720}, 300), 300);
+}
+
+TEST_F(WidgetTest, TooltipPanelSlidesTheBubbleAndPlacesTheDrawer) {
+    auto* panel = dynamic_cast<TouchTooltipPanel*>(SceneRegistry::instantiate(TouchTooltipPanel::SCENE));
+    ASSERT_NE(panel, nullptr);
+    scene->add_child(panel);
+    panel->apply_data(Dictionary{{"title", ""}, {"body", "Hunger falls while you work."}});
+    EXPECT_FALSE(dynamic_cast<Control*>(panel->find_child("BubbleTitle"))->is_visible());
+    EXPECT_EQ(panel->get_active_panel(), nullptr);
+
+    panel->show_bubble(Rect2(600, 20, 100, 40), {1280, 720});
+    tree->step_frames(2, 1.0 / 60);
+    EXPECT_EQ(panel->get_active_panel(), panel->bubble());
+    tree->step_frames(20, 1.0 / 60);
+    EXPECT_EQ(panel->bubble()->get_position(), Vector2(600, 74));
+
+    panel->show_top_drawer({400, 800});
+    EXPECT_EQ(panel->get_active_panel(), panel->top_drawer());
+    EXPECT_FALSE(panel->bubble()->is_visible());
+    tree->step_frames(2, 1.0 / 60);
+    EXPECT_DOUBLE_EQ(panel->top_drawer()->get_size().x, 352);
+    EXPECT_EQ(panel->top_drawer()->get_position(), Vector2(24, 16));
+    panel->hide_all();
+    EXPECT_EQ(panel->get_active_panel(), nullptr);
+}
+
+TEST_F(WidgetTest, TooltipTriggerAnswersAFingerButNotAMouseClick) {
+    auto* manager = new Recorder();
+    tree->add_autoload("TouchTooltipManager", manager);
+
+    GuiRouter router;
+    router.attach(tree);
+    auto* target = new Button("Sleep restores energy");
+    target->set_position({100, 100});
+    target->set_size({200, 60});
+    scene->add_child(target);
+    auto* trigger = new TouchTooltipTriggerComponent();
+    trigger->title_text = "SLEEP";
+    trigger->close_on_outside_tap = 0.0;
+    target->add_child(trigger);
+
+    InputRouter::set_emulate_touch_from_mouse(true);
+    InputRouter::set_emulate_mouse_from_touch(true);
+    InputRouter::dispatch(InputEvent::mouse_button({150, 120}, MOUSE_BUTTON_LEFT, true));  // makes an emulated touch too
+    InputRouter::dispatch(InputEvent::mouse_button({150, 120}, MOUSE_BUTTON_LEFT, false));
+    EXPECT_TRUE(manager->payloads.empty());
+
+    InputRouter::dispatch(InputEvent::touch(0, {150, 120}, true));
+    InputRouter::dispatch(InputEvent::touch(0, {150, 120}, false));
+    ASSERT_EQ(manager->payloads.size(), 1u);
+    const Variant& data = manager->payloads[0];
+    auto field = [&](const char* name) { return data.is_dict() ? data.as_dict().get(name) : data.as_object()->get(name); };
+    EXPECT_EQ(field("title"), Variant("SLEEP"));
+    EXPECT_EQ(field("body"), Variant("Sleep restores energy"));  // the target's own text
+    EXPECT_EQ(field("target_node").as_object(), target);
+    EXPECT_FALSE(field("close_on_outside_tap").to_bool());
+    router.detach();
+}
+
+TEST_F(WidgetTest, WarningPanelKeepsTheLastThemeFromItsTable) {
+    String saved = Paths::content_root();
+    Paths::set_content_root(LIFESIM_CONTENT_DIR);
+    auto* panel = dynamic_cast<WarningPanel*>(SceneRegistry::instantiate(WarningPanel::GLOBAL_SCENE));
+    ASSERT_NE(panel, nullptr);
+    scene->add_child(panel);
+    EXPECT_EQ(MenuManager::get()->warning_panel.get(), panel);
+    EXPECT_FALSE(panel->is_visible());
+    panel->show_warning("INFO_NOT_ENOUGH_MONEY_TEXT", 2);
+    EXPECT_TRUE(panel->is_visible());
+    EXPECT_EQ(panel->current_theme_id(), 2);
+    Ref<Theme> second = panel->get_theme();
+    ASSERT_TRUE(second.is_valid());
+    panel->show_warning("AGAIN");  // no number: the theme stays
+    panel->show_warning("AGAIN", 7);  // a number outside the table: the theme stays
+    EXPECT_EQ(panel->get_theme(), second);
+    EXPECT_EQ(dynamic_cast<Label*>(panel->get_node_or_null("%warning_label"))->get_text(), "AGAIN");
+    panel->show_warning("ONE", 1);
+    EXPECT_NE(panel->get_theme(), second);
+    // It hides only through its layout: the close button.
+    panel->find_child("CloseButton")->emit_signal("pressed");
+    EXPECT_FALSE(panel->is_visible());
+    Paths::set_content_root(saved);
+}
+
+TEST_F(WidgetTest, DestroyOwnerButtonHidesItsSceneAndFreesItASecondLater) {
+    auto* owner = new PanelContainer();
+    scene->add_child(owner);
+    auto* button = new DestroyOwnerButton();
+    owner->add_child(button);
+    button->set_owner(owner);
+    button->connect("on_close_owner", Callable(recorder, "hit"));
+    WeakRef<Node> ref(owner);
+    button->emit_signal("pressed");
+    EXPECT_EQ(recorder->calls, std::vector<String>{"hit"});
+    EXPECT_FALSE(owner->is_visible());
+    tree->step_frames(50, 1.0 / 60);
+    EXPECT_NE(ref.get(), nullptr);
+    tree->step_frames(20, 1.0 / 60);
+    EXPECT_EQ(ref.get(), nullptr);
+}
+
+}  // namespace
