@@ -10,6 +10,7 @@
 #include "game/simulation/game_logic.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/services/logger.h"
+#include "game/simulation/services/toast_manager.h"
 #include "game/simulation/saving/saving_manager.h"
 
 namespace {
@@ -364,10 +365,7 @@ void MenuManager::_handle_back_button_pressed() {
         return;
     }
     ready_to_quit = true;
-    if (Node* toasts = tree->get_autoload("ToastManager"); toasts && toasts->has_method("show_toast"))
-        toasts->call("show_toast", Array{"MOBILE_QUIT_WARNING", quit_toast_duration});
-    else
-        Logger::info("[MenuManager] MOBILE_QUIT_WARNING (no toast service yet)");
+    if (ToastManager* toasts = ToastManager::get()) toasts->show_toast("MOBILE_QUIT_WARNING", quit_toast_duration);
     const uint64_t window = ++quit_window_;
     Ref<SceneTreeTimer> timer = tree->create_timer(quit_toast_duration, true, false, true);
     timer->connect("timeout", Callable(

@@ -37,24 +37,9 @@ public:
     ConfirmPanel* panel = nullptr;
 };
 
-// The toast service as the back request sees it.
-class ToastProbe : public Node {
-    OBJ_CLASS(ToastProbe, Node)
-
-public:
-    std::vector<std::pair<String, double>> toasts;
-    static void bind_members(ClassBinder& b) {
-        b.method_v("show_toast", [](Object* o, const Array& a) {
-            static_cast<ToastProbe*>(o)->toasts.emplace_back(a[0].to_string(), a.size() > 1 ? a[1].to_float() : 2.0);
-            return Variant();
-        });
-    }
-};
-
 }  // namespace
 
 REGISTER_CLASS(CallProbe);
-REGISTER_CLASS(ToastProbe);
 
 namespace {
 
@@ -322,8 +307,6 @@ protected:
         std::filesystem::create_directories(user_dir);
         saved_user_dir = Paths::user_dir();
         Paths::set_user_dir(user_dir.string());
-        toasts = new ToastProbe();
-        tree->add_autoload("ToastManager", toasts);
     }
     void TearDown() override {
         MenuManagerTest::TearDown();
@@ -340,24 +323,31 @@ protected:
 
     std::filesystem::path user_dir;
     String saved_user_dir;
-    ToastProbe* toasts = nullptr;
+    // The texts of the toasts on screen.
+    std::vector<String> toast_texts() {
+        std::vector<String> out;
+        if (Control* c = ToastManager::get()->get_container())
+            for (Node* n : c->find_children_of_class("Label")) out.push_back(static_cast<Label*>(n)->get_text());
+        return out;
+    }
 };
 
 TEST_F(BackRequestTest, WarnsThenQuitsWithASaveWithinTheWindowAndWarnsAgainAfterIt) {
     tree->set_time_scale(4.0);  // asleep: the window still counts real seconds
     tree->request_go_back();
-    ASSERT_EQ(toasts->toasts.size(), 1u);
-    EXPECT_EQ(toasts->toasts[0].first, "MOBILE_QUIT_WARNING");
-    EXPECT_DOUBLE_EQ(toasts->toasts[0].second, 10.0);
+    tree->step(0.25);
+    EXPECT_EQ(toast_texts(), std::vector<String>{"MOBILE_QUIT_WARNING"});
     EXPECT_TRUE(menu->ready_to_quit);
-    seconds(9.5);
+    seconds(9.25);
+    EXPECT_EQ(ToastManager::get()->get_active_count(), 1);  // shown for the whole window
     EXPECT_TRUE(menu->ready_to_quit);
     seconds(1.0);
     EXPECT_FALSE(menu->ready_to_quit);
     EXPECT_FALSE(tree->is_quitting());
 
     tree->request_go_back();  // after the window: a new warning, no quit
-    EXPECT_EQ(toasts->toasts.size(), 2u);
+    EXPECT_EQ(ToastManager::get()->get_active_count(), 1);
+    EXPECT_TRUE(menu->ready_to_quit);
     EXPECT_FALSE(tree->is_quitting());
     seconds(3);
     EXPECT_FALSE(slot_written());
