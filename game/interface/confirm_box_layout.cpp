@@ -96,8 +96,8 @@ void build_confirm_box(Control* root, const ConfirmBoxParts& parts) {
     }
 
     if (parts.picture) {
+        // Takes room only while its picture shows.
         auto* holder = part(column, new CenterContainer(), "PictureHolder", root);
-        holder->set_custom_minimum_size({PICTURE_SIZE, PICTURE_SIZE});
         if (parts.gift_effect) {
             auto* sprite = part(holder, new AnimatedSprite2D(), "gift_effect", root, true);
             sprite->set_sprite_frames(gift_effect_frames());

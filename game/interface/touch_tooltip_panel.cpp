@@ -75,7 +75,10 @@ Task TouchTooltipPanel::place_bubble(Rect2 anchor, Vector2 viewport) {
     panel->set_custom_minimum_size(anchor.size);
     co_await next_frame();
     panel->show();
-    const Vector2 size = anchor.size;
+    // The anchor's size, grown to what the text needs so the bubble never covers its target.
+    const Vector2 need = panel->get_combined_minimum_size();
+    const Vector2 size(std::max(anchor.size.x, need.x), std::max(anchor.size.y, need.y));
+    panel->set_size(size);
     const Vector2 target = bubble_position(anchor, size, viewport);
     slide_ = create_tween(this);
     slide_->tween_property(panel, "position", target, BUBBLE_SLIDE_TIME);

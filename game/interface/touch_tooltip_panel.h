@@ -25,9 +25,9 @@ public:
     // Title and body from the data (a TouchTooltipData or a dictionary with "title" and
     // "body"); a title shows only when it is not empty.
     void apply_data(const Variant& data);
-    // Shows the bubble next to the anchor (screen rectangle): above it, or below when there is
-    // no room above, kept BUBBLE_MARGIN inside the screen's sides; slides there over 0.2 s.
-    // Takes two frames to settle the sizes.
+    // Shows the bubble next to the anchor (screen rectangle), at least the anchor's size: above
+    // it, or below when there is no room above, kept BUBBLE_MARGIN inside the screen's sides;
+    // slides there over 0.2 s. Takes two frames to settle the sizes.
     void show_bubble(const Rect2& anchor_rect, Vector2 viewport_size);
     // Shows the drawer centred at the top: the screen width less the side margins, no wider
     // than preferred_width (when above 0) nor TOP_DRAWER_MAX_WIDTH. Placed a frame later.

@@ -185,7 +185,11 @@ TEST_F(WidgetTest, TooltipPanelSlidesTheBubbleAndPlacesTheDrawer) {
     tree->step_frames(2, 1.0 / 60);
     EXPECT_EQ(panel->get_active_panel(), panel->bubble());
     tree->step_frames(20, 1.0 / 60);
-    EXPECT_EQ(panel->bubble()->get_position(), Vector2(600, 74));
+    const Vector2 size = panel->bubble()->get_size();
+    EXPECT_GE(size.x, 100);  // at least the anchor's size
+    EXPECT_GE(size.y, 40);
+    EXPECT_EQ(panel->bubble()->get_position(), TouchTooltipPanel::bubble_position(Rect2(600, 20, 100, 40), size, {1280, 720}));
+    EXPECT_DOUBLE_EQ(panel->bubble()->get_position().y, 74);  // below the target
 
     panel->show_top_drawer({400, 800});
     EXPECT_EQ(panel->get_active_panel(), panel->top_drawer());

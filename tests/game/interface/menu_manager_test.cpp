@@ -6,6 +6,7 @@
 #include "game/interface/show_item_panel.h"
 #include "game/simulation/game_logic_world.h"
 #include "game/simulation/saving/saving_manager.h"
+#include "game/simulation/services/toast_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/scroll_container.h"
