@@ -7,6 +7,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
+#include "game/items/item.h"
+#include "game/items/item_manager.h"
+#include "game/items/item_slot.h"
 #include "game/interface/game_theme.h"
 #include "game/interface/widget_layout.h"
 
@@ -32,18 +35,10 @@ Control* make_row(Node* owner) {
 }
 
 // The item record for an id: from the caller's own table, else the inventory's catalogue.
-Object* find_item(const String& id, const Dictionary& custom_items) {
-    if (custom_items.has(id)) return custom_items.get(id).as_object();
-    SceneTree* tree = SceneTree::get_or_null();
-    Node* items = tree ? tree->get_autoload("ItemManager") : nullptr;
-    if (!items || !items->has_method("get_item_ref")) return nullptr;
-    return items->call("get_item_ref", Array{id}).as_object();
-}
-
-Ref<Texture> picture_of(const Variant& image) {
-    if (auto* tex = variant_as<Texture>(image)) return Ref<Texture>(tex);
-    String path = image.to_string();
-    return path.empty() ? Ref<Texture>() : TextureCache::load(path);
+Ref<Item> find_item(const String& id, const Dictionary& custom_items) {
+    if (custom_items.has(id)) return Ref<Item>(variant_as<Item>(custom_items.get(id)));
+    ItemManager* items = ItemManager::get();
+    return items ? items->get_item_ref(id) : Ref<Item>();
 }
 
 }  // namespace
@@ -64,13 +59,10 @@ void ItemDisplay::show_items(const Array& items, const Dictionary& custom_items)
         if (row != templ) row->free();
 
     for (const Variant& v : items) {
-        Object* slot = v.as_object();
-        if (!slot || !slot->is_class("ItemSlot")) continue;
-        String id = slot->get("item_id").to_string();
-        int64_t quantity = slot->get("quantity").to_int();
-        if (id.empty() || quantity <= 0) continue;
-        Object* item = find_item(id, custom_items);
-        if (!item) continue;
+        auto* slot = variant_as<ItemSlot>(v);
+        if (!slot || slot->is_empty()) continue;
+        Ref<Item> item = find_item(slot->item_id, custom_items);
+        if (item.is_null()) continue;
 
         Control* row = make_row(this);
         container->add_child(row);
@@ -78,12 +70,10 @@ void ItemDisplay::show_items(const Array& items, const Dictionary& custom_items)
         auto* template_icon = dynamic_cast<TextureRect*>(templ->find_child("Icon"));
         if (auto* icon = dynamic_cast<TextureRect*>(row->find_child("Icon")); icon && template_icon)
             icon->set_texture(template_icon->get_texture());
-        if (auto* name = dynamic_cast<Label*>(row->find_child("NameLabel"))) name->set_text(item->get("display_name").to_string());
-        if (auto* count = dynamic_cast<Label*>(row->find_child("CountLabel"))) count->set_text("x" + std::to_string(quantity));
-        if (auto* icon = dynamic_cast<TextureRect*>(row->find_child("Icon")); icon && item->get("icon").to_bool()) {
-            Ref<Texture> tex = picture_of(item->get("image"));
-            if (tex.is_valid()) icon->set_texture(tex);
-        }
+        if (auto* name = dynamic_cast<Label*>(row->find_child("NameLabel"))) name->set_text(item->display_name());
+        if (auto* count = dynamic_cast<Label*>(row->find_child("CountLabel"))) count->set_text("x" + std::to_string(slot->quantity));
+        if (auto* icon = dynamic_cast<TextureRect*>(row->find_child("Icon")); icon && item->icon.is_valid() && !item->image.empty())
+            icon->set_texture(TextureCache::load(item->image));
     }
     show();
 }

@@ -11,6 +11,10 @@
 #include "engine/ui/panel_container.h"
 #include "game/interface/destroy_owner_button.h"
 #include "game/interface/increment_button.h"
+#include "game/interface/item_display.h"
+#include "game/items/item.h"
+#include "game/items/item_slot.h"
+#include "engine/ui/texture_rect.h"
 #include "game/interface/menu_manager.h"
 #include "game/interface/ring_menu.h"
 #include "game/interface/touch_tooltip_panel.h"
@@ -274,6 +278,54 @@ TEST_F(WidgetTest, DestroyOwnerButtonHidesItsSceneAndFreesItASecondLater) {
     EXPECT_NE(ref.get(), nullptr);
     tree->step_frames(20, 1.0 / 60);
     EXPECT_EQ(ref.get(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+Ref<Item> test_item(const String& name, bool with_icon) {
+    Ref<Item> item = Ref<Item>::make();
+    item->set_display_name(name);
+    if (with_icon) item->icon = Ref<UiIcon>::make();
+    item->image = "resource/pictureRes/item/64/" + name;
+    return item;
+}
+
+TEST_F(WidgetTest, ItemDisplayListsFoundStacksOnlyAndRefillsFromScratch) {
+    auto* display = dynamic_cast<ItemDisplay*>(SceneRegistry::instantiate(ItemDisplay::SCENE));
+    ASSERT_NE(display, nullptr);
+    scene->add_child(display);
+    display->connect("confirmed", Callable(recorder, "hit"));
+    EXPECT_FALSE(display->is_visible());
+    Ref<Texture> template_picture = Texture::create_from_rgba(1, 1, std::vector<uint8_t>(4, 255).data(), "template");
+    dynamic_cast<TextureRect*>(display->find_child("TemplateSlot")->find_child("Icon"))->set_texture(template_picture);
+
+    Dictionary custom{{"APPLE", Variant(test_item("APPLE", true).ptr())}, {"ROD", Variant(test_item("ROD", false).ptr())}};
+    Array items{Variant(Ref<ItemSlot>::make("APPLE", 2).ptr()), Variant(Ref<ItemSlot>::make("", 3).ptr()),
+                Variant(Ref<ItemSlot>::make("APPLE", 0).ptr()), "APPLE",
+                Variant(Ref<ItemSlot>::make("NOWHERE", 1).ptr()), Variant(Ref<ItemSlot>::make("ROD", 1).ptr())};
+    display->show_items(items, custom);
+    EXPECT_TRUE(display->is_visible());
+    Node* container = display->find_child("ItemContainer");
+    std::vector<Node*> rows;
+    for (Node* c : container->get_children())
+        if (c->get_name() != "TemplateSlot") rows.push_back(c);
+    ASSERT_EQ(rows.size(), 2u);
+    auto text = [](Node* row, const char* part) { return dynamic_cast<Label*>(row->find_child(part))->get_text(); };
+    auto picture = [](Node* row) { return dynamic_cast<TextureRect*>(row->find_child("Icon"))->get_texture(); };
+    EXPECT_EQ(text(rows[0], "NameLabel"), "APPLE");
+    EXPECT_EQ(text(rows[0], "CountLabel"), "x2");
+    EXPECT_NE(picture(rows[0]), template_picture);  // the item's own picture
+    EXPECT_EQ(text(rows[1], "CountLabel"), "x1");
+    EXPECT_EQ(picture(rows[1]), template_picture);  // no icon: the template's picture stays
+
+    display->show_items(Array{Variant(Ref<ItemSlot>::make("ROD", 4).ptr())}, custom);
+    EXPECT_EQ(container->get_child_count(), 2);  // the template and one new row
+
+    display->find_child("ConfirmButton")->emit_signal("pressed");
+    EXPECT_EQ(recorder->calls, std::vector<String>{"hit"});
+    EXPECT_FALSE(display->is_visible());
 }
 
 }  // namespace
