@@ -2,6 +2,9 @@
 
 #include "game/interface/hide_first_confirm_panel.h"
 #include "game/interface/onetime_confirm_panel.h"
+#include "game/interface/picture_confirm_panel.h"
+#include "engine/render/texture.h"
+#include "engine/scene/animated_sprite_2d.h"
 #include "game/interface/reward_confirm_panel.h"
 #include "game/interface/show_item_panel.h"
 #include "game/simulation/game_logic_world.h"
@@ -363,6 +366,38 @@ TEST_F(BackRequestTest, OutsideAWorldWithASaveSlotTheSecondRequestQuitsWithoutSa
     tree->request_go_back();
     EXPECT_TRUE(tree->is_quitting());
     EXPECT_FALSE(slot_written());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MenuManagerTest, PictureBoxShowsItsPictureOrTheDefaultAndTheEffectOnlyForGifts) {
+    auto* panel = dynamic_cast<PictureConfirmPanel*>(SceneRegistry::instantiate(PictureConfirmPanel::SCENE));
+    ASSERT_NE(panel, nullptr);
+    world->add_child(panel);
+    EXPECT_EQ(menu->confirm_panel2.get(), panel);
+    auto* picture = dynamic_cast<TextureRect*>(panel->get_node_or_null("%confirm_picture"));
+    auto* effect = dynamic_cast<AnimatedSprite2D*>(panel->get_node_or_null("%gift_effect"));
+    ASSERT_TRUE(picture && effect);
+
+    panel->show_confirm2("PRIZE", nullptr, "", "", "", "", true);
+    EXPECT_TRUE(panel->is_visible());
+    EXPECT_TRUE(picture->is_visible());
+    EXPECT_EQ(picture->get_texture()->get_path(), TextureCache::load(panel->default_pic_res)->get_path());
+    EXPECT_FALSE(panel->is_deny_visible());
+    EXPECT_TRUE(effect->is_visible());
+    EXPECT_TRUE(effect->is_playing());
+
+    panel->show_confirm2("PRIZE", probe, "yes", "", "", "resource/menu/gold_icon");
+    EXPECT_EQ(picture->get_texture()->get_path(), TextureCache::load("resource/menu/gold_icon")->get_path());
+    EXPECT_TRUE(panel->is_deny_visible());
+    EXPECT_FALSE(effect->is_visible());
+    panel->confirm_button()->emit_signal("pressed");
+    EXPECT_EQ(probe->calls, std::vector<String>{"yes"});
+    EXPECT_FALSE(panel->is_visible());
+    tree->step_frames(90, 1.0 / 60);
+    EXPECT_NE(WeakRef<Node>(panel).get(), nullptr);  // a global panel only hides
 }
 
 }  // namespace
