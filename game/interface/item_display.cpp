@@ -2,7 +2,6 @@
 
 #include "engine/render/texture.h"
 #include "engine/scene/scene_registry.h"
-#include "engine/scene/scene_tree.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
