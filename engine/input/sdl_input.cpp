@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/input/input_router.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scene_tree.h"
 
 namespace {
 
@@ -54,6 +55,12 @@ Vector2 finger_pos(float x, float y) {
     return {double(x) * Renderer::LOGICAL_WIDTH, double(y) * Renderer::LOGICAL_HEIGHT};
 }
 
+// The application goes to the background or is about to end: work that must not be lost
+// (pending saves) is finished now, while the process still runs.
+void announce_application_paused() {
+    if (SceneTree* tree = SceneTree::get_or_null()) tree->emit_signal("application_paused");
+}
+
 }  // namespace
 
 bool SdlInput::poll() {
@@ -69,7 +76,13 @@ bool SdlInput::poll() {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
         switch (ev.type) {
-            case SDL_QUIT: keep_running = false; break;
+            case SDL_QUIT:
+                keep_running = false;
+                announce_application_paused();
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERBACKGROUND:
+            case SDL_APP_TERMINATING: announce_application_paused(); break;
             case SDL_WINDOWEVENT:
                 if (ev.window.event == SDL_WINDOWEVENT_CLOSE) keep_running = false;
                 else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::get().reset();

@@ -340,7 +340,8 @@ void SceneTree::bind_members(ClassBinder& b) {
         .signal("node_removed")
         .signal("scene_changed")
         .signal("paused_changed")
-        .signal("go_back_requested");
+        .signal("go_back_requested")
+        .signal("application_paused");
 }
 
 REGISTER_CLASS(SceneTree);

@@ -1,6 +1,7 @@
 // The running world: the root node, the autoload singletons, the current scene, and the frame
 // step (input, process, fixed-rate physics, deferred calls, end-of-frame frees) with pause, time
-// scale and the process-frame counter. Tests step it by hand with a fixed delta.
+// scale and the process-frame counter. Tests step it by hand with a fixed delta. The platform
+// layer emits "application_paused" when the application goes to the background or quits.
 #pragma once
 
 #include <functional>
