@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/core/clock.h"
 #include "engine/core/json.h"
 #include "engine/core/marshalls.h"
 #include "engine/core/print.h"
@@ -103,7 +104,72 @@ String folder_of(const String& path) {
     return path.substr(0, slash);
 }
 
+void sync_folder(const String& path) {
+    int dir = ::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+// Copies src to a new file dst (never an existing one, never through a link); errno-style
+// code, EEXIST when dst exists.
+int copy_to_new_file(const String& src, const String& dst) {
+    int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return errno;
+    int out = ::open(dst.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (out < 0) {
+        int err = errno;
+        ::close(in);
+        return err;
+    }
+    int err = 0;
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(in, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            err = errno;
+            break;
+        }
+        if (n == 0) break;
+        for (ssize_t done = 0; done < n;) {
+            ssize_t w = ::write(out, buf + done, size_t(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            if (w < 0) {
+                err = errno;
+                break;
+            }
+            done += w;
+        }
+        if (err) break;
+    }
+    if (!err && ::fsync(out) != 0) err = errno;
+    if (::close(out) != 0 && !err) err = errno;
+    ::close(in);
+    if (err) ::unlink(dst.c_str());
+    return err;
+}
+
 }  // namespace
+
+String SaveFile::keep_damaged_copy(const String& path, String* error) {
+    const String base = path + ".damaged-" + std::to_string(Clock::unix_time());
+    int err = EEXIST;
+    for (int n = 0; n < 1000 && err == EEXIST; ++n) {
+        const String copy = n ? base + "-" + std::to_string(n) : base;
+        // A second name for the same bytes needs no read access and cannot be cut short; where
+        // the folder allows no links, the bytes are copied.
+        err = ::link(path.c_str(), copy.c_str()) == 0 ? 0 : errno;
+        if (err && err != EEXIST) err = copy_to_new_file(path, copy);
+        if (!err) {
+            sync_folder(copy);
+            return copy;
+        }
+    }
+    if (error) *error = errno_text(err);
+    return "";
+}
 
 SaveFile::ReadResult SaveFile::read_records(const Bytes& data, bool json) {
     return json ? read_json_lines(data) : read_binary(data);

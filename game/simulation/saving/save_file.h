@@ -28,6 +28,11 @@ public:
     // skipped with "JSON Parse Error: ..." and the read goes on.
     static ReadResult read_records(const Bytes& data, bool json);
 
+    // Keeps the file at path, byte for byte, as "<path>.damaged-<unix time>" (with "-1", "-2"...
+    // on a clash) beside it, leaving path itself in place; works for a file that cannot be read.
+    // The copy's path, or "" with error set when no copy could be made.
+    static String keep_damaged_copy(const String& path, String* error = nullptr);
+
     enum WriteStatus { WRITE_OK, WRITE_OPEN_FAILED, WRITE_FAILED, WRITE_RENAME_FAILED };
     // Writes path + ".tmp", flushes it to disk, renames it over path and syncs the folder, so
     // that after a crash or power cut path holds the old or the new content, never a part.

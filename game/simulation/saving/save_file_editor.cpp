@@ -14,8 +14,11 @@ constexpr double TIME_UNITS_PER_HOUR = 15.0;
 
 bool SaveFileEditor::read_records(std::vector<Dictionary>& out) const {
     const String path = SavingManager::slot_file_path(slot);
+    SavingManager* saving = SavingManager::get();
+    // The file as the last pending save leaves it.
+    if (saving) saving->flush_pending_writes();
     if (!FileAccess::exists(path)) {
-        if (SavingManager* saving = SavingManager::get()) {
+        if (saving) {
             saving->save_game();
             saving->flush_pending_writes();
         }
@@ -60,7 +63,11 @@ bool SaveFileEditor::edit_prop(const Dictionary& prop, const Dictionary& conditi
     }
     const String path = SavingManager::slot_file_path(slot);
     String error;
-    if (SaveFile::write_atomically(path, blob, &error) != SaveFile::WRITE_OK) {
+    // With a game running, through its writer, after any save still being written.
+    SavingManager* saving = SavingManager::get();
+    const bool written = saving ? saving->write_slot_file(slot, blob, &error)
+                                : SaveFile::write_atomically(path, blob, &error) == SaveFile::WRITE_OK;
+    if (!written) {
         Logger::error(format("[SaveFileEditor] 存档写入失败 %s: %s", path, error));
         return false;
     }

@@ -1,5 +1,8 @@
 #include "game/simulation/saving/saving_manager.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -11,6 +14,7 @@
 #include "engine/core/json.h"
 #include "engine/core/paths.h"
 #include "engine/core/print.h"
+#include "engine/core/translation.h"
 #include "engine/scene/coroutine.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/scene_tree.h"
@@ -152,9 +156,14 @@ void SavingManager::end_of_frame_save() {
     serialise_and_submit();
 }
 
+bool SavingManager::may_write(const String& slot) const {
+    return slot == TUTORIAL_SLOT || writable_slots_.count(slot) != 0;
+}
+
 void SavingManager::serialise_and_submit() {
-    if (deleted_slots_.count(save_slot)) {
-        Logger::warn(format("[SavingManager] 存档 %s 已删除，创建或加载存档前不再写入", save_slot));
+    if (!may_write(save_slot)) {
+        if (refusals_logged_.insert(save_slot).second)
+            Logger::warn(format("[SavingManager] 存档 %s 在本次运行中未被创建或加载（或已删除），不写入", save_slot));
         return;
     }
     submit(serialise());
@@ -245,26 +254,79 @@ void SavingManager::flush_pending_writes() {
 
 void SavingManager::on_application_paused() { flush_pending_writes(); }
 
+void SavingManager::_enter_tree() {
+    get_tree()->connect("application_paused", Callable(this, "on_application_paused"));
+}
+
 void SavingManager::_exit_tree() { flush_pending_writes(); }
+
+bool SavingManager::write_slot_file(const String& slot_name, const Bytes& blob, String* error) {
+    // Takes the writer's place once it is idle, so that no other write of the slot runs meanwhile.
+    for (;;) {
+        {
+            MutexLock lock(writer_->mutex);
+            if (!writer_->active) {
+                writer_->active = true;
+                break;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const bool ok = SaveFile::write_atomically(slot_file_path(slot_name), blob, error) == SaveFile::WRITE_OK;
+    bool more;
+    {
+        MutexLock lock(writer_->mutex);
+        more = !writer_->pending.empty();
+        if (!more) writer_->active = false;
+    }
+    if (more)
+        WorkerThreadPool::add_task([w = writer_] { run_writer(w); }, "SavingManager async save write");
+    return ok;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Loading
 
 namespace {
 
-// Frees every persisting node that no self or proxy record addresses; spawn records re-create them.
-void remove_unaddressed(SceneTree* tree) {
-    std::vector<WeakRef<Node>> members;
+// Frees every persisting node that no self or proxy record addresses, so that spawn records
+// re-create them. A node outside the current world (a global singleton) or one whose scene a
+// spawn record cannot create again stays; those are returned, to receive their records in place.
+std::vector<WeakRef<Node>> remove_unaddressed(SceneTree* tree) {
+    std::vector<WeakRef<Node>> members, kept;
     for (Node* node : tree->get_nodes_in_group(SavingManager::PERSIST_GROUP)) members.emplace_back(node);
+    Node* world = tree->get_current_scene();
     for (const WeakRef<Node>& ref : members) {
         Node* node = ref.get();
         if (!node) continue;
         Dictionary record;
         if (node->has_method("get_save_data")) record = node->call("get_save_data").as_dict();
         if (record.has("self") || record.has("proxy")) continue;
+        if (!world || !world->is_ancestor_of(node) || !SceneRegistry::is_spawnable(node->get_scene_file_path())) {
+            kept.push_back(ref);
+            continue;
+        }
         if (Node* parent = node->get_parent()) parent->remove_child(node);
         node->queue_free();
     }
+    return kept;
+}
+
+// The first kept node that a spawn record describes (same scene, same parent), taken from the
+// list; null when none.
+Node* take_kept(std::vector<WeakRef<Node>>& kept, const Dictionary& record) {
+    const Variant filename = record.get("filename");
+    NodePath parent;
+    if (!filename.is_string() || !record_path(record.get("parent"), parent)) return nullptr;
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        Node* node = it->get();
+        if (!node || node->get_scene_file_path() != filename.as_string() || !node->get_parent() ||
+            !(node->get_parent()->get_path() == parent))
+            continue;
+        kept.erase(it);
+        return node;
+    }
+    return nullptr;
 }
 
 // The parent of a spawn record when it lies inside the current world, else null (logged).
@@ -286,10 +348,16 @@ Node* spawn_parent(SceneTree* tree, const Dictionary& record) {
 
 }  // namespace
 
-Task SavingManager::load_records(SavingManager* self, std::vector<Dictionary> records) {
+Task SavingManager::load_records(SavingManager* self, std::vector<Dictionary> records,
+                                 std::vector<WeakRef<Node>> kept) {
     for (const Dictionary& record : records) {
         if (record_form(record) != FORM_SPAWN) {
             self->apply_record(record);
+            continue;
+        }
+        // A node the load could not have created again stayed: its record is applied to it.
+        if (Node* node = take_kept(kept, record)) {
+            self->apply_to(node, record);
             continue;
         }
         SceneTree* tree = self->get_tree();
@@ -321,7 +389,9 @@ void SavingManager::load_game() {
         return;
     }
     flush_pending_writes();
-    deleted_slots_.erase(save_slot);
+    // The world loads this slot: its later saves belong to it.
+    writable_slots_.insert(save_slot);
+    refusals_logged_.erase(save_slot);
     const String path = slot_file_path(save_slot);
     if (!FileAccess::exists(path)) return;
     loading_ = true;
@@ -329,6 +399,7 @@ void SavingManager::load_game() {
     String error;
     if (!FileAccess::read_bytes(path, data, &error)) {
         Logger::error(format("[SavingManager] 存档读取失败 %s: %s", path, error));
+        keep_damaged(save_slot, path);
         finish_load();
         return;
     }
@@ -336,9 +407,28 @@ void SavingManager::load_game() {
     if (!read.complete)
         Logger::error(format("[SavingManager] 存档文件 %s 已损坏 (%s)，只加载其前 %d 条记录", path, read.error,
                              int64_t(read.records.size())));
+    // What was not read would be gone with the next save.
+    if (!read.complete || read.skipped > 0) keep_damaged(save_slot, path);
     // Only a file that yields records replaces the world's spawned objects.
-    if (!read.records.empty()) remove_unaddressed(get_tree());
-    start_task(this, load_records(this, std::move(read.records)));
+    std::vector<WeakRef<Node>> kept;
+    if (!read.records.empty()) kept = remove_unaddressed(get_tree());
+    start_task(this, load_records(this, std::move(read.records), std::move(kept)));
+}
+
+void SavingManager::keep_damaged(const String& slot, const String& path) {
+    String error;
+    const String copy = SaveFile::keep_damaged_copy(path, &error);
+    if (copy.empty()) {
+        writable_slots_.erase(slot);
+        Logger::error(format("[SavingManager] 无法保留损坏的存档 %s: %s；本次运行不再写入存档 %s", path, error, slot));
+        return;
+    }
+    const String copy_name = copy.substr(copy.rfind('/') + 1);
+    const String notice = format(tr(DAMAGED_SLOT_MESSAGE), slot, copy_name);
+    Logger::error("[SavingManager] " + notice);
+    emit_signal("slot_damaged", Array{slot, copy_name});
+    if (Node* toasts = get_tree()->get_root()->get_node_or_null(NodePath("ToastManager")))
+        if (toasts->has_method("show_error")) toasts->call("show_error", Array{notice, 10.0});
 }
 
 void SavingManager::finish_load() {
@@ -479,7 +569,8 @@ String SavingManager::create_new_slot() {
         }
     if (slot.empty()) return "";
     save_slot = slot;
-    deleted_slots_.erase(slot);
+    writable_slots_.insert(slot);
+    refusals_logged_.erase(slot);
     Dictionary metadata = _load_metadata();
     metadata[slot] = Dictionary{{"created_at", Clock::local_datetime_string()},
                                 {"display_name", format("存档 %s", slot)}};
@@ -494,14 +585,14 @@ bool SavingManager::delete_slot(const String& slot_name) {
     ConfigUtils::erase_section("Guide_" + slot_name);
     ConfigUtils::erase_section("Task_" + slot_name);
     ConfigUtils::erase_section("Difficulty_" + slot_name);
-    deleted_slots_.insert(slot_name);
     const String path = slot_file_path(slot_name);
     if (!FileAccess::exists(path)) return false;
-    String error;
-    if (!FileAccess::remove(path, &error)) {
-        print_error(format("删除存档失败: %s", error));
+    if (::unlink(path.c_str()) != 0) {
+        print_error(format("删除存档失败: %s", int64_t(errno)));
         return false;
     }
+    // After a death no save writes the slot again until it is created or loaded.
+    writable_slots_.erase(slot_name);
     Dictionary metadata = _load_metadata();
     metadata.erase(slot_name);
     _save_metadata(metadata);
@@ -539,6 +630,7 @@ void SavingManager::bind_members(ClassBinder& b) {
     b.method("_load_metadata", &SavingManager::_load_metadata);
     b.method("_save_metadata", &SavingManager::_save_metadata);
     b.method("on_application_paused", &SavingManager::on_application_paused);
+    b.signal("slot_damaged");
 }
 
 REGISTER_CLASS(SavingManager);

@@ -1,7 +1,9 @@
 // The save slots and the save file: the current slot, the save records of every node of the
 // group "persist" collected in tree order and written by a background writer, the load that
 // replays a slot file into the running world over several frames, and the slot metadata.
-// A global singleton (autoload "SavingManager").
+// A global singleton (autoload "SavingManager"). A save writes only a slot that this run created
+// or loaded; a load that meets a damaged file keeps a copy of it before any later write and
+// emits "slot_damaged" (slot, copy file name).
 //
 // A slot file is outside input: a spawn record only creates a scene registered as spawnable,
 // under a parent inside the current scene; a record without load_save_data only sets stored
@@ -77,6 +79,15 @@ public:
     // The platform sends the application to the background: pending writes are flushed.
     void on_application_paused();
 
+    // Writes a whole slot file now, after every pending write, through the writer (used by the
+    // save-file editor, so that no autosave lands in between). False with error set on failure.
+    bool write_slot_file(const String& slot_name, const Bytes& blob, String* error = nullptr);
+
+    // The translation key of the notice shown when a damaged slot was kept aside; filled with
+    // the slot and the copy's file name.
+    static constexpr const char* DAMAGED_SLOT_MESSAGE = "SAVE_SLOT_DAMAGED_COPY_KEPT";
+
+    void _enter_tree() override;
     void _exit_tree() override;
 
     static void bind_members(ClassBinder& b);
@@ -89,7 +100,8 @@ private:
     void end_of_frame_save();
     void defer_save_while_loading();
     void finish_load();
-    static Task load_records(SavingManager* self, std::vector<Dictionary> records);
+    static Task load_records(SavingManager* self, std::vector<Dictionary> records,
+                             std::vector<WeakRef<Node>> kept);
     Object* resolve_target(const Dictionary& record) const;
     void apply_to(Object* target, const Dictionary& record);
     static void run_writer(std::shared_ptr<Writer> writer);
@@ -99,7 +111,16 @@ private:
     int64_t last_save_frame_ = -1;
     bool end_of_frame_save_scheduled_ = false;
     mutable size_t last_blob_size_ = 0;  // capacity hint for the next blob
-    // Slots deleted in this run; no save writes them until they are created or loaded again.
-    std::set<String> deleted_slots_;
+    // Whether a save may write the slot: it was created or loaded in this run (the tutorial's
+    // slot always), was not deleted since, and its damaged file was kept aside.
+    bool may_write(const String& slot) const;
+    // A load met a damaged or unreadable slot file: it is kept aside before any later write,
+    // and the player is told once.
+    void keep_damaged(const String& slot, const String& path);
+
+    // Slots this run may write.
+    std::set<String> writable_slots_;
+    // Slots whose refused saves were already logged.
+    std::set<String> refusals_logged_;
     std::shared_ptr<Writer> writer_;
 };

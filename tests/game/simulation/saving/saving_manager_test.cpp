@@ -65,6 +65,9 @@ TEST(SavingManagerRequests, RequestsInOneFrameGiveTwoSerialisations) {
 TEST(SavingManagerRequests, BusyWriterWritesOnlyTheNewestBlobOfEachSlot) {
     SavingWorld w;
     SavingTestCounter* c = w.add_counter("C");
+    w.saving->set_slot("2");
+    w.saving->load_game();  // both slots belong to this run
+    w.saving->set_slot("1");
     SavingLogCapture log;
     {
         BusyWorkers busy;
@@ -332,10 +335,11 @@ TEST(SavingManagerSlots, DeletedSlotIsNotWrittenAgainUntilCreatedOrLoaded) {
     w.saving->save_game();
     w.saving->flush_pending_writes();
     EXPECT_FALSE(w.saving->slot_exists("1"));
-    EXPECT_GE(log.count("[SavingManager] 存档 1 已删除"), 1);
+    EXPECT_EQ(log.count("[SavingManager] 存档 1 在本次运行中未被创建或加载"), 1);  // logged once
 
     // Another slot is still written.
     w.saving->set_slot("2");
+    w.saving->load_game();
     w.step();
     w.saving->save_game();
     w.saving->flush_pending_writes();

@@ -109,7 +109,7 @@ std::vector<String> SavingLogCapture::lines() const {
     return lines_;
 }
 
-SavingWorld::SavingWorld() {
+SavingWorld::SavingWorld(bool load_slot) {
     char pattern[] = "/tmp/lifesim-saving-XXXXXX";
     dir = mkdtemp(pattern);
     Paths::set_user_dir(dir);
@@ -121,6 +121,7 @@ SavingWorld::SavingWorld() {
     world->set_name("World");
     tree->get_root()->add_child(world);
     tree->set_current_scene(world);
+    if (load_slot) saving->load_game();
 }
 
 SavingWorld::~SavingWorld() {

@@ -94,7 +94,9 @@ private:
 
 class SavingWorld {
 public:
-    SavingWorld();
+    // With load_slot, the world has loaded slot "1" (no file yet) as the game does at its start,
+    // so that saves of it are written.
+    explicit SavingWorld(bool load_slot = true);
     ~SavingWorld();
 
     // Persist nodes built like scene instances (scene file path set).

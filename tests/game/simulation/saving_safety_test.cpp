@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <functional>
+#include <random>
+#include <thread>
+
+#include "engine/core/clock.h"
+#include "engine/core/file_access.h"
+#include "engine/core/worker_pool.h"
+#include "engine/scene/scene_registry.h"
+#include "game/simulation/autosave_update_time_data.h"
+#include "game/simulation/game_system.h"
+#include "game/simulation/save_file.h"
+#include "game/simulation/save_file_editor.h"
+#include "game/simulation/simulation_autoloads.h"
+#include "saving_test_world.h"
+
+namespace {
+
+Bytes encode(const std::vector<Dictionary>& records, bool json = false) {
+    Bytes blob;
+    for (const Dictionary& r : records) SaveFile::append_record(blob, r, json);
+    return blob;
+}
+
+const Dictionary RECORDER{{"self", NodePath("/root/World/R")}, {"note", "loaded"}};
+const Dictionary COUNTER{{"self", NodePath("/root/World/C")}, {"value", 5}, {"label", "five"}};
+
+// Counts the "slot_damaged" notices of a manager.
+struct DamageNotices {
+    std::vector<Array> seen;
+    explicit DamageNotices(SavingManager* saving) {
+        saving->connect("slot_damaged", Callable(
+                                            [this](const Array& args) {
+                                                seen.push_back(args);
+                                                return Variant();
+                                            },
+                                            saving));
+    }
+};
+
+// The files of the user folder whose name starts with prefix.
+std::vector<String> files_starting(const SavingWorld& w, const String& prefix) {
+    std::vector<String> out;
+    for (const String& name : FileAccess::list_dir(w.dir))
+        if (name.rfind(prefix, 0) == 0) out.push_back(name);
+    return out;
+}
+
+// Keeps every worker thread busy until released, so a submitted write waits in the queue.
+class BusyWorkers {
+public:
+    BusyWorkers() {
+        for (int i = 0; i < 16; ++i)
+            ids_.push_back(WorkerThreadPool::add_task([this] {
+                while (!released_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }));
+    }
+    ~BusyWorkers() { release(); }
+    void release() {
+        released_ = true;
+        for (int64_t id : ids_) WorkerThreadPool::wait_for_task(id);
+        ids_.clear();
+    }
+
+private:
+    std::atomic<bool> released_{false};
+    std::vector<int64_t> ids_;
+};
+
+}  // namespace
+
+TEST(SavingDamagedSlot, ADamagedFileIsKeptAsideOnceBeforeTheNextSaveReplacesIt) {
+    const struct {
+        const char* name;
+        std::function<Bytes()> file;
+        bool json;
+    } cases[] = {
+        {"cut mid-frame", [] { Bytes d = encode({RECORDER, COUNTER}); d.resize(d.size() - 7); return d; }, false},
+        {"flipped bytes", [] {
+             Bytes d = encode({RECORDER, COUNTER});
+             const size_t at = encode({RECORDER}).size();
+             d[at + 4] ^= 0xff;
+             d[at + 5] ^= 0x55;
+             return d;
+         }, false},
+        {"frame length past the end", [] {
+             Bytes d = encode({RECORDER, COUNTER});
+             d[encode({RECORDER}).size() + 2] = 0x7f;
+             return d;
+         }, false},
+        {"random bytes", [] {
+             std::mt19937 rng(11);
+             Bytes d(4096);
+             for (uint8_t& b : d) b = uint8_t(rng());
+             return d;
+         }, false},
+        {"broken JSON line", [] {
+             Bytes d = encode({RECORDER}, true);
+             const String broken = "{\"self\": \"/root/World/C\", \"value\": 5\n";
+             d.insert(d.end(), broken.begin(), broken.end());
+             return d;
+         }, true},
+        {"a value that is not a record", [] {
+             Bytes d = encode({RECORDER}, true);
+             const String list = "[1, 2]\n";
+             d.insert(d.end(), list.begin(), list.end());
+             return d;
+         }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SavingWorld w;
+        w.saving->save_json = c.json;
+        w.add_recorder("R");
+        w.add_counter("C")->value = 9;
+        const Bytes damaged = c.file();
+        w.write_slot(damaged);
+        DamageNotices notices(w.saving);
+        ASSERT_TRUE(w.load());
+        w.step();
+        w.saving->save_game();
+        w.step();
+        w.saving->save_game();
+        w.saving->flush_pending_writes();
+
+        const std::vector<String> copies = files_starting(w, "gamedata_1.damaged-");
+        ASSERT_EQ(copies.size(), 1u);
+        Bytes kept;
+        ASSERT_TRUE(FileAccess::read_bytes(w.dir + "/" + copies[0], kept));
+        EXPECT_EQ(kept, damaged);
+        ASSERT_EQ(notices.seen.size(), 1u);
+        EXPECT_EQ(notices.seen[0], (Array{"1", copies[0]}));
+        // The slot now holds the new save.
+        EXPECT_NE(w.slot_bytes(), damaged);
+        EXPECT_EQ(w.read_slot().size(), 2u);
+    }
+}
+
+TEST(SavingDamagedSlot, CopiesAreNumberedOnAClashAndAnIntactFileIsNotCopied) {
+    SavingWorld w;
+    w.add_counter("C");
+    Clock::set_override(1700000000.0);
+    Bytes damaged = encode({COUNTER});
+    damaged.pop_back();
+    w.write_slot(damaged);
+    FileAccess::write_text(w.slot_path() + ".damaged-1700000000", "older copy");
+    ASSERT_TRUE(w.load());
+    Clock::clear_override();
+    String older;
+    FileAccess::read_text(w.slot_path() + ".damaged-1700000000", older);
+    EXPECT_EQ(older, "older copy");
+    Bytes kept;
+    ASSERT_TRUE(FileAccess::read_bytes(w.slot_path() + ".damaged-1700000000-1", kept));
+    EXPECT_EQ(kept, damaged);
+
+    SavingWorld intact;
+    intact.add_counter("C");
+    intact.write_slot(encode({COUNTER}));
+    ASSERT_TRUE(intact.load());
+    EXPECT_TRUE(files_starting(intact, "gamedata_1.damaged-").empty());
+}
+
+TEST(SavingDamagedSlot, ASlotThatCannotBeKeptAsideIsNotWritten) {
+    // Every name a copy could take is in use.
+    SavingWorld w;
+    w.add_counter("C");
+    Clock::set_override(1700000000.0);
+    const String base = w.slot_path() + ".damaged-1700000000";
+    FileAccess::write_text(base, "");
+    for (int n = 1; n < 1000; ++n) FileAccess::write_text(base + "-" + std::to_string(n), "");
+    Bytes damaged = encode({COUNTER});
+    damaged.pop_back();
+    w.write_slot(damaged);
+    SavingLogCapture log;
+    ASSERT_TRUE(w.load());
+    Clock::clear_override();
+    w.saving->save_game();
+    w.saving->flush_pending_writes();
+    EXPECT_EQ(log.count("无法保留损坏的存档"), 1);
+    EXPECT_EQ(w.slot_bytes(), damaged);
+    EXPECT_EQ(log.count("game saved"), 0);
+}
+
+TEST(SavingChosenSlot, AStartThatChoseNoSlotWritesNoSlotFileInAGameDay) {
+    SavingWorld w(/*load_slot=*/false);
+    w.add_counter("C")->value = 1;
+    const Bytes kept = encode({COUNTER});
+    w.write_slot(kept);
+    auto* autosave = new AutosaveUpdateTimeData();
+    autosave->update_time = 4;
+    w.world->add_child(autosave);
+    SavingLogCapture log;
+    for (int hour = 0; hour < 24; ++hour) {
+        autosave->consume_time(15);
+        w.step();
+    }
+    w.saving->flush_pending_writes();
+    EXPECT_EQ(w.slot_bytes(), kept);
+    EXPECT_EQ(files_starting(w, "gamedata_"), std::vector<String>{"gamedata_1"});
+    EXPECT_EQ(log.count("在本次运行中未被创建或加载"), 1);
+    EXPECT_EQ(log.count("game saved"), 0);
+
+    // Choosing it (here by loading it) lets the autosave write it.
+    ASSERT_TRUE(w.load());
+    for (int hour = 0; hour < 4; ++hour) autosave->consume_time(15);
+    w.step();
+    w.saving->flush_pending_writes();
+    EXPECT_EQ(log.count("game saved"), 1);
+}
+
+TEST(SavingChosenSlot, DeletingASlotWithoutAFileDoesNotBlockItsSaves) {
+    SavingWorld w;
+    w.add_counter("C");
+    EXPECT_FALSE(w.saving->delete_slot("1"));
+    w.saving->save_game();
+    w.saving->flush_pending_writes();
+    EXPECT_EQ(w.read_slot().size(), 1u);
+}
+
+TEST(SavingLoad, KeepsGlobalSingletonsAndNodesItCannotCreateAgain) {
+    // The game's singletons; outside the main world GameSystem gives an empty record.
+    SavingWorld w;
+    register_simulation_autoloads(w.tree);
+    std::vector<WeakRef<Node>> singletons;
+    for (Node* n : w.tree->get_root()->get_children())
+        if (n != w.world) singletons.emplace_back(n);
+    // A node in the world whose scene is not spawnable, with a spawn-form record.
+    SavingTestPet* statue = w.add_pet("Statue");
+    statue->set_scene_file_path(SavingTestPet::FIXED_SCENE);
+    statue->hunger = 1;
+    SavingTestPet* pet = w.add_pet("Pet");
+    pet->hunger = 2;
+    w.step();
+    w.saving->save_game();
+    w.saving->flush_pending_writes();
+    statue->hunger = 50;
+    pet->hunger = 60;
+
+    WeakRef<Node> statue_ref(statue), pet_ref(pet);
+    ASSERT_TRUE(w.load());
+    w.step(2);
+    for (const WeakRef<Node>& n : singletons) EXPECT_TRUE(n.get());
+    EXPECT_TRUE(GameSystem::get());
+    ASSERT_TRUE(statue_ref.get());
+    EXPECT_EQ(statue->hunger, 1);  // its record applied in place
+    EXPECT_FALSE(pet_ref.get());   // spawnable: freed and created again
+    std::vector<Node*> pets = w.world->find_children_of_class("SavingTestPet");
+    ASSERT_EQ(pets.size(), 2u);
+    int64_t hungers = 0;
+    for (Node* n : pets) hungers += static_cast<SavingTestPet*>(n)->hunger;
+    EXPECT_EQ(hungers, 1 + 2);
+}
+
+TEST(SavingEditor, WaitsForThePendingWriteOfItsSlot) {
+    SavingWorld w;
+    SavingTestCounter* c = w.add_counter("C");
+    c->value = 1;
+    c->label = "old";
+    w.saving->save_game();
+    w.saving->flush_pending_writes();
+    w.step();
+
+    c->label = "autosaved";
+    {
+        BusyWorkers busy;
+        w.saving->save_game();  // waits in the queue behind the busy workers
+        std::thread release([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            busy.release();
+        });
+        SaveFileEditor editor;
+        EXPECT_TRUE(editor.edit_prop(Dictionary{{"value", 7}}));
+        release.join();
+    }
+    w.saving->flush_pending_writes();
+    std::vector<Dictionary> records = w.read_slot();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].get("value"), Variant(7));
+    EXPECT_EQ(records[0].get("label"), Variant("autosaved"));
+}
+
+TEST(SavingLifecycle, ThePlatformPauseFlushesThroughTheTree) {
+    SavingWorld w;
+    w.add_counter("C");
+    BusyWorkers busy;
+    w.saving->save_game();
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        busy.release();
+    });
+    w.tree->emit_signal("application_paused");
+    EXPECT_EQ(w.read_slot().size(), 1u);
+    release.join();
+}
+
+// The nodes of a scene instance that persist through spawn records although the scene cannot
+// be created from a save: a load would leave them out.
+std::vector<String> unspawnable_persisting(const String& path) {
+    std::vector<String> found;
+    SavingWorld w;
+    register_simulation_autoloads(w.tree);
+    Node* instance = SceneRegistry::instantiate(path);
+    if (!instance) return found;
+    w.world->add_child(instance);
+    w.step(3);  // nodes that join the group when they start, or a frame or two later
+    for (Node* node : w.tree->get_nodes_in_group(SavingManager::PERSIST_GROUP)) {
+        if (node != instance && !instance->is_ancestor_of(node)) continue;
+        Dictionary record;
+        if (node->has_method("get_save_data")) record = node->call("get_save_data").as_dict();
+        if (record.has("self") || record.has("proxy")) continue;
+        if (!SceneRegistry::is_spawnable(node->get_scene_file_path()))
+            found.push_back(node->get_name() + " (" + node->get_scene_file_path() + ")");
+    }
+    return found;
+}
+
+TEST(SavingSpawnableScenes, EveryScenePersistingBySpawnRecordIsSpawnable) {
+    for (const String& path : SceneRegistry::get_scene_list()) {
+        if (path.rfind("res://test/", 0) == 0) continue;  // the save tests' own fixtures
+        SCOPED_TRACE(path);
+        EXPECT_EQ(unspawnable_persisting(path), std::vector<String>{});
+    }
+    // The walk does see such a node: the save tests' statue is one.
+    EXPECT_EQ(unspawnable_persisting(SavingTestPet::FIXED_SCENE).size(), 1u);
+}
