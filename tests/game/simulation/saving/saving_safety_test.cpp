@@ -11,10 +11,10 @@
 #include "engine/core/file_access.h"
 #include "engine/core/worker_pool.h"
 #include "engine/scene/scene_registry.h"
-#include "game/simulation/autosave_update_time_data.h"
+#include "game/simulation/timers/autosave_update_time_data.h"
 #include "game/simulation/game_system.h"
-#include "game/simulation/save_file.h"
-#include "game/simulation/save_file_editor.h"
+#include "game/simulation/saving/save_file.h"
+#include "game/simulation/saving/save_file_editor.h"
 #include "game/simulation/simulation_autoloads.h"
 #include "saving_test_world.h"
 
