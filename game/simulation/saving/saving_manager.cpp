@@ -21,6 +21,7 @@
 #include "game/simulation/services/config_utils.h"
 #include "game/simulation/services/logger.h"
 #include "game/simulation/saving/save_file.h"
+#include "game/simulation/services/toast_manager.h"
 
 // The background writer's fields; the mutex is held only to read or swap them.
 struct SavingManager::Writer {
@@ -427,8 +428,7 @@ void SavingManager::keep_damaged(const String& slot, const String& path) {
     const String notice = format(tr(DAMAGED_SLOT_MESSAGE), slot, copy_name);
     Logger::error("[SavingManager] " + notice);
     emit_signal("slot_damaged", Array{slot, copy_name});
-    if (Node* toasts = get_tree()->get_root()->get_node_or_null(NodePath("ToastManager")))
-        if (toasts->has_method("show_error")) toasts->call("show_error", Array{notice, 10.0});
+    if (ToastManager* toasts = ToastManager::get()) toasts->show_error(notice, DAMAGED_NOTICE_SECONDS);
 }
 
 void SavingManager::finish_load() {

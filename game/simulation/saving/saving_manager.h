@@ -86,6 +86,7 @@ public:
     // The translation key of the notice shown when a damaged slot was kept aside; filled with
     // the slot and the copy's file name.
     static constexpr const char* DAMAGED_SLOT_MESSAGE = "SAVE_SLOT_DAMAGED_COPY_KEPT";
+    static constexpr double DAMAGED_NOTICE_SECONDS = 10.0;
 
     void _enter_tree() override;
     void _exit_tree() override;

@@ -15,6 +15,7 @@
 #include "game/simulation/game_system.h"
 #include "game/simulation/saving/save_file.h"
 #include "game/simulation/saving/save_file_editor.h"
+#include "game/simulation/services/toast_manager.h"
 #include "game/simulation/simulation_autoloads.h"
 #include "saving_test_world.h"
 
@@ -142,6 +143,8 @@ TEST(SavingDamagedSlot, ADamagedFileIsKeptAsideOnceBeforeTheNextSaveReplacesIt) 
 
 TEST(SavingDamagedSlot, CopiesAreNumberedOnAClashAndAnIntactFileIsNotCopied) {
     SavingWorld w;
+    auto* toasts = new ToastManager();
+    w.tree->add_autoload("ToastManager", toasts);
     w.add_counter("C");
     Clock::set_override(1700000000.0);
     Bytes damaged = encode({COUNTER});
@@ -156,6 +159,7 @@ TEST(SavingDamagedSlot, CopiesAreNumberedOnAClashAndAnIntactFileIsNotCopied) {
     Bytes kept;
     ASSERT_TRUE(FileAccess::read_bytes(w.slot_path() + ".damaged-1700000000-1", kept));
     EXPECT_EQ(kept, damaged);
+    EXPECT_EQ(toasts->get_active_count() + toasts->get_pending_count(), 1);  // the player's notice
 
     SavingWorld intact;
     intact.add_counter("C");
