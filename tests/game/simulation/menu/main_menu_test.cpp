@@ -43,6 +43,7 @@ TEST(MainMenu, SlotRowsFollowTheSlotsInUse) {
         MenuTestWorld w;
         for (const String& slot : c.slots) {
             w.saving()->set_slot(slot);
+            w.saving()->load_game();  // a slot this run plays may be saved
             w.saving()->save_game();
             w.step();
         }
@@ -89,6 +90,7 @@ TEST(MainMenu, DeletingAsksFirstAndCancelKeepsTheSlot) {
     MenuTestWorld w;
     for (const char* slot : {"1", "2"}) {
         w.saving()->set_slot(slot);
+        w.saving()->load_game();
         w.saving()->save_game();
         w.step();
     }
@@ -141,6 +143,7 @@ TEST(MainMenu, EnteringResetsTheGameStateAndLoadingStartsTheTransition) {
     w.tree.set_time_scale(4.0);
     HouseManager::get()->current_house_id = "WP100";
     w.saving()->set_slot("1");
+    w.saving()->load_game();
     w.saving()->save_game();
     MainMenu* menu = w.open_menu();
     EXPECT_DOUBLE_EQ(w.tree.get_time_scale(), 1.0);
