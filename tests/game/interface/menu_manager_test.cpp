@@ -311,6 +311,7 @@ protected:
         std::filesystem::create_directories(user_dir);
         saved_user_dir = Paths::user_dir();
         Paths::set_user_dir(user_dir.string());
+        SavingManager::get()->load_game();  // the world's slot, as its root loads it
     }
     void TearDown() override {
         MenuManagerTest::TearDown();
