@@ -1,16 +1,14 @@
 #include "game/items/buff_data.h"
 
-#include <unordered_map>
+#include "game/items/buff_hook_table.h"
+
+const Ref<BaseBuffModule>& BuffData::module(BuffSlot slot) const {
+    return this->*(BuffHookTable::row(slot).member);
+}
 
 Ref<BaseBuffModule> BuffData::get_module(const String& slot) const {
-    using Slot = Ref<BaseBuffModule> BuffData::*;
-    static const std::unordered_map<String, Slot> slots = {
-#define BUFF_SLOT_ENTRY(slot) {#slot, &BuffData::slot},
-        BUFF_HOOK_SLOTS(BUFF_SLOT_ENTRY)
-#undef BUFF_SLOT_ENTRY
-    };
-    auto it = slots.find(slot);
-    return it == slots.end() ? Ref<BaseBuffModule>() : this->*(it->second);
+    const BuffHookSlot* row = BuffHookTable::find(slot);
+    return row ? this->*(row->member) : Ref<BaseBuffModule>();
 }
 
 void BuffData::bind_members(ClassBinder& b) {
@@ -29,6 +27,7 @@ void BuffData::bind_members(ClassBinder& b) {
 #define BUFF_BIND_SLOT(slot) b.property(#slot, &BuffData::slot);
     BUFF_HOOK_SLOTS(BUFF_BIND_SLOT)
 #undef BUFF_BIND_SLOT
+    b.method("get_module", &BuffData::get_module);
 }
 
 REGISTER_CLASS(BuffData);

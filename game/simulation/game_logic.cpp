@@ -28,18 +28,16 @@
 
 namespace {
 
-// The event's kind for buff hooks: the first of "job", "course", "travel" in the context.
+// The event's kind for buff hooks: the first of "job", "course", "travel" in the context, with
+// its record path; empty texts when none is present.
 struct EventKind {
     String kind;
     String path;
-    const char* own_slot = nullptr;
 };
 
 EventKind event_kind(const Dictionary& ctx) {
-    static const std::pair<const char*, const char*> KINDS[] = {
-        {"job", "before_work"}, {"course", "before_study"}, {"travel", "before_travel"}};
-    for (const auto& [kind, slot] : KINDS)
-        if (ctx.has(kind)) return EventKind{kind, ctx.get(kind).to_string(), slot};
+    for (const char* kind : {"job", "course", "travel"})
+        if (ctx.has(kind)) return EventKind{kind, ctx.get(kind).to_string()};
     return EventKind{};
 }
 
@@ -236,34 +234,15 @@ int64_t GameLogic::queue_copy(const Ref<EventData>& event, const Dictionary& con
     merge_player_context(ctx);
 
     BuffHandler* buffs = BuffHandler::get();
-    if (buffs && buffs->buff_list.empty()) buffs = nullptr;  // no module would see or change anything
-    if (buffs) {
-        Dictionary buff_ctx;
-        buffs->fire_event("before_travel", buff_ctx);
-        ctx.merge(buff_ctx, false);
-    }
+    if (buffs && !buffs->has_active_buffs()) buffs = nullptr;  // no module would see or change anything
+    if (buffs) ctx.merge(buffs->event_context_flags(), false);
 
     double h = event_hours(*e, ctx);
-    const EventKind kind = buffs ? event_kind(ctx) : EventKind{};  // read by buff hooks only
-    if (buffs && h >= 1.0 && kind.own_slot) {
-        for (const auto& b : buffs->snapshot()) {
-            if (!buffs->is_active(b.ptr()) || b->buff_data.is_null()) continue;
-            for (const char* slot : {kind.own_slot, "on_event_time"}) {
-                Ref<BaseBuffModule> m = b->buff_data->get_module(slot);
-                if (m.is_valid() && m->has_method("apply_time_modifier"))
-                    h = m->call("apply_time_modifier", Array{b, kind.kind, kind.path, h}).to_float();
-            }
-        }
-    }
-
     Dictionary extra;
     if (buffs) {
-        for (const auto& b : buffs->snapshot()) {
-            if (!buffs->is_active(b.ptr()) || b->buff_data.is_null()) continue;
-            Ref<BaseBuffModule> m = b->buff_data->get_module("on_event_reward");
-            if (m.is_valid() && m->is_class("EventEffectModule") && m->has_method("apply_extra_reward"))
-                extra = m->call("apply_extra_reward", Array{b, kind.kind, kind.path, extra, ctx}).as_dict();
-        }
+        const EventKind kind = event_kind(ctx);
+        if (!kind.kind.empty()) h = buffs->modify_event_time(kind.kind, kind.path, h);
+        extra = buffs->event_extra_reward(kind.kind, kind.path, ctx);
     }
     ctx["extra_reward"] = extra;
 
@@ -319,25 +298,16 @@ void GameLogic::execute(const Ref<EventData>& event) {
     }
     // Only buff modules change a context while it runs; without them its text stays valid.
     BuffHandler* buffs = BuffHandler::get();
-    bool unchanged = !buffs || buffs->buff_list.empty();
+    bool unchanged = !buffs || !buffs->has_active_buffs();
     pick_children(e, unchanged || !print_is_observed() ? context_text : Variant(e.event_context).to_string());
 }
 
 Dictionary GameLogic::buff_status_rates(const Dictionary& ctx) const {
-    Dictionary rates{{"health_increase_rate", 0.0},
-                     {"emotion_increase_rate", 0.0},
-                     {"hunger_increase_rate", 0.0},
-                     {"sleep_increase_rate", 0.0}};
-    BuffHandler* buffs = BuffHandler::get();
-    if (!buffs) return rates;
-    Dictionary hook{{"context", ctx}, {"modified_status_rate", rates}};
-    for (const auto& b : buffs->snapshot()) {
-        if (!buffs->is_active(b.ptr()) || b->buff_data.is_null()) continue;
-        Ref<BaseBuffModule> m = b->buff_data->get_module("before_event");
-        if (m.is_null()) continue;
-        m->apply_event(b.ptr(), m->is_class("StateGainModule") ? rates : hook);
-    }
-    return rates;
+    if (BuffHandler* buffs = BuffHandler::get()) return buffs->event_status_rates(ctx);
+    return Dictionary{{"health_increase_rate", 0.0},
+                      {"emotion_increase_rate", 0.0},
+                      {"hunger_increase_rate", 0.0},
+                      {"sleep_increase_rate", 0.0}};
 }
 
 void GameLogic::apply_end_state(const EventData& e) {
@@ -423,22 +393,14 @@ void GameLogic::pick_children(const EventData& e, const String& context_text) {
     for (auto& c : candidates) {
         if (Logger::is_observed(Logger::DEBUG))
             Logger::debug(format("修改前的事件名：%s，发生的几率：%s", c.event->event_name, c.weight));
-        if (buffs && !buffs->buff_list.empty()) {
-            Dictionary hook{{"event_name", c.event->event_name},
-                            {"event_type", c.event->type},
-                            {"event_chance", c.weight},
-                            {"event_context", ctx},
-                            {"event_tags", c.event->tags}};
-            buffs->fire_event("on_event_chance_boost", hook);
-            double boosted = hook.get("event_chance", c.weight).to_float();
-            if (boosted != c.weight) c.weight = boosted;
-        }
+        if (buffs)
+            c.weight = buffs->boost_event_chance(c.event->event_name, c.event->type, c.weight, ctx, c.event->tags);
         if (Logger::is_observed(Logger::DEBUG))
             Logger::debug(format("修改后的事件名：%s，发生的几率：%s", c.event->event_name, c.weight));
     }
 
     Ref<EventData> picked = draw(candidates);
-    const bool plain = !buffs || buffs->buff_list.empty();
+    const bool plain = !buffs || !buffs->has_active_buffs();
     auto queue_child = [&](const Ref<EventData>& child) {
         queue_copy(child, ctx, plain ? context_text : String());
     };
@@ -450,11 +412,7 @@ void GameLogic::pick_children(const EventData& e, const String& context_text) {
 
     if (!e.tags.has("repeatable")) return;
     int64_t count = 0;
-    if (!plain) {  // without buffs nothing changes the count
-        Dictionary hook{{"event_type", e.type}, {"event_name", e.event_name}, {"extra_event_count", 0}};
-        buffs->fire_event("on_multi_event_trigger", hook);
-        count = hook.get("extra_event_count", 0).to_int();
-    }
+    if (!plain) count = buffs->extra_event_count(e.type, e.event_name);
     if (ctx.has("travel_2event_chance") && draw_range(0.0, 1.0) < ctx.get("travel_2event_chance").to_float())
         count = 1;
     if (count <= 0) return;

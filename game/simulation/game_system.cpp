@@ -90,7 +90,7 @@ void GameSystem::register_current_event_context(const Ref<EventData>& event, con
 }
 
 int64_t GameSystem::execute_current_event_context() {
-    if (BuffHandler* buffs = BuffHandler::get()) buffs->fire_apply("on_study");
+    if (BuffHandler* buffs = BuffHandler::get()) buffs->on_study();
     GameLogic* logic = game_logic.get();
     if (!logic) {
         Logger::error("execute_current_event_context: no game logic");
@@ -233,7 +233,7 @@ void GameSystem::grant_key(const Variant& key_v, const Variant& value, const Dic
         if (has("extra_reward")) grant_into(ctx.get("extra_reward").as_dict(), ctx, g);
     } else if (key == "context_waybill") {
         if (BuffHandler* buffs = BuffHandler::get()) {
-            buffs->fire_event("end_travel", ctx);
+            buffs->on_end_travel(ctx);
             // Modules may have changed it; made again when next shown.
             g.context_text = print_is_observed() ? Variant(ctx).to_string() : String();
         }
@@ -421,7 +421,7 @@ void GameSystem::correct_answer_reward() {
 }
 
 void GameSystem::wrong_answer_reward() {
-    if (BuffHandler* buffs = BuffHandler::get()) buffs->fire_apply("on_answer_incorrect");
+    if (BuffHandler* buffs = BuffHandler::get()) buffs->on_answer_incorrect();
 }
 
 // Asks a random question of the current course's pool, if it has one.

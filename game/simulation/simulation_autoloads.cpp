@@ -32,7 +32,12 @@ void register_simulation_autoloads(SceneTree* tree) {
     add("ZoomManager", [] { return new ZoomManager(); });
     add("TransitionManager", [] { return new TransitionManager(); });
     add("HttpUtils", [] { return new HttpUtils(); });
-    add("BuffHandler", [] { return new BuffHandler(); });
+    add("BuffHandler", [] {
+        auto* buffs = new BuffHandler();
+        buffs->set_scene_file_path("scene/manager/buff_handler");
+        buffs->add_to_group("persist");
+        return buffs;
+    });
     add("ItemManager", [] {
         auto* items = new ItemManager();
         items->set_scene_file_path("scene/manager/item_manager");

@@ -397,7 +397,8 @@ class DoubleTime : public BaseBuffModule {
     OBJ_CLASS(DoubleTime, BaseBuffModule)
 public:
     static inline int offers = 0;
-    double apply_time_modifier(BuffInfo*, const String& kind, const String&, double hours) {
+    bool offers_time_modifier() const override { return true; }
+    double apply_time_modifier(BuffInfo*, const String& kind, const String&, double hours) override {
         ++offers;
         last_kind = kind;
         return hours * 2;

@@ -7,6 +7,7 @@
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/scene_tree.h"
 #include "game/items/item_manager.h"
+#include "game/items/buff_handler.h"
 #include "game/simulation/event_data.h"
 #include "game/simulation/game_logic.h"
 #include "game/simulation/game_logic_scene.h"
@@ -79,6 +80,10 @@ TEST(SaveCompatibility, FixtureLoadsIntoTheSameStateAndSavesTheSameRecords) {
     for (const Dictionary& r : read_records(g.w.saving->serialise())) {
         if (r.get("self", "").to_string() == ItemManager::get()->get_path().str()) {
             EXPECT_EQ(r.get("items_data"), Variant(Array()));
+            continue;
+        }
+        if (r.get("self", "").to_string() == BuffHandler::get()->get_path().str()) {
+            EXPECT_EQ(r.get("buffs"), Variant(Array()));
             continue;
         }
         again.push_back(r);
