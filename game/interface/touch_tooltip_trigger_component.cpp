@@ -3,6 +3,7 @@
 #include "engine/input/input_router.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/gui_input_event.h"
+#include "game/simulation/services/touch_tooltip_manager.h"
 
 void TouchTooltipTriggerComponent::_ready() {
     Control* t = target_path.is_empty() ? nullptr : dynamic_cast<Control*>(get_node_or_null(target_path));
@@ -26,24 +27,7 @@ Dictionary TouchTooltipTriggerComponent::tooltip_data() const {
 void TouchTooltipTriggerComponent::on_target_gui_input(const Variant& event) {
     const InputEvent* e = GuiInputEvent::from(event);
     if (!e || !e->is_touch_press()) return;
-    SceneTree* tree = get_tree();
-    Node* manager = tree ? tree->get_autoload("TouchTooltipManager") : nullptr;
-    if (!manager || !manager->has_method("toggle_tooltip")) return;
-    Dictionary fields = tooltip_data();
-    // The manager takes its own data class; a dictionary of the same fields until it exists.
-    Variant data = fields;
-    if (Object* made = ClassDB::instantiate("TouchTooltipData")) {
-        Ref<RefCounted> holder(dynamic_cast<RefCounted*>(made));
-        if (holder.is_null()) {
-            delete made;
-        } else {
-            for (const auto& [k, v] : fields) made->set(k.to_string(), v);
-            data = Variant(static_cast<Object*>(made));
-        }
-        manager->call("toggle_tooltip", Array{data});
-    } else {
-        manager->call("toggle_tooltip", Array{data});
-    }
+    TouchTooltipManager::toggle_tooltip(TouchTooltipData::create(tooltip_data()));
     InputRouter::set_input_as_handled();
 }
 

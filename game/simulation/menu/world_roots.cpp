@@ -13,7 +13,7 @@ REGISTER_CLASS(MainWorldRoot);
 REGISTER_CLASS(TutorialWorldRoot);
 
 void WorldRoot::add_common_children() {
-    for (const char* scene : {WORLD_CONTENT_SCENE, GAME_LOGIC_SCENE, DIALOG_MANAGER_SCENE})
+    for (const char* scene : {WORLD_CONTENT_SCENE, GAME_LOGIC_SCENE, DIALOG_MANAGER_SCENE, PAUSE_MENU_SCENE})
         if (SceneRegistry::exists(scene))
             if (Node* n = SceneRegistry::instantiate(scene)) add_child(n);
 }

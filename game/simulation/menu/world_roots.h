@@ -19,9 +19,10 @@ public:
     static constexpr const char* WORLD_CONTENT_SCENE = "scene/world/world";
     static constexpr const char* DIFFICULTY_SCENE = "scene/difficulty/difficulty_system";
     static constexpr const char* DIALOG_MANAGER_SCENE = "scene/dialog/dialog_manager";
+    static constexpr const char* PAUSE_MENU_SCENE = "scene/ui/in_game_menu";
 
 protected:
-    // Adds the world scene, game logic and the dialogue manager.
+    // Adds the world scene, game logic, the dialogue manager and the pause menu.
     void add_common_children();
 };
 

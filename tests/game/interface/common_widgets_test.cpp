@@ -20,6 +20,7 @@
 #include "game/interface/touch_tooltip_panel.h"
 #include "game/interface/touch_tooltip_trigger_component.h"
 #include "game/interface/warning_panel.h"
+#include "game/simulation/services/touch_tooltip_manager.h"
 #include "game/simulation/simulation_autoloads.h"
 
 namespace {
@@ -29,15 +30,10 @@ class Recorder : public Node {
 
 public:
     std::vector<String> calls;
-    std::vector<Variant> payloads;
     static void bind_members(ClassBinder& b) {
         b.method_v("hit", [](Object* o, const Array&) { static_cast<Recorder*>(o)->calls.push_back("hit"); return Variant(); });
         b.method_v("changed", [](Object* o, const Array& a) {
             static_cast<Recorder*>(o)->calls.push_back("changed:" + a[0].to_string());
-            return Variant();
-        });
-        b.method_v("toggle_tooltip", [](Object* o, const Array& a) {
-            static_cast<Recorder*>(o)->payloads.push_back(a[0]);
             return Variant();
         });
     }
@@ -206,9 +202,6 @@ TEST_F(WidgetTest, TooltipPanelSlidesTheBubbleAndPlacesTheDrawer) {
 }
 
 TEST_F(WidgetTest, TooltipTriggerAnswersAFingerButNotAMouseClick) {
-    auto* manager = new Recorder();
-    tree->add_autoload("TouchTooltipManager", manager);
-
     GuiRouter router;
     router.attach(tree);
     auto* target = new Button("Sleep restores energy");
@@ -224,17 +217,23 @@ TEST_F(WidgetTest, TooltipTriggerAnswersAFingerButNotAMouseClick) {
     InputRouter::set_emulate_mouse_from_touch(true);
     InputRouter::dispatch(InputEvent::mouse_button({150, 120}, MOUSE_BUTTON_LEFT, true));  // makes an emulated touch too
     InputRouter::dispatch(InputEvent::mouse_button({150, 120}, MOUSE_BUTTON_LEFT, false));
-    EXPECT_TRUE(manager->payloads.empty());
+    auto shown = [] {
+        TouchTooltipManager* r = TouchTooltipManager::find_runtime();
+        return r ? r->get_current_data() : Ref<TouchTooltipData>();
+    };
+    EXPECT_TRUE(shown().is_null());
 
     InputRouter::dispatch(InputEvent::touch(0, {150, 120}, true));
     InputRouter::dispatch(InputEvent::touch(0, {150, 120}, false));
-    ASSERT_EQ(manager->payloads.size(), 1u);
-    const Variant& data = manager->payloads[0];
-    auto field = [&](const char* name) { return data.is_dict() ? data.as_dict().get(name) : data.as_object()->get(name); };
-    EXPECT_EQ(field("title"), Variant("SLEEP"));
-    EXPECT_EQ(field("body"), Variant("Sleep restores energy"));  // the target's own text
-    EXPECT_EQ(field("target_node").as_object(), target);
-    EXPECT_FALSE(field("close_on_outside_tap").to_bool());
+    Ref<TouchTooltipData> data = shown();
+    ASSERT_TRUE(data.is_valid());
+    EXPECT_EQ(data->title, "SLEEP");
+    EXPECT_EQ(data->body, "Sleep restores energy");  // the target's own text
+    EXPECT_EQ(data->target_node.get(), target);
+    EXPECT_FALSE(data->close_on_outside_tap);
+    // A second finger press on the target hides it again.
+    InputRouter::dispatch(InputEvent::touch(0, {150, 120}, true));
+    EXPECT_TRUE(shown().is_null());
     router.detach();
 }
 
