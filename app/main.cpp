@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/audio/audio_server.h"
+#include "engine/audio/sdl_audio_backend.h"
 #include "engine/core/paths.h"
 #include "engine/core/print.h"
 #include "engine/core/translation.h"
@@ -159,6 +161,9 @@ int main(int argc, char** argv) {
 
     int code = 0;
     {
+        // Sound in the window; headless runs and offscreen captures stay silent.
+        if (!opt.headless && opt.screenshot.empty())
+            if (std::unique_ptr<SdlAudioBackend> sdl = SdlAudioBackend::open()) AudioServer::get().set_backend(std::move(sdl));
         SceneTree tree;
         add_autoloads(tree);
         start_first_scene(tree, opt);
@@ -171,6 +176,7 @@ int main(int argc, char** argv) {
             code = run_windowed(tree, w);
         }
     }
+    AudioServer::get().set_backend(nullptr);
     WorkerThreadPool::shutdown();
     return code;
 }

@@ -1,3 +1,4 @@
+#include "game/simulation/services/sound_manager.h"
 #include "game/characters/player.h"
 
 #include <algorithm>
@@ -96,7 +97,7 @@ void Player::play_sfx(const String& sfx_name, bool global) {
     if (!lib.is_dict() || !lib.as_dict().has(sfx_name)) return;
     Variant stream = lib.as_dict().get(sfx_name);
     if (global)
-        if (Object* sound = GameSystem::find_singleton("SoundManager")) sound->call("play_sfx", Array{stream});
+        if (SoundManager* sounds = SoundManager::get()) sounds->play_sfx(Ref<AudioStream>(stream));
 }
 
 void Player::character_consume_time(double time, bool skip_ani) {

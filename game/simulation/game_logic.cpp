@@ -24,6 +24,7 @@
 #include "game/simulation/utils/expression_utils.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/services/logger.h"
+#include "game/simulation/services/sound_manager.h"
 #include "game/simulation/timers/update_time_data.h"
 
 namespace {
@@ -291,10 +292,8 @@ void GameLogic::execute(const Ref<EventData>& event) {
     }
     if (!e.end_state.empty()) apply_end_state(e);
     if (!e.event_sound.empty()) {
-        Ref<Resource> sound = cached_record<Resource>(e.event_sound);
-        Object* sounds = GameSystem::find_singleton("SoundManager");
-        if (sound.is_valid() && sounds && sounds->has_method("play_sfx"))
-            sounds->call("play_sfx", Array{sound});
+        Ref<AudioStream> sound = cached_record<AudioStream>(e.event_sound);
+        if (SoundManager* sounds = SoundManager::get(); sound.is_valid() && sounds) sounds->play_sfx(sound);
     }
     // Only buff modules change a context while it runs; without them its text stays valid.
     BuffHandler* buffs = BuffHandler::get();

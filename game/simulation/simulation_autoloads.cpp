@@ -10,6 +10,7 @@
 #include "game/simulation/services/http_utils.h"
 #include "game/simulation/saving/saving_manager.h"
 #include "game/simulation/services/signal_manager.h"
+#include "game/simulation/services/sound_manager.h"
 #include "game/simulation/services/toast_manager.h"
 #include "game/simulation/services/zoom_manager.h"
 #include "game/simulation/services/transition_manager.h"
@@ -28,6 +29,7 @@ void register_simulation_autoloads(SceneTree* tree) {
     });
     add("SignalManager", [] { return new SignalManager(); });
     add("ToastManager", [] { return new ToastManager(); });
+    add("SoundManager", [] { return new SoundManager(); });
     add("SavingManager", [] { return new SavingManager(); });
     add("ZoomManager", [] { return new ZoomManager(); });
     add("TransitionManager", [] { return new TransitionManager(); });

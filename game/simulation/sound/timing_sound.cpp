@@ -1,0 +1,64 @@
+#include "game/simulation/sound/timing_sound.h"
+
+#include <algorithm>
+
+#include "engine/scene/timer.h"
+#include "game/simulation/game_logic.h"
+#include "game/simulation/game_system.h"
+#include "game/simulation/utils/time_format_utils.h"
+
+REGISTER_CLASS(TimingSound);
+
+TimingSound::TimingSound() {
+    auto* timer = new Timer();
+    timer->set_name("Timer");
+    timer->set_unique_name_in_owner(true);
+    timer->set_wait_time(TIMER_PERIOD);
+    timer->set_autostart(true);
+    add_child(timer);
+}
+
+Timer* TimingSound::get_timer() const { return get_node_as<Timer>("Timer"); }
+
+void TimingSound::_ready() {
+    WorldSound::_ready();
+    GameSystem* gs = GameSystem::get();
+    if (GameLogic* logic = gs ? gs->game_logic.get() : nullptr)
+        logic->connect("on_game_time_changed", Callable(
+                                                   [this](const Array& a) {
+                                                       on_game_time_changed(a.get(0).to_float());
+                                                       return Variant();
+                                                   },
+                                                   this));
+    if (Timer* timer = get_timer())
+        timer->connect("timeout", Callable(
+                                      [this](const Array&) {
+                                          on_timer_timeout();
+                                          return Variant();
+                                      },
+                                      this));
+}
+
+void TimingSound::on_game_time_changed(double t) {
+    const double f = TimeFormatUtils::get_sec_of_day_percent(t);
+    can_play_sound = reverse_time ? (f < min_play_time || f > max_play_time)
+                                  : (min_play_time < f && f < max_play_time);
+}
+
+void TimingSound::on_timer_timeout() {
+    if (can_play_sound) play();
+}
+
+void TimingSound::bind_members(ClassBinder& b) {
+    b.property_fn(
+        "min_play_time", Variant::FLOAT, [](const Object* o) { return Variant(static_cast<const TimingSound*>(o)->min_play_time); },
+        [](Object* o, const Variant& v) { static_cast<TimingSound*>(o)->min_play_time = std::clamp(v.to_float(), 0.0, 1.0); },
+        PROPERTY_STORED);
+    b.property_fn(
+        "max_play_time", Variant::FLOAT, [](const Object* o) { return Variant(static_cast<const TimingSound*>(o)->max_play_time); },
+        [](Object* o, const Variant& v) { static_cast<TimingSound*>(o)->max_play_time = std::clamp(v.to_float(), 0.0, 1.0); },
+        PROPERTY_STORED);
+    b.property("reverse_time", &TimingSound::reverse_time);
+    b.property("can_play_sound", &TimingSound::can_play_sound, PROPERTY_NONE);
+    b.method("on_game_time_changed", &TimingSound::on_game_time_changed);
+}
