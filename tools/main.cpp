@@ -19,6 +19,7 @@ const Subcommand SUBCOMMANDS[] = {
     {"gen-events", "TABLE OUTDIR", &run_gen_events},
     {"catalog", "[--content DIR]", &run_catalog},
     {"gen-difficulty", "TABLE OUTDIR", &run_gen_difficulty},
+    {"gen-sounds", "TABLE OUTDIR", &run_gen_sounds},
     {"save-edit", "[--user-dir DIR] minus_hour [--m-hour H] | set KEY=VALUE... [--where KEY=VALUE...]",
      &run_save_edit},
 };

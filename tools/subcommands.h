@@ -14,6 +14,9 @@ int run_gen_events(const SubcommandArgs& args);
 // gen-difficulty TABLE OUTDIR: the difficulty table to difficulty_data.json.
 int run_gen_difficulty(const SubcommandArgs& args);
 
+// gen-sounds TABLE OUTDIR: the sound table's recipes (tones, noise, envelopes) to WAV files.
+int run_gen_sounds(const SubcommandArgs& args);
+
 // save-edit: rewrites chosen keys of the records in a slot file.
 int run_save_edit(const SubcommandArgs& args);
 

@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "game/interface/game_theme.h"
 #include "game/simulation/services/toast_manager.h"
+#include "game/simulation/sound/install_sound.h"
 
 REGISTER_CLASS(ToastDiagnostic);
 
@@ -19,6 +20,8 @@ constexpr const char* BUTTONS[][2] = {
     {"BtnDuplicate", "重复消息"}, {"BtnMultiple", "多条消息"},    {"BtnLongText", "长文本"},
     {"BtnQueueTest", "队列测试"}, {"BtnSameItem", "相同物品提示"},
 };
+
+constexpr const char* CLICK_SOUND = "res://resource/sound/ui/click.wav";
 
 Node* make_demo() {
     auto* panel = new ToastDiagnostic();
@@ -55,6 +58,12 @@ ToastDiagnostic::ToastDiagnostic() {
     status->set_name("StatusLabel");
     status->set_auto_translate(false);
     box->add_child(status);
+    // Every button clicks.
+    auto* clicks = new InstallSound();
+    clicks->set_name("InstallSound");
+    clicks->click_sfx_res = CLICK_SOUND;
+    clicks->parent_node_list = Array{NodePath("../VBoxContainer")};
+    add_child(clicks);
 }
 
 void ToastDiagnostic::add_button(const String& name, const String& text) {

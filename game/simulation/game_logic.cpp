@@ -292,7 +292,8 @@ void GameLogic::execute(const Ref<EventData>& event) {
     }
     if (!e.end_state.empty()) apply_end_state(e);
     if (!e.event_sound.empty()) {
-        Ref<AudioStream> sound = cached_record<AudioStream>(e.event_sound);
+        // Sound files are cached by the loader; the record cache holds records only.
+        Ref<AudioStream> sound = ResourceLoader::load_as<AudioStream>(e.event_sound);
         if (SoundManager* sounds = SoundManager::get(); sound.is_valid() && sounds) sounds->play_sfx(sound);
     }
     // Only buff modules change a context while it runs; without them its text stays valid.
