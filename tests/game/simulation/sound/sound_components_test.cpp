@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_stream_player.h"
 #include "engine/core/file_access.h"
+#include "engine/core/print.h"
 #include "engine/scene/timer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -108,4 +109,27 @@ TEST_F(SoundComponentTest, TimedSoundsPlayOnlyInsideTheirWindow) {
     ASSERT_EQ(audio_->played().size(), 1u);
     sound->on_game_time_changed(200);
     EXPECT_TRUE(sound->is_playing());  // leaving the window stops nothing
+}
+
+TEST_F(SoundComponentTest, AnInstallWithoutASoundIsReportedAndSilent) {
+    start();
+    std::vector<String> errors;
+    const int sink = add_print_sink([&](PrintChannel c, const String& t) {
+        if (c == PrintChannel::ERROR) errors.push_back(t);
+    });
+    auto* panel = new Node();
+    auto* button = new Button();
+    button->set_name("Only");
+    panel->add_child(button);
+    auto* install = new InstallSound();
+    install->self_node_list = Array{NodePath("../Only")};
+    panel->add_child(install);
+    tree_->get_root()->add_child(panel);
+    button->press();
+    remove_print_sink(sink);
+    EXPECT_TRUE(audio_->played().empty());
+#ifdef LIFESIM_DEBUG_BUILD
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(InstallSound::MISSING_PATH_MESSAGE), String::npos);
+#endif
 }
