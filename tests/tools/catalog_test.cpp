@@ -8,6 +8,7 @@
 #include "engine/core/paths.h"
 #include "engine/core/print.h"
 #include "engine/scene/resource_loader.h"
+#include "game/items/buff_catalog.h"
 #include "game/items/item_db.h"
 
 namespace {
@@ -42,6 +43,8 @@ TEST(Catalog, WritesWhatTheItemDatabaseReads) {
     item("a/WP2", "WP2", R"("tags": ["shadowed"])");  // duplicate name: the first found wins
     item("items/WP4", "WP_OTHER", R"("tags": ["tea"])");
     item("recipes/food/SP1", "SP1", R"("tags": ["tea"])");
+    write("scene/scripts/data/buff/buff_datas/event/B1.json", R"({"record_type": "BuffData", "id": "B1", "tags": ["calm"]})");
+    write("scene/scripts/data/buff/buff_datas/B2.json", R"({"record_type": "BuffData", "id": "B2"})");
 
     const String saved_root = Paths::content_root();
     const int rc = run_catalog();
@@ -55,6 +58,10 @@ TEST(Catalog, WritesWhatTheItemDatabaseReads) {
         if (ch == PrintChannel::ERROR) errors.push_back(t);
     });
     Ref<ItemDB> db = Ref<ItemDB>::make();
+    Ref<BuffCatalog> buffs = ResourceLoader::load_as<BuffCatalog>(BuffCatalog::PATH);
+    ASSERT_TRUE(buffs);
+    EXPECT_EQ(buffs->source_count, 2);
+    EXPECT_EQ(buffs->ids_by_tag.get("calm"), Variant(Array{"B1"}));
     EXPECT_EQ(db->catalog->source_count, 4);
     EXPECT_EQ(db->catalog->ids_by_tag.get("tea"), Variant(Array{"WP2", "WP1"}));
     EXPECT_EQ(db->catalog->ids_by_tag.get("potable"), Variant(Array{"WP1"}));

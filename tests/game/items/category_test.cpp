@@ -1,6 +1,7 @@
 // The category tree: built from its JSON seed or loaded from its record, and looked up by id.
 #include <gtest/gtest.h>
 
+#include "engine/scene/scene_tree.h"
 #include "game/items/category_manager.h"
 #include "tests/game/items/item_fixture.h"
 
@@ -61,4 +62,25 @@ TEST(CategoryManager, PrefersTheRecordAndSurvivesAMissingSeed) {
         EXPECT_TRUE(manager.get_all_categories().empty());
         EXPECT_TRUE(root.logged("[CategoryManager] 无法读取默认 JSON: resource/data/default_json/inventory_categories.json"));
     }
+}
+
+namespace {
+Task wait_for_categories(CategoryManager* manager, bool* done) {
+    co_await manager->ensure_loaded();
+    *done = true;
+}
+}  // namespace
+
+TEST(CategoryManager, EnsureLoadedWaitsForTheLoad) {
+    ItemContentRoot root("categories_wait");
+    root.write("resource/data/default_json/inventory_categories.json", SEED);
+    SceneTree tree;
+    auto* manager = new CategoryManager();
+    bool before = false, after = false;
+    start_task(manager, wait_for_categories(manager, &before));
+    EXPECT_FALSE(before);
+    tree.get_root()->add_child(manager);  // ready: loads
+    EXPECT_TRUE(before);
+    start_task(manager, wait_for_categories(manager, &after));
+    EXPECT_TRUE(after);  // already loaded: at once
 }
