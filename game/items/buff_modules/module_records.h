@@ -7,7 +7,10 @@
 
 template <typename T>
 Ref<T> module_record(const String& path) {
-    if (path.empty() || !ResourceLoader::exists(path)) return Ref<T>();
+    if (path.empty()) return Ref<T>();
+    // A record already in memory costs a look-up; only a path not seen yet touches the disk.
+    if (!ResourceCache::is_cached(path) && !ResourceCache::is_pending(path) && !ResourceLoader::exists(path))
+        return Ref<T>();
     return cached_record<T>(path);
 }
 
