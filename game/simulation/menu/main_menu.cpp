@@ -21,6 +21,7 @@
 #include "game/simulation/menu/language.h"
 #include "game/simulation/menu/language_button.h"
 #include "game/interface/game_theme.h"
+#include "game/interface/settings_panel.h"
 #include "game/simulation/menu/save_slot_row.h"
 #include "game/simulation/saving/saving_manager.h"
 #include "game/simulation/services/transition_manager.h"
@@ -176,6 +177,7 @@ MainMenu::MainMenu() {
     hint->set_horizontal_alignment(HORIZONTAL_ALIGNMENT_CENTER);
 
     add(this, new ConfirmationModal(), "ConfirmationModal");
+    add(this, new SettingsPanel(), "SettingsPanel");
 }
 
 Control* MainMenu::get_slot_panel() const { return get_node_as<Control>("SlotPanel"); }
@@ -213,8 +215,6 @@ void MainMenu::_ready() {
     on("MainButtons/SettingsButton", "_on_settings_button_pressed");
     on("MainButtons/ExitButton", "_on_exit_button_pressed");
     on("SlotPanel/Center/Card/Column/NewSlotButton", "_on_new_slot_button_pressed");
-    if (Button* settings = get_node_as<Button>("MainButtons/SettingsButton"))
-        settings->set_visible(SceneRegistry::exists(SETTINGS_PANEL_SCENE));
     for (int64_t slot = 1; slot <= SavingManager::MAX_SLOTS; ++slot) {
         SaveSlotRow* row = get_slot_row(slot);
         if (!row) continue;
@@ -258,8 +258,7 @@ void MainMenu::_on_tutorial_button_pressed() {
 }
 
 void MainMenu::_on_settings_button_pressed() {
-    if (!SceneRegistry::exists(SETTINGS_PANEL_SCENE)) return;
-    if (Node* panel = SceneRegistry::instantiate(SETTINGS_PANEL_SCENE)) add_child(panel);
+    if (Control* panel = get_node_as<Control>("SettingsPanel")) panel->show();
 }
 
 void MainMenu::_on_exit_button_pressed() {

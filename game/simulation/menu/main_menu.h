@@ -18,8 +18,6 @@ public:
     static constexpr const char* SCENE = "main_interface";
     static constexpr const char* WORLD_SCENE = "World";
     static constexpr const char* TUTORIAL_SCENE = "World_tutorial";
-    // A settings panel registered under this path is shown by the settings button.
-    static constexpr const char* SETTINGS_PANEL_SCENE = "scene/ui/setting/main_menu_setting";
     static constexpr double WORLD_FADE = 2.0;
     static constexpr const char* SLOTS_FULL_HEADER = "存档已满，请删除旧存档后再创建";
     static constexpr const char* SLOTS_FULL_MESSAGE = "确定";

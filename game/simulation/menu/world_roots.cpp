@@ -55,7 +55,7 @@ void TutorialWorldRoot::_ready() {
         Logger::warn("[World_tutorial] no inventory; the starting items are not given");
         return;
     }
-    for (const Variant& id : init_item_list) items->call("add_item", Array{id, int64_t(1)});
+    for (const Variant& id : init_item_list) items->call("add_item", Array{id, int64_t(1), Dictionary()});
 }
 
 void TutorialWorldRoot::bind_members(ClassBinder& b) { b.property("init_item_list", &TutorialWorldRoot::init_item_list); }

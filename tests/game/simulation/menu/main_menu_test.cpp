@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
 #include "game/houses/house_manager.h"
+#include "game/interface/settings_panel.h"
 #include "game/simulation/menu/confirmation_modal.h"
 #include "game/simulation/menu/language_button.h"
 #include "game/simulation/menu/save_slot_row.h"
@@ -229,4 +230,26 @@ TEST(LanguageButton, ReleaseSwitchesTheLanguageAtOnceAndKeepsIt) {
     TranslationServer::get()->set_locale("zh");
     w.open_menu();
     EXPECT_EQ(TranslationServer::get()->get_locale(), "en");
+}
+
+TEST(SettingsPanel, ShownFromTheMenuAndItsListKeepsTheLanguage) {
+    MenuTestWorld w;
+    ConfigUtils::set_setting("lang_setting", "lang", "en");
+    MainMenu* menu = w.open_menu();
+    auto* panel = menu->get_node_as<SettingsPanel>("SettingsPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->is_visible());
+    EXPECT_EQ(TranslationServer::get()->get_locale(), "en");
+    EXPECT_EQ(ConfigUtils::get_setting("video_settings", "fullscreen"), Variant(true));
+    menu->_on_settings_button_pressed();
+    EXPECT_TRUE(panel->is_visible());
+    panel->_on_language_selected(0);
+    EXPECT_EQ(TranslationServer::get()->get_locale(), "zh");
+    EXPECT_EQ(ConfigUtils::get_setting("lang_setting", "lang"), Variant("zh"));
+    panel->_on_fullscreen_toggled(false);
+    EXPECT_EQ(ConfigUtils::get_setting("video_settings", "fullscreen"), Variant(false));
+    // A press on its background hides it.
+    w.step();
+    InputRouter::dispatch(InputEvent::mouse_button({10, 10}, MOUSE_BUTTON_LEFT, true));
+    EXPECT_FALSE(panel->is_visible());
 }

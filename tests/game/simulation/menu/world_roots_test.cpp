@@ -31,7 +31,7 @@ class WorldTestInventory : public Node {
 
 public:
     Array added;
-    bool add_item(const String& id, int64_t amount) {
+    bool add_item(const String& id, int64_t amount, const Dictionary&) {
         added.push_back(Array{id, amount});
         return true;
     }
