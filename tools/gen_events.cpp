@@ -75,7 +75,7 @@ bool EventGenerator::generate(const String& table_file, const String& out_dir, i
             continue;
         }
         const String file = out_dir + "/event" + e->eid + ".json";
-        Dictionary record = FileUtils::record_to_dict(*e);
+        Dictionary record = ResourceLoader::record_to_dict(*e);
         String json = JSON::stringify(record, "\t") + "\n";
         if (!FileAccess::replace_atomically(file, json, &error)) {
             Logger::error(format("[event%s] 保存失败，错误代码: %s", e->eid, error));

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "engine/core/core_types.h"
 
@@ -22,6 +23,9 @@ public:
     Callable(ObjectID target, String method);
     // A function; when owner is given the callable counts as invalid once the owner is freed.
     explicit Callable(Function fn, Object* owner = nullptr);
+    // A function that returns nothing: the call gives nil.
+    template <typename F, std::enable_if_t<std::is_void_v<std::invoke_result_t<F&, const Array&>>, int> = 0>
+    explicit Callable(F fn, Object* owner = nullptr);
 
     bool is_null() const { return !d_; }
     // False when null or when its object is gone.

@@ -16,10 +16,12 @@ class ClassBinder;
 
 enum PropertyFlags : uint32_t {
     PROPERTY_NONE = 0,
-    // May be set from a save record or a content record, and is shown by the developer tools.
-    PROPERTY_STORED = 1u << 0,
+    // A content record or a save record may set it; the developer tools show it.
+    PROPERTY_SETTABLE = 1u << 0,
+    // It goes into the node's save record (see Object::saved_properties).
+    PROPERTY_SAVED = 1u << 1,
     // Read-only through reflection.
-    PROPERTY_READ_ONLY = 1u << 1,
+    PROPERTY_READ_ONLY = 1u << 2,
 };
 
 struct PropertyInfo {
@@ -29,7 +31,8 @@ struct PropertyInfo {
     std::function<Variant(const Object*)> getter;
     std::function<void(Object*, const Variant&)> setter;
 
-    bool stored() const { return flags & PROPERTY_STORED; }
+    bool settable() const { return (flags & PROPERTY_SETTABLE) && setter; }
+    bool saved() const { return flags & PROPERTY_SAVED; }
 };
 
 struct MethodInfo {
@@ -91,6 +94,12 @@ private:
     static const bool registered_##Cls [[maybe_unused]] = (Cls::class_info_static(), true)
 
 template <typename T>
+struct is_vector : std::false_type {};
+template <typename T>
+struct is_vector<std::vector<T>> : std::true_type {};
+
+// The Variant type a reflected C++ type travels as (NIL: any).
+template <typename T>
 constexpr Variant::Type variant_type_of() {
     using U = std::decay_t<T>;
     if constexpr (std::is_same_v<U, bool>) return Variant::BOOL;
@@ -106,6 +115,7 @@ constexpr Variant::Type variant_type_of() {
     else if constexpr (std::is_same_v<U, Dictionary>) return Variant::DICTIONARY;
     else if constexpr (std::is_same_v<U, Callable>) return Variant::CALLABLE;
     else if constexpr (std::is_same_v<U, Bytes>) return Variant::BYTES;
+    else if constexpr (is_vector<U>::value) return Variant::ARRAY;
     else if constexpr (std::is_pointer_v<U>) return Variant::OBJECT;
     else if constexpr (std::is_same_v<U, Variant>) return Variant::NIL;
     else return Variant::OBJECT;  // Ref<T>
@@ -116,9 +126,10 @@ class ClassBinder {
 public:
     explicit ClassBinder(ClassInfo& info) : info_(info) {}
 
-    // A data member.
+    // A data member; settable unless flags say otherwise.
     template <typename C, typename T>
-    ClassBinder& property(const String& name, T C::*member, uint32_t flags = PROPERTY_STORED) {
+        requires(!std::is_function_v<T>)
+    ClassBinder& property(const String& name, T C::*member, uint32_t flags = PROPERTY_SETTABLE) {
         PropertyInfo p;
         p.name = name;
         p.type = variant_type_of<T>();
@@ -133,17 +144,53 @@ public:
         return add_property(std::move(p));
     }
 
-    // A property served by functions.
-    ClassBinder& property_fn(const String& name, Variant::Type type,
-                             std::function<Variant(const Object*)> getter,
-                             std::function<void(Object*, const Variant&)> setter,
-                             uint32_t flags = PROPERTY_NONE) {
+    // A property served by a getter and a setter of the class (the setter may belong to a base);
+    // settable unless flags say otherwise.
+    template <typename C, typename G, typename D, typename S>
+    ClassBinder& property(const String& name, G (C::*getter)() const, void (D::*setter)(S),
+                          uint32_t flags = PROPERTY_SETTABLE) {
+        using T = std::decay_t<G>;
         PropertyInfo p;
         p.name = name;
-        p.type = type;
-        p.flags = flags | (setter ? 0u : uint32_t(PROPERTY_READ_ONLY));
-        p.getter = std::move(getter);
-        p.setter = std::move(setter);
+        // A setter taking a Variant accepts any type.
+        p.type = std::is_same_v<std::decay_t<S>, Variant> ? Variant::NIL : variant_type_of<T>();
+        p.flags = flags;
+        p.getter = [getter](const Object* o) { return VariantCast<T>::to((static_cast<const C*>(o)->*getter)()); };
+        if (!(flags & PROPERTY_READ_ONLY))
+            p.setter = [setter](Object* o, const Variant& v) {
+                (static_cast<D*>(o)->*setter)(VariantCast<std::decay_t<S>>::from(v));
+            };
+        return add_property(std::move(p));
+    }
+
+    // One of a row of properties served by an indexed getter and setter (a side, a corner).
+    template <typename C, typename G, typename I, typename D, typename J, typename S>
+    ClassBinder& property(const String& name, G (C::*getter)(I) const, void (D::*setter)(J, S), I index,
+                          uint32_t flags = PROPERTY_SETTABLE) {
+        using T = std::decay_t<G>;
+        PropertyInfo p;
+        p.name = name;
+        p.type = variant_type_of<T>();
+        p.flags = flags;
+        p.getter = [getter, index](const Object* o) {
+            return VariantCast<T>::to((static_cast<const C*>(o)->*getter)(index));
+        };
+        if (!(flags & PROPERTY_READ_ONLY))
+            p.setter = [setter, index](Object* o, const Variant& v) {
+                (static_cast<D*>(o)->*setter)(index, VariantCast<std::decay_t<S>>::from(v));
+            };
+        return add_property(std::move(p));
+    }
+
+    // A read-only property served by a getter of the class.
+    template <typename C, typename G>
+    ClassBinder& property(const String& name, G (C::*getter)() const, uint32_t flags = PROPERTY_NONE) {
+        using T = std::decay_t<G>;
+        PropertyInfo p;
+        p.name = name;
+        p.type = variant_type_of<T>();
+        p.flags = flags | PROPERTY_READ_ONLY;
+        p.getter = [getter](const Object* o) { return VariantCast<T>::to((static_cast<const C*>(o)->*getter)()); };
         return add_property(std::move(p));
     }
 
@@ -159,9 +206,16 @@ public:
             return invoke(static_cast<const C*>(o), fn, args, std::index_sequence_for<A...>{});
         });
     }
-    // A method taking its arguments as one array.
-    ClassBinder& method_v(const String& name, std::function<Variant(Object*, const Array&)> fn) {
-        return add_method(name, -1, std::move(fn));
+    // A method taking its arguments as one array; fn may return a value or nothing.
+    template <typename F>
+    ClassBinder& method_v(const String& name, F fn) {
+        if constexpr (std::is_void_v<std::invoke_result_t<F&, Object*, const Array&>>)
+            return add_method(name, -1, [fn = std::move(fn)](Object* o, const Array& args) mutable -> Variant {
+                fn(o, args);
+                return Variant();
+            });
+        else
+            return add_method(name, -1, std::move(fn));
     }
     ClassBinder& signal(const String& name) {
         info_.signals.push_back(name);

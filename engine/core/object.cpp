@@ -178,6 +178,49 @@ std::vector<const PropertyInfo*> Object::get_property_list() const {
     return out;
 }
 
+std::vector<Object::SkippedKey> Object::apply_settable(const Dictionary& record, const ValueRule& rule,
+                                                       std::span<const std::string_view> ignored) {
+    std::vector<SkippedKey> skipped;
+    const ClassInfo& info = class_info();
+    for (const auto& [key, value] : record) {
+        const String name = key.is_string() ? key.as_string() : key.to_string();
+        if (std::find(ignored.begin(), ignored.end(), std::string_view(name)) != ignored.end()) continue;
+        const PropertyInfo* p = key.is_string() ? info.find_property(name) : nullptr;
+        if (!p) {
+            skipped.push_back({name, SkippedKey::UNKNOWN, nullptr, value});
+            continue;
+        }
+        if (!p->settable()) {
+            skipped.push_back({name, SkippedKey::NOT_SETTABLE, p, value});
+            continue;
+        }
+        if (!rule) {
+            p->setter(this, value);
+            continue;
+        }
+        Variant converted;
+        if (!rule(p->type, value, converted)) {
+            skipped.push_back({name, SkippedKey::WRONG_TYPE, p, value});
+            continue;
+        }
+        p->setter(this, converted);
+    }
+    return skipped;
+}
+
+namespace {
+Dictionary properties_with(const Object* o, uint32_t flag) {
+    Dictionary out;
+    for (const PropertyInfo* p : o->get_property_list())
+        if ((p->flags & flag) && p->getter) out.emplace(p->name, p->getter(o));
+    return out;
+}
+}  // namespace
+
+Dictionary Object::saved_properties() const { return properties_with(this, PROPERTY_SAVED); }
+
+Dictionary Object::settable_properties() const { return properties_with(this, PROPERTY_SETTABLE); }
+
 bool Object::has_method(const String& name) const {
     return class_info().find_method(name) != nullptr;
 }

@@ -4,7 +4,10 @@
 // (ref_counted.h); deferred calls go through MessageQueue (message_queue.h).
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <span>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -37,6 +40,26 @@ public:
     bool has_property(const String& name) const;
     // Every reflected property, base classes first.
     std::vector<const PropertyInfo*> get_property_list() const;
+
+    // A key of a record that apply_settable did not set, and why.
+    struct SkippedKey {
+        enum Reason { UNKNOWN, NOT_SETTABLE, WRONG_TYPE };
+        String name;
+        Reason reason = UNKNOWN;
+        const PropertyInfo* property = nullptr;  // null when unknown
+        Variant value;
+    };
+    // How a record value becomes a value of the property's type (NIL: any); false skips the key.
+    using ValueRule = std::function<bool(Variant::Type want, const Variant& value, Variant& out)>;
+    // Sets each key of record that names a settable property, its value passed through rule (none:
+    // as it is), and returns the keys it skipped in record order. Keys in `ignored` are passed over
+    // without a note.
+    std::vector<SkippedKey> apply_settable(const Dictionary& record, const ValueRule& rule = nullptr,
+                                           std::span<const std::string_view> ignored = {});
+    // The saved properties by name, base classes first: the fields of a save record.
+    Dictionary saved_properties() const;
+    // The settable properties by name, base classes first: the fields of a record.
+    Dictionary settable_properties() const;
     bool has_method(const String& name) const;
     // Calls a reflected method; an unknown method logs an error and gives nil.
     Variant call(const String& method, const Array& args = Array());

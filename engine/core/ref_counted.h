@@ -38,7 +38,7 @@ public:
     template <typename U, std::enable_if_t<std::is_base_of_v<T, U>, int> = 0>
     Ref(const Ref<U>& o) : Ref(o.ptr()) {}
     // Takes the object out of a Variant when it is of type T.
-    Ref(const Variant& v) : Ref(dynamic_cast<T*>(v.as_object())) {}
+    explicit Ref(const Variant& v) : Ref(dynamic_cast<T*>(v.as_object())) {}
     ~Ref() { reset(); }
     Ref& operator=(Ref o) noexcept {
         std::swap(p_, o.p_);

@@ -128,6 +128,14 @@ private:
         v_;
 };
 
+template <typename F, std::enable_if_t<std::is_void_v<std::invoke_result_t<F&, const Array&>>, int>>
+Callable::Callable(F fn, Object* owner)
+    : Callable(Function([fn = std::move(fn)](const Array& args) mutable -> Variant {
+                   fn(args);
+                   return Variant();
+               }),
+               owner) {}
+
 struct VariantHash {
     size_t operator()(const Variant& v) const { return v.hash(); }
 };

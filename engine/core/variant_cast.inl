@@ -13,6 +13,10 @@ template <> struct VariantCast<int> {
     static int from(const Variant& v) { return int(v.to_int()); }
     static Variant to(int v) { return Variant(v); }
 };
+template <> struct VariantCast<uint32_t> {
+    static uint32_t from(const Variant& v) { return uint32_t(v.to_int()); }
+    static Variant to(uint32_t v) { return Variant(int64_t(v)); }
+};
 template <> struct VariantCast<int64_t> {
     static int64_t from(const Variant& v) { return v.to_int(); }
     static Variant to(int64_t v) { return Variant(v); }
@@ -66,4 +70,19 @@ template <> struct VariantCast<Callable> {
 template <> struct VariantCast<Bytes> {
     static Bytes from(const Variant& v) { return v.as_bytes(); }
     static Variant to(const Bytes& v) { return Variant(v); }
+};
+
+// A list of values travels as an Array.
+template <typename T>
+struct VariantCast<std::vector<T>> {
+    static std::vector<T> from(const Variant& v) {
+        std::vector<T> out;
+        for (const Variant& e : v.as_array()) out.push_back(VariantCast<T>::from(e));
+        return out;
+    }
+    static Variant to(const std::vector<T>& list) {
+        Array a;
+        for (const T& e : list) a.push_back(VariantCast<T>::to(e));
+        return a;
+    }
 };

@@ -21,3 +21,9 @@ public:
 private:
     ObjectID id_ = 0;
 };
+
+template <typename T>
+struct VariantCast<WeakRef<T>> {
+    static WeakRef<T> from(const Variant& v) { return WeakRef<T>(variant_as<T>(v)); }
+    static Variant to(const WeakRef<T>& v) { return Variant(static_cast<const Object*>(v.get())); }
+};

@@ -52,10 +52,8 @@ bool SpriteFrames::get_animation_loop(const String& anim) const {
 void SpriteFrames::set_animation_loop(const String& anim, bool loop) { anims_[anim].loop = loop; }
 
 void AnimatedSprite2D::bind_members(ClassBinder& b) {
-    b.property_fn("animation", Variant::STRING, [](const Object* o) { return Variant(static_cast<const AnimatedSprite2D*>(o)->animation_); },
-                  [](Object* o, const Variant& v) { static_cast<AnimatedSprite2D*>(o)->set_animation(v.as_string()); });
-    b.property_fn("frame", Variant::INT, [](const Object* o) { return Variant(int64_t(static_cast<const AnimatedSprite2D*>(o)->frame_)); },
-                  [](Object* o, const Variant& v) { static_cast<AnimatedSprite2D*>(o)->set_frame(int(v.to_int())); });
+    b.property("animation", &AnimatedSprite2D::get_animation, &AnimatedSprite2D::set_animation, PROPERTY_NONE);
+    b.property("frame", &AnimatedSprite2D::get_frame, &AnimatedSprite2D::set_frame, PROPERTY_NONE);
     b.property("speed_scale", &AnimatedSprite2D::speed_scale_);
     b.property("centered", &AnimatedSprite2D::centered_);
     b.property("offset", &AnimatedSprite2D::offset_);
@@ -65,11 +63,9 @@ void AnimatedSprite2D::bind_members(ClassBinder& b) {
     b.method_v("play", [](Object* o, const Array& a) {
         static_cast<AnimatedSprite2D*>(o)->play(a.size() > 0 ? a[0].to_string() : String(),
                                                 a.size() > 1 ? a[1].to_float() : 1.0, a.size() > 2 && a[2].to_bool());
-        return Variant();
     });
     b.method_v("play_backwards", [](Object* o, const Array& a) {
         static_cast<AnimatedSprite2D*>(o)->play_backwards(a.size() > 0 ? a[0].to_string() : String());
-        return Variant();
     });
     b.method("stop", &AnimatedSprite2D::stop);
     b.method("pause", &AnimatedSprite2D::pause);

@@ -143,20 +143,15 @@ std::vector<std::pair<String, Array>> Animation::method_keys_between(int t, doub
 void AnimationPlayer::bind_members(ClassBinder& b) {
     b.property("speed_scale", &AnimationPlayer::speed_scale_);
     b.property("autoplay", &AnimationPlayer::autoplay_);
-    b.property_fn("current_animation", Variant::STRING,
-                  [](const Object* o) { return Variant(static_cast<const AnimationPlayer*>(o)->get_current_animation()); },
-                  [](Object* o, const Variant& v) { static_cast<AnimationPlayer*>(o)->play(v.as_string()); });
+    b.property("current_animation", &AnimationPlayer::get_current_animation, &AnimationPlayer::set_current_animation, PROPERTY_NONE);
     b.method_v("play", [](Object* o, const Array& a) {
         static_cast<AnimationPlayer*>(o)->play(a.size() > 0 ? a[0].to_string() : String(), 1.0, false);
-        return Variant();
     });
     b.method_v("play_backwards", [](Object* o, const Array& a) {
         static_cast<AnimationPlayer*>(o)->play_backwards(a.size() > 0 ? a[0].to_string() : String());
-        return Variant();
     });
     b.method_v("stop", [](Object* o, const Array& a) {
         static_cast<AnimationPlayer*>(o)->stop(a.size() > 0 && a[0].to_bool());
-        return Variant();
     });
     b.method("is_playing", &AnimationPlayer::is_playing);
     b.method("has_animation", &AnimationPlayer::has_animation);

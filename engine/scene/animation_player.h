@@ -74,6 +74,7 @@ public:
     // An unknown name is refused with an error line. Emits "animation_started".
     void play(const String& name = "", double custom_speed = 1.0, bool from_end = false);
     void play_backwards(const String& name = "") { play(name, -1.0, true); }
+    void set_current_animation(const String& name) { play(name); }
     // Stops; without keep_state the position goes back to the start.
     void stop(bool keep_state = false);
     void pause() { playing_ = false; }

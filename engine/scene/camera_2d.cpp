@@ -24,16 +24,12 @@ Vector2 screen_size() { return {double(Renderer::LOGICAL_WIDTH), double(Renderer
 }  // namespace
 
 void Camera2D::bind_members(ClassBinder& b) {
-    b.property_fn("zoom", Variant::VECTOR2, [](const Object* o) { return Variant(static_cast<const Camera2D*>(o)->zoom_); },
-                  [](Object* o, const Variant& v) { static_cast<Camera2D*>(o)->set_zoom(v.as_vector2()); });
+    b.property("zoom", &Camera2D::get_zoom, &Camera2D::set_zoom, PROPERTY_NONE);
     b.property("offset", &Camera2D::offset_);
-    b.property_fn("enabled", Variant::BOOL, [](const Object* o) { return Variant(static_cast<const Camera2D*>(o)->enabled_); },
-                  [](Object* o, const Variant& v) { static_cast<Camera2D*>(o)->set_enabled(v.to_bool()); });
+    b.property("enabled", &Camera2D::is_enabled, &Camera2D::set_enabled, PROPERTY_NONE);
     const char* names[4] = {"limit_left", "limit_top", "limit_right", "limit_bottom"};
     for (int side = 0; side < 4; ++side)
-        b.property_fn(names[side], Variant::INT,
-                      [side](const Object* o) { return Variant(int64_t(static_cast<const Camera2D*>(o)->limits_[side])); },
-                      [side](Object* o, const Variant& v) { static_cast<Camera2D*>(o)->limits_[side] = int(v.to_int()); });
+        b.property(names[side], &Camera2D::get_limit, &Camera2D::set_limit, side, PROPERTY_NONE);
     b.method("make_current", &Camera2D::make_current);
     b.method("is_current", &Camera2D::is_current);
     b.method("get_screen_center_position", &Camera2D::get_screen_center_position);

@@ -9,12 +9,10 @@
 REGISTER_CLASS(CanvasItem);
 
 void CanvasItem::bind_members(ClassBinder& b) {
-    b.property_fn("visible", Variant::BOOL, [](const Object* o) { return Variant(static_cast<const CanvasItem*>(o)->visible_); },
-                  [](Object* o, const Variant& v) { static_cast<CanvasItem*>(o)->set_visible(v.to_bool()); });
+    b.property("visible", &CanvasItem::is_visible, &CanvasItem::set_visible, PROPERTY_NONE);
     b.property("modulate", &CanvasItem::modulate_);
     b.property("self_modulate", &CanvasItem::self_modulate_);
-    b.property_fn("z_index", Variant::INT, [](const Object* o) { return Variant(int64_t(static_cast<const CanvasItem*>(o)->z_index_)); },
-                  [](Object* o, const Variant& v) { static_cast<CanvasItem*>(o)->set_z_index(int(v.to_int())); });
+    b.property("z_index", &CanvasItem::get_z_index, &CanvasItem::set_z_index, PROPERTY_NONE);
     b.property("z_as_relative", &CanvasItem::z_as_relative_);
     b.method("show", &CanvasItem::show);
     b.method("hide", &CanvasItem::hide);

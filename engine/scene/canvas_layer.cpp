@@ -6,8 +6,7 @@ REGISTER_CLASS(CanvasLayer);
 
 void CanvasLayer::bind_members(ClassBinder& b) {
     b.property("layer", &CanvasLayer::layer_);
-    b.property_fn("visible", Variant::BOOL, [](const Object* o) { return Variant(static_cast<const CanvasLayer*>(o)->visible_); },
-                  [](Object* o, const Variant& v) { static_cast<CanvasLayer*>(o)->set_visible(v.to_bool()); });
+    b.property("visible", &CanvasLayer::is_visible, &CanvasLayer::set_visible, PROPERTY_NONE);
     b.property("offset", &CanvasLayer::offset_);
     b.property("rotation", &CanvasLayer::rotation_);
     b.property("scale", &CanvasLayer::scale_);

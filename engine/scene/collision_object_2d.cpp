@@ -66,16 +66,8 @@ void CollisionObject2D::_exit_tree() {
 }
 
 void CollisionObject2D::bind_members(ClassBinder& b) {
-    b.property_fn(
-        "collision_layer", Variant::INT,
-        [](const Object* o) { return Variant(int64_t(static_cast<const CollisionObject2D*>(o)->collision_layer)); },
-        [](Object* o, const Variant& v) { static_cast<CollisionObject2D*>(o)->collision_layer = uint32_t(v.to_int()); },
-        PROPERTY_STORED);
-    b.property_fn(
-        "collision_mask", Variant::INT,
-        [](const Object* o) { return Variant(int64_t(static_cast<const CollisionObject2D*>(o)->collision_mask)); },
-        [](Object* o, const Variant& v) { static_cast<CollisionObject2D*>(o)->collision_mask = uint32_t(v.to_int()); },
-        PROPERTY_STORED);
+    b.property("collision_layer", &CollisionObject2D::collision_layer);
+    b.property("collision_mask", &CollisionObject2D::collision_mask);
     b.method("get_collision_layer_value", &CollisionObject2D::get_collision_layer_value);
     b.method("set_collision_layer_value", &CollisionObject2D::set_collision_layer_value);
     b.method("get_collision_mask_value", &CollisionObject2D::get_collision_mask_value);

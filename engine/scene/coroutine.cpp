@@ -132,13 +132,11 @@ void wait_signal(TaskId task, std::coroutine_handle<> h, Object* obj, const Stri
     if (auto it = sched().tasks.find(task); it != sched().tasks.end() && it->second.has_owner)
         owner = ObjectDB::get_instance(it->second.owner);
     Callable cb(
-        [task, h, result, fired](const Array& args) -> Variant {
-            if (*fired) return Variant();
-            if (!is_task_alive(task)) return Variant();
+        [task, h, result, fired](const Array& args) {
+            if (*fired || !is_task_alive(task)) return;
             *fired = true;
             *result = args;
             resume(task, h);
-            return Variant();
         },
         owner);
     obj->connect(name, cb, Object::CONNECT_ONE_SHOT);

@@ -190,23 +190,6 @@ void NavigationRegion2D::bind_members(ClassBinder& b) {
     b.method("get_random_point", &NavigationRegion2D::get_random_point);
     b.method("get_closest_point", &NavigationRegion2D::get_closest_point);
     b.method("has_point", &NavigationRegion2D::has_point);
-    b.property_fn(
-        "outline", Variant::ARRAY,
-        [](const Object* o) {
-            Array a;
-            for (const Vector2& p : static_cast<const NavigationRegion2D*>(o)->outline_) a.push_back(p);
-            return Variant(a);
-        },
-        [](Object* o, const Variant& v) {
-            std::vector<Vector2> pts;
-            for (const Variant& p : v.as_array()) pts.push_back(p.as_vector2());
-            static_cast<NavigationRegion2D*>(o)->set_outline(std::move(pts));
-        },
-        PROPERTY_STORED);
-    b.method_v("get_simple_path", [](Object* o, const Array& args) {
-        Array out;
-        for (const Vector2& p : static_cast<NavigationRegion2D*>(o)->get_simple_path(args.get(0).as_vector2(), args.get(1).as_vector2()))
-            out.push_back(p);
-        return Variant(out);
-    });
+    b.property("outline", &NavigationRegion2D::get_outline, &NavigationRegion2D::set_outline);
+    b.method("get_simple_path", &NavigationRegion2D::get_simple_path);
 }

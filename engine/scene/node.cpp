@@ -93,30 +93,32 @@ void Node::detach_child(Node* child) {
     if (tree_) tree_->tree_changed();
 }
 
-void Node::add_child(Node* child) {
+bool Node::adopt_child(Node* child) {
     if (!child || child == this) {
         print_error("Node::add_child: invalid child");
-        return;
+        return false;
     }
     if (child->parent_) {
         print_error("Node::add_child: '" + child->name_ + "' already has parent '" +
                     child->parent_->name_ + "'");
-        return;
+        return false;
     }
     if (child->is_ancestor_of(this)) {
         print_error("Node::add_child: '" + child->name_ + "' is an ancestor of '" + name_ + "'");
-        return;
+        return false;
     }
     if (child->tree_) {
         print_error("Node::add_child: '" + child->name_ + "' is the root of a tree");
-        return;
+        return false;
     }
     attach_child(child, -1);
     if (tree_) {
         ObjectID cid = child->get_instance_id();
         child->propagate_enter_tree(tree_);
         if (Node* c = live_node(cid); c && c->tree_) c->propagate_ready();
+        return live_node(cid) != nullptr;  // entering the tree may have freed it
     }
+    return true;
 }
 
 void Node::add_sibling(Node* sibling) {
@@ -380,7 +382,10 @@ void Node::free() {
 
 SceneTree* Node::get_tree() const { return tree_ ? tree_ : SceneTree::get(); }
 
-void Node::set_process_mode(ProcessMode mode) { process_mode_ = mode; }
+void Node::set_process_mode(ProcessMode mode) {
+    if (mode < PROCESS_MODE_INHERIT || mode > PROCESS_MODE_DISABLED) return;  // not a mode
+    process_mode_ = mode;
+}
 
 Node::ProcessMode Node::effective_process_mode() const {
     for (const Node* n = this; n; n = n->parent_)
@@ -408,27 +413,15 @@ String Node::to_string() const {
 }
 
 void Node::bind_members(ClassBinder& b) {
-    b.property_fn(
-         "name", Variant::STRING, [](const Object* o) { return Variant(static_cast<const Node*>(o)->get_name()); },
-         [](Object* o, const Variant& v) { static_cast<Node*>(o)->set_name(v.to_string()); })
-        .property_fn(
-            "scene_file_path", Variant::STRING,
-            [](const Object* o) { return Variant(static_cast<const Node*>(o)->get_scene_file_path()); },
-            [](Object* o, const Variant& v) { static_cast<Node*>(o)->set_scene_file_path(v.to_string()); })
-        .property_fn(
-            "process_mode", Variant::INT,
-            [](const Object* o) { return Variant(int64_t(static_cast<const Node*>(o)->get_process_mode())); },
-            [](Object* o, const Variant& v) {
-                int64_t m = v.to_int();
-                if (m >= PROCESS_MODE_INHERIT && m <= PROCESS_MODE_DISABLED)
-                    static_cast<Node*>(o)->set_process_mode(ProcessMode(m));
-            })
+    b.property("name", &Node::get_name, &Node::set_name, PROPERTY_NONE)
+        .property("scene_file_path", &Node::get_scene_file_path, &Node::set_scene_file_path, PROPERTY_NONE)
+        .property("process_mode", &Node::get_process_mode, &Node::set_process_mode, PROPERTY_NONE)
         .method("get_name", &Node::get_name)
         .method("set_name", &Node::set_name)
         .method("get_parent", &Node::get_parent)
         .method("get_child_count", &Node::get_child_count)
         .method("get_child", &Node::get_child)
-        .method("add_child", &Node::add_child)
+        .method("add_child", static_cast<void (Node::*)(Node*)>(&Node::add_child))
         .method("remove_child", &Node::remove_child)
         .method("get_node", &Node::get_node)
         .method("get_node_or_null", &Node::get_node_or_null)

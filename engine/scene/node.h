@@ -3,7 +3,9 @@
 // drives. A parent owns its children: freeing a node frees its whole subtree.
 #pragma once
 
+#include <memory>
 #include <set>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -36,8 +38,25 @@ public:
     // The child at index i (negative counts from the end), or null when out of range.
     Node* get_child(int i) const;
     const std::vector<Node*>& get_children() const { return children_; }
-    // Takes ownership of child. A child that already has a parent is refused with an error.
-    void add_child(Node* child);
+    // Takes ownership of child and returns it; a child that is owned already (it has a parent, is
+    // this node, an ancestor of it or the root of a tree) is refused with an error and null is given.
+    template <typename T>
+        requires std::is_base_of_v<Node, T>
+    T* add_child(std::unique_ptr<T> child) {
+        T* raw = child.release();
+        return adopt_child(raw) ? raw : nullptr;
+    }
+    // Makes a T, names it when a name is given, adds it as the last child and returns it.
+    template <typename T>
+        requires std::is_base_of_v<Node, T>
+    T* create_child(const String& name = String()) {
+        auto child = std::make_unique<T>();
+        if (!name.empty()) child->set_name(name);
+        return add_child(std::move(child));
+    }
+    // Adds a node that nothing owns yet (one made by a scene factory or given back by
+    // remove_child) and takes ownership of it; refused like the above.
+    void add_child(Node* child) { adopt_child(child); }
     // Adds child right after this node under this node's parent.
     void add_sibling(Node* sibling);
     // Gives the child back to the caller (it is no longer owned or in the tree); false if not a child.
@@ -124,6 +143,8 @@ public:
     static void bind_members(ClassBinder& b);
 
 private:
+    // add_child without the typing: true when child was taken and is still alive.
+    bool adopt_child(Node* child);
     friend class SceneTree;
 
     void attach_child(Node* child, int index);

@@ -8,19 +8,11 @@ void Node2D::bind_members(ClassBinder& b) {
     b.property("position", &Node2D::position_);
     b.property("rotation", &Node2D::rotation_);
     b.property("scale", &Node2D::scale_);
-    b.property_fn("rotation_degrees", Variant::FLOAT,
-                  [](const Object* o) { return Variant(static_cast<const Node2D*>(o)->get_rotation_degrees()); },
-                  [](Object* o, const Variant& v) { static_cast<Node2D*>(o)->set_rotation_degrees(v.to_float()); });
-    b.property_fn("global_position", Variant::VECTOR2,
-                  [](const Object* o) { return Variant(static_cast<const Node2D*>(o)->get_global_position()); },
-                  [](Object* o, const Variant& v) { static_cast<Node2D*>(o)->set_global_position(v.as_vector2()); });
-    b.property_fn("global_rotation", Variant::FLOAT,
-                  [](const Object* o) { return Variant(static_cast<const Node2D*>(o)->get_global_rotation()); },
-                  [](Object* o, const Variant& v) { static_cast<Node2D*>(o)->set_global_rotation(v.to_float()); });
-    b.property_fn("x", Variant::FLOAT, [](const Object* o) { return Variant(static_cast<const Node2D*>(o)->position_.x); },
-                  [](Object* o, const Variant& v) { static_cast<Node2D*>(o)->position_.x = v.to_float(); });
-    b.property_fn("y", Variant::FLOAT, [](const Object* o) { return Variant(static_cast<const Node2D*>(o)->position_.y); },
-                  [](Object* o, const Variant& v) { static_cast<Node2D*>(o)->position_.y = v.to_float(); });
+    b.property("rotation_degrees", &Node2D::get_rotation_degrees, &Node2D::set_rotation_degrees, PROPERTY_NONE);
+    b.property("global_position", &Node2D::get_global_position, &Node2D::set_global_position, PROPERTY_NONE);
+    b.property("global_rotation", &Node2D::get_global_rotation, &Node2D::set_global_rotation, PROPERTY_NONE);
+    b.property("x", &Node2D::get_x, &Node2D::set_x, PROPERTY_NONE);
+    b.property("y", &Node2D::get_y, &Node2D::set_y, PROPERTY_NONE);
     b.method("get_position", &Node2D::get_position);
     b.method("set_position", &Node2D::set_position);
     b.method("get_global_position", &Node2D::get_global_position);

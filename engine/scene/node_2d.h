@@ -10,6 +10,10 @@ class Node2D : public CanvasItem {
 public:
     Vector2 get_position() const { return position_; }
     void set_position(Vector2 p) { position_ = p; }
+    double get_x() const { return position_.x; }
+    void set_x(double x) { position_.x = x; }
+    double get_y() const { return position_.y; }
+    void set_y(double y) { position_.y = y; }
     double get_rotation() const { return rotation_; }
     void set_rotation(double radians) { rotation_ = radians; }
     double get_rotation_degrees() const;

@@ -23,10 +23,7 @@ Ref<Resource> Resource::duplicate(bool deep) const {
 }
 
 void Resource::bind_members(ClassBinder& b) {
-    b.property_fn(
-         "resource_path", Variant::STRING,
-         [](const Object* o) { return Variant(static_cast<const Resource*>(o)->get_path()); },
-         [](Object* o, const Variant& v) { static_cast<Resource*>(o)->set_path(v.to_string()); })
+    b.property("resource_path", &Resource::get_path, &Resource::set_path, PROPERTY_NONE)
         .signal("changed");
 }
 

@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/file_access.h"
@@ -342,25 +344,64 @@ String ResourceLoader::record_class(const Dictionary& data) {
 
 void ResourceLoader::apply_record(Object* obj, const Dictionary& data, const String& origin) {
     // With the class under CLASS_KEY, "type" is an ordinary property.
+    static constexpr std::string_view CLASS_KEYS[] = {CLASS_KEY, "type"};
     const bool legacy_class_key = !data.get(CLASS_KEY).is_string();
-    for (const auto& [k, v] : data) {
-        String name = k.to_string();
-        if (name == CLASS_KEY || (legacy_class_key && name == "type")) continue;
-        const PropertyInfo* p = obj->class_info().find_property(name);
-        if (!p || !p->stored() || !p->setter) {
-            print_warning(TAG + String("record '") + origin + "': property '" + name +
+    const auto skipped = obj->apply_settable(
+        data, [&origin](Variant::Type want, const Variant& v, Variant& out) { return convert_value(v, want, out, origin); },
+        std::span(CLASS_KEYS, legacy_class_key ? 2 : 1));
+    for (const Object::SkippedKey& k : skipped) {
+        if (k.reason == Object::SkippedKey::WRONG_TYPE)
+            print_warning(TAG + String("record '") + origin + "': property '" + k.name + "' expects " +
+                          Variant::type_name(k.property->type) + ", got " + Variant::type_name(k.value.get_type()) +
+                          ", skipped");
+        else
+            print_warning(TAG + String("record '") + origin + "': property '" + k.name +
                           "' is not a stored property of " + obj->get_class() + ", skipped");
-            continue;
-        }
-        Variant value;
-        if (!convert_value(v, p->type, value, origin)) {
-            print_warning(TAG + String("record '") + origin + "': property '" + name +
-                          "' expects " + Variant::type_name(p->type) + ", got " +
-                          Variant::type_name(v.get_type()) + ", skipped");
-            continue;
-        }
-        p->setter(obj, value);
     }
+}
+
+namespace {
+
+// Values in the form the record loader reads back.
+Variant to_record_value(const Variant& v) {
+    switch (v.get_type()) {
+        case Variant::VECTOR2: return Array{v.as_vector2().x, v.as_vector2().y};
+        case Variant::VECTOR2I: return Array{v.as_vector2i().x, v.as_vector2i().y};
+        case Variant::RECT2: {
+            const Rect2 r = v.as_rect2();
+            return Array{r.position.x, r.position.y, r.size.x, r.size.y};
+        }
+        case Variant::COLOR: {
+            const Color c = v.as_color();
+            return Array{c.r, c.g, c.b, c.a};
+        }
+        case Variant::OBJECT: {
+            const auto* sub = dynamic_cast<const Resource*>(v.as_object());
+            if (!sub) return Variant();
+            if (!sub->get_path().empty()) return sub->get_path();
+            return ResourceLoader::record_to_dict(*sub);
+        }
+        case Variant::ARRAY: {
+            Array out;
+            for (const Variant& e : v.as_array()) out.push_back(to_record_value(e));
+            return out;
+        }
+        case Variant::DICTIONARY: {
+            Dictionary out;
+            for (const auto& [k, e] : v.as_dict()) out[k] = to_record_value(e);
+            return out;
+        }
+        default: return v;
+    }
+}
+
+}  // namespace
+
+Dictionary ResourceLoader::record_to_dict(const Resource& data) {
+    Dictionary out;
+    out[CLASS_KEY] = data.get_class();
+    for (const auto& [name, value] : data.settable_properties()) out[name] = to_record_value(value);
+    return out;
 }
 
 std::vector<String> ResourceLoader::list_dir(const String& folder, bool recursive) {

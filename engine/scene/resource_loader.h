@@ -55,6 +55,9 @@ public:
     // Applies a record dictionary to an object through reflection: only stored properties are set
     // ("type" is skipped); others are skipped with a warning naming origin.
     static void apply_record(Object* obj, const Dictionary& data, const String& origin);
+    // A record as its file holds it: the class under CLASS_KEY and every settable property, in the
+    // forms apply_record reads back; sub-records with a path by path, others inline.
+    static Dictionary record_to_dict(const Resource& data);
 
     // A record given inside another record: its path, or an inline dictionary with its own
     // "type". Null (with an error line) when it is neither.

@@ -26,10 +26,7 @@ constexpr double TIME_EPSILON = 1e-9;
 // SceneTreeTimer
 
 void SceneTreeTimer::bind_members(ClassBinder& b) {
-    b.property_fn(
-         "time_left", Variant::FLOAT,
-         [](const Object* o) { return Variant(static_cast<const SceneTreeTimer*>(o)->time_left_); },
-         [](Object* o, const Variant& v) { static_cast<SceneTreeTimer*>(o)->time_left_ = v.to_float(); })
+    b.property("time_left", &SceneTreeTimer::get_time_left, &SceneTreeTimer::set_time_left, PROPERTY_NONE)
         .signal("timeout");
 }
 
@@ -317,14 +314,8 @@ void SceneTree::step_frames(int n, double delta) {
 }
 
 void SceneTree::bind_members(ClassBinder& b) {
-    b.property_fn(
-         "paused", Variant::BOOL,
-         [](const Object* o) { return Variant(static_cast<const SceneTree*>(o)->is_paused()); },
-         [](Object* o, const Variant& v) { static_cast<SceneTree*>(o)->set_paused(v.to_bool()); })
-        .property_fn(
-            "time_scale", Variant::FLOAT,
-            [](const Object* o) { return Variant(static_cast<const SceneTree*>(o)->get_time_scale()); },
-            [](Object* o, const Variant& v) { static_cast<SceneTree*>(o)->set_time_scale(v.to_float()); })
+    b.property("paused", &SceneTree::is_paused, &SceneTree::set_paused, PROPERTY_NONE)
+        .property("time_scale", &SceneTree::get_time_scale, &SceneTree::set_time_scale, PROPERTY_NONE)
         .method("get_root", &SceneTree::get_root)
         .method("get_current_scene", &SceneTree::get_current_scene)
         .method("change_scene_to_file", &SceneTree::change_scene_to_file)

@@ -5,22 +5,14 @@
 REGISTER_CLASS(Sprite2D);
 
 void Sprite2D::bind_members(ClassBinder& b) {
-    b.property_fn("texture", Variant::OBJECT, [](const Object* o) { return Variant(static_cast<const Sprite2D*>(o)->texture_); },
-                  [](Object* o, const Variant& v) {
-                      auto* s = static_cast<Sprite2D*>(o);
-                      if (v.is_string()) s->set_texture_path(v.as_string());
-                      else s->set_texture(Ref<Texture>(v));
-                  });
+    b.property("texture", &Sprite2D::get_texture, &Sprite2D::set_texture_source, PROPERTY_NONE);
     b.property("centered", &Sprite2D::centered_);
     b.property("offset", &Sprite2D::offset_);
     b.property("flip_h", &Sprite2D::flip_h_);
     b.property("flip_v", &Sprite2D::flip_v_);
-    b.property_fn("hframes", Variant::INT, [](const Object* o) { return Variant(int64_t(static_cast<const Sprite2D*>(o)->hframes_)); },
-                  [](Object* o, const Variant& v) { static_cast<Sprite2D*>(o)->set_hframes(int(v.to_int())); });
-    b.property_fn("vframes", Variant::INT, [](const Object* o) { return Variant(int64_t(static_cast<const Sprite2D*>(o)->vframes_)); },
-                  [](Object* o, const Variant& v) { static_cast<Sprite2D*>(o)->set_vframes(int(v.to_int())); });
-    b.property_fn("frame", Variant::INT, [](const Object* o) { return Variant(int64_t(static_cast<const Sprite2D*>(o)->frame_)); },
-                  [](Object* o, const Variant& v) { static_cast<Sprite2D*>(o)->set_frame(int(v.to_int())); });
+    b.property("hframes", &Sprite2D::get_hframes, &Sprite2D::set_hframes, PROPERTY_NONE);
+    b.property("vframes", &Sprite2D::get_vframes, &Sprite2D::set_vframes, PROPERTY_NONE);
+    b.property("frame", &Sprite2D::get_frame, &Sprite2D::set_frame, PROPERTY_NONE);
     b.property("region_enabled", &Sprite2D::region_enabled_);
     b.property("region_rect", &Sprite2D::region_rect_);
     b.method("get_rect", &Sprite2D::get_rect);
@@ -37,6 +29,13 @@ void Sprite2D::set_texture(const Ref<Texture>& texture) {
 
 void Sprite2D::set_texture_path(const String& path) {
     set_texture(path.empty() ? Ref<Texture>() : TextureCache::load(path));
+}
+
+void Sprite2D::set_texture_source(const Variant& source) {
+    if (source.is_string())
+        set_texture_path(source.as_string());
+    else
+        set_texture(Ref<Texture>(source));
 }
 
 void Sprite2D::set_frame(int frame) {

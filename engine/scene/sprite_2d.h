@@ -13,6 +13,8 @@ public:
     void set_texture(const Ref<Texture>& texture);
     // Loads through the texture cache ("res://..." or a file path).
     void set_texture_path(const String& path);
+    // A texture, or a picture path to load.
+    void set_texture_source(const Variant& source);
 
     bool is_centered() const { return centered_; }
     void set_centered(bool c) { centered_ = c; }

@@ -53,26 +53,11 @@ void Timer::advance(double scaled_delta, double unscaled_delta) {
 }
 
 void Timer::bind_members(ClassBinder& b) {
-    b.property_fn(
-         "wait_time", Variant::FLOAT,
-         [](const Object* o) { return Variant(static_cast<const Timer*>(o)->get_wait_time()); },
-         [](Object* o, const Variant& v) { static_cast<Timer*>(o)->set_wait_time(v.to_float()); })
-        .property_fn(
-            "one_shot", Variant::BOOL,
-            [](const Object* o) { return Variant(static_cast<const Timer*>(o)->is_one_shot()); },
-            [](Object* o, const Variant& v) { static_cast<Timer*>(o)->set_one_shot(v.to_bool()); })
-        .property_fn(
-            "autostart", Variant::BOOL,
-            [](const Object* o) { return Variant(static_cast<const Timer*>(o)->has_autostart()); },
-            [](Object* o, const Variant& v) { static_cast<Timer*>(o)->set_autostart(v.to_bool()); })
-        .property_fn(
-            "ignore_time_scale", Variant::BOOL,
-            [](const Object* o) { return Variant(static_cast<const Timer*>(o)->is_ignoring_time_scale()); },
-            [](Object* o, const Variant& v) { static_cast<Timer*>(o)->set_ignore_time_scale(v.to_bool()); })
-        .property_fn(
-            "time_left", Variant::FLOAT,
-            [](const Object* o) { return Variant(static_cast<const Timer*>(o)->get_time_left()); },
-            nullptr)
+    b.property("wait_time", &Timer::get_wait_time, &Timer::set_wait_time, PROPERTY_NONE)
+        .property("one_shot", &Timer::is_one_shot, &Timer::set_one_shot, PROPERTY_NONE)
+        .property("autostart", &Timer::has_autostart, &Timer::set_autostart, PROPERTY_NONE)
+        .property("ignore_time_scale", &Timer::is_ignoring_time_scale, &Timer::set_ignore_time_scale, PROPERTY_NONE)
+        .property("time_left", &Timer::get_time_left)
         .method("start", &Timer::start)
         .method("stop", &Timer::stop)
         .method("is_stopped", &Timer::is_stopped)

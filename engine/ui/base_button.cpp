@@ -133,15 +133,9 @@ void BaseButton::_notification(int what) {
 }
 
 void BaseButton::bind_members(ClassBinder& b) {
-    b.property_fn(
-        "button_pressed", Variant::BOOL, [](const Object* o) { return Variant(static_cast<const BaseButton*>(o)->is_pressed()); },
-        [](Object* o, const Variant& v) { static_cast<BaseButton*>(o)->set_pressed(v.to_bool()); });
-    b.property_fn(
-        "toggle_mode", Variant::BOOL, [](const Object* o) { return Variant(static_cast<const BaseButton*>(o)->is_toggle_mode()); },
-        [](Object* o, const Variant& v) { static_cast<BaseButton*>(o)->set_toggle_mode(v.to_bool()); });
-    b.property_fn(
-        "disabled", Variant::BOOL, [](const Object* o) { return Variant(static_cast<const BaseButton*>(o)->is_disabled()); },
-        [](Object* o, const Variant& v) { static_cast<BaseButton*>(o)->set_disabled(v.to_bool()); });
+    b.property("button_pressed", &BaseButton::is_pressed, &BaseButton::set_pressed, PROPERTY_NONE);
+    b.property("toggle_mode", &BaseButton::is_toggle_mode, &BaseButton::set_toggle_mode, PROPERTY_NONE);
+    b.property("disabled", &BaseButton::is_disabled, &BaseButton::set_disabled, PROPERTY_NONE);
     b.method("press", &BaseButton::press);
     b.signal("pressed");
     b.signal("toggled");

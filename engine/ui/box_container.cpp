@@ -97,7 +97,5 @@ void BoxContainer::_sort_children() {
 }
 
 void BoxContainer::bind_members(ClassBinder& b) {
-    b.property_fn(
-        "alignment", Variant::INT, [](const Object* o) { return Variant(int(static_cast<const BoxContainer*>(o)->get_alignment())); },
-        [](Object* o, const Variant& v) { static_cast<BoxContainer*>(o)->set_alignment(AlignmentMode(v.to_int())); });
+    b.property("alignment", &BoxContainer::get_alignment, &BoxContainer::set_alignment, PROPERTY_NONE);
 }

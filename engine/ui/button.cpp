@@ -106,9 +106,7 @@ void Button::_draw(Renderer& renderer) {
 }
 
 void Button::bind_members(ClassBinder& b) {
-    b.property_fn(
-        "text", Variant::STRING, [](const Object* o) { return Variant(static_cast<const Button*>(o)->get_text()); },
-        [](Object* o, const Variant& v) { static_cast<Button*>(o)->set_text(v.to_string()); }, PROPERTY_STORED);
+    b.property("text", &Button::get_text, &Button::set_text);
     b.method("set_text", &Button::set_text);
     b.method("get_text", &Button::get_text);
 }

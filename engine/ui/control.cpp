@@ -28,7 +28,6 @@ void watch_locale_once() {
     TranslationServer::get()->connect("locale_changed", Callable([](const Array&) {
         if (SceneTree* tree = SceneTree::get_or_null(); tree && tree->get_root())
             Control::refresh_translated_texts(tree->get_root());
-        return Variant();
     }));
 }
 
@@ -47,25 +46,21 @@ Control::Control() {
     connect("child_entered_tree", Callable(
                                       [this](const Array& a) {
                                           on_child_entered(variant_as<Node>(a.get(0)));
-                                          return Variant();
                                       },
                                       this));
     connect("child_exiting_tree", Callable(
                                       [this](const Array& a) {
                                           on_child_exited(variant_as<Node>(a.get(0)));
-                                          return Variant();
                                       },
                                       this));
     connect("child_order_changed", Callable(
                                        [this](const Array&) {
                                            if (auto* self = dynamic_cast<Container*>(this)) self->queue_sort();
-                                           return Variant();
                                        },
                                        this));
     connect("tree_entered", Callable(
                                 [this](const Array&) {
                                     update_rect();
-                                    return Variant();
                                 },
                                 this));
     connect("visibility_changed", Callable(
@@ -74,7 +69,6 @@ Control::Control() {
                                           if (!is_visible()) {
                                               if (GuiRouter* r = GuiRouter::get()) r->control_hidden(this);
                                           }
-                                          return Variant();
                                       },
                                       this));
 }
@@ -556,45 +550,17 @@ void Control::flush_layout() { Container::flush_pending_sorts(); }
 // --- Reflection -----------------------------------------------------------------------------
 
 void Control::bind_members(ClassBinder& b) {
-    b.property_fn(
-        "position", Variant::VECTOR2, [](const Object* o) { return Variant(static_cast<const Control*>(o)->get_position()); },
-        [](Object* o, const Variant& v) { static_cast<Control*>(o)->set_position(v.as_vector2()); });
-    b.property_fn(
-        "size", Variant::VECTOR2, [](const Object* o) { return Variant(static_cast<const Control*>(o)->get_size()); },
-        [](Object* o, const Variant& v) { static_cast<Control*>(o)->set_size(v.as_vector2()); });
-    b.property_fn(
-        "global_position", Variant::VECTOR2,
-        [](const Object* o) { return Variant(static_cast<const Control*>(o)->get_global_position()); },
-        [](Object* o, const Variant& v) { static_cast<Control*>(o)->set_global_position(v.as_vector2()); });
-    b.property_fn(
-        "scale", Variant::VECTOR2, [](const Object* o) { return Variant(static_cast<const Control*>(o)->get_scale()); },
-        [](Object* o, const Variant& v) { static_cast<Control*>(o)->set_scale(v.as_vector2()); });
-    b.property_fn(
-        "rotation", Variant::FLOAT, [](const Object* o) { return Variant(static_cast<const Control*>(o)->get_rotation()); },
-        [](Object* o, const Variant& v) { static_cast<Control*>(o)->set_rotation(v.to_float()); });
-    b.property_fn(
-        "pivot_offset", Variant::VECTOR2,
-        [](const Object* o) { return Variant(static_cast<const Control*>(o)->get_pivot_offset()); },
-        [](Object* o, const Variant& v) { static_cast<Control*>(o)->set_pivot_offset(v.as_vector2()); });
-    b.property_fn(
-        "custom_minimum_size", Variant::VECTOR2,
-        [](const Object* o) { return Variant(static_cast<const Control*>(o)->get_custom_minimum_size()); },
-        [](Object* o, const Variant& v) { static_cast<Control*>(o)->set_custom_minimum_size(v.as_vector2()); });
-    b.property_fn(
-        "mouse_filter", Variant::INT, [](const Object* o) { return Variant(int(static_cast<const Control*>(o)->get_mouse_filter())); },
-        [](Object* o, const Variant& v) { static_cast<Control*>(o)->set_mouse_filter(MouseFilter(v.to_int())); });
-    b.property_fn(
-        "tooltip_text", Variant::STRING,
-        [](const Object* o) { return Variant(static_cast<const Control*>(o)->get_tooltip_text()); },
-        [](Object* o, const Variant& v) { static_cast<Control*>(o)->set_tooltip_text(v.to_string()); });
-    b.property_fn(
-        "size_flags_horizontal", Variant::INT,
-        [](const Object* o) { return Variant(static_cast<const Control*>(o)->get_h_size_flags()); },
-        [](Object* o, const Variant& v) { static_cast<Control*>(o)->set_h_size_flags(int(v.to_int())); });
-    b.property_fn(
-        "size_flags_vertical", Variant::INT,
-        [](const Object* o) { return Variant(static_cast<const Control*>(o)->get_v_size_flags()); },
-        [](Object* o, const Variant& v) { static_cast<Control*>(o)->set_v_size_flags(int(v.to_int())); });
+    b.property("position", &Control::get_position, &Control::set_position, PROPERTY_NONE);
+    b.property("size", &Control::get_size, &Control::set_size, PROPERTY_NONE);
+    b.property("global_position", &Control::get_global_position, &Control::set_global_position, PROPERTY_NONE);
+    b.property("scale", &Control::get_scale, &Control::set_scale, PROPERTY_NONE);
+    b.property("rotation", &Control::get_rotation, &Control::set_rotation, PROPERTY_NONE);
+    b.property("pivot_offset", &Control::get_pivot_offset, &Control::set_pivot_offset, PROPERTY_NONE);
+    b.property("custom_minimum_size", &Control::get_custom_minimum_size, &Control::set_custom_minimum_size, PROPERTY_NONE);
+    b.property("mouse_filter", &Control::get_mouse_filter, &Control::set_mouse_filter, PROPERTY_NONE);
+    b.property("tooltip_text", &Control::get_tooltip_text, &Control::set_tooltip_text, PROPERTY_NONE);
+    b.property("size_flags_horizontal", &Control::get_h_size_flags, &Control::set_h_size_flags, PROPERTY_NONE);
+    b.property("size_flags_vertical", &Control::get_v_size_flags, &Control::set_v_size_flags, PROPERTY_NONE);
     b.method("grab_focus", &Control::grab_focus);
     b.method("release_focus", &Control::release_focus);
     b.method("has_focus", &Control::has_focus);

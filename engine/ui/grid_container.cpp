@@ -110,7 +110,5 @@ void GridContainer::_sort_children() {
 }
 
 void GridContainer::bind_members(ClassBinder& b) {
-    b.property_fn(
-        "columns", Variant::INT, [](const Object* o) { return Variant(static_cast<const GridContainer*>(o)->get_columns()); },
-        [](Object* o, const Variant& v) { static_cast<GridContainer*>(o)->set_columns(int(v.to_int())); }, PROPERTY_STORED);
+    b.property("columns", &GridContainer::get_columns, &GridContainer::set_columns);
 }

@@ -98,17 +98,9 @@ void Label::_draw(Renderer& renderer) {
 }
 
 void Label::bind_members(ClassBinder& b) {
-    b.property_fn(
-        "text", Variant::STRING, [](const Object* o) { return Variant(static_cast<const Label*>(o)->get_text()); },
-        [](Object* o, const Variant& v) { static_cast<Label*>(o)->set_text(v.to_string()); }, PROPERTY_STORED);
-    b.property_fn(
-        "horizontal_alignment", Variant::INT,
-        [](const Object* o) { return Variant(int(static_cast<const Label*>(o)->get_horizontal_alignment())); },
-        [](Object* o, const Variant& v) { static_cast<Label*>(o)->set_horizontal_alignment(HorizontalAlignment(v.to_int())); });
-    b.property_fn(
-        "vertical_alignment", Variant::INT,
-        [](const Object* o) { return Variant(int(static_cast<const Label*>(o)->get_vertical_alignment())); },
-        [](Object* o, const Variant& v) { static_cast<Label*>(o)->set_vertical_alignment(VerticalAlignment(v.to_int())); });
+    b.property("text", &Label::get_text, &Label::set_text);
+    b.property("horizontal_alignment", &Label::get_horizontal_alignment, &Label::set_horizontal_alignment, PROPERTY_NONE);
+    b.property("vertical_alignment", &Label::get_vertical_alignment, &Label::set_vertical_alignment, PROPERTY_NONE);
     b.method("set_text", &Label::set_text);
     b.method("get_text", &Label::get_text);
 }

@@ -158,15 +158,9 @@ void LineEdit::_draw(Renderer& renderer) {
 }
 
 void LineEdit::bind_members(ClassBinder& b) {
-    b.property_fn(
-        "text", Variant::STRING, [](const Object* o) { return Variant(static_cast<const LineEdit*>(o)->get_text()); },
-        [](Object* o, const Variant& v) { static_cast<LineEdit*>(o)->set_text(v.to_string()); }, PROPERTY_STORED);
-    b.property_fn(
-        "placeholder_text", Variant::STRING, [](const Object* o) { return Variant(static_cast<const LineEdit*>(o)->get_placeholder()); },
-        [](Object* o, const Variant& v) { static_cast<LineEdit*>(o)->set_placeholder(v.to_string()); });
-    b.property_fn(
-        "max_length", Variant::INT, [](const Object* o) { return Variant(static_cast<const LineEdit*>(o)->get_max_length()); },
-        [](Object* o, const Variant& v) { static_cast<LineEdit*>(o)->set_max_length(int(v.to_int())); });
+    b.property("text", &LineEdit::get_text, &LineEdit::set_text);
+    b.property("placeholder_text", &LineEdit::get_placeholder, &LineEdit::set_placeholder, PROPERTY_NONE);
+    b.property("max_length", &LineEdit::get_max_length, &LineEdit::set_max_length, PROPERTY_NONE);
     b.method("get_text", &LineEdit::get_text);
     b.method("set_text", &LineEdit::set_text);
     b.method("clear", &LineEdit::clear);

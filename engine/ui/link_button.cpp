@@ -48,8 +48,6 @@ void LinkButton::_draw(Renderer& renderer) {
 }
 
 void LinkButton::bind_members(ClassBinder& b) {
-    b.property_fn(
-        "text", Variant::STRING, [](const Object* o) { return Variant(static_cast<const LinkButton*>(o)->get_text()); },
-        [](Object* o, const Variant& v) { static_cast<LinkButton*>(o)->set_text(v.to_string()); }, PROPERTY_STORED);
+    b.property("text", &LinkButton::get_text, &LinkButton::set_text);
     b.property("uri", &LinkButton::uri);
 }

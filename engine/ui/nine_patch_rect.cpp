@@ -24,8 +24,5 @@ void NinePatchRect::bind_members(ClassBinder& b) {
     b.property("draw_center", &NinePatchRect::draw_center);
     const char* names[4] = {"patch_margin_left", "patch_margin_top", "patch_margin_right", "patch_margin_bottom"};
     for (int i = 0; i < 4; ++i)
-        b.property_fn(
-            names[i], Variant::INT, [i](const Object* o) { return Variant(static_cast<const NinePatchRect*>(o)->get_patch_margin(Side(i))); },
-            [i](Object* o, const Variant& v) { static_cast<NinePatchRect*>(o)->set_patch_margin(Side(i), int(v.to_int())); },
-            PROPERTY_STORED);
+        b.property(names[i], &NinePatchRect::get_patch_margin, &NinePatchRect::set_patch_margin, Side(i));
 }

@@ -89,7 +89,6 @@ void OptionButton::show_popup() {
         b->connect("pressed", Callable(
                                   [self, index](const Array&) {
                                       if (auto* o = dynamic_cast<OptionButton*>(ObjectDB::get_instance(self))) o->choose(index);
-                                      return Variant();
                                   },
                                   this));
         list->add_child(b);

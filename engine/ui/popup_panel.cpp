@@ -46,9 +46,7 @@ void PopupPanel::_visibility_changed() {
 }
 
 void PopupPanel::bind_members(ClassBinder& b) {
-    b.property_fn(
-        "exclusive", Variant::BOOL, [](const Object* o) { return Variant(static_cast<const PopupPanel*>(o)->is_exclusive()); },
-        [](Object* o, const Variant& v) { static_cast<PopupPanel*>(o)->set_exclusive(v.to_bool()); });
+    b.property("exclusive", &PopupPanel::is_exclusive, &PopupPanel::set_exclusive, PROPERTY_NONE);
     b.method("popup_centered", &PopupPanel::popup_centered);
     b.signal("about_to_popup");
     b.signal("popup_hide");

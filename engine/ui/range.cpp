@@ -103,21 +103,11 @@ void Range::unshare() {
 }
 
 void Range::bind_members(ClassBinder& b) {
-    b.property_fn(
-        "value", Variant::FLOAT, [](const Object* o) { return Variant(static_cast<const Range*>(o)->get_value()); },
-        [](Object* o, const Variant& v) { static_cast<Range*>(o)->set_value(v.to_float()); }, PROPERTY_STORED);
-    b.property_fn(
-        "min_value", Variant::FLOAT, [](const Object* o) { return Variant(static_cast<const Range*>(o)->get_min()); },
-        [](Object* o, const Variant& v) { static_cast<Range*>(o)->set_min(v.to_float()); });
-    b.property_fn(
-        "max_value", Variant::FLOAT, [](const Object* o) { return Variant(static_cast<const Range*>(o)->get_max()); },
-        [](Object* o, const Variant& v) { static_cast<Range*>(o)->set_max(v.to_float()); });
-    b.property_fn(
-        "step", Variant::FLOAT, [](const Object* o) { return Variant(static_cast<const Range*>(o)->get_step()); },
-        [](Object* o, const Variant& v) { static_cast<Range*>(o)->set_step(v.to_float()); });
-    b.property_fn(
-        "page", Variant::FLOAT, [](const Object* o) { return Variant(static_cast<const Range*>(o)->get_page()); },
-        [](Object* o, const Variant& v) { static_cast<Range*>(o)->set_page(v.to_float()); });
+    b.property("value", &Range::get_value, &Range::set_value);
+    b.property("min_value", &Range::get_min, &Range::set_min, PROPERTY_NONE);
+    b.property("max_value", &Range::get_max, &Range::set_max, PROPERTY_NONE);
+    b.property("step", &Range::get_step, &Range::set_step, PROPERTY_NONE);
+    b.property("page", &Range::get_page, &Range::set_page, PROPERTY_NONE);
     b.method("set_value", &Range::set_value);
     b.method("get_value", &Range::get_value);
     b.signal("value_changed");

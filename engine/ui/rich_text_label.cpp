@@ -265,13 +265,8 @@ void RichTextLabel::_draw(Renderer& renderer) {
 }
 
 void RichTextLabel::bind_members(ClassBinder& b) {
-    b.property_fn(
-        "text", Variant::STRING, [](const Object* o) { return Variant(static_cast<const RichTextLabel*>(o)->get_text()); },
-        [](Object* o, const Variant& v) { static_cast<RichTextLabel*>(o)->set_text(v.to_string()); }, PROPERTY_STORED);
-    b.property_fn(
-        "visible_characters", Variant::INT,
-        [](const Object* o) { return Variant(static_cast<const RichTextLabel*>(o)->get_visible_characters()); },
-        [](Object* o, const Variant& v) { static_cast<RichTextLabel*>(o)->set_visible_characters(int(v.to_int())); });
+    b.property("text", &RichTextLabel::get_text, &RichTextLabel::set_text);
+    b.property("visible_characters", &RichTextLabel::get_visible_characters, &RichTextLabel::set_visible_characters, PROPERTY_NONE);
     b.method("set_text", &RichTextLabel::set_text);
     b.method("get_parsed_text", &RichTextLabel::get_parsed_text);
     b.signal("meta_clicked");

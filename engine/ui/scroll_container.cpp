@@ -11,7 +11,6 @@ ScrollContainer::ScrollContainer() : h_bar_(new HScrollBar()), v_bar_(new VScrol
         bar->connect("value_changed", Callable(
                                           [this](const Array&) {
                                               reposition();
-                                              return Variant();
                                           },
                                           this));
     }
@@ -186,13 +185,7 @@ void ScrollContainer::_draw(Renderer& renderer) {
 }
 
 void ScrollContainer::bind_members(ClassBinder& b) {
-    b.property_fn(
-        "scroll_vertical", Variant::FLOAT,
-        [](const Object* o) { return Variant(static_cast<const ScrollContainer*>(o)->get_v_scroll()); },
-        [](Object* o, const Variant& v) { static_cast<ScrollContainer*>(o)->set_v_scroll(v.to_float()); });
-    b.property_fn(
-        "scroll_horizontal", Variant::FLOAT,
-        [](const Object* o) { return Variant(static_cast<const ScrollContainer*>(o)->get_h_scroll()); },
-        [](Object* o, const Variant& v) { static_cast<ScrollContainer*>(o)->set_h_scroll(v.to_float()); });
+    b.property("scroll_vertical", &ScrollContainer::get_v_scroll, &ScrollContainer::set_v_scroll, PROPERTY_NONE);
+    b.property("scroll_horizontal", &ScrollContainer::get_h_scroll, &ScrollContainer::set_h_scroll, PROPERTY_NONE);
     b.signal("scroll_changed");
 }

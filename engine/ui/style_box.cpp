@@ -26,10 +26,6 @@ void StyleBox::bind_members(ClassBinder& b) {
     const char* names[4] = {"content_margin_left", "content_margin_top", "content_margin_right",
                             "content_margin_bottom"};
     for (int i = 0; i < 4; ++i) {
-        b.property_fn(
-            names[i], Variant::FLOAT,
-            [i](const Object* o) { return Variant(static_cast<const StyleBox*>(o)->get_content_margin(Side(i))); },
-            [i](Object* o, const Variant& v) { static_cast<StyleBox*>(o)->set_content_margin(Side(i), v.to_float()); },
-            PROPERTY_STORED);
+        b.property(names[i], &StyleBox::get_content_margin, &StyleBox::set_content_margin, Side(i));
     }
 }

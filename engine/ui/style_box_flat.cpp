@@ -195,20 +195,8 @@ void StyleBoxFlat::bind_members(ClassBinder& b) {
     const char* sides[4] = {"left", "top", "right", "bottom"};
     const char* corners[4] = {"top_left", "top_right", "bottom_right", "bottom_left"};
     for (int i = 0; i < 4; ++i) {
-        b.property_fn(
-            String("border_width_") + sides[i], Variant::INT,
-            [i](const Object* o) { return Variant(static_cast<const StyleBoxFlat*>(o)->get_border_width(Side(i))); },
-            [i](Object* o, const Variant& v) { static_cast<StyleBoxFlat*>(o)->set_border_width(Side(i), int(v.to_int())); },
-            PROPERTY_STORED);
-        b.property_fn(
-            String("expand_margin_") + sides[i], Variant::FLOAT,
-            [i](const Object* o) { return Variant(static_cast<const StyleBoxFlat*>(o)->get_expand_margin(Side(i))); },
-            [i](Object* o, const Variant& v) { static_cast<StyleBoxFlat*>(o)->set_expand_margin(Side(i), v.to_float()); },
-            PROPERTY_STORED);
-        b.property_fn(
-            String("corner_radius_") + corners[i], Variant::INT,
-            [i](const Object* o) { return Variant(static_cast<const StyleBoxFlat*>(o)->get_corner_radius(Corner(i))); },
-            [i](Object* o, const Variant& v) { static_cast<StyleBoxFlat*>(o)->set_corner_radius(Corner(i), int(v.to_int())); },
-            PROPERTY_STORED);
+        b.property(String("border_width_") + sides[i], &StyleBoxFlat::get_border_width, &StyleBoxFlat::set_border_width, Side(i));
+        b.property(String("expand_margin_") + sides[i], &StyleBoxFlat::get_expand_margin, &StyleBoxFlat::set_expand_margin, Side(i));
+        b.property(String("corner_radius_") + corners[i], &StyleBoxFlat::get_corner_radius, &StyleBoxFlat::set_corner_radius, Corner(i));
     }
 }

@@ -2,6 +2,13 @@
 
 REGISTER_CLASS(StyleBoxTexture);
 
+void StyleBoxTexture::set_texture_source(const Variant& source) {
+    if (source.is_string())
+        texture = source.as_string().empty() ? Ref<Texture>() : TextureCache::load(source.as_string());
+    else
+        texture = Ref<Texture>(source);
+}
+
 void StyleBoxTexture::set_texture_margin_all(double v) {
     for (int s = 0; s < 4; ++s) set_texture_margin(Side(s), v);
 }
@@ -17,29 +24,13 @@ void StyleBoxTexture::draw(Renderer& renderer, const Rect2& rect) const {
 
 void StyleBoxTexture::bind_members(ClassBinder& b) {
     // A picture, or its path in a record.
-    b.property_fn(
-        "texture", Variant::NIL,
-        [](const Object* o) { return Variant(static_cast<const Object*>(static_cast<const StyleBoxTexture*>(o)->texture.ptr())); },
-        [](Object* o, const Variant& v) {
-            auto* self = static_cast<StyleBoxTexture*>(o);
-            if (v.is_string()) self->texture = v.as_string().empty() ? Ref<Texture>() : TextureCache::load(v.as_string());
-            else self->texture = Ref<Texture>(v);
-        },
-        PROPERTY_STORED);
+    b.property("texture", &StyleBoxTexture::get_texture, &StyleBoxTexture::set_texture_source);
     b.property("region_rect", &StyleBoxTexture::region_rect);
     b.property("modulate_color", &StyleBoxTexture::modulate_color);
     b.property("draw_center", &StyleBoxTexture::draw_center);
     const char* sides[4] = {"left", "top", "right", "bottom"};
     for (int i = 0; i < 4; ++i) {
-        b.property_fn(
-            String("texture_margin_") + sides[i], Variant::FLOAT,
-            [i](const Object* o) { return Variant(static_cast<const StyleBoxTexture*>(o)->get_texture_margin(Side(i))); },
-            [i](Object* o, const Variant& v) { static_cast<StyleBoxTexture*>(o)->set_texture_margin(Side(i), v.to_float()); },
-            PROPERTY_STORED);
-        b.property_fn(
-            String("expand_margin_") + sides[i], Variant::FLOAT,
-            [i](const Object* o) { return Variant(static_cast<const StyleBoxTexture*>(o)->get_expand_margin(Side(i))); },
-            [i](Object* o, const Variant& v) { static_cast<StyleBoxTexture*>(o)->set_expand_margin(Side(i), v.to_float()); },
-            PROPERTY_STORED);
+        b.property(String("texture_margin_") + sides[i], &StyleBoxTexture::get_texture_margin, &StyleBoxTexture::set_texture_margin, Side(i));
+        b.property(String("expand_margin_") + sides[i], &StyleBoxTexture::get_expand_margin, &StyleBoxTexture::set_expand_margin, Side(i));
     }
 }

@@ -10,6 +10,9 @@ class StyleBoxTexture : public StyleBox {
 
 public:
     Ref<Texture> texture;
+    const Ref<Texture>& get_texture() const { return texture; }
+    // A texture, or a picture path to load (empty clears).
+    void set_texture_source(const Variant& source);
     // The part of the picture used; empty = all of it.
     Rect2 region_rect;
     Color modulate_color{1, 1, 1, 1};

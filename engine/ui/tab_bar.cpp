@@ -124,9 +124,7 @@ void TabBar::_draw(Renderer& renderer) {
 }
 
 void TabBar::bind_members(ClassBinder& b) {
-    b.property_fn(
-        "current_tab", Variant::INT, [](const Object* o) { return Variant(static_cast<const TabBar*>(o)->get_current_tab()); },
-        [](Object* o, const Variant& v) { static_cast<TabBar*>(o)->set_current_tab(int(v.to_int())); });
+    b.property("current_tab", &TabBar::get_current_tab, &TabBar::set_current_tab, PROPERTY_NONE);
     b.signal("tab_changed");
     b.signal("tab_clicked");
 }

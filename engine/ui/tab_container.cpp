@@ -9,26 +9,22 @@ TabContainer::TabContainer() : bar_(new TabBar()) {
     bar_->connect("tab_changed", Callable(
                                      [this](const Array& a) {
                                          if (!updating_) set_current_tab(int(a.get(0).to_int()));
-                                         return Variant();
                                      },
                                      this));
     connect("child_entered_tree", Callable(
                                       [this](const Array&) {
                                           refresh_tabs();
-                                          return Variant();
                                       },
                                       this));
     connect("child_exiting_tree", Callable(
                                       [this](const Array&) {
                                           refresh_pending_ = true;
                                           queue_sort();
-                                          return Variant();
                                       },
                                       this));
     connect("child_order_changed", Callable(
                                        [this](const Array&) {
                                            refresh_tabs();
-                                           return Variant();
                                        },
                                        this));
 }
@@ -131,8 +127,6 @@ void TabContainer::_draw(Renderer& renderer) {
 }
 
 void TabContainer::bind_members(ClassBinder& b) {
-    b.property_fn(
-        "current_tab", Variant::INT, [](const Object* o) { return Variant(static_cast<const TabContainer*>(o)->get_current_tab()); },
-        [](Object* o, const Variant& v) { static_cast<TabContainer*>(o)->set_current_tab(int(v.to_int())); });
+    b.property("current_tab", &TabContainer::get_current_tab, &TabContainer::set_current_tab, PROPERTY_NONE);
     b.signal("tab_changed");
 }

@@ -191,8 +191,6 @@ void TextEdit::_notification(int what) {
 }
 
 void TextEdit::bind_members(ClassBinder& b) {
-    b.property_fn(
-        "text", Variant::STRING, [](const Object* o) { return Variant(static_cast<const TextEdit*>(o)->get_text()); },
-        [](Object* o, const Variant& v) { static_cast<TextEdit*>(o)->set_text(v.to_string()); }, PROPERTY_STORED);
+    b.property("text", &TextEdit::get_text, &TextEdit::set_text);
     b.signal("text_changed");
 }

@@ -61,9 +61,7 @@ void TextureRect::_draw(Renderer& renderer) {
 }
 
 void TextureRect::bind_members(ClassBinder& b) {
-    b.property_fn(
-        "texture", Variant::OBJECT, [](const Object* o) { return Variant(static_cast<const Object*>(static_cast<const TextureRect*>(o)->get_texture().ptr())); },
-        [](Object* o, const Variant& v) { static_cast<TextureRect*>(o)->set_texture(Ref<Texture>(v)); });
+    b.property("texture", &TextureRect::get_texture, &TextureRect::set_texture, PROPERTY_NONE);
     b.property("stretch_mode", &TextureRect::stretch_mode);
     b.property("flip_h", &TextureRect::flip_h);
     b.property("flip_v", &TextureRect::flip_v);

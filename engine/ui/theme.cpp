@@ -5,6 +5,11 @@
 
 REGISTER_CLASS(Theme);
 
+void Theme::set_items(const Dictionary& items) {
+    items_ = items;
+    apply_items(items_, get_path().empty() ? String("theme") : get_path());
+}
+
 Color Theme::get_color(const String& name, const String& type) const {
     const Color* c = find(colors_, name, type);
     return c ? *c : Color();
@@ -78,14 +83,7 @@ void Theme::apply_items(const Dictionary& items, const String& origin) {
 
 void Theme::bind_members(ClassBinder& b) {
     b.property("default_font_size", &Theme::default_font_size);
-    b.property_fn(
-        "items", Variant::DICTIONARY, [](const Object* o) { return Variant(static_cast<const Theme*>(o)->items_); },
-        [](Object* o, const Variant& v) {
-            auto* t = static_cast<Theme*>(o);
-            t->items_ = v.as_dict();
-            t->apply_items(t->items_, t->get_path().empty() ? String("theme") : t->get_path());
-        },
-        PROPERTY_STORED);
+    b.property("items", &Theme::get_items, &Theme::set_items);
 }
 
 namespace {

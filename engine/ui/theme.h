@@ -47,6 +47,9 @@ public:
 
     // Adds the items of a record's "items" dictionary; bad entries are logged and skipped.
     void apply_items(const Dictionary& items, const String& origin = "theme");
+    const Dictionary& get_items() const { return items_; }
+    // Keeps items as read and applies them.
+    void set_items(const Dictionary& items);
 
     // The theme every control falls back to: the engine's plain dark theme until the game
     // installs its own with set_default (null restores the plain one).

@@ -78,18 +78,11 @@ Dictionary CharacterStatus::get_status_context() const {
 
 void CharacterStatus::bind_members(ClassBinder& b) {
     // Setting a need through reflection (a save record) restores it exactly.
-    auto need = [&b](const char* name, double CharacterStatus::*field) {
-        b.property_fn(
-            name, Variant::FLOAT,
-            [field](const Object* o) { return Variant(static_cast<const CharacterStatus*>(o)->*field); },
-            [field](Object* o, const Variant& v) { static_cast<CharacterStatus*>(o)->*field = v.to_float(); },
-            PROPERTY_STORED);
-    };
-    need("current_emotion", &CharacterStatus::emotion_);
-    need("current_health", &CharacterStatus::health_);
-    need("current_sleep", &CharacterStatus::sleep_);
-    need("current_hunger", &CharacterStatus::hunger_);
-    need("current_hygiene", &CharacterStatus::hygiene_);
+    b.property("current_emotion", &CharacterStatus::emotion_);
+    b.property("current_health", &CharacterStatus::health_);
+    b.property("current_sleep", &CharacterStatus::sleep_);
+    b.property("current_hunger", &CharacterStatus::hunger_);
+    b.property("current_hygiene", &CharacterStatus::hygiene_);
     b.property("max_emotion", &CharacterStatus::max_emotion);
     b.property("max_health", &CharacterStatus::max_health);
     b.property("max_sleep", &CharacterStatus::max_sleep);

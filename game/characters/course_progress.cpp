@@ -9,7 +9,7 @@
 #include "game/simulation/services/cached_record.h"
 #include "game/simulation/game_system.h"
 
-Dictionary& CourseProgress::course_progress() {
+Dictionary& CourseProgress::course_progress() const {
     if (progress_.empty()) {
         Dictionary index = read_ledger_index(cp_res);
         for (const auto& [k, v] : index) progress_[k] = v.to_int();
@@ -22,7 +22,7 @@ void CourseProgress::set_course_progress(const Dictionary& d) {
     emit("update_ui", progress_);
 }
 
-Dictionary& CourseProgress::course_question_pool() {
+Dictionary& CourseProgress::course_question_pool() const {
     if (pool_.empty()) pool_ = read_ledger_index(cqp_res);
     return pool_;
 }
@@ -104,16 +104,8 @@ String CourseProgress::get_random_bp_course() {
 }
 
 void CourseProgress::bind_members(ClassBinder& b) {
-    b.property_fn(
-        "course_progress", Variant::DICTIONARY,
-        [](const Object* o) { return Variant(const_cast<CourseProgress*>(static_cast<const CourseProgress*>(o))->course_progress()); },
-        [](Object* o, const Variant& v) { static_cast<CourseProgress*>(o)->set_course_progress(v.as_dict()); },
-        PROPERTY_STORED);
-    b.property_fn(
-        "course_question_pool", Variant::DICTIONARY,
-        [](const Object* o) { return Variant(const_cast<CourseProgress*>(static_cast<const CourseProgress*>(o))->course_question_pool()); },
-        [](Object* o, const Variant& v) { static_cast<CourseProgress*>(o)->pool_ = v.as_dict(); },
-        PROPERTY_STORED);
+    b.property("course_progress", &CourseProgress::course_progress, &CourseProgress::set_course_progress);
+    b.property("course_question_pool", &CourseProgress::course_question_pool, &CourseProgress::set_course_question_pool);
     b.method("add_course_point", &CourseProgress::add_course_point);
     b.method("check_all_course_complete", &CourseProgress::check_all_course_complete);
     b.method("check_any_prof_course_complete", &CourseProgress::check_any_prof_course_complete);

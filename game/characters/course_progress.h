@@ -13,9 +13,10 @@ public:
     String cqp_res = "resource/course/course_question_pool";
 
     // Course path -> points; read from the index on first use.
-    Dictionary& course_progress();
+    Dictionary& course_progress() const;
     void set_course_progress(const Dictionary& d);
-    Dictionary& course_question_pool();
+    Dictionary& course_question_pool() const;
+    void set_course_question_pool(const Dictionary& d) { pool_ = d; }
     Array basic_course_list();
     Array professional_course_list();
     Array special_course_list();
@@ -33,7 +34,7 @@ public:
 private:
     Array courses_of_type(const String& type, Array& cache);
 
-    Dictionary progress_;
-    Dictionary pool_;
+    mutable Dictionary progress_;
+    mutable Dictionary pool_;
     Array basic_, professional_, special_;
 };

@@ -20,11 +20,7 @@ void CurrentJob::finish_job(const String&) {
 }
 
 void CurrentJob::bind_members(ClassBinder& b) {
-    b.property_fn(
-        "current_job_res", Variant::STRING,
-        [](const Object* o) { return Variant(static_cast<const CurrentJob*>(o)->job_res_); },
-        [](Object* o, const Variant& v) { static_cast<CurrentJob*>(o)->set_current_job_res(v.to_string()); },
-        PROPERTY_STORED);
+    b.property("current_job_res", &CurrentJob::current_job_res, &CurrentJob::set_current_job_res);
     b.property("current_consecutive", &CurrentJob::current_consecutive);
     b.method("start_job", &CurrentJob::start_job);
     b.method("finish_job", &CurrentJob::finish_job);

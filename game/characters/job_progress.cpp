@@ -5,7 +5,7 @@
 #include "game/simulation/services/cached_record.h"
 #include "game/simulation/utils/filter_utils.h"
 
-Dictionary& JobProgress::job_progress() {
+Dictionary& JobProgress::job_progress() const {
     if (progress_.empty()) {
         Dictionary index = read_ledger_index(jp_res);
         for (const auto& [k, v] : index) progress_[k] = v.to_int();
@@ -34,11 +34,7 @@ int64_t JobProgress::get_job_normal_salary(const String& job_path) {
 }
 
 void JobProgress::bind_members(ClassBinder& b) {
-    b.property_fn(
-        "job_progress", Variant::DICTIONARY,
-        [](const Object* o) { return Variant(const_cast<JobProgress*>(static_cast<const JobProgress*>(o))->job_progress()); },
-        [](Object* o, const Variant& v) { static_cast<JobProgress*>(o)->progress_ = v.as_dict(); },
-        PROPERTY_STORED);
+    b.property("job_progress", &JobProgress::job_progress, &JobProgress::set_job_progress);
     b.method("add_point", &JobProgress::add_point);
     b.method("get_job_normal_salary", &JobProgress::get_job_normal_salary);
 }

@@ -9,7 +9,8 @@ class JobProgress : public Node {
 public:
     String jp_res = "resource/job/job_progress";
 
-    Dictionary& job_progress();
+    Dictionary& job_progress() const;
+    void set_job_progress(const Dictionary& d) { progress_ = d; }
     void add_point(const Dictionary& job_point);
     // The job's level key by its points ("level1" when no threshold is reached).
     String get_job_level(const String& job_path);
@@ -19,5 +20,5 @@ public:
     static void bind_members(ClassBinder& b);
 
 private:
-    Dictionary progress_;
+    mutable Dictionary progress_;
 };

@@ -70,7 +70,6 @@ void Player::add_gold(int64_t amount) {
                                       add_gold(300);
                                       if (MenuManager* menu = MenuManager::get())
                                           menu->show_onetime_confirm_panel("INFO_LIVING_EXPENSES", nullptr, "", "");
-                                      return Variant();
                                   },
                                   this));
     }
@@ -189,26 +188,16 @@ Player* Player::create() {
                                    "play_game", "handle_incident", "die"};
     auto* p = new Player();
     p->set_name("Player");
-    auto add = [p](Node* n, const char* name) {
-        n->set_name(name);
-        p->add_child(n);
-        return n;
-    };
-    add(new CharacterStatus(), "character_status");
-    auto* sm = static_cast<PlayerStateMachine*>(add(new PlayerStateMachine(), "character_sm"));
-    for (const char* s : STATES) {
-        auto* st = new CharacterState();
-        st->set_name(s);
-        st->display_name = s;
-        sm->add_child(st);
-    }
+    p->create_child<CharacterStatus>("character_status");
+    auto* sm = p->create_child<PlayerStateMachine>("character_sm");
+    for (const char* s : STATES) sm->create_child<CharacterState>(s)->display_name = s;
     sm->initial_state = WeakRef<State>(sm->find_child("idle", false) ? dynamic_cast<State*>(sm->find_child("idle", false)) : nullptr);
     sm->init();
-    add(new CourseProgress(), "course_progress");
-    add(new JobProgress(), "job_progress");
-    add(new NPCProgress(), "npc_progress");
-    add(new TravelProgress(), "travel_progress");
-    add(new CurrentJob(), "current_job");
+    p->create_child<CourseProgress>("course_progress");
+    p->create_child<JobProgress>("job_progress");
+    p->create_child<NPCProgress>("npc_progress");
+    p->create_child<TravelProgress>("travel_progress");
+    p->create_child<CurrentJob>("current_job");
     p->gold_ = p->init_gold;
     return p;
 }
@@ -230,19 +219,9 @@ void Player::connect_world_timers() {
 }
 
 void Player::bind_members(ClassBinder& b) {
-    b.property_fn(
-        "current_gold", Variant::INT, [](const Object* o) { return Variant(static_cast<const Player*>(o)->gold_); },
-        [](Object* o, const Variant& v) { static_cast<Player*>(o)->set_current_gold(v.to_int()); }, PROPERTY_STORED);
-    b.property_fn(
-        "current_investment", Variant::INT,
-        [](const Object* o) { return Variant(static_cast<const Player*>(o)->investment_); },
-        [](Object* o, const Variant& v) { static_cast<Player*>(o)->set_current_investment(v.to_int()); },
-        PROPERTY_STORED);
-    b.property_fn(
-        "current_reputation", Variant::FLOAT,
-        [](const Object* o) { return Variant(static_cast<const Player*>(o)->reputation_); },
-        [](Object* o, const Variant& v) { static_cast<Player*>(o)->set_current_reputation(v.to_float()); },
-        PROPERTY_STORED);
+    b.property("current_gold", &Player::current_gold, &Player::set_current_gold);
+    b.property("current_investment", &Player::current_investment, &Player::set_current_investment);
+    b.property("current_reputation", &Player::current_reputation, &Player::set_current_reputation);
     b.property("can_start_business", &Player::can_start_business);
     b.property("is_outside", &Player::is_outside);
     b.property("is_inspired", &Player::is_inspired);
@@ -254,18 +233,13 @@ void Player::bind_members(ClassBinder& b) {
     b.property("current_dying_time", &Player::current_dying_time);
     b.property("has_confession", &Player::has_confession);
     b.property("received_living_expenses", &Player::received_living_expenses);
-    auto part_prop = [&b](const char* name, Node* (*get)(const Player*)) {
-        b.property_fn(name, Variant::OBJECT,
-                      [get](const Object* o) { return Variant(static_cast<const Object*>(get(static_cast<const Player*>(o)))); },
-                      nullptr);
-    };
-    part_prop("character_status", [](const Player* p) -> Node* { return p->character_status(); });
-    part_prop("character_sm", [](const Player* p) -> Node* { return p->character_sm(); });
-    part_prop("course_progress", [](const Player* p) -> Node* { return p->course_progress(); });
-    part_prop("job_progress", [](const Player* p) -> Node* { return p->job_progress(); });
-    part_prop("npc_progress", [](const Player* p) -> Node* { return p->npc_progress(); });
-    part_prop("travel_progress", [](const Player* p) -> Node* { return p->travel_progress(); });
-    part_prop("current_job", [](const Player* p) -> Node* { return p->current_job(); });
+    b.property("character_status", &Player::character_status);
+    b.property("character_sm", &Player::character_sm);
+    b.property("course_progress", &Player::course_progress);
+    b.property("job_progress", &Player::job_progress);
+    b.property("npc_progress", &Player::npc_progress);
+    b.property("travel_progress", &Player::travel_progress);
+    b.property("current_job", &Player::current_job);
     b.method("add_gold", &Player::add_gold);
     b.method("add_reputation", &Player::add_reputation);
     b.method("show_hud_prompt", &Player::show_hud_prompt);

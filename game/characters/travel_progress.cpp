@@ -2,17 +2,13 @@
 
 #include "game/characters/ledger_index.h"
 
-Dictionary& TravelProgress::travel_progress() {
+Dictionary& TravelProgress::travel_progress() const {
     if (progress_.empty()) progress_ = read_ledger_index(tp_res);
     return progress_;
 }
 
 void TravelProgress::bind_members(ClassBinder& b) {
-    b.property_fn(
-        "travel_progress", Variant::DICTIONARY,
-        [](const Object* o) { return Variant(const_cast<TravelProgress*>(static_cast<const TravelProgress*>(o))->travel_progress()); },
-        [](Object* o, const Variant& v) { static_cast<TravelProgress*>(o)->progress_ = v.as_dict(); },
-        PROPERTY_STORED);
+    b.property("travel_progress", &TravelProgress::travel_progress, &TravelProgress::set_travel_progress);
 }
 
 REGISTER_CLASS(TravelProgress);

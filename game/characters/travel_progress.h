@@ -9,10 +9,11 @@ class TravelProgress : public Node {
 public:
     String tp_res = "resource/travel/travel_progress";
 
-    Dictionary& travel_progress();
+    Dictionary& travel_progress() const;
+    void set_travel_progress(const Dictionary& d) { progress_ = d; }
 
     static void bind_members(ClassBinder& b);
 
 private:
-    Dictionary progress_;
+    mutable Dictionary progress_;
 };

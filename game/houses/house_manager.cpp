@@ -2,20 +2,9 @@
 
 #include "engine/core/print.h"
 
-namespace {
-HouseManager* g_house = nullptr;
-}
-
-HouseManager::HouseManager() {
+HouseManager::HouseManager() : GlobalSingleton(this) {
     set_name("HouseManager");
-    if (!g_house) g_house = this;
 }
-
-HouseManager::~HouseManager() {
-    if (g_house == this) g_house = nullptr;
-}
-
-HouseManager* HouseManager::get() { return g_house; }
 
 void HouseManager::reset_house_data() {
     current_house_id.clear();

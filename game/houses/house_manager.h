@@ -1,15 +1,14 @@
 // The current house and its wallpaper, and whether furniture may be placed. A global singleton.
 #pragma once
 
+#include "engine/core/global_singleton.h"
 #include "engine/scene/node.h"
 
-class HouseManager : public Node {
+class HouseManager : public GlobalSingleton<HouseManager, Node> {
     OBJ_CLASS(HouseManager, Node)
 
 public:
     HouseManager();
-    ~HouseManager() override;
-    static HouseManager* get();
 
     String current_house_id;
     String room_wallpaper_id;

@@ -15,8 +15,6 @@
 
 namespace {
 
-MenuManager* g_menu = nullptr;
-
 bool is_shown(const Node* node) {
     if (auto* c = dynamic_cast<const CanvasItem*>(node)) return c->is_visible();
     if (auto* l = dynamic_cast<const CanvasLayer*>(node)) return l->is_visible();
@@ -36,17 +34,10 @@ String json_of(const Variant& v) { return JSON::stringify(v); }
 
 }  // namespace
 
-MenuManager::MenuManager() {
+MenuManager::MenuManager() : GlobalSingleton(this) {
     set_name("MenuManager");
     set_process_mode(PROCESS_MODE_ALWAYS);
-    if (!g_menu) g_menu = this;
 }
-
-MenuManager::~MenuManager() {
-    if (g_menu == this) g_menu = nullptr;
-}
-
-MenuManager* MenuManager::get() { return g_menu; }
 
 void MenuManager::_ready() {
     if (SceneTree* tree = get_tree()) tree->connect("go_back_requested", Callable(this, "_handle_back_button_pressed"));
@@ -382,39 +373,31 @@ void MenuManager::_on_quit_timeout() { ready_to_quit = false; }
 // ---------------------------------------------------------------------------------------------
 
 void MenuManager::bind_members(ClassBinder& b) {
-    auto weak = [&b](const char* name, WeakRef<Node> MenuManager::*field) {
-        b.property_fn(
-            name, Variant::OBJECT,
-            [field](const Object* o) {
-                return Variant(static_cast<const Object*>((static_cast<const MenuManager*>(o)->*field).get()));
-            },
-            [field](Object* o, const Variant& v) { static_cast<MenuManager*>(o)->*field = WeakRef<Node>(variant_as<Node>(v)); });
-    };
-    weak("unfocus_button", &MenuManager::unfocus_button);
-    weak("warning_panel", &MenuManager::warning_panel);
-    weak("confirm_panel", &MenuManager::confirm_panel);
-    weak("confirm_panel2", &MenuManager::confirm_panel2);
-    weak("confirm_panel3", &MenuManager::confirm_panel3);
-    weak("show_main_menu_button", &MenuManager::show_main_menu_button);
-    weak("lucky_scratch_card_panel", &MenuManager::lucky_scratch_card_panel);
-    weak("ui_store", &MenuManager::ui_store);
-    weak("loadout_parent", &MenuManager::loadout_parent);
-    weak("onetime_confirm_panel_parent", &MenuManager::onetime_confirm_panel_parent);
-    weak("custom_preview_parent", &MenuManager::custom_preview_parent);
-    weak("change_skin_panel", &MenuManager::change_skin_panel);
-    weak("make_new_friends_panel", &MenuManager::make_new_friends_panel);
-    weak("marquee_scroll_container", &MenuManager::marquee_scroll_container);
-    weak("sleep_button", &MenuManager::sleep_button);
-    weak("ds_map", &MenuManager::ds_map);
-    weak("watch_tv_button", &MenuManager::watch_tv_button);
-    weak("watch_tv_panel", &MenuManager::watch_tv_panel);
-    weak("play_game_button", &MenuManager::play_game_button);
-    weak("relationship_panel", &MenuManager::relationship_panel);
-    weak("job_choice_panel", &MenuManager::job_choice_panel);
-    weak("house_rental_feature", &MenuManager::house_rental_feature);
-    weak("my_company_panel", &MenuManager::my_company_panel);
-    weak("start_company_entrance", &MenuManager::start_company_entrance);
-    weak("recruitment_panel", &MenuManager::recruitment_panel);
+    b.property("unfocus_button", &MenuManager::unfocus_button, PROPERTY_NONE);
+    b.property("warning_panel", &MenuManager::warning_panel, PROPERTY_NONE);
+    b.property("confirm_panel", &MenuManager::confirm_panel, PROPERTY_NONE);
+    b.property("confirm_panel2", &MenuManager::confirm_panel2, PROPERTY_NONE);
+    b.property("confirm_panel3", &MenuManager::confirm_panel3, PROPERTY_NONE);
+    b.property("show_main_menu_button", &MenuManager::show_main_menu_button, PROPERTY_NONE);
+    b.property("lucky_scratch_card_panel", &MenuManager::lucky_scratch_card_panel, PROPERTY_NONE);
+    b.property("ui_store", &MenuManager::ui_store, PROPERTY_NONE);
+    b.property("loadout_parent", &MenuManager::loadout_parent, PROPERTY_NONE);
+    b.property("onetime_confirm_panel_parent", &MenuManager::onetime_confirm_panel_parent, PROPERTY_NONE);
+    b.property("custom_preview_parent", &MenuManager::custom_preview_parent, PROPERTY_NONE);
+    b.property("change_skin_panel", &MenuManager::change_skin_panel, PROPERTY_NONE);
+    b.property("make_new_friends_panel", &MenuManager::make_new_friends_panel, PROPERTY_NONE);
+    b.property("marquee_scroll_container", &MenuManager::marquee_scroll_container, PROPERTY_NONE);
+    b.property("sleep_button", &MenuManager::sleep_button, PROPERTY_NONE);
+    b.property("ds_map", &MenuManager::ds_map, PROPERTY_NONE);
+    b.property("watch_tv_button", &MenuManager::watch_tv_button, PROPERTY_NONE);
+    b.property("watch_tv_panel", &MenuManager::watch_tv_panel, PROPERTY_NONE);
+    b.property("play_game_button", &MenuManager::play_game_button, PROPERTY_NONE);
+    b.property("relationship_panel", &MenuManager::relationship_panel, PROPERTY_NONE);
+    b.property("job_choice_panel", &MenuManager::job_choice_panel, PROPERTY_NONE);
+    b.property("house_rental_feature", &MenuManager::house_rental_feature, PROPERTY_NONE);
+    b.property("my_company_panel", &MenuManager::my_company_panel, PROPERTY_NONE);
+    b.property("start_company_entrance", &MenuManager::start_company_entrance, PROPERTY_NONE);
+    b.property("recruitment_panel", &MenuManager::recruitment_panel, PROPERTY_NONE);
     b.property("group_names", &MenuManager::group_names, PROPERTY_NONE);
     b.property("default_submenu", &MenuManager::default_submenu, PROPERTY_NONE);
     b.property("main_menu", &MenuManager::main_menu, PROPERTY_NONE);

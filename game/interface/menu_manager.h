@@ -6,13 +6,14 @@
 // request: the first warns, a second within quit_toast_duration quits.
 #pragma once
 
+#include "engine/core/global_singleton.h"
 #include "engine/core/weak_ref.h"
 #include "engine/scene/node.h"
 #include "engine/ui/base_button.h"
 
 class EventData;
 
-class MenuManager : public Node {
+class MenuManager : public GlobalSingleton<MenuManager, Node> {
     OBJ_CLASS(MenuManager, Node)
 
 public:
@@ -25,8 +26,6 @@ public:
     static constexpr int FALLBACK_BOX_LAYER_INDEX = 90;
 
     MenuManager();
-    ~MenuManager() override;
-    static MenuManager* get();
 
     // --- Registry (every field empty until its panel starts) ---------------------------------
     WeakRef<Node> unfocus_button;

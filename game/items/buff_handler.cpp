@@ -17,7 +17,6 @@
 
 namespace {
 
-BuffHandler* g_buffs = nullptr;
 
 void run_apply(const Ref<BuffData>& data, BuffSlot slot, BuffInfo* info) {
     if (data.is_null()) return;
@@ -40,16 +39,9 @@ BuffSlot own_time_slot(const String& kind, bool& known) {
 
 }  // namespace
 
-BuffHandler::BuffHandler() {
+BuffHandler::BuffHandler() : GlobalSingleton(this) {
     set_name("BuffHandler");
-    if (!g_buffs) g_buffs = this;
 }
-
-BuffHandler::~BuffHandler() {
-    if (g_buffs == this) g_buffs = nullptr;
-}
-
-BuffHandler* BuffHandler::get() { return g_buffs; }
 
 const Ref<BuffDB>& BuffHandler::get_buff_db() {
     if (buff_db.is_null()) buff_db = Ref<BuffDB>::make();
@@ -342,17 +334,8 @@ void BuffHandler::load_save_data(const Dictionary& data) {
 }
 
 void BuffHandler::bind_members(ClassBinder& b) {
-    b.property_fn(
-        "buff_list", Variant::ARRAY,
-        [](const Object* o) {
-            Array a;
-            for (const auto& info : static_cast<const BuffHandler*>(o)->buff_list) a.push_back(info);
-            return Variant(a);
-        },
-        nullptr);
-    b.property_fn(
-        "buff_db", Variant::OBJECT,
-        [](const Object* o) { return Variant(static_cast<const BuffHandler*>(o)->buff_db.ptr()); }, nullptr);
+    b.property("buff_list", &BuffHandler::buff_list, PROPERTY_READ_ONLY);
+    b.property("buff_db", &BuffHandler::buff_db, PROPERTY_READ_ONLY);
     b.method("add_buff", &BuffHandler::add_buff);
     b.method("remove_buff", &BuffHandler::remove_buff);
     b.method("find_buff", &BuffHandler::find_buff);

@@ -8,13 +8,14 @@
 
 #include <vector>
 
+#include "engine/core/global_singleton.h"
 #include "engine/scene/node.h"
 #include "game/items/buff_db.h"
 #include "game/items/buff_info.h"
 
 class Item;
 
-class BuffHandler : public Node {
+class BuffHandler : public GlobalSingleton<BuffHandler, Node> {
     OBJ_CLASS(BuffHandler, Node)
 
 public:
@@ -22,9 +23,6 @@ public:
     static constexpr const char* DRINK_INSPIRE_JOB_CONTEXT_KEY = "drink_inspire_buff";
 
     BuffHandler();
-    ~BuffHandler() override;
-    // The live handler, or null.
-    static BuffHandler* get();
 
     // Highest priority first; equal priorities in order of arrival.
     std::vector<Ref<BuffInfo>> buff_list;

@@ -19,55 +19,15 @@ double EventData::get_current_chance(const Dictionary& context) const {
 
 Ref<EventData> EventData::create_from_data(const Dictionary& data) {
     Ref<EventData> e = Ref<EventData>::make();
-    for (const auto& [key, value] : data) {
-        if (!key.is_string()) continue;
-        const PropertyInfo* p = e->class_info().find_property(key.as_string());
-        if (!p || !p->stored()) continue;
-        e->set(key.as_string(), value);
-    }
+    e->apply_settable(data);  // keys that name no field are left out
     return e;
 }
 
-Dictionary EventData::serialise() const {
-    return Dictionary{
-        {"eid", eid},
-        {"type", type},
-        {"event_name", event_name},
-        {"chance", chance},
-        {"child_events", child_events},
-        {"event_time", event_time},
-        {"prerequisite", prerequisite},
-        {"reward", reward},
-        {"end_state", end_state},
-        {"end_state_context", end_state_context},
-        {"dialog_list", dialog_list},
-        {"tags", tags},
-        {"event_sound", event_sound},
-        {"event_context", event_context},
-        {"execute_time", execute_time},
-        {"event_duration", event_duration},
-    };
-}
+Dictionary EventData::serialise() const { return settable_properties(); }
 
-Ref<EventData> EventData::duplicate_deep(bool with_context) const {
-    Ref<EventData> e = Ref<EventData>::make();
+Ref<EventData> EventData::duplicate_deep() const {
+    Ref<EventData> e = duplicate(true).cast<EventData>();
     e->set_path(get_path());
-    e->eid = eid;
-    e->type = type;
-    e->event_name = event_name;
-    e->chance = chance.duplicate(true);
-    e->child_events = child_events.duplicate(true);
-    e->event_time = event_time;
-    e->prerequisite = prerequisite;
-    e->reward = reward.duplicate(true);
-    e->end_state = end_state;
-    e->end_state_context = end_state_context.duplicate(true);
-    e->dialog_list = dialog_list.duplicate(true);
-    e->tags = tags.duplicate(true);
-    e->event_sound = event_sound;
-    if (with_context) e->event_context = event_context.duplicate(true);
-    e->execute_time = execute_time;
-    e->event_duration = event_duration;
     return e;
 }
 

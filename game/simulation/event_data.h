@@ -33,9 +33,8 @@ public:
     static Ref<EventData> create_from_data(const Dictionary& data);
     // Every field by name, in declaration order.
     Dictionary serialise() const;
-    // A copy whose dictionaries and arrays are copied too.
-    // with_context false leaves event_context empty, for callers that replace it at once.
-    Ref<EventData> duplicate_deep(bool with_context = true) const;
+    // A copy whose dictionaries and arrays are copied too, under the same record path.
+    Ref<EventData> duplicate_deep() const;
 
     static void bind_members(ClassBinder& b);
 };

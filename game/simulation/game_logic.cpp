@@ -227,7 +227,7 @@ int64_t GameLogic::queue_copy(const Ref<EventData>& event, const Dictionary& con
         Logger::error("add_event_to_list: no event record");
         return EVENT_PREREQUISITE_FAILED;
     }
-    Ref<EventData> e = event->duplicate_deep(false);  // its context is replaced below
+    Ref<EventData> e = event->duplicate_deep();  // its context is replaced below
     // A shallow copy of the caller's context, with room for the extra reward added below.
     Dictionary ctx;
     ctx.reserve(context.size() + 1);
@@ -455,7 +455,7 @@ void GameLogic::stop_update() {
     if (Timer* t = game_timer.get()) t->stop();
 }
 
-Dictionary GameLogic::get_save_data() {
+Dictionary GameLogic::get_save_data() const {
     Array queue;
     for (const auto& e : event_queue) queue.push_back(e->serialise());
     return Dictionary{{"self", get_path().str()},
@@ -476,13 +476,8 @@ void GameLogic::load_save_data(const Dictionary& data) {
         }
         event_queue.push_back(EventData::create_from_data(saved.as_dict()));
     }
-    for (const auto& [key, value] : data) {
-        if (!key.is_string()) continue;
-        const String& k = key.as_string();
-        if (k == "self" || k == "event_queue" || k == "shop_data") continue;
-        const PropertyInfo* p = class_info().find_property(k);
-        if (p && p->stored()) set(k, value);
-    }
+    static constexpr std::string_view OWN_KEYS[] = {"self", "event_queue", "shop_data"};
+    apply_settable(data, nullptr, OWN_KEYS);
     if (data.has("shop_data") && shop_loader.is_valid()) {
         Variant shop = data.get("shop_data");
         if (shop.is_dict())
@@ -495,11 +490,7 @@ void GameLogic::load_save_data(const Dictionary& data) {
 }
 
 void GameLogic::bind_members(ClassBinder& b) {
-    b.property_fn(
-        "last_update_time", Variant::FLOAT,
-        [](const Object* o) { return Variant(static_cast<const GameLogic*>(o)->last_update_time_); },
-        [](Object* o, const Variant& v) { static_cast<GameLogic*>(o)->set_last_update_time(v.to_float()); },
-        PROPERTY_STORED);
+    b.property("last_update_time", &GameLogic::get_last_update_time, &GameLogic::set_last_update_time);
     b.property("fix_update_time", &GameLogic::fix_update_time);
     b.property("max_update_time", &GameLogic::max_update_time);
     b.property("auto_start", &GameLogic::auto_start);

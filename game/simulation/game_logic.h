@@ -63,7 +63,7 @@ public:
     void stop_update();
     bool is_restoring_save_time() const { return restoring_; }
 
-    Dictionary get_save_data();
+    Dictionary get_save_data() const;
     void load_save_data(const Dictionary& data);
 
     // Index of the weight the draw f lands on (f < weight, else f -= weight), or -1.

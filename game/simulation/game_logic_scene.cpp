@@ -74,10 +74,7 @@ const bool timers_registered [[maybe_unused]] = [] {
 
 GameLogic* build_game_logic_scene() {
     auto* logic = new GameLogic();
-    auto* timer = new Timer();
-    timer->set_name("GameTimer");
-    timer->set_wait_time(1.0);
-    logic->add_child(timer);
+    logic->create_child<Timer>("GameTimer")->set_wait_time(1.0);
     for (const TimerSpec& spec : TIMERS)
         if (Node* t = SceneRegistry::instantiate(timer_scene(spec.name))) logic->add_child(t);
     return logic;

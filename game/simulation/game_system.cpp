@@ -35,7 +35,6 @@
 #include "game/simulation/utils/random_utils.h"
 
 namespace {
-GameSystem* g_system = nullptr;
 
 Variant random_entry(const Array& a) {
     if (a.empty()) return Variant();
@@ -57,16 +56,9 @@ String image_path(const Variant& image) {
 }
 }  // namespace
 
-GameSystem::GameSystem() {
+GameSystem::GameSystem() : GlobalSingleton(this) {
     set_name("GameSystem");
-    if (!g_system) g_system = this;
 }
-
-GameSystem::~GameSystem() {
-    if (g_system == this) g_system = nullptr;
-}
-
-GameSystem* GameSystem::get() { return g_system; }
 
 Object* GameSystem::find_singleton(const String& name) {
     SceneTree* tree = SceneTree::get_or_null();
@@ -509,33 +501,21 @@ void GameSystem::_input(const InputEvent& event) {
     set_cursor(CURSOR_ARROW, event.is_pressed() ? CURSOR_CLICK : CURSOR_DEFAULT);
 }
 
-Dictionary GameSystem::get_save_data() {
+Dictionary GameSystem::get_save_data() const {
     SceneTree* tree = SceneTree::get_or_null();
     Node* scene = tree ? tree->get_current_scene() : nullptr;
     if (!scene || scene->get_name() != "World") return Dictionary();
     return Dictionary{{"self", get_path().str()}, {"current_companion", current_companion}};
 }
 
-namespace {
-template <typename T>
-void bind_weak(ClassBinder& b, const char* name, WeakRef<T> GameSystem::*field) {
-    b.property_fn(
-        name, Variant::OBJECT,
-        [field](const Object* o) {
-            return Variant(static_cast<const Object*>((static_cast<const GameSystem*>(o)->*field).get()));
-        },
-        [field](Object* o, const Variant& v) { static_cast<GameSystem*>(o)->*field = WeakRef<T>(variant_as<T>(v)); });
-}
-}  // namespace
-
 void GameSystem::bind_members(ClassBinder& b) {
-    bind_weak(b, "game_logic", &GameSystem::game_logic);
-    bind_weak(b, "player", &GameSystem::player);
-    bind_weak(b, "diary_manager", &GameSystem::diary_manager);
-    bind_weak(b, "pet_system", &GameSystem::pet_system);
-    bind_weak(b, "investment_system", &GameSystem::investment_system);
-    bind_weak(b, "infidelity_system", &GameSystem::infidelity_system);
-#define GS_NODE_FIELD(f) bind_weak(b, #f, &GameSystem::f);
+    b.property("game_logic", &GameSystem::game_logic, PROPERTY_NONE);
+    b.property("player", &GameSystem::player, PROPERTY_NONE);
+    b.property("diary_manager", &GameSystem::diary_manager, PROPERTY_NONE);
+    b.property("pet_system", &GameSystem::pet_system, PROPERTY_NONE);
+    b.property("investment_system", &GameSystem::investment_system, PROPERTY_NONE);
+    b.property("infidelity_system", &GameSystem::infidelity_system, PROPERTY_NONE);
+#define GS_NODE_FIELD(f) b.property(#f, &GameSystem::f, PROPERTY_NONE);
     GS_NODE_FIELD(weather_system) GS_NODE_FIELD(decorate_manager) GS_NODE_FIELD(camera_group)
     GS_NODE_FIELD(dialog_manager) GS_NODE_FIELD(talker) GS_NODE_FIELD(home_spawn_point)
     GS_NODE_FIELD(room_spawn_point) GS_NODE_FIELD(outside_spawn_point) GS_NODE_FIELD(sleep_point)

@@ -3,6 +3,7 @@
 // started, rates job efficiency, grants reward dictionaries and ends a game at death.
 #pragma once
 
+#include "engine/core/global_singleton.h"
 #include "engine/core/weak_ref.h"
 #include "engine/input/input_listener.h"
 #include "engine/scene/node.h"
@@ -15,7 +16,7 @@ class PetSystem;
 class InfidelitySystem;
 class DiaryManager;
 
-class GameSystem : public Node, public InputListener {
+class GameSystem : public GlobalSingleton<GameSystem, Node>, public InputListener {
     OBJ_CLASS(GameSystem, Node)
 
 public:
@@ -26,10 +27,8 @@ public:
     static constexpr const char* CURSOR_TEXT = "resource/cursor/cursor_text.png";
 
     GameSystem();
-    ~GameSystem() override;
 
     // The live registry, or null before it is created.
-    static GameSystem* get();
     // A global singleton by its autoload name (SavingManager, SoundManager, ...), or null.
     static Object* find_singleton(const String& name);
 
@@ -96,7 +95,7 @@ public:
     void reset_character_pos();
     void on_player_died_confirm();
 
-    Dictionary get_save_data();
+    Dictionary get_save_data() const;
 
     void _ready() override;
     // A left press anywhere shows the click cursor until it is released.

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -34,16 +35,9 @@ struct SavingManager::Writer {
 
 namespace {
 
-ObjectID g_singleton = 0;
-
-const char* const RESERVED_KEYS[] = {"filename", "parent", "proxy", "proxy_prop",
-                                     "self",     "pos_x",  "pos_y", "pos_z"};
-
-bool is_reserved_key(const String& key) {
-    for (const char* k : RESERVED_KEYS)
-        if (key == k) return true;
-    return false;
-}
+// Keys that address a record rather than name a field.
+constexpr std::string_view RESERVED_KEYS[] = {"filename", "parent", "proxy", "proxy_prop",
+                                              "self",     "pos_x",  "pos_y", "pos_z"};
 
 enum RecordForm { FORM_NONE, FORM_SELF, FORM_PROXY, FORM_SPAWN };
 
@@ -95,18 +89,12 @@ String describe(const Dictionary& record) {
 
 }  // namespace
 
-SavingManager::SavingManager() : writer_(std::make_shared<Writer>()) {
+SavingManager::SavingManager() : GlobalSingleton(this), writer_(std::make_shared<Writer>()) {
     set_name("SavingManager");
-    g_singleton = get_instance_id();
 }
 
 SavingManager::~SavingManager() {
     flush_pending_writes();
-    if (g_singleton == get_instance_id()) g_singleton = 0;
-}
-
-SavingManager* SavingManager::get() {
-    return dynamic_cast<SavingManager*>(ObjectDB::get_instance(g_singleton));
 }
 
 void SavingManager::set_slot(const String& slot_name) { save_slot = slot_name; }
@@ -132,7 +120,6 @@ void SavingManager::save_game() {
             MessageQueue::push(Callable(
                 [this](const Array&) {
                     end_of_frame_save();
-                    return Variant();
                 },
                 this));
         }
@@ -170,24 +157,37 @@ void SavingManager::serialise_and_submit() {
     submit(serialise());
 }
 
+bool SavingManager::save_record(Node* node, Dictionary& record) {
+    if (const MethodInfo* get_save_data = node->class_info().find_method("get_save_data")) {
+        record = get_save_data->fn(node, Array()).as_dict();
+        return true;
+    }
+    Dictionary fields = node->saved_properties();
+    if (fields.empty()) return false;
+    record = Dictionary();
+    record.reserve(fields.size() + 1);
+    record.emplace("self", node->get_path().str());
+    record.merge(fields);
+    return true;
+}
+
 Bytes SavingManager::serialise() const {
     Bytes blob;
     blob.reserve(last_blob_size_ + last_blob_size_ / 8);
     SceneTree* tree = get_tree();
     if (!tree) return blob;
-    const Array no_args;
     for (Node* node : tree->get_nodes_in_group(PERSIST_GROUP)) {
         if (node->get_scene_file_path().empty()) {
             print_line(format("persistent node '%s' is not an instanced scene, skipped", node->get_name()));
             continue;
         }
-        const MethodInfo* get_save_data = node->class_info().find_method("get_save_data");
-        if (!get_save_data) {
+        Dictionary record;
+        if (!save_record(node, record)) {
             print_line(format("[SavingManager] persistent node '%s' gives no save record, skipped",
                               node->get_name()));
             continue;
         }
-        SaveFile::append_record(blob, get_save_data->fn(node, no_args).as_dict(), save_json);
+        SaveFile::append_record(blob, record, save_json);
     }
     last_blob_size_ = blob.size();
     return blob;
@@ -301,7 +301,7 @@ std::vector<WeakRef<Node>> remove_unaddressed(SceneTree* tree) {
         Node* node = ref.get();
         if (!node) continue;
         Dictionary record;
-        if (node->has_method("get_save_data")) record = node->call("get_save_data").as_dict();
+        SavingManager::save_record(node, record);
         if (record.has("self") || record.has("proxy")) continue;
         if (!world || !world->is_ancestor_of(node) || !SceneRegistry::is_spawnable(node->get_scene_file_path())) {
             kept.push_back(ref);
@@ -508,22 +508,13 @@ void SavingManager::apply_to(Object* target, const Dictionary& record) {
         target->call("load_save_data", Array{Variant(record)});
         return;
     }
-    for (const auto& [key, value] : record) {
-        if (!key.is_string() || is_reserved_key(key.as_string())) continue;
-        const String& name = key.as_string();
-        const PropertyInfo* prop = target->class_info().find_property(name);
-        if (!prop) continue;  // names no field
-        if (!prop->stored() || !prop->setter) {
-            Logger::warn(format("[SavingManager] %s.%s is not a stored property, skipped", target->get_class(), name));
-            continue;
-        }
-        Variant converted;
-        if (!coerce_to_property(prop->type, value, converted)) {
+    for (const Object::SkippedKey& k : target->apply_settable(record, coerce_to_property, RESERVED_KEYS)) {
+        if (k.reason == Object::SkippedKey::NOT_SETTABLE)
+            Logger::warn(format("[SavingManager] %s.%s is not a stored property, skipped", target->get_class(), k.name));
+        else if (k.reason == Object::SkippedKey::WRONG_TYPE)
             Logger::warn(format("[SavingManager] %s.%s expects %s, the record holds %s; skipped", target->get_class(),
-                                name, Variant::type_name(prop->type), Variant::type_name(value.get_type())));
-            continue;
-        }
-        prop->setter(target, converted);
+                                k.name, Variant::type_name(k.property->type), Variant::type_name(k.value.get_type())));
+        // a key that names no field is passed over
     }
     const Variant x = record.get("pos_x"), y = record.get("pos_y");
     if (x.is_num() && y.is_num() && target->has_property("global_position"))

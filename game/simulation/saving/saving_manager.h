@@ -15,11 +15,12 @@
 #include <set>
 #include <vector>
 
+#include "engine/core/global_singleton.h"
 #include "engine/core/worker_pool.h"
 #include "engine/scene/coroutine.h"
 #include "engine/scene/node.h"
 
-class SavingManager : public Node {
+class SavingManager : public GlobalSingleton<SavingManager, Node> {
     OBJ_CLASS(SavingManager, Node)
 
 public:
@@ -33,7 +34,6 @@ public:
     ~SavingManager() override;
 
     // The live manager, or null.
-    static SavingManager* get();
 
     // The current slot: "1" to "3" or "tutorial".
     String save_slot = "1";
@@ -72,6 +72,9 @@ public:
 
     // The save records of the persist group in tree order, encoded as one blob.
     Bytes serialise() const;
+    // The save record of a persisting node: its own get_save_data when it has one, else its path
+    // under "self" and its saved properties. False when it gives none.
+    static bool save_record(Node* node, Dictionary& record);
     // Applies a self or proxy record to the running world now (spawn records need a frame and
     // are applied by the load only). False when the record was skipped.
     bool apply_record(const Dictionary& record);

@@ -4,26 +4,14 @@
 #include "engine/net/http_request.h"
 #include "game/simulation/services/logger.h"
 
-namespace {
-HttpUtils* g_instance = nullptr;
-}
-
-HttpUtils::HttpUtils() {
+HttpUtils::HttpUtils() : GlobalSingleton(this) {
     set_name("HttpUtils");
     set_process_mode(PROCESS_MODE_ALWAYS);
-    if (!g_instance) g_instance = this;
 }
-
-HttpUtils::~HttpUtils() {
-    if (g_instance == this) g_instance = nullptr;
-}
-
-HttpUtils* HttpUtils::get() { return g_instance; }
 
 void HttpUtils::load_database_from_remote(const String& path, const Callable& callable, const String& request_id) {
-    auto* request = new HttpRequest();
+    auto* request = create_child<HttpRequest>();
     request->timeout = timeout_sec;
-    add_child(request);
 
     const HttpRequest::Error err = request->request(path);
     if (err != HttpRequest::OK) {
@@ -38,12 +26,11 @@ void HttpUtils::load_database_from_remote(const String& path, const Callable& ca
     const WeakRef<HttpRequest> weak_request(request);
     request->connect("request_completed",
                      Callable(
-                         [self, weak_request, callable, request_id](const Array& args) -> Variant {
+                         [self, weak_request, callable, request_id](const Array& args) {
                              if (HttpUtils* utils = self.get())
                                  utils->on_request_completed(weak_request.get(), callable, request_id,
                                                              args.get(0).to_int(), args.get(1).to_int(),
                                                              args.get(3).as_bytes());
-                             return Variant();
                          },
                          this),
                      CONNECT_ONE_SHOT);

@@ -3,19 +3,18 @@
 // (result: bool, message: text, request_id: text) on the main thread.
 #pragma once
 
+#include "engine/core/global_singleton.h"
 #include "engine/scene/node.h"
 
 class HttpRequest;
 
-class HttpUtils : public Node {
+class HttpUtils : public GlobalSingleton<HttpUtils, Node> {
     OBJ_CLASS(HttpUtils, Node)
 
 public:
     HttpUtils();
-    ~HttpUtils() override;
 
     // The live singleton, or null.
-    static HttpUtils* get();
 
     // Seconds a fetch may take in all.
     double timeout_sec = 10.0;

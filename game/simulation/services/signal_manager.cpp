@@ -2,21 +2,10 @@
 
 #include "game/simulation/services/logger.h"
 
-namespace {
-SignalManager* g_instance = nullptr;
-}
-
-SignalManager::SignalManager() {
+SignalManager::SignalManager() : GlobalSingleton(this) {
     set_name("SignalManager");
     set_process_mode(PROCESS_MODE_ALWAYS);
-    if (!g_instance) g_instance = this;
 }
-
-SignalManager::~SignalManager() {
-    if (g_instance == this) g_instance = nullptr;
-}
-
-SignalManager* SignalManager::get() { return g_instance; }
 
 void SignalManager::send_changed_inventory_visibility() {
     Logger::info("[信号-发送]\t\t\t\t changed_inventory_visibility");

@@ -3,17 +3,16 @@
 // an info line before emitting, the rest are emitted straight on the bus by their emitters.
 #pragma once
 
+#include "engine/core/global_singleton.h"
 #include "engine/scene/node.h"
 
-class SignalManager : public Node {
+class SignalManager : public GlobalSingleton<SignalManager, Node> {
     OBJ_CLASS(SignalManager, Node)
 
 public:
     SignalManager();
-    ~SignalManager() override;
 
     // The live singleton, or null.
-    static SignalManager* get();
 
     // Signal names, for emitters and listeners that reach the bus directly.
     static constexpr const char* CHANGED_INVENTORY_VISIBILITY = "changed_inventory_visibility";

@@ -55,10 +55,7 @@ void StateMachine::_physics_process(double delta) {
 void StateMachine::bind_members(ClassBinder& b) {
     b.property("state", &StateMachine::state, PROPERTY_NONE);
     b.property("state_context", &StateMachine::state_context, PROPERTY_NONE);
-    b.property_fn(
-        "current_state", Variant::OBJECT,
-        [](const Object* o) { return Variant(static_cast<const StateMachine*>(o)->get_current_state()); },
-        nullptr);
+    b.property("current_state", &StateMachine::get_current_state);
     b.method("init", &StateMachine::init);
     b.method("validate_state_change", &StateMachine::validate_state_change);
     b.method("change_state", &StateMachine::change_state);

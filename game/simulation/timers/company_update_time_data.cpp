@@ -12,12 +12,9 @@ void CompanyUpdateTimeData::check_and_update() {
     enabled = false;
 }
 
-Dictionary CompanyUpdateTimeData::get_save_data() {
-    Dictionary d = base_save_data();
-    d["enabled"] = enabled;
-    return d;
+void CompanyUpdateTimeData::bind_members(ClassBinder& b) {
+    b.property("enabled", &UpdateTimeData::enabled, PROPERTY_SETTABLE | PROPERTY_SAVED);
+    b.signal("consume_time_event");
 }
-
-void CompanyUpdateTimeData::bind_members(ClassBinder& b) { b.signal("consume_time_event"); }
 
 REGISTER_CLASS(CompanyUpdateTimeData);

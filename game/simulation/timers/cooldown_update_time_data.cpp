@@ -17,22 +17,14 @@ void CooldownUpdateTimeData::check_and_update() {
     emit_signal("update_event");
 }
 
-Dictionary CooldownUpdateTimeData::get_save_data() {
-    Dictionary d = base_save_data();
-    d["enabled"] = enabled;
-    return d;
-}
-
 void CooldownUpdateTimeData::load_save_data(const Dictionary& data) {
-    for (const auto& [key, value] : data) {
-        if (!key.is_string() || key.as_string() == "self") continue;
-        const PropertyInfo* p = class_info().find_property(key.as_string());
-        if (p && p->stored()) set(key.as_string(), value);
-    }
+    static constexpr std::string_view ADDRESS[] = {"self"};
+    apply_settable(data, nullptr, ADDRESS);
     emit("on_load_time", enabled);
 }
 
 void CooldownUpdateTimeData::bind_members(ClassBinder& b) {
+    b.property("enabled", &UpdateTimeData::enabled, PROPERTY_SETTABLE | PROPERTY_SAVED);
     b.method("start_cool_down", &CooldownUpdateTimeData::start_cool_down);
     b.method("load_save_data", &CooldownUpdateTimeData::load_save_data);
     b.signal("on_load_time");

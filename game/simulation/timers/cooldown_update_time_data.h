@@ -10,7 +10,6 @@ class CooldownUpdateTimeData : public UpdateTimeData {
 public:
     void start_cool_down();
     void check_and_update() override;
-    Dictionary get_save_data() override;
     void load_save_data(const Dictionary& data);
 
     void _ready() override;

@@ -15,10 +15,8 @@ void DayPassUpdateTimeData::check_and_update() {
         menu->show_onetime_confirm_panel("DAY_PASS_REWARD_TEXT_1", nullptr, "", "");
 }
 
-Dictionary DayPassUpdateTimeData::get_save_data() {
-    Dictionary d = base_save_data();
-    d["enabled"] = enabled;
-    return d;
+void DayPassUpdateTimeData::bind_members(ClassBinder& b) {
+    b.property("enabled", &UpdateTimeData::enabled, PROPERTY_SETTABLE | PROPERTY_SAVED);
 }
 
 REGISTER_CLASS(DayPassUpdateTimeData);

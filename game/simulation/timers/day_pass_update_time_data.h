@@ -10,5 +10,6 @@ public:
     static constexpr int64_t REWARD_GOLD = 800;
 
     void check_and_update() override;
-    Dictionary get_save_data() override;
+
+    static void bind_members(ClassBinder& b);
 };

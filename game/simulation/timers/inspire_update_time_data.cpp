@@ -16,15 +16,9 @@ void InspireUpdateTimeData::check_and_update() {
     emit_signal("trigger_inspire");
 }
 
-Dictionary InspireUpdateTimeData::get_save_data() {
-    Dictionary d = base_save_data();
-    d["current_update_time"] = current_update_time;
-    return d;
-}
-
 void InspireUpdateTimeData::bind_members(ClassBinder& b) {
     b.property("cool_down_time", &InspireUpdateTimeData::cool_down_time);
-    b.property("current_update_time", &InspireUpdateTimeData::current_update_time);
+    b.property("current_update_time", &InspireUpdateTimeData::current_update_time, PROPERTY_SETTABLE | PROPERTY_SAVED);
     b.signal("trigger_inspire");
 }
 

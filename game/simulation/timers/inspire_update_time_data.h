@@ -15,6 +15,5 @@ public:
 
     void consume_time(double t) override;
     void check_and_update() override;
-    Dictionary get_save_data() override;
     static void bind_members(ClassBinder& b);
 };

@@ -13,6 +13,5 @@ public:
     double current_update_time = 0.0;
 
     void check_and_update() override;
-    Dictionary get_save_data() override;
     static void bind_members(ClassBinder& b);
 };

@@ -48,27 +48,16 @@ double UpdateTimeData::positive_fmod(double value, double divisor) {
     return r;
 }
 
-Dictionary UpdateTimeData::base_save_data() {
-    return Dictionary{{"self", get_path().str()}, {"current_time", current_time_}};
-}
-
-Dictionary UpdateTimeData::get_save_data() { return base_save_data(); }
-
 void UpdateTimeData::_ready() { add_to_group("persist"); }
 
 void UpdateTimeData::bind_members(ClassBinder& b) {
     b.property("update_time", &UpdateTimeData::update_time);
     b.property("enabled", &UpdateTimeData::enabled);
-    b.property_fn(
-        "current_time", Variant::FLOAT,
-        [](const Object* o) { return Variant(static_cast<const UpdateTimeData*>(o)->current_time_); },
-        [](Object* o, const Variant& v) { static_cast<UpdateTimeData*>(o)->set_current_time(v.to_float()); },
-        PROPERTY_STORED);
+    b.property("current_time", &UpdateTimeData::get_current_time, &UpdateTimeData::set_current_time, PROPERTY_SETTABLE | PROPERTY_SAVED);
     b.method("consume_time", &UpdateTimeData::consume_time);
     b.method("check_and_update", &UpdateTimeData::check_and_update);
     b.method("execute_update", &UpdateTimeData::execute_update);
     b.method("execute_immediately", &UpdateTimeData::execute_immediately);
-    b.method("get_save_data", &UpdateTimeData::get_save_data);
     b.signal("update_event");
     b.signal("update_time_ui");
 }

@@ -25,15 +25,12 @@ public:
     // Remainder of value by divisor with the sign of value; below 1 the divisor is added.
     static double positive_fmod(double value, double divisor);
 
-    virtual Dictionary get_save_data();
-
     void _ready() override;
     static void bind_members(ClassBinder& b);
 
 protected:
     // Whether the period is usable; a period of 0 or less never fires and warns once.
     bool period_valid();
-    Dictionary base_save_data();
 
     double current_time_ = 0.0;
     bool warned_bad_period_ = false;

@@ -23,38 +23,6 @@ String last_segment(const String& path) {
     return slash == String::npos ? path : path.substr(slash + 1);
 }
 
-// Values in the form the record loader reads back.
-Variant to_record_value(const Variant& v) {
-    switch (v.get_type()) {
-        case Variant::VECTOR2: return Array{v.as_vector2().x, v.as_vector2().y};
-        case Variant::VECTOR2I: return Array{v.as_vector2i().x, v.as_vector2i().y};
-        case Variant::RECT2: {
-            const Rect2 r = v.as_rect2();
-            return Array{r.position.x, r.position.y, r.size.x, r.size.y};
-        }
-        case Variant::COLOR: {
-            const Color c = v.as_color();
-            return Array{c.r, c.g, c.b, c.a};
-        }
-        case Variant::OBJECT: {
-            const auto* sub = dynamic_cast<const Resource*>(v.as_object());
-            if (!sub) return Variant();
-            if (!sub->get_path().empty()) return sub->get_path();
-            return FileUtils::record_to_dict(*sub);
-        }
-        case Variant::ARRAY: {
-            Array out;
-            for (const Variant& e : v.as_array()) out.push_back(to_record_value(e));
-            return out;
-        }
-        case Variant::DICTIONARY: {
-            Dictionary out;
-            for (const auto& [k, e] : v.as_dict()) out[k] = to_record_value(e);
-            return out;
-        }
-        default: return v;
-    }
-}
 }  // namespace
 
 String FileUtils::resolve_path(const String& path) {
@@ -85,14 +53,6 @@ Variant FileUtils::read_json(const String& path) {
     return data;
 }
 
-Dictionary FileUtils::record_to_dict(const Resource& data) {
-    Dictionary out;
-    out[ResourceLoader::CLASS_KEY] = data.get_class();
-    for (const PropertyInfo* p : data.get_property_list())
-        if (p->stored()) out[p->name] = to_record_value(data.get(p->name));
-    return out;
-}
-
 bool FileUtils::_save_to_resource(const Ref<Resource>& data, const String& path) {
     const String name = last_segment(path);
     const String file = ResourceLoader::record_file(path);
@@ -105,7 +65,7 @@ bool FileUtils::_save_to_resource(const Ref<Resource>& data, const String& path)
     else {
         const size_t slash = file.find_last_of('/');
         if (slash != String::npos) FileAccess::make_dirs(file.substr(0, slash));
-        ok = FileAccess::replace_atomically(file, JSON::stringify(record_to_dict(*data), "\t") + "\n", &error);
+        ok = FileAccess::replace_atomically(file, JSON::stringify(ResourceLoader::record_to_dict(*data), "\t") + "\n", &error);
     }
     if (ok)
         Logger::info(format("[%s] 保存成功: %s", name, path));

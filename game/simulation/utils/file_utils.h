@@ -23,9 +23,6 @@ public:
     // Writes a record to its file under the content root ("resource/x/y" -> content/resource/x/y.json)
     // with a crash-safe replace; logs "[<name>] 保存成功: <path>" or the failure. False on failure.
     static bool _save_to_resource(const Ref<Resource>& data, const String& path);
-    // A record as its file holds it: "type" and every stored property; sub-records with a path
-    // by path, others inline.
-    static Dictionary record_to_dict(const Resource& data);
     // Paths ("<folder>/<file>") of the text-form record files directly in a folder, in listing
     // order; empty when the folder cannot be opened.
     static std::vector<String> get_tres_files_in_folder(const String& path);

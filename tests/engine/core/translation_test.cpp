@@ -47,7 +47,6 @@ TEST_F(TranslationTest, LocaleChangeEmitsSignalOnce) {
     int calls = 0;
     Callable counter([&](const Array&) {
         ++calls;
-        return Variant();
     });
     ts_->connect("locale_changed", counter);
     ts_->set_locale("en");

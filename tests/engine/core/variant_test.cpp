@@ -94,7 +94,7 @@ TEST(Object, SignalsDropFreedTargetsAndOneShots) {
     auto* target = new Counter();
     source->connect("changed", Callable(target, "add"));
     int calls = 0;
-    source->connect("changed", Callable([&](const Array&) { ++calls; return Variant(); }),
+    source->connect("changed", Callable([&](const Array&) { ++calls; }),
                     Object::CONNECT_ONE_SHOT);
     source->emit("changed", 3);
     EXPECT_EQ(target->value, 3);

@@ -34,7 +34,6 @@ Outcome run(SceneTree& tree, HttpRequest* req, const String& url) {
         out.code = a.get(1).to_int();
         out.headers = a.get(2).as_array();
         out.body = a.get(3).as_bytes();
-        return Variant();
     }));
     EXPECT_EQ(req->request(url), HttpRequest::OK);
     EXPECT_EQ(req->request(url), HttpRequest::ERR_BUSY);

@@ -7,7 +7,7 @@
 namespace {
 
 Callable counter(int* n) {
-    return Callable([n](const Array&) { ++*n; return Variant(); }, nullptr);
+    return Callable([n](const Array&) { ++*n; }, nullptr);
 }
 
 }  // namespace

@@ -31,7 +31,6 @@ public:
             String sign = String(s).find("entered") != String::npos ? "+" : "-";
             area->connect(s, Callable([this, sign](const Array& args) {
                 lines.push_back(sign + static_cast<Node*>(args.get(0).as_object())->get_name());
-                return Variant();
             }));
         }
     }

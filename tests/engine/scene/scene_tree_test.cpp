@@ -178,7 +178,6 @@ TEST(SceneTree, DeferredCallsRunBeforeEndOfFrameFrees) {
                 log.push_back("deferred2");
                 // Queued while flushing: runs in the same flush, after the others.
                 a->call_deferred("mark", Array{"deferred3"});
-                return Variant();
             },
             nullptr));
     };

@@ -11,7 +11,6 @@ int connect_counter(Object* obj, int* count) {
     obj->connect("timeout", Callable(
                                 [count](const Array&) {
                                     ++*count;
-                                    return Variant();
                                 },
                                 nullptr));
     return 0;

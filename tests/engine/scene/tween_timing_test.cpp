@@ -12,7 +12,6 @@ Callable record(std::vector<String>* log, const String& text) {
     return Callable(
         [log, text](const Array&) {
             log->push_back(text);
-            return Variant();
         },
         nullptr);
 }
@@ -113,7 +112,7 @@ TEST(Tween, LoopsAndEasing) {
     Ref<Tween> t = create_tween(n);
     t->set_loops(3);
     t->tween_property(n, "position:x", 10.0, 0.1).as_relative();
-    t->connect("loop_finished", Callable([&loops](const Array&) { ++loops; return Variant(); }, nullptr));
+    t->connect("loop_finished", Callable([&loops](const Array&) { ++loops; }, nullptr));
     tree.step_frames(10, 0.1);
     EXPECT_NEAR(n->get_position().x, 30.0, 1e-9);
     EXPECT_EQ(loops, 2);  // the third end is "finished"
@@ -121,7 +120,7 @@ TEST(Tween, LoopsAndEasing) {
     // An endless loop that takes no time is stopped instead of hanging the frame.
     Ref<Tween> endless = create_tween(n);
     endless->set_loops(0);
-    endless->tween_callback(Callable([](const Array&) { return Variant(); }, nullptr));
+    endless->tween_callback(Callable([](const Array&) { }, nullptr));
     tree.step(0.1);
     EXPECT_FALSE(endless->is_valid());
 

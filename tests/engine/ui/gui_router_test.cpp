@@ -249,7 +249,6 @@ TEST_F(GuiRouting, AControlFreedByItsOwnHandlerIsForgottenSafely) {
     b->set_rect(Rect2(10, 10, 80, 30));
     b->connect("pressed", Callable([b](const Array&) {
         b->free();
-        return Variant();
     }));
     move({0, 0}, {20, 20});
     click({20, 20});

@@ -57,7 +57,6 @@ struct SignalProbe {
         o->connect(signal, Callable([this](const Array& a) {
                        ++count;
                        last = a;
-                       return Variant();
                    }));
     }
 };

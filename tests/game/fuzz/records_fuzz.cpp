@@ -28,13 +28,6 @@ const std::vector<String>& record_classes() {
     return classes;
 }
 
-Dictionary stored_properties(const Object& obj) {
-    Dictionary out;
-    for (const ClassInfo* info = &obj.class_info(); info; info = info->parent)
-        for (const PropertyInfo& p : info->properties)
-            if (p.stored() && p.getter && !out.has(p.name)) out[p.name] = p.getter(&obj);
-    return out;
-}
 
 }  // namespace
 
@@ -49,11 +42,11 @@ void records_fuzz_one(const uint8_t* data, size_t size) {
     Ref<Resource> first = make(cls);
     require(first.is_valid());
     ResourceLoader::apply_record(first.ptr(), parsed.as_dict(), "fuzz");
-    const Dictionary once = stored_properties(*first);
+    const Dictionary once = first->settable_properties();
     Ref<Resource> second = make(cls);
     // Named under the class key, so that a property called "type" is set as well.
     Dictionary record = once.duplicate();
     record[ResourceLoader::CLASS_KEY] = cls;
     ResourceLoader::apply_record(second.ptr(), record, "fuzz");
-    require(fuzz::same_value(Variant(stored_properties(*second)), Variant(once)));
+    require(fuzz::same_value(Variant(second->settable_properties()), Variant(once)));
 }

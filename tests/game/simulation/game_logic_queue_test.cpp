@@ -68,7 +68,6 @@ TEST_F(GameLogicTest, LongTickHandsOutTheCapButMovesTheClockAllTheWay) {
     double changed_to = -1;
     logic->connect("on_game_time_changed", Callable([&](const Array& a) {
                        changed_to = a.get(0).to_float();
-                       return Variant();
                    }));
     logic->advance(900000);
     double total = 0;
@@ -343,11 +342,9 @@ TEST_F(GameLogicTest, SavedQueueComesBackWithItsTimesContextsTagsAndSound) {
     double loaded = -1;
     logic->connect("on_game_time_changed", Callable([&](const Array&) {
                        restoring_seen = logic->is_restoring_save_time();
-                       return Variant();
                    }));
     logic->connect("on_load_last_update_time", Callable([&](const Array& a) {
                        loaded = a.get(0).to_float();
-                       return Variant();
                    }));
     logic->load_save_data(decoded.as_dict());
 

@@ -11,7 +11,7 @@
 #include "game/simulation/services/config_utils.h"
 #include "game/simulation/saving/save_file.h"
 
-Dictionary SavingTestCounter::get_save_data() {
+Dictionary SavingTestCounter::get_save_data() const {
     ++save_calls;
     return Dictionary{{"self", get_path()}, {"value", value},   {"label", label},
                       {"ratio", ratio},      {"padding", padding}, {"secret", secret},
@@ -32,7 +32,7 @@ void SavingTestPet::_ready() {
     hunger_at_ready = hunger;
 }
 
-Dictionary SavingTestPet::get_save_data() {
+Dictionary SavingTestPet::get_save_data() const {
     return Dictionary{{"parent", get_parent()->get_path()}, {"filename", get_scene_file_path()}, {"hunger", hunger}};
 }
 
@@ -41,7 +41,7 @@ void SavingTestPet::bind_members(ClassBinder& b) {
     b.method("get_save_data", &SavingTestPet::get_save_data);
 }
 
-Dictionary SavingTestRecorder::get_save_data() { return Dictionary{{"self", get_path()}, {"note", note}}; }
+Dictionary SavingTestRecorder::get_save_data() const { return Dictionary{{"self", get_path()}, {"note", note}}; }
 
 void SavingTestRecorder::load_save_data(const Dictionary& data) {
     load_frames.push_back(get_tree()->get_process_frames());
@@ -57,7 +57,7 @@ void SavingTestRecorder::bind_members(ClassBinder& b) {
 
 void SavingTestStats::bind_members(ClassBinder& b) { b.property("level", &SavingTestStats::level); }
 
-Dictionary SavingTestHolder::get_save_data() {
+Dictionary SavingTestHolder::get_save_data() const {
     return Dictionary{{"proxy", get_path()}, {"proxy_prop", "stats"}, {"level", stats->level}};
 }
 

@@ -23,7 +23,7 @@ public:
     int64_t secret = 0;  // reflected, not stored
     static inline std::atomic<int> save_calls{0};
 
-    Dictionary get_save_data();
+    Dictionary get_save_data() const;
     static void bind_members(ClassBinder& b);
 };
 
@@ -39,7 +39,7 @@ public:
     int64_t hunger_at_ready = -1;
 
     void _ready() override;
-    Dictionary get_save_data();
+    Dictionary get_save_data() const;
     static void bind_members(ClassBinder& b);
 };
 
@@ -53,7 +53,7 @@ public:
     bool save_on_load = false;
     std::vector<uint64_t> load_frames;
 
-    Dictionary get_save_data();
+    Dictionary get_save_data() const;
     void load_save_data(const Dictionary& data);
     static void bind_members(ClassBinder& b);
 };
@@ -74,7 +74,7 @@ public:
     Ref<SavingTestStats> stats = Ref<SavingTestStats>::make();
     String title = "holder";
 
-    Dictionary get_save_data();
+    Dictionary get_save_data() const;
     static void bind_members(ClassBinder& b);
 };
 

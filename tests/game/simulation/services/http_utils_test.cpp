@@ -29,7 +29,6 @@ protected:
             last_.result = a.get(0).to_bool();
             last_.message = a.get(1).to_string();
             last_.request_id = a.get(2).to_string();
-            return Variant();
         }));
         sink_ = add_print_sink([this](PrintChannel c, const String& t) {
             if (c == PrintChannel::ERROR) errors_.push_back(t);
@@ -45,7 +44,6 @@ protected:
         utils_->load_database_from_remote(url, Callable([this](const Array& a) {
             received_ = a.get(0);
             ++calls_;
-            return Variant();
         }), id);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!last_.seen && std::chrono::steady_clock::now() < deadline) {

@@ -20,17 +20,16 @@ public:
     String label;
     int64_t delay_ms = 0;
 
+    int64_t get_delay_ms() const { return delay_ms; }
+    void set_delay_ms(int64_t ms) {
+        delay_ms = ms;
+        g_loads.fetch_add(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
+    }
+
     static void bind_members(ClassBinder& b) {
         b.property("label", &CacheProbeRecord::label);
-        b.property_fn(
-            "delay_ms", Variant::INT, [](const Object* o) { return Variant(static_cast<const CacheProbeRecord*>(o)->delay_ms); },
-            [](Object* o, const Variant& v) {
-                auto* r = static_cast<CacheProbeRecord*>(o);
-                r->delay_ms = v.to_int();
-                g_loads.fetch_add(1);
-                std::this_thread::sleep_for(std::chrono::milliseconds(r->delay_ms));
-            },
-            PROPERTY_STORED);
+        b.property("delay_ms", &CacheProbeRecord::get_delay_ms, &CacheProbeRecord::set_delay_ms);
     }
 };
 REGISTER_CLASS(CacheProbeRecord);

@@ -52,7 +52,6 @@ TEST(SignalManager, SendersLogThenEmitTheirArguments) {
         const Callable listener([&](const Array& a) {
             heard.push_back(a);
             logged_before_emit = c.log.empty() || !lines.empty();
-            return Variant();
         });
         bus.connect(c.signal, listener);
         c.send(bus);

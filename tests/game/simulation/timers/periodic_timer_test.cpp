@@ -1,5 +1,6 @@
 #include "game/simulation/game_logic_world.h"
 
+#include "game/simulation/saving/saving_manager.h"
 #include "game/simulation/timers/autosave_update_time_data.h"
 #include "game/simulation/timers/company_update_time_data.h"
 #include "game/simulation/timers/cooldown_update_time_data.h"
@@ -38,7 +39,6 @@ protected:
         counters_.push_back(n);
         o->connect(signal, Callable([n](const Array&) {
                        ++*n;
-                       return Variant();
                    }));
         return int(counters_.size() - 1);
     }
@@ -53,7 +53,6 @@ TEST_F(PeriodicTest, OneWrapPerTickHoweverManyPeriodsItSpans) {
     int reported = -1;
     visits->connect("update_customer_visit", Callable([&](const Array& a) {
                         reported = int(a.get(0).to_int());
-                        return Variant();
                     }));
     logic->advance(180);  // 12 game hours inside one tick
     EXPECT_EQ(fired(ends), 1);
@@ -81,7 +80,6 @@ TEST_F(PeriodicTest, CooldownEndsBelowOneHour) {
     bool loaded = false;
     cd->connect("on_load_time", Callable([&](const Array& a) {
                     loaded = a.get(0).to_bool();
-                    return Variant();
                 }));
     cd->start_cool_down();
     EXPECT_TRUE(cd->enabled);
@@ -100,7 +98,9 @@ TEST_F(PeriodicTest, InspirationIgnoresLongTicksAndCountsWhileDisabled) {
     EXPECT_FALSE(insp->enabled);
     EXPECT_GE(insp->current_update_time, insp->cool_down_time);
     EXPECT_DOUBLE_EQ(insp->get_current_time(), insp->current_update_time);
-    EXPECT_EQ(insp->get_save_data().get("current_update_time"), Variant(insp->current_update_time));
+    Dictionary record;
+    ASSERT_TRUE(SavingManager::save_record(insp, record));
+    EXPECT_EQ(record.get("current_update_time"), Variant(insp->current_update_time));
 }
 
 TEST_F(PeriodicTest, ScratchBoothStandsUntilItsWindowCloses) {
@@ -127,7 +127,6 @@ TEST_F(PeriodicTest, CompanyCycleRunsOnceAndReportsTickLengths) {
     std::vector<double> lengths;
     company->connect("consume_time_event", Callable([&](const Array& a) {
                          lengths.push_back(a.get(0).to_float());
-                         return Variant();
                      }));
     logic->advance(30);
     logic->advance(30);
