@@ -42,16 +42,12 @@ String Category::to_string() const {
     return format("Category[%s: %s] with %d tab", id, display_name, int64_t(tabs.size()));
 }
 
+void Category::set_tabs(const Array& list) { tabs = record_array(list, get_path()); }
+
 void Category::bind_members(ClassBinder& b) {
     b.property("id", &Category::id);
     b.property("display_name", &Category::display_name);
     b.property("description", &Category::description);
-    b.property_fn(
-        "tabs", Variant::ARRAY, [](const Object* o) { return Variant(static_cast<const Category*>(o)->tabs); },
-        [](Object* o, const Variant& v) {
-            auto* self = static_cast<Category*>(o);
-            self->tabs = record_array(v, self->get_path());
-        },
-        PROPERTY_STORED);
+    b.property("tabs", &Category::get_tabs_list, &Category::set_tabs);
     b.method("to_string", &Category::to_string);
 }

@@ -14,6 +14,9 @@ public:
     String description;
     // Tab records, in display order.
     Array tabs;
+    const Array& get_tabs_list() const { return tabs; }
+    // Entries become Tab records (paths or inline records).
+    void set_tabs(const Array& list);
 
     std::vector<Ref<Tab>> get_tabs() const;
     // The tab of that id, or null.

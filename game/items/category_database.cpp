@@ -37,13 +37,9 @@ Ref<Tab> CategoryDatabase::get_tab(const String& category_id, const String& sub_
     return c ? c->get_tab(sub_category_id) : Ref<Tab>();
 }
 
+void CategoryDatabase::set_categories(const Array& list) { categories = record_array(list, get_path()); }
+
 void CategoryDatabase::bind_members(ClassBinder& b) {
     b.property("version", &CategoryDatabase::version);
-    b.property_fn(
-        "categories", Variant::ARRAY, [](const Object* o) { return Variant(static_cast<const CategoryDatabase*>(o)->categories); },
-        [](Object* o, const Variant& v) {
-            auto* self = static_cast<CategoryDatabase*>(o);
-            self->categories = record_array(v, self->get_path());
-        },
-        PROPERTY_STORED);
+    b.property("categories", &CategoryDatabase::get_categories, &CategoryDatabase::set_categories);
 }

@@ -14,6 +14,9 @@ public:
     String version = "1.0";
     // Category records, in display order.
     Array categories;
+    const Array& get_categories() const { return categories; }
+    // Entries become Category records (paths or inline records).
+    void set_categories(const Array& list);
 
     std::vector<Ref<Category>> get_all_categories() const;
     // Builds the index first when it is not built; null for an unknown id.

@@ -7,7 +7,6 @@
 REGISTER_CLASS(CategoryManager);
 
 namespace {
-CategoryManager* g_categories = nullptr;
 
 Array to_array(const std::vector<Ref<Tab>>& tabs) {
     Array out;
@@ -16,16 +15,9 @@ Array to_array(const std::vector<Ref<Tab>>& tabs) {
 }
 }  // namespace
 
-CategoryManager::CategoryManager() {
+CategoryManager::CategoryManager() : GlobalSingleton(this) {
     set_name("CategoryManager");
-    if (!g_categories) g_categories = this;
 }
-
-CategoryManager::~CategoryManager() {
-    if (g_categories == this) g_categories = nullptr;
-}
-
-CategoryManager* CategoryManager::get() { return g_categories; }
 
 void CategoryManager::_ready() { load_categories(); }
 

@@ -2,11 +2,12 @@
 // start-up from the category record or, without one, from its JSON seed. A global singleton.
 #pragma once
 
+#include "engine/core/global_singleton.h"
 #include "engine/scene/coroutine.h"
 #include "engine/scene/node.h"
 #include "game/items/category_database.h"
 
-class CategoryManager : public Node {
+class CategoryManager : public GlobalSingleton<CategoryManager, Node> {
     OBJ_CLASS(CategoryManager, Node)
 
 public:
@@ -14,8 +15,6 @@ public:
     static constexpr const char* DEFAULT_JSON_PATH = "resource/data/default_json/inventory_categories.json";
 
     CategoryManager();
-    ~CategoryManager() override;
-    static CategoryManager* get();
 
     bool is_loaded = false;
     Ref<CategoryDatabase> category_data;

@@ -63,15 +63,10 @@ Dictionary Item::to_dict() const {
 
 void Item::bind_members(ClassBinder& b) {
     b.property("id", &Item::id);
-    auto text = [&b](const char* name, String Item::*field, String (Item::*read)() const) {
-        b.property_fn(
-            name, Variant::STRING, [read](const Object* o) { return Variant((static_cast<const Item*>(o)->*read)()); },
-            [field](Object* o, const Variant& v) { static_cast<Item*>(o)->*field = v.to_string(); }, PROPERTY_STORED);
-    };
-    text("display_name", &Item::display_name_, &Item::display_name);
-    text("description", &Item::description_, &Item::description);
-    text("source_place", &Item::source_place_, &Item::source_place);
-    text("effect", &Item::effect_, &Item::effect);
+    b.property("display_name", &Item::display_name, &Item::set_display_name);
+    b.property("description", &Item::description, &Item::set_description);
+    b.property("source_place", &Item::source_place, &Item::set_source_place);
+    b.property("effect", &Item::effect, &Item::set_effect);
     b.property("sort_order", &Item::sort_order);
     b.property("icon", &Item::icon);
     b.property("image", &Item::image);

@@ -43,6 +43,8 @@ Dictionary ItemProperties::to_dict() const {
                       {"custom_data", custom_data.duplicate(true)}};
 }
 
+void ItemProperties::set_buffs(const Array& list) { buffs = record_array(list, get_path()); }
+
 void ItemProperties::bind_members(ClassBinder& b) {
     b.property("is_stackable", &ItemProperties::is_stackable);
     b.property("max_stack", &ItemProperties::max_stack);
@@ -53,26 +55,14 @@ void ItemProperties::bind_members(ClassBinder& b) {
     b.property("placeable", &ItemProperties::placeable);
     b.property("place_type", &ItemProperties::place_type);
     b.property("wearable", &ItemProperties::wearable);
-    b.property_fn(
-        "wear_slot", Variant::STRING,
-        [](const Object* o) { return Variant(static_cast<const ItemProperties*>(o)->wear_slot()); },
-        [](Object* o, const Variant& v) { static_cast<ItemProperties*>(o)->set_wear_slot(v.to_string()); },
-        PROPERTY_STORED);
-    b.property_fn(
-        "_wear_slot", Variant::STRING,
-        [](const Object* o) { return Variant(static_cast<const ItemProperties*>(o)->skin_part()); }, nullptr);
+    b.property("wear_slot", &ItemProperties::wear_slot, &ItemProperties::set_wear_slot);
+    b.property("_wear_slot", &ItemProperties::skin_part);
     b.property("wear_skin", &ItemProperties::wear_skin);
     b.property("rarity", &ItemProperties::rarity);
     b.property("expiration_days", &ItemProperties::expiration_days);
     b.property("created_at", &ItemProperties::created_at);
     b.property("custom_data", &ItemProperties::custom_data);
-    b.property_fn(
-        "buffs", Variant::ARRAY, [](const Object* o) { return Variant(static_cast<const ItemProperties*>(o)->buffs); },
-        [](Object* o, const Variant& v) {
-            auto* self = static_cast<ItemProperties*>(o);
-            self->buffs = record_array(v, self->get_path());
-        },
-        PROPERTY_STORED);
+    b.property("buffs", &ItemProperties::get_buffs, &ItemProperties::set_buffs);
     b.method("get_effective_sell_price", &ItemProperties::get_effective_sell_price);
     b.method("to_dict", &ItemProperties::to_dict);
 }

@@ -29,6 +29,9 @@ public:
     Dictionary custom_data;
     // BuffData records, by path or inline.
     Array buffs;
+    const Array& get_buffs() const { return buffs; }
+    // Entries become buff records (paths or inline records).
+    void set_buffs(const Array& list);
 
     // "HAIR", "HAT", "FACE", "CLOTH", "TROUSER" or "SHOE"; setting it also sets the skin part.
     const String& wear_slot() const { return wear_slot_; }

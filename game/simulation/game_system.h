@@ -28,7 +28,6 @@ public:
 
     GameSystem();
 
-    // The live registry, or null before it is created.
     // A global singleton by its autoload name (SavingManager, SoundManager, ...), or null.
     static Object* find_singleton(const String& name);
 

@@ -33,8 +33,6 @@ public:
     SavingManager();
     ~SavingManager() override;
 
-    // The live manager, or null.
-
     // The current slot: "1" to "3" or "tutorial".
     String save_slot = "1";
     // Selects JSON lines instead of length-framed binary records, for writing and reading.

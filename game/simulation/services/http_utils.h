@@ -14,8 +14,6 @@ class HttpUtils : public GlobalSingleton<HttpUtils, Node> {
 public:
     HttpUtils();
 
-    // The live singleton, or null.
-
     // Seconds a fetch may take in all.
     double timeout_sec = 10.0;
 

@@ -12,8 +12,6 @@ class SignalManager : public GlobalSingleton<SignalManager, Node> {
 public:
     SignalManager();
 
-    // The live singleton, or null.
-
     // Signal names, for emitters and listeners that reach the bus directly.
     static constexpr const char* CHANGED_INVENTORY_VISIBILITY = "changed_inventory_visibility";
     static constexpr const char* CHANGED_CATEGORY = "changed_category";          // category id

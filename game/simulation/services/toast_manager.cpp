@@ -11,23 +11,12 @@
 #include "game/simulation/services/logger.h"
 #include "game/simulation/services/toast_view.h"
 
-namespace {
-ToastManager* g_instance = nullptr;
-}
-
-ToastManager::ToastManager() {
+ToastManager::ToastManager() : GlobalSingleton(this) {
     set_name("ToastManager");
     // Toasts keep their pace while the game is paused.
     set_process_mode(PROCESS_MODE_ALWAYS);
-    if (!g_instance) g_instance = this;
     make_layer();
 }
-
-ToastManager::~ToastManager() {
-    if (g_instance == this) g_instance = nullptr;
-}
-
-ToastManager* ToastManager::get() { return g_instance; }
 
 const char* ToastManager::style_path(ToastType type) {
     switch (type) {

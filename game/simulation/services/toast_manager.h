@@ -8,6 +8,7 @@
 #include <deque>
 #include <vector>
 
+#include "engine/core/global_singleton.h"
 #include "engine/core/weak_ref.h"
 #include "engine/scene/node.h"
 #include "engine/ui/style_box.h"
@@ -16,7 +17,7 @@ class CanvasLayer;
 class Control;
 class ToastView;
 
-class ToastManager : public Node {
+class ToastManager : public GlobalSingleton<ToastManager, Node> {
     OBJ_CLASS(ToastManager, Node)
 
 public:
@@ -38,10 +39,7 @@ public:
     static constexpr int LAYER = 100;
 
     ToastManager();
-    ~ToastManager() override;
 
-    // The live singleton, or null.
-    static ToastManager* get();
     // The style record of a kind ("scene/ui/toast/toast_styles/info_toast", ...).
     static const char* style_path(ToastType type);
 

@@ -4,10 +4,7 @@
 
 REGISTER_CLASS(ZoomManager);
 
-ZoomManager* ZoomManager::get() {
-    SceneTree* tree = SceneTree::get_or_null();
-    return tree ? dynamic_cast<ZoomManager*>(tree->get_autoload("ZoomManager")) : nullptr;
-}
+ZoomManager::ZoomManager() : GlobalSingleton(this) {}
 
 void ZoomManager::set_main_cam(Camera2D* cam, double t) {
     main_cam = WeakRef<Camera2D>(cam);
@@ -24,10 +21,7 @@ void ZoomManager::_process(double) {
 }
 
 void ZoomManager::bind_members(ClassBinder& b) {
-    b.property_fn(
-        "main_cam", Variant::OBJECT,
-        [](const Object* o) { return Variant(static_cast<const Object*>(static_cast<const ZoomManager*>(o)->main_cam.get())); },
-        [](Object* o, const Variant& v) { static_cast<ZoomManager*>(o)->main_cam = WeakRef<Camera2D>(variant_as<Camera2D>(v)); });
+    b.property("main_cam", &ZoomManager::main_cam, PROPERTY_NONE);
     b.property("zoom_thres", &ZoomManager::zoom_thres, PROPERTY_NONE);
     b.method_v("set_main_cam", [](Object* o, const Array& args) {
         static_cast<ZoomManager*>(o)->set_main_cam(variant_as<Camera2D>(args.get(0)), args.size() > 1 ? args.get(1).to_float() : 0.7);

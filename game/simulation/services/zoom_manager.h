@@ -3,16 +3,16 @@
 // characters, pets and furniture follow it.
 #pragma once
 
+#include "engine/core/global_singleton.h"
 #include "engine/core/weak_ref.h"
 #include "engine/scene/camera_2d.h"
 #include "engine/scene/node.h"
 
-class ZoomManager : public Node {
+class ZoomManager : public GlobalSingleton<ZoomManager, Node> {
     OBJ_CLASS(ZoomManager, Node)
 
 public:
-    // The live global singleton, or null.
-    static ZoomManager* get();
+    ZoomManager();
 
     // The registered main camera; null until the touch camera starts.
     WeakRef<Camera2D> main_cam;

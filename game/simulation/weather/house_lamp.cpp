@@ -24,11 +24,7 @@ void HouseLamp::on_current_time_changed(double fraction) { energy = is_on_at(fra
 
 void HouseLamp::bind_members(ClassBinder& b) {
     b.property("max_energy", &HouseLamp::max_energy);
-    b.property_fn(
-        "turnoff_time", Variant::FLOAT, [](const Object* o) { return Variant(static_cast<const HouseLamp*>(o)->turnoff_time_); },
-        [](Object* o, const Variant& v) { static_cast<HouseLamp*>(o)->set_turnoff_time(v.to_float()); }, PROPERTY_STORED);
-    b.property_fn(
-        "turnon_time", Variant::FLOAT, [](const Object* o) { return Variant(static_cast<const HouseLamp*>(o)->turnon_time_); },
-        [](Object* o, const Variant& v) { static_cast<HouseLamp*>(o)->set_turnon_time(v.to_float()); }, PROPERTY_STORED);
+    b.property("turnoff_time", &HouseLamp::get_turnoff_time, &HouseLamp::set_turnoff_time);
+    b.property("turnon_time", &HouseLamp::get_turnon_time, &HouseLamp::set_turnon_time);
     b.method("on_current_time_changed", &HouseLamp::on_current_time_changed);
 }

@@ -23,11 +23,7 @@ void SunLightChange::apply() {
 }
 
 void SunLightChange::bind_members(ClassBinder& b) {
-    b.property_fn(
-        "sun_light_intense", Variant::FLOAT,
-        [](const Object* o) { return Variant(static_cast<const SunLightChange*>(o)->intense_); },
-        [](Object* o, const Variant& v) { static_cast<SunLightChange*>(o)->set_sun_light_intense(v.to_float()); },
-        PROPERTY_STORED);
+    b.property("sun_light_intense", &SunLightChange::get_sun_light_intense, &SunLightChange::set_sun_light_intense);
     b.property("night_tint", &SunLightChange::night_tint);
     b.property("day_tint", &SunLightChange::day_tint);
 }

@@ -27,10 +27,7 @@ void WeatherState::consume_time(double time) {
 }
 
 void WeatherState::bind_members(ClassBinder& b) {
-    b.property_fn(
-        "weather_scene", Variant::OBJECT,
-        [](const Object* o) { return Variant(static_cast<const Object*>(static_cast<const WeatherState*>(o)->weather_scene.get())); },
-        [](Object* o, const Variant& v) { static_cast<WeatherState*>(o)->weather_scene = WeakRef<Weather>(variant_as<Weather>(v)); });
+    b.property("weather_scene", &WeatherState::weather_scene, PROPERTY_NONE);
     b.property("weather_duration", &WeatherState::weather_duration);
     b.property("weather_chance", &WeatherState::weather_chance);
     b.property("current_duration", &WeatherState::current_duration, PROPERTY_NONE);

@@ -68,12 +68,7 @@ void WeatherSystem::update_weather() {
 }
 
 void WeatherSystem::bind_members(ClassBinder& b) {
-    b.property_fn(
-        "weather_state_machine", Variant::OBJECT,
-        [](const Object* o) {
-            return Variant(static_cast<const Object*>(static_cast<const WeatherSystem*>(o)->weather_state_machine.get()));
-        },
-        nullptr);
+    b.property("weather_state_machine", &WeatherSystem::weather_state_machine, PROPERTY_READ_ONLY);
     b.property("max_sun_scale", &WeatherSystem::max_sun_scale);
     b.property("current_time", &WeatherSystem::current_time, PROPERTY_NONE);
     b.property("max_time", &WeatherSystem::max_time);

@@ -51,19 +51,10 @@ void CameraGroup::set_outside_cam(const String& cam_name, bool focus_player) {
 }
 
 void CameraGroup::bind_members(ClassBinder& b) {
-    b.property_fn(
-        "home_camera", Variant::OBJECT,
-        [](const Object* o) { return Variant(static_cast<const Object*>(static_cast<const CameraGroup*>(o)->home_camera.get())); },
-        nullptr);
+    b.property("home_camera", &CameraGroup::home_camera, PROPERTY_READ_ONLY);
     b.property("cam_dict", &CameraGroup::cam_dict, PROPERTY_NONE);
-    b.property_fn(
-        "outside_camera", Variant::OBJECT,
-        [](const Object* o) { return Variant(static_cast<const Object*>(static_cast<const CameraGroup*>(o)->outside_camera.get())); },
-        nullptr);
-    b.property_fn(
-        "current_camera", Variant::OBJECT,
-        [](const Object* o) { return Variant(static_cast<const Object*>(static_cast<const CameraGroup*>(o)->get_current_camera())); },
-        [](Object* o, const Variant& v) { static_cast<CameraGroup*>(o)->set_current_camera(variant_as<Camera2D>(v)); });
+    b.property("outside_camera", &CameraGroup::outside_camera, PROPERTY_READ_ONLY);
+    b.property("current_camera", &CameraGroup::get_current_camera, &CameraGroup::set_current_camera, PROPERTY_NONE);
     b.method_v("switch_cam2", [](Object* o, const Array& args) {
         static_cast<CameraGroup*>(o)->switch_cam2(args.get(0).to_bool());
         return Variant();

@@ -31,11 +31,5 @@ Task HouseMarker::move_later() {
 }
 
 void HouseMarker::bind_members(ClassBinder& b) {
-    b.property_fn(
-        "target", Variant::INT, [](const Object* o) { return Variant(int64_t(static_cast<const HouseMarker*>(o)->target)); },
-        [](Object* o, const Variant& v) {
-            int64_t t = v.to_int();
-            if (t >= HOME_SPAWN && t <= NPC_SPAWN2) static_cast<HouseMarker*>(o)->target = Target(t);
-        },
-        PROPERTY_STORED);
+    b.property("target", &HouseMarker::get_target, &HouseMarker::set_target);
 }

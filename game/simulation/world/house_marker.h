@@ -16,6 +16,11 @@ public:
     explicit HouseMarker(Target t) : target(t) {}
 
     Target target = HOME_SPAWN;
+    Target get_target() const { return target; }
+    // A value outside the targets is ignored.
+    void set_target(Target t) {
+        if (t >= HOME_SPAWN && t <= NPC_SPAWN2) target = t;
+    }
 
     // The registered world node this marker moves, or null when it is not registered.
     Node2D* find_target() const;
