@@ -12,7 +12,6 @@ TEST(SdlLifecycle, BackgroundAndQuitEventsAnnounceThePause) {
     int paused = 0;
     tree.connect("application_paused", Callable([&](const Array&) {
                      ++paused;
-                     return Variant();
                  }, &tree));
     const struct {
         Uint32 type;

@@ -37,7 +37,6 @@ struct DamageNotices {
         saving->connect("slot_damaged", Callable(
                                             [this](const Array& args) {
                                                 seen.push_back(args);
-                                                return Variant();
                                             },
                                             saving));
     }
