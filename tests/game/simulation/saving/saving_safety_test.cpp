@@ -313,7 +313,7 @@ std::vector<String> unspawnable_persisting(const String& path) {
     for (Node* node : w.tree->get_nodes_in_group(SavingManager::PERSIST_GROUP)) {
         if (node != instance && !instance->is_ancestor_of(node)) continue;
         Dictionary record;
-        if (node->has_method("get_save_data")) record = node->call("get_save_data").as_dict();
+        SavingManager::save_record(node, record);
         if (record.has("self") || record.has("proxy")) continue;
         if (!SceneRegistry::is_spawnable(node->get_scene_file_path()))
             found.push_back(node->get_name() + " (" + node->get_scene_file_path() + ")");
