@@ -17,7 +17,6 @@
 
 namespace {
 
-
 void run_apply(const Ref<BuffData>& data, BuffSlot slot, BuffInfo* info) {
     if (data.is_null()) return;
     Ref<BaseBuffModule> m = data->module(slot);  // held: the module may replace the definition

@@ -17,12 +17,7 @@ String BuffInfo::get_id() const { return buff_data.is_valid() ? buff_data->id : 
 void BuffInfo::bind_members(ClassBinder& b) {
     b.property("buff_data", &BuffInfo::buff_data);
     b.property("creator", &BuffInfo::creator);
-    b.property_fn(
-        "target", Variant::OBJECT,
-        [](const Object* o) { return Variant(static_cast<const BuffInfo*>(o)->target.get()); },
-        [](Object* o, const Variant& v) {
-            static_cast<BuffInfo*>(o)->target = WeakRef<Object>(v.as_object());
-        });
+    b.property("target", &BuffInfo::target, PROPERTY_NONE);
     b.property("duration_timer", &BuffInfo::duration_timer);
     b.property("tick_timer", &BuffInfo::tick_timer);
     b.property("cur_stack", &BuffInfo::cur_stack);

@@ -22,7 +22,7 @@ Array plain_copy(const Array& list) {
 Dictionary module_values(const BaseBuffModule& module) {
     Dictionary values;
     for (const PropertyInfo* p : module.get_property_list()) {
-        if (!p->stored() || !p->getter) continue;
+        if (!p->settable() || !p->getter) continue;
         Variant v = p->getter(&module);
         if (v.is_array()) v = plain_copy(v.as_array());
         else if (v.is_dict()) v = v.as_dict().duplicate(true);
@@ -44,7 +44,7 @@ void restore_module_values(BuffData& copy, const Dictionary& custom) {
         for (const auto& [key, value] : values.as_dict()) {
             const String name = key.to_string();
             const PropertyInfo* p = m->class_info().find_property(name);
-            if (!p || !p->stored() || !p->setter || p->getter(m.ptr()).is_nil()) {
+            if (!p || !p->settable() || p->getter(m.ptr()).is_nil()) {
                 Logger::warn(format("BuffPersistence: 模块属性 %s 不存在，可能已被删除", name));
                 continue;
             }
