@@ -59,7 +59,6 @@ DialogueRuntime::DialogueRuntime() {
                         const InputEvent* e = GuiInputEvent::from(args.get(0));
                         if (e && e->is_mouse_button() && e->button_index == MOUSE_BUTTON_LEFT && e->pressed && choices_.empty())
                             advance();
-                        return Variant();
                     }, this));
 }
 
@@ -162,7 +161,7 @@ void DialogueRuntime::show_choices(std::vector<DialogueEvent> choices) {
         b->set_theme_type_variation(choice_variation);
         b->set_default_cursor_shape(CURSOR_POINTING_HAND);
         const int index = int(i);
-        b->connect("pressed", Callable([this, index](const Array&) { choose(index); return Variant(); }, this));
+        b->connect("pressed", Callable([this, index](const Array&) { choose(index); }, this));
         box->add_child(b);
     }
     if (Control* bubble = get_bubble()) {

@@ -82,7 +82,6 @@ void ToastDiagnostic::_ready() {
             ->connect("pressed", Callable(
                                      [this, name](const Array&) {
                                          on_pressed(name);
-                                         return Variant();
                                      },
                                      this));
     }
@@ -95,7 +94,6 @@ void ToastDiagnostic::_ready() {
     timer->connect("timeout", Callable(
                                   [this](const Array&) {
                                       refresh_status();
-                                      return Variant();
                                   },
                                   this));
     timer->start();

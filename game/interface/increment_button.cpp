@@ -28,10 +28,7 @@ void IncrementButton::increment() {
 }
 
 void IncrementButton::bind_members(ClassBinder& b) {
-    b.property_fn(
-        "increment_target", Variant::OBJECT,
-        [](const Object* o) { return Variant(static_cast<const Object*>(static_cast<const IncrementButton*>(o)->increment_target.get())); },
-        [](Object* o, const Variant& v) { static_cast<IncrementButton*>(o)->increment_target = WeakRef<LineEdit>(variant_as<LineEdit>(v)); });
+    b.property("increment_target", &IncrementButton::increment_target, PROPERTY_NONE);
     b.property("increment_amount", &IncrementButton::increment_amount);
     b.property("min_number", &IncrementButton::min_number);
     b.method("increment", &IncrementButton::increment);

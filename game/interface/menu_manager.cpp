@@ -363,7 +363,6 @@ void MenuManager::_handle_back_button_pressed() {
                                   [this_id = get_instance_id(), window](const Array&) {
                                       auto* self = dynamic_cast<MenuManager*>(ObjectDB::get_instance(this_id));
                                       if (self && self->quit_window_ == window) self->_on_quit_timeout();
-                                      return Variant();
                                   },
                                   this));
 }

@@ -123,7 +123,6 @@ Task RingMenu::expand_one_by_one() {
                 [buttons](const Array&) {
                     for (const auto& w : buttons)
                         if (BaseButton* x = w.get()) x->set_disabled(false);
-                    return Variant();
                 },
                 this));
         }

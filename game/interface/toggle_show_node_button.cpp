@@ -7,10 +7,7 @@ void ToggleShowNodeButton::on_toggled(bool on) {
 }
 
 void ToggleShowNodeButton::bind_members(ClassBinder& b) {
-    b.property_fn(
-        "control_node", Variant::OBJECT,
-        [](const Object* o) { return Variant(static_cast<const Object*>(static_cast<const ToggleShowNodeButton*>(o)->control_node.get())); },
-        [](Object* o, const Variant& v) { static_cast<ToggleShowNodeButton*>(o)->control_node = WeakRef<Control>(variant_as<Control>(v)); });
+    b.property("control_node", &ToggleShowNodeButton::control_node, PROPERTY_NONE);
     b.method("_on_toggled", &ToggleShowNodeButton::on_toggled);
 }
 

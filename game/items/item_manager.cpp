@@ -21,7 +21,6 @@ REGISTER_CLASS(ItemManager);
 
 namespace {
 
-ItemManager* g_items = nullptr;
 
 // Capacity of a stack of an item without a properties record when rotten stacks merge.
 constexpr int64_t UNBOUNDED_STACK = 999999;
@@ -70,16 +69,9 @@ const Dictionary& ItemManager::Achievement() {
 }
 
 ItemManager::ItemManager()
-    : item_db(Ref<ItemDB>::make()), _food_spoilage_service(Ref<FoodSpoilageService>::make()) {
+    : GlobalSingleton(this), item_db(Ref<ItemDB>::make()), _food_spoilage_service(Ref<FoodSpoilageService>::make()) {
     set_name("ItemManager");
-    if (!g_items) g_items = this;
 }
-
-ItemManager::~ItemManager() {
-    if (g_items == this) g_items = nullptr;
-}
-
-ItemManager* ItemManager::get() { return g_items; }
 
 void ItemManager::_ready() {
     connect("item_updated", Callable(this, "_on_item_updated"));
@@ -480,42 +472,36 @@ Dictionary ItemManager::get_save_data() const {
 void ItemManager::load_save_data(const Dictionary& data) {
     item_slots.clear();
     int64_t loaded = 0;
-    for (const auto& [k, v] : data) {
-        const String key = k.to_string();
-        if (key == "self") continue;
-        if (key != "items_data") {
-            // A save is outside input: only stored fields, with their declared type.
-            const PropertyInfo* p = class_info().find_property(key);
-            if (p && p->stored() && p->setter && (p->type == Variant::NIL || p->type == v.get_type()))
-                p->setter(this, v);
-            else
-                Logger::warn(format("[ItemManager] 存档字段 %s 不可加载，已跳过", key));
+    // A save is outside input: only settable fields, with their declared type.
+    static constexpr std::string_view OWN_KEYS[] = {"self", "items_data"};
+    const auto same_type = [](Variant::Type want, const Variant& v, Variant& out) {
+        if (want != Variant::NIL && want != v.get_type()) return false;
+        out = v;
+        return true;
+    };
+    for (const Object::SkippedKey& k : apply_settable(data, same_type, OWN_KEYS))
+        Logger::warn(format("[ItemManager] 存档字段 %s 不可加载，已跳过", k.name));
+    const Variant items = data.get("items_data", Array());
+    if (!items.is_array()) Logger::warn("[ItemManager] 存档的 items_data 不是列表，已跳过");
+    for (const Variant& entry : items.as_array()) {
+        if (!entry.is_dict()) {
+            Logger::warn("[ItemManager] 存档中的槽位不是字典，已跳过");
             continue;
         }
-        if (!v.is_array()) {
-            Logger::warn("[ItemManager] 存档的 items_data 不是列表，已跳过");
+        const Dictionary e = entry.as_dict();
+        Ref<ItemSlot> slot = Ref<ItemSlot>::make();
+        const Variant id = e.get("item_id", String()), qty = e.get("quantity", int64_t(0)),
+                      index = e.get("slot_index", int64_t(-1)), props = e.get("custom_properties", Dictionary());
+        if (!id.is_string() || !qty.is_num() || !index.is_num() || !props.is_dict()) {
+            Logger::warn(format("[ItemManager] 存档中的槽位字段类型不符，已跳过: %s", entry));
             continue;
         }
-        for (const Variant& entry : v.as_array()) {
-            if (!entry.is_dict()) {
-                Logger::warn("[ItemManager] 存档中的槽位不是字典，已跳过");
-                continue;
-            }
-            const Dictionary e = entry.as_dict();
-            Ref<ItemSlot> slot = Ref<ItemSlot>::make();
-            const Variant id = e.get("item_id", String()), qty = e.get("quantity", int64_t(0)),
-                          index = e.get("slot_index", int64_t(-1)), props = e.get("custom_properties", Dictionary());
-            if (!id.is_string() || !qty.is_num() || !index.is_num() || !props.is_dict()) {
-                Logger::warn(format("[ItemManager] 存档中的槽位字段类型不符，已跳过: %s", entry));
-                continue;
-            }
-            slot->item_id = id.as_string();
-            slot->quantity = qty.to_int();
-            slot->slot_index = index.to_int();
-            slot->custom_properties = props.as_dict();
-            item_slots.push_back(slot);
-            ++loaded;
-        }
+        slot->item_id = id.as_string();
+        slot->quantity = qty.to_int();
+        slot->slot_index = index.to_int();
+        slot->custom_properties = props.as_dict();
+        item_slots.push_back(slot);
+        ++loaded;
     }
     Logger::info(format("加载了 %d 条数据", loaded));
     merge_rotten_stacks();
@@ -625,9 +611,7 @@ bool ItemManager::merge_rotten_stacks() {
 
 void ItemManager::bind_members(ClassBinder& b) {
     b.signal("item_updated");
-    b.property_fn(
-        "item_slots", Variant::ARRAY, [](const Object* o) { return Variant(to_array(static_cast<const ItemManager*>(o)->item_slots)); },
-        nullptr);
+    b.property("item_slots", &ItemManager::get_all_item_slots);
     b.property("item_db", &ItemManager::item_db, PROPERTY_READ_ONLY);
     b.property("_food_spoilage_service", &ItemManager::_food_spoilage_service, PROPERTY_READ_ONLY);
     b.method("add_item", &ItemManager::add_item);

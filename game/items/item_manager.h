@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "engine/core/global_singleton.h"
 #include "engine/scene/coroutine.h"
 #include "engine/scene/node.h"
 #include "game/items/food_spoilage_service.h"
@@ -16,7 +17,7 @@
 
 class RoomBackgroundMap;
 
-class ItemManager : public Node {
+class ItemManager : public GlobalSingleton<ItemManager, Node> {
     OBJ_CLASS(ItemManager, Node)
 
 public:
@@ -32,8 +33,6 @@ public:
     static const Dictionary& Achievement();
 
     ItemManager();
-    ~ItemManager() override;
-    static ItemManager* get();
 
     // The inventory, live: each slot_index equals its position after every removal and merge.
     std::vector<Ref<ItemSlot>> item_slots;

@@ -75,20 +75,16 @@ void DifficultySystem::apply_entry(const String& name, const Dictionary& entry, 
     for (const Variant& p : paths) {
         Node* node = get_node_or_null(NodePath(p.to_string()));
         if (!node) continue;
-        const PropertyInfo* info = node->class_info().find_property(property);
-        if (!info || !info->stored() || !info->setter) {
-            Logger::warn(format("[DifficultySystem] %s: %s.%s is not a stored property, skipped", name,
-                                node->get_class(), property));
-            continue;
+        for (const Object::SkippedKey& k :
+             node->apply_settable(Dictionary{{property, entry.get("value", Variant())}}, number_for)) {
+            if (k.reason == Object::SkippedKey::WRONG_TYPE)
+                Logger::warn(format("[DifficultySystem] %s: %s.%s takes %s, not the value %s; skipped", name,
+                                    node->get_class(), property, Variant::type_name(k.property->type),
+                                    k.value.to_string()));
+            else
+                Logger::warn(format("[DifficultySystem] %s: %s.%s is not a stored property, skipped", name,
+                                    node->get_class(), property));
         }
-        Variant value;
-        if (!number_for(info->type, entry.get("value", Variant()), value)) {
-            Logger::warn(format("[DifficultySystem] %s: %s.%s takes %s, not the value %s; skipped", name,
-                                node->get_class(), property, Variant::type_name(info->type),
-                                entry.get("value", Variant()).to_string()));
-            continue;
-        }
-        info->setter(node, value);
     }
 }
 

@@ -24,7 +24,6 @@ void LanguageButton::_ready() {
     set_pivot_offset({get_size().x / 2, get_size().y});
     connect("resized", Callable([this](const Array&) {
                 set_pivot_offset({get_size().x / 2, get_size().y});
-                return Variant();
             }, this));
     set_button_group(shared_group());
     set_pressed_no_signal(TranslationServer::get()->get_locale() == language_code(language_region));

@@ -219,11 +219,11 @@ void MainMenu::_ready() {
         SaveSlotRow* row = get_slot_row(slot);
         if (!row) continue;
         const int64_t n = row->slot_number;
-        row->get_load_button()->connect("pressed", Callable([this, n](const Array&) { _on_load_button_pressed(n); return Variant(); }, this));
-        row->get_delete_button()->connect("pressed", Callable([this, n](const Array&) { _on_delete_button_pressed(n); return Variant(); }, this));
+        row->get_load_button()->connect("pressed", Callable([this, n](const Array&) { _on_load_button_pressed(n); }, this));
+        row->get_delete_button()->connect("pressed", Callable([this, n](const Array&) { _on_delete_button_pressed(n); }, this));
     }
     if (Control* panel = get_slot_panel()) {
-        panel->connect("gui_input", Callable([this](const Array& args) { on_slot_panel_input(args.get(0)); return Variant(); }, this));
+        panel->connect("gui_input", Callable([this](const Array& args) { on_slot_panel_input(args.get(0)); }, this));
         panel->hide();
     }
     if (ConfirmationModal* dialog = get_dialog()) dialog->hide();

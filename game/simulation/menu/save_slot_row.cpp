@@ -87,8 +87,8 @@ void SaveSlotRow::_ready() {
     for (Control* c : {static_cast<Control*>(this), static_cast<Control*>(get_load_button()),
                        static_cast<Control*>(get_delete_button())}) {
         if (!c) continue;
-        c->connect("mouse_entered", Callable([this](const Array&) { set_hovered(true); return Variant(); }, this));
-        c->connect("mouse_exited", Callable([this](const Array&) { set_hovered(false); return Variant(); }, this));
+        c->connect("mouse_entered", Callable([this](const Array&) { set_hovered(true); }, this));
+        c->connect("mouse_exited", Callable([this](const Array&) { set_hovered(false); }, this));
     }
 }
 

@@ -109,7 +109,6 @@ void ToastManager::display(const String& message, double duration, Position posi
     timer->connect("timeout", Callable(
                                   [this, id](const Array&) {
                                       on_toast_expired(id);
-                                      return Variant();
                                   },
                                   this),
                    CONNECT_ONE_SHOT);
@@ -171,7 +170,6 @@ void ToastManager::place_all(bool animate) {
                                        v->set_offset(SIDE_TOP, top);
                                        v->set_offset(SIDE_BOTTOM, top + h);
                                    }
-                                   return Variant();
                                }),
                                from, to, REPOSITION_ANIM_TIME)
                 .set_trans(Tween::TRANS_CUBIC)
@@ -195,7 +193,6 @@ void ToastManager::place_all(bool animate) {
         MessageQueue::push(Callable(
             [this](const Array&) {
                 place_measured();
-                return Variant();
             },
             this));
     }
@@ -240,7 +237,6 @@ void ToastManager::on_toast_expired(ObjectID view_id) {
     tween->tween_callback(Callable(
         [this, view_id](const Array&) {
             on_fade_out_finished(view_id);
-            return Variant();
         },
         this));
 }
@@ -260,14 +256,12 @@ void ToastManager::bind_members(ClassBinder& b) {
                                                   a.size() > 1 ? a.get(1).to_float() : DEFAULT_DURATION,
                                                   a.size() > 2 ? Position(a.get(2).to_int()) : BOTTOM,
                                                   a.size() > 3 ? ToastType(a.get(3).to_int()) : INFO);
-        return Variant();
     });
     auto kind = [&b](const char* name, void (ToastManager::*fn)(const String&, double, Position), Position def) {
         b.method_v(name, [fn, def](Object* o, const Array& a) {
             (static_cast<ToastManager*>(o)->*fn)(a.get(0).to_string(),
                                                  a.size() > 1 ? a.get(1).to_float() : DEFAULT_DURATION,
                                                  a.size() > 2 ? Position(a.get(2).to_int()) : def);
-            return Variant();
         });
     };
     kind("show_success", &ToastManager::show_success, BOTTOM);

@@ -18,10 +18,7 @@ void TouchTooltipData::bind_members(ClassBinder& b) {
     b.property("title", &TouchTooltipData::title, PROPERTY_NONE);
     b.property("body", &TouchTooltipData::body, PROPERTY_NONE);
     b.property("mode", &TouchTooltipData::mode, PROPERTY_NONE);
-    b.property_fn(
-        "target_node", Variant::OBJECT,
-        [](const Object* o) { return Variant(static_cast<const Object*>(static_cast<const TouchTooltipData*>(o)->target_node.get())); },
-        [](Object* o, const Variant& v) { static_cast<TouchTooltipData*>(o)->target_node = WeakRef<Control>(variant_as<Control>(v)); });
+    b.property("target_node", &TouchTooltipData::target_node, PROPERTY_NONE);
     b.property("preferred_width", &TouchTooltipData::preferred_width, PROPERTY_NONE);
     b.property("close_on_outside_tap", &TouchTooltipData::close_on_outside_tap, PROPERTY_NONE);
     b.property("auto_hide_delay", &TouchTooltipData::auto_hide_delay, PROPERTY_NONE);

@@ -97,7 +97,6 @@ void TouchTooltipManager::show(const Ref<TouchTooltipData>& d) {
     Ref<TouchTooltipData> shown = d;
     timer->connect("timeout", Callable([this, version, shown](const Array&) {
                        if (_show_version == version && _current_data == shown) hide();
-                       return Variant();
                    }, this));
 }
 

@@ -23,7 +23,7 @@ const Vector2 FIGURE_SCALE{1.8, 1.8};
 
 }  // namespace
 
-TransitionManager::TransitionManager() {
+TransitionManager::TransitionManager() : GlobalSingleton(this) {
     set_name("TransitionManager");
     set_layer(LAYER);
     set_process_mode(PROCESS_MODE_ALWAYS);
@@ -57,10 +57,6 @@ TransitionManager::TransitionManager() {
     progress->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     progress->hide();
     cover->add_child(progress);
-}
-
-TransitionManager* TransitionManager::get() {
-    return dynamic_cast<TransitionManager*>(GameSystem::find_singleton("TransitionManager"));
 }
 
 ColorRect* TransitionManager::get_cover() const { return get_node_as<ColorRect>("ColorRect"); }

@@ -8,6 +8,7 @@
 // loaded is reported (error line and an error notice) and the cover fades back over the old scene.
 #pragma once
 
+#include "engine/core/global_singleton.h"
 #include "engine/scene/canvas_layer.h"
 #include "engine/scene/coroutine.h"
 
@@ -15,7 +16,7 @@ class ColorRect;
 class Label;
 class SkeletonSprite;
 
-class TransitionManager : public CanvasLayer {
+class TransitionManager : public GlobalSingleton<TransitionManager, CanvasLayer> {
     OBJ_CLASS(TransitionManager, CanvasLayer)
 
 public:
@@ -28,9 +29,6 @@ public:
     static constexpr const char* LOAD_FAILED_KEY = "TRANSITION_LOAD_FAILED";
 
     TransitionManager();
-
-    // The live manager, or null.
-    static TransitionManager* get();
 
     // Fades in, loads scene_path in the background, swaps it in and fades out. The transition
     // runs as the manager's own task, so it finishes even when the awaiting caller's scene is

@@ -6,7 +6,7 @@
 TEST(BackRequest, TheBackKeyReachesTheTreeOncePerPress) {
     SceneTree tree;
     int requests = 0;
-    tree.connect("go_back_requested", Callable([&requests](const Array&) { ++requests; return Variant(); }, nullptr));
+    tree.connect("go_back_requested", Callable([&requests](const Array&) { ++requests; }, nullptr));
     InputRouter::dispatch(InputEvent::key(SDLK_AC_BACK, true));
     InputRouter::dispatch(InputEvent::key(SDLK_AC_BACK, true, 0, true));  // auto-repeat
     InputRouter::dispatch(InputEvent::key(SDLK_AC_BACK, false));

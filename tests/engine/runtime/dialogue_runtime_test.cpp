@@ -40,7 +40,7 @@ struct RuntimeWorld {
         tree.step(1.0 / 60.0);
         runtime = DialogueRuntime::load_default_layout(&tree);
         runtime->bind_character("me", speaker);
-        runtime->connect("timeline_ended", Callable([this](const Array&) { ++ended; return Variant(); }));
+        runtime->connect("timeline_ended", Callable([this](const Array&) { ++ended; }));
     }
     void step(double seconds) {
         for (int i = 0; i < int(seconds * 60 + 0.5); ++i) tree.step(1.0 / 60.0);

@@ -31,10 +31,9 @@ class Recorder : public Node {
 public:
     std::vector<String> calls;
     static void bind_members(ClassBinder& b) {
-        b.method_v("hit", [](Object* o, const Array&) { static_cast<Recorder*>(o)->calls.push_back("hit"); return Variant(); });
+        b.method_v("hit", [](Object* o, const Array&) { static_cast<Recorder*>(o)->calls.push_back("hit"); });
         b.method_v("changed", [](Object* o, const Array& a) {
             static_cast<Recorder*>(o)->calls.push_back("changed:" + a[0].to_string());
-            return Variant();
         });
     }
 };

@@ -25,13 +25,12 @@ public:
     std::vector<String> calls;
     std::vector<Array> args;
     static void bind_members(ClassBinder& b) {
-        b.method_v("yes", [](Object* o, const Array& a) { static_cast<CallProbe*>(o)->record("yes", a); return Variant(); });
-        b.method_v("no", [](Object* o, const Array& a) { static_cast<CallProbe*>(o)->record("no", a); return Variant(); });
+        b.method_v("yes", [](Object* o, const Array& a) { static_cast<CallProbe*>(o)->record("yes", a); });
+        b.method_v("no", [](Object* o, const Array& a) { static_cast<CallProbe*>(o)->record("no", a); });
         b.method_v("ask_again", [](Object* o, const Array& a) {
             auto* self = static_cast<CallProbe*>(o);
             self->record("ask_again", a);
             if (self->panel) self->panel->show_confirm("AGAIN", self, "yes", "no");
-            return Variant();
         });
     }
     void record(const String& name, const Array& a) {

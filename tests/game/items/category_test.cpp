@@ -19,7 +19,6 @@ TEST(CategoryManager, BuildsTheTreeFromTheSeedWithoutWritingContent) {
     int loaded = 0;
     manager.connect("categories_loaded", Callable([&](const Array&) {
                         ++loaded;
-                        return Variant();
                     }));
     manager.load_categories();
     EXPECT_TRUE(manager.is_loaded);
@@ -55,7 +54,6 @@ TEST(CategoryManager, PrefersTheRecordAndSurvivesAMissingSeed) {
         bool loaded = false;
         manager.connect("categories_loaded", Callable([&](const Array&) {
                             loaded = true;
-                            return Variant();
                         }));
         manager.load_categories();
         EXPECT_TRUE(loaded);

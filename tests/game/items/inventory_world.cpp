@@ -51,7 +51,6 @@ void InventoryWorld::SetUp() {
     ASSERT_TRUE(items);
     items->connect("item_updated", Callable([this](const Array&) {
                        ++updates_;
-                       return Variant();
                    }));
 
     world = new Node();

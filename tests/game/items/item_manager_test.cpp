@@ -104,7 +104,6 @@ TEST_F(InventoryWorld, AnnouncesEveryChangeOnceOrOncePerBatch) {
     int bus = 0;
     SignalManager::get()->connect(SignalManager::CHANGED_INVENTORY, Callable([&](const Array&) {
                                       ++bus;
-                                      return Variant();
                                   }));
     items->add_item("G1", 1);
     EXPECT_EQ(updates(), 1);
@@ -130,7 +129,6 @@ TEST_F(InventoryWorld, PurchasesPayAddAndAnnounce) {
     String task;
     SignalManager::get()->connect(SignalManager::TASK_TEXT_UPDATED, Callable([&](const Array& a) {
                                       task = a.get(0).to_string();
-                                      return Variant();
                                   }));
     ASSERT_TRUE(TranslationServer::get()->load_csv_text("key,zh,en\nITEM_BUY_NOT_ENOUGH_GOLD,金币不足，需要 %d 金币,Not enough gold: %d needed\n"));
     player->set_current_gold(15);

@@ -126,7 +126,6 @@ TEST_F(WeatherWorld, RainShowsExactlyInRainyAndStormyWeather) {
     std::vector<String> announced;
     system->connect("on_update_weather", Callable([&](const Array& a) {
         announced.push_back(a.get(0).as_string());
-        return Variant();
     }));
     g_draw = 3.5;
     double t = 0;

@@ -149,7 +149,6 @@ TEST_F(TouchCamera, RoomsShowAboveTheThreshold) {
     std::vector<bool> shown;
     ZoomManager::get()->connect("show_room", Callable([&](const Array& a) {
         shown.push_back(a.get(0).to_bool());
-        return Variant();
     }));
     EXPECT_EQ(ZoomManager::get()->main_cam.get(), cam);
     for (double z : {0.7, 0.71, 0.7, 2.0}) {
@@ -183,7 +182,6 @@ TEST_F(TouchCamera, GroupSwitchesBetweenHomeAndOutsideAndGlidesHome) {
     std::vector<bool> announced;
     group->connect("has_outside_cam", Callable([&](const Array& a) {
         announced.push_back(a.get(0).to_bool());
-        return Variant();
     }));
     Player* player = Player::create();
     player->set_position({123, 45});
