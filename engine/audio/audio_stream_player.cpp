@@ -6,25 +6,13 @@ AudioStreamPlayer::AudioStreamPlayer() = default;
 
 void AudioStreamPlayer::bind_members(ClassBinder& b) {
     using P = AudioStreamPlayer;
-    b.property_fn(
-        "stream", Variant::OBJECT, [](const Object* o) { return Variant(static_cast<const P*>(o)->get_stream()); },
-        [](Object* o, const Variant& v) { static_cast<P*>(o)->set_stream(Ref<AudioStream>(v)); }, PROPERTY_STORED);
-    b.property_fn(
-        "bus", Variant::STRING, [](const Object* o) { return Variant(static_cast<const P*>(o)->get_bus()); },
-        [](Object* o, const Variant& v) { static_cast<P*>(o)->set_bus(v.to_string()); }, PROPERTY_STORED);
-    b.property_fn(
-        "volume_db", Variant::FLOAT, [](const Object* o) { return Variant(static_cast<const P*>(o)->get_volume_db()); },
-        [](Object* o, const Variant& v) { static_cast<P*>(o)->set_volume_db(v.to_float()); }, PROPERTY_STORED);
-    b.property_fn(
-        "pitch_scale", Variant::FLOAT, [](const Object* o) { return Variant(static_cast<const P*>(o)->get_pitch_scale()); },
-        [](Object* o, const Variant& v) { static_cast<P*>(o)->set_pitch_scale(v.to_float()); }, PROPERTY_STORED);
-    b.property_fn(
-        "stream_paused", Variant::BOOL,
-        [](const Object* o) { return Variant(static_cast<const P*>(o)->get_stream_paused()); },
-        [](Object* o, const Variant& v) { static_cast<P*>(o)->set_stream_paused(v.to_bool()); });
+    b.property("stream", &P::get_stream, &P::set_stream);
+    b.property("bus", &P::get_bus, &P::set_bus);
+    b.property("volume_db", &P::get_volume_db, &P::set_volume_db);
+    b.property("pitch_scale", &P::get_pitch_scale, &P::set_pitch_scale);
+    b.property("stream_paused", &P::get_stream_paused, &P::set_stream_paused, PROPERTY_NONE);
     b.method_v("play", [](Object* o, const Array& a) {
         static_cast<P*>(o)->play(a.size() > 0 ? a.get(0).to_float() : 0.0);
-        return Variant();
     });
     b.method("stop", &P::stop);
     b.method("is_playing", &P::is_playing);

@@ -9,20 +9,7 @@
 #include "game/simulation/services/config_utils.h"
 #include "game/simulation/services/logger.h"
 
-namespace {
-SoundManager* g_instance = nullptr;
-}
-
-SoundManager::SoundManager() {
-    set_name("SoundManager");
-    if (!g_instance) g_instance = this;
-}
-
-SoundManager::~SoundManager() {
-    if (g_instance == this) g_instance = nullptr;
-}
-
-SoundManager* SoundManager::get() { return g_instance; }
+SoundManager::SoundManager() : GlobalSingleton(this) { set_name("SoundManager"); }
 
 const char* SoundManager::volume_key(Bus bus) {
     switch (bus) {
@@ -97,7 +84,6 @@ void SoundManager::fade(int index, double db, bool fade_out) {
                     p->stop();
                     p->set_stream(Ref<AudioStream>());
                 }
-                return Variant();
             },
             this));
     }
@@ -195,16 +181,13 @@ void SoundManager::bind_members(ClassBinder& b) {
     b.method("play_music", &SoundManager::play_music);
     b.method_v("stop_music", [](Object* o, const Array& a) {
         static_cast<SoundManager*>(o)->stop_music(a.size() > 0 ? a.get(0).to_bool() : true);
-        return Variant();
     });
     b.method_v("play_sfx", [](Object* o, const Array& a) {
         static_cast<SoundManager*>(o)->play_sfx(Ref<AudioStream>(a.get(0)), a.size() > 1 && a.get(1).to_bool());
-        return Variant();
     });
     b.method_v("set_volume", [](Object* o, const Array& a) {
         static_cast<SoundManager*>(o)->set_volume(Bus(a.get(0).to_int()), a.get(1).to_float(),
                                                   a.size() > 2 ? a.get(2).to_bool() : true);
-        return Variant();
     });
     b.method_v("get_volume", [](Object* o, const Array& a) {
         return Variant(static_cast<SoundManager*>(o)->get_volume(Bus(a.get(0).to_int()),

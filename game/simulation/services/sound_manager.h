@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/core/global_singleton.h"
 #include "engine/audio/audio_stream.h"
 #include "engine/core/weak_ref.h"
 #include "engine/scene/node.h"
@@ -14,7 +15,7 @@
 class AudioStreamPlayer;
 class AudioStreamPlayer2D;
 
-class SoundManager : public Node {
+class SoundManager : public GlobalSingleton<SoundManager, Node> {
     OBJ_CLASS(SoundManager, Node)
 
 public:
@@ -26,10 +27,6 @@ public:
     static constexpr double FADED_OUT_DB = -40.0;
 
     SoundManager();
-    ~SoundManager() override;
-
-    // The live singleton, or null.
-    static SoundManager* get();
 
     const int music_audio_player_count = 2;
     const int sfx_audio_player_count = 4;

@@ -11,13 +11,11 @@ void ButtonSFXComponent::_ready() {
     button->connect("mouse_entered", Callable(
                                          [this](const Array&) {
                                              if (SoundManager* sounds = SoundManager::get()) sounds->play_sfx(hover_sfx);
-                                             return Variant();
                                          },
                                          this));
     button->connect("pressed", Callable(
                                    [this](const Array&) {
                                        if (SoundManager* sounds = SoundManager::get()) sounds->play_sfx(click_sfx, true);
-                                       return Variant();
                                    },
                                    this));
 }

@@ -33,7 +33,6 @@ void InstallSound::connect_button(Node* node) {
     node->connect("pressed", Callable(
                                  [this](const Array&) {
                                      play_click_sfx();
-                                     return Variant();
                                  },
                                  this));
 }

@@ -27,14 +27,12 @@ void TimingSound::_ready() {
         logic->connect("on_game_time_changed", Callable(
                                                    [this](const Array& a) {
                                                        on_game_time_changed(a.get(0).to_float());
-                                                       return Variant();
                                                    },
                                                    this));
     if (Timer* timer = get_timer())
         timer->connect("timeout", Callable(
                                       [this](const Array&) {
                                           on_timer_timeout();
-                                          return Variant();
                                       },
                                       this));
 }
@@ -50,14 +48,8 @@ void TimingSound::on_timer_timeout() {
 }
 
 void TimingSound::bind_members(ClassBinder& b) {
-    b.property_fn(
-        "min_play_time", Variant::FLOAT, [](const Object* o) { return Variant(static_cast<const TimingSound*>(o)->min_play_time); },
-        [](Object* o, const Variant& v) { static_cast<TimingSound*>(o)->min_play_time = std::clamp(v.to_float(), 0.0, 1.0); },
-        PROPERTY_STORED);
-    b.property_fn(
-        "max_play_time", Variant::FLOAT, [](const Object* o) { return Variant(static_cast<const TimingSound*>(o)->max_play_time); },
-        [](Object* o, const Variant& v) { static_cast<TimingSound*>(o)->max_play_time = std::clamp(v.to_float(), 0.0, 1.0); },
-        PROPERTY_STORED);
+    b.property("min_play_time", &TimingSound::get_min_play_time, &TimingSound::set_min_play_time);
+    b.property("max_play_time", &TimingSound::get_max_play_time, &TimingSound::set_max_play_time);
     b.property("reverse_time", &TimingSound::reverse_time);
     b.property("can_play_sound", &TimingSound::can_play_sound, PROPERTY_NONE);
     b.method("on_game_time_changed", &TimingSound::on_game_time_changed);

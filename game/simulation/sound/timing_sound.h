@@ -4,6 +4,8 @@
 // Without a game logic when it becomes ready it never plays.
 #pragma once
 
+#include <algorithm>
+
 #include "game/simulation/sound/world_sound.h"
 
 class Timer;
@@ -19,6 +21,11 @@ public:
 
     double min_play_time = 0.1;
     double max_play_time = 0.4;
+    double get_min_play_time() const { return min_play_time; }
+    double get_max_play_time() const { return max_play_time; }
+    // Kept within a day: 0 to 1.
+    void set_min_play_time(double t) { min_play_time = std::clamp(t, 0.0, 1.0); }
+    void set_max_play_time(double t) { max_play_time = std::clamp(t, 0.0, 1.0); }
     bool reverse_time = false;
     bool can_play_sound = false;
 

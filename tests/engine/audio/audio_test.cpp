@@ -142,7 +142,6 @@ TEST_F(AudioTest, PlayersEndPauseAndLoopOnRealTime) {
     int finished = 0;
     once->connect("finished", Callable([&](const Array&) {
         ++finished;
-        return Variant();
     }));
     tree_.set_time_scale(4.0);  // sound follows real time, not the game's pace
     once->play();
