@@ -41,38 +41,28 @@ REGISTER_SCENE(ToastDiagnostic::DEMO_SCENE_PATH, false, [] { return make_demo();
 ToastDiagnostic::ToastDiagnostic() {
     set_name("ToastDiagnostic");
     set_anchors_and_offsets_preset(PRESET_FULL_RECT);
-    auto* backdrop = new ColorRect();
-    backdrop->set_name("Backdrop");
+    auto* backdrop = create_child<ColorRect>("Backdrop");
     backdrop->color = GameTheme::palette("background");
     backdrop->set_anchors_and_offsets_preset(PRESET_FULL_RECT);
     backdrop->set_mouse_filter(MOUSE_FILTER_IGNORE);
-    add_child(backdrop);
 
-    auto* box = new VBoxContainer();
-    box->set_name("VBoxContainer");
+    auto* box = create_child<VBoxContainer>("VBoxContainer");
     box->set_position(Vector2(24, 24));
     box->set_custom_minimum_size(Vector2(220, 0));
-    add_child(box);
     for (const auto& b : BUTTONS) add_button(b[0], b[1]);
-    auto* status = new Label();
-    status->set_name("StatusLabel");
+    auto* status = box->create_child<Label>("StatusLabel");
     status->set_auto_translate(false);
-    box->add_child(status);
     // Every button clicks.
-    auto* clicks = new InstallSound();
-    clicks->set_name("InstallSound");
+    auto* clicks = create_child<InstallSound>("InstallSound");
     clicks->click_sfx_res = CLICK_SOUND;
     clicks->parent_node_list = Array{NodePath("../VBoxContainer")};
-    add_child(clicks);
 }
 
 void ToastDiagnostic::add_button(const String& name, const String& text) {
     auto* box = get_node_as<Control>("VBoxContainer");
-    auto* button = new Button();
-    button->set_name(name);
+    auto* button = box->create_child<Button>(name);
     button->set_text(text);
     button->set_auto_translate(false);
-    box->add_child(button);
 }
 
 void ToastDiagnostic::_ready() {
@@ -87,10 +77,8 @@ void ToastDiagnostic::_ready() {
     }
     refresh_status();
 
-    auto* timer = new Timer();
-    timer->set_name("StatusTimer");
+    auto* timer = create_child<Timer>("StatusTimer");
     timer->set_wait_time(0.5);
-    add_child(timer);
     timer->connect("timeout", Callable(
                                   [this](const Array&) {
                                       refresh_status();

@@ -36,20 +36,16 @@ void SoundManager::_ready() {
 void SoundManager::make_players() {
     if (!music_player_pool.empty()) return;
     for (int i = 0; i < music_audio_player_count; ++i) {
-        auto* p = new AudioStreamPlayer();
-        p->set_name(format("MusicAudioStreamPlayer-%d", int64_t(i)));
+        auto* p = create_child<AudioStreamPlayer>(format("MusicAudioStreamPlayer-%d", int64_t(i)));
         p->set_bus("Music");
         // Music keeps playing while the game is paused.
         p->set_process_mode(PROCESS_MODE_ALWAYS);
-        add_child(p);
         music_player_pool.emplace_back(p);
     }
     fades_.assign(size_t(music_audio_player_count), MusicFade());
     for (int i = 0; i < sfx_audio_player_count; ++i) {
-        auto* p = new AudioStreamPlayer();
-        p->set_name(format("SFXAudioStreamPlayer-%d", int64_t(i)));
+        auto* p = create_child<AudioStreamPlayer>(format("SFXAudioStreamPlayer-%d", int64_t(i)));
         p->set_bus("SFX");
-        add_child(p);
         sfx_player_pool.emplace_back(p);
     }
 }

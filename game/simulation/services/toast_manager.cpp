@@ -29,15 +29,11 @@ const char* ToastManager::style_path(ToastType type) {
 }
 
 void ToastManager::make_layer() {
-    auto* layer = new CanvasLayer();
-    layer->set_name("ToastLayer");
+    auto* layer = create_child<CanvasLayer>("ToastLayer");
     layer->set_layer(LAYER);
-    auto* container = new Control();
-    container->set_name("ToastContainer");
+    auto* container = layer->create_child<Control>("ToastContainer");
     container->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
     container->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
-    layer->add_child(container);
-    add_child(layer);
     layer_ = WeakRef<CanvasLayer>(layer);
     container_ = WeakRef<Control>(container);
 }

@@ -16,17 +16,13 @@ ToastView::ToastView() {
     set_name("Toast");
     set_mouse_filter(MOUSE_FILTER_IGNORE);
     set_theme_type_variation(GameTheme::TOAST);
-    auto* label = new Label();
-    label->set_name("Label");
+    auto* label = create_child<Label>("Label");
     label->set_theme_type_variation(GameTheme::TOAST_TEXT);
     label->set_horizontal_alignment(HORIZONTAL_ALIGNMENT_CENTER);
     label->set_vertical_alignment(VERTICAL_ALIGNMENT_CENTER);
     label->set_autowrap_mode(Label::AUTOWRAP_WORD);
-    add_child(label);
-    auto* timer = new Timer();
-    timer->set_name("Timer");
+    auto* timer = create_child<Timer>("Timer");
     timer->set_one_shot(true);
-    add_child(timer);
 }
 
 Label* ToastView::get_label() const { return get_node_as<Label>("Label"); }

@@ -12,11 +12,9 @@ void InstallSound::_ready() {
         print_error(String("Assertion failed: ") + MISSING_PATH_MESSAGE);
 #endif
     }
-    auto* player = new AudioStreamPlayer();
-    player->set_name("ClickSFXPlayer");
+    auto* player = create_child<AudioStreamPlayer>("ClickSFXPlayer");
     player->set_bus("SFX");
     if (!click_sfx_res.empty()) player->set_stream(ResourceLoader::load_as<AudioStream>(click_sfx_res));
-    add_child(player);
     install_button_sfx();
 }
 

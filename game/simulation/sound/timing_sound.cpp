@@ -10,12 +10,10 @@
 REGISTER_CLASS(TimingSound);
 
 TimingSound::TimingSound() {
-    auto* timer = new Timer();
-    timer->set_name("Timer");
+    auto* timer = create_child<Timer>("Timer");
     timer->set_unique_name_in_owner(true);
     timer->set_wait_time(TIMER_PERIOD);
     timer->set_autostart(true);
-    add_child(timer);
 }
 
 Timer* TimingSound::get_timer() const { return get_node_as<Timer>("Timer"); }
