@@ -8,15 +8,12 @@ REGISTER_CLASS(PointLight2D);
 void PointLight2D::_draw(Renderer& r) {
     if (!enabled || energy <= 0.0 || radius <= 0.0) return;
     // Rings from the outside in, each faint: together they fall off softly towards the edge.
-    constexpr int RINGS = 8;
+    constexpr int RINGS = 16;
     double reach = radius * std::min(1.5, 0.6 + 0.4 * energy);
     double strength = std::min(1.0, energy);
-    for (int i = 0; i < RINGS; ++i) {
-        double t = double(i) / RINGS;
-        Color c = color;
-        c.a = color.a * strength * 0.09 * (0.5 + t);
-        r.draw_circle(Vector2(), reach * (1.0 - t * 0.85), c);
-    }
+    Color c = color;
+    c.a = color.a * strength * 0.035;
+    for (int i = 0; i < RINGS; ++i) r.draw_circle(Vector2(), reach * (1.0 - 0.9 * double(i) / RINGS), c);
 }
 
 void PointLight2D::bind_members(ClassBinder& b) {

@@ -13,7 +13,8 @@ REGISTER_CLASS(MainWorldRoot);
 REGISTER_CLASS(TutorialWorldRoot);
 
 void WorldRoot::add_common_children() {
-    for (const char* scene : {WORLD_CONTENT_SCENE, GAME_LOGIC_SCENE, DIALOG_MANAGER_SCENE, PAUSE_MENU_SCENE})
+    // Game logic first: world nodes that follow the clock find it registered when they start.
+    for (const char* scene : {GAME_LOGIC_SCENE, WORLD_CONTENT_SCENE, DIALOG_MANAGER_SCENE, PAUSE_MENU_SCENE})
         if (SceneRegistry::exists(scene))
             if (Node* n = SceneRegistry::instantiate(scene)) add_child(n);
 }

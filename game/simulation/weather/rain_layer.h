@@ -11,10 +11,13 @@ public:
     Array rain_weather{"rainy", "stormy"};
     // Where the rain falls, in local coordinates.
     Rect2 area{-1200, -800, 2400, 1500};
-    int drops = 260;
-    Color color{0.75, 0.82, 0.95, 0.55};
+    int drops = 420;
+    Color color{0.58, 0.66, 0.82, 0.8};
+    // Rectangles (local coordinates) kept dry while room interiors show: the houses.
+    Array shelters;
 
     void on_update_weather(const String& weather_name);
+    void zoom_show(bool rooms_shown) { rooms_shown_ = rooms_shown; }
 
     void _ready() override;
     void _process(double delta) override;
@@ -24,5 +27,7 @@ public:
 
 private:
     Task connect_later();
+    bool sheltered(Vector2 p) const;
     double time_ = 0.0;
+    bool rooms_shown_ = false;
 };

@@ -18,8 +18,9 @@ void SunLightChange::set_sun_light_intense(double v) {
 
 void SunLightChange::apply() {
     if (PointLight2D* light = sun_light.get()) light->energy = intense_;
-    // The square root keeps mornings and evenings bright; only the hours near midnight are dark.
-    if (CanvasModulate* tint = daylight.get()) tint->set_color(night_tint.lerp(day_tint, std::sqrt(intense_)));
+    // Mornings and evenings stay bright; the world turns dark from about 21:00 to 03:00.
+    double day = std::clamp((intense_ - 0.2) / 0.6, 0.0, 1.0);
+    if (CanvasModulate* tint = daylight.get()) tint->set_color(night_tint.lerp(day_tint, day * day * (3 - 2 * day)));
 }
 
 void SunLightChange::bind_members(ClassBinder& b) {

@@ -22,7 +22,9 @@ Task CameraGroup::announce_later() {
 
 void CameraGroup::set_current_camera(Camera2D* cam) {
     current_camera_ = WeakRef<Camera2D>(cam);
-    if (cam) cam->make_current();
+    if (!cam) return;
+    cam->set_enabled(true);  // cameras waiting for their turn are kept disabled
+    cam->make_current();
 }
 
 void CameraGroup::switch_cam2(bool focus_player) {

@@ -1,0 +1,415 @@
+#include "game/simulation/world/world_scene.h"
+
+#include <cmath>
+
+#include "engine/scene/animation_player.h"
+#include "engine/scene/canvas_layer.h"
+#include "engine/scene/collision_shape_2d.h"
+#include "engine/scene/scene_registry.h"
+#include "engine/scene/sprite_2d.h"
+#include "game/simulation/weather/house_lamp.h"
+#include "game/simulation/weather/moon_sun.h"
+#include "game/simulation/weather/rain_layer.h"
+#include "game/simulation/weather/weather_scene.h"
+#include "game/simulation/weather/weather_system.h"
+#include "game/simulation/world/camera_group.h"
+#include "game/simulation/world/house_marker.h"
+#include "game/simulation/world/house_root.h"
+#include "game/simulation/world/in_room_area.h"
+#include "game/simulation/world/npc_spawner.h"
+#include "game/simulation/world/outside_view.h"
+#include "game/simulation/world/room.h"
+#include "game/simulation/world/scaled_ow_scene.h"
+#include "game/simulation/world/scenery.h"
+#include "game/simulation/world/sky_backdrop.h"
+#include "game/simulation/world/stair_area.h"
+#include "game/simulation/world/touch_camera_controller.h"
+#include "game/simulation/world/wander_region.h"
+#include "game/simulation/world/world_node.h"
+
+namespace {
+
+// The world's layout, in world units (y grows downwards). The street runs along y 300.
+constexpr double GROUND = 300.0;
+const Rect2 PAN_REGION(-1100, -700, 2200, 1320);
+// Draw order inside the world.
+constexpr int Z_HILLS = -20, Z_HOUSE = 0, Z_ROOMS = 5, Z_LAMPS = 8, Z_STREET = 10, Z_CHARACTERS = 20,
+              Z_EFFECTS = 30, Z_RAIN = 50;
+// Where the outside scenes are shown, far from the house.
+const Vector2 OUTSIDE_PLACE(6000, 0);
+
+template <typename T>
+T* named(Node* parent, const String& name, Vector2 pos = {}) {
+    T* n = new T();
+    n->set_name(name);
+    if constexpr (std::is_base_of_v<Node2D, T>) n->set_position(pos);
+    parent->add_child(n);
+    return n;
+}
+
+// A node the world's code finds by its unique name.
+template <typename T>
+T* unique(Node* parent, const String& name, Vector2 pos = {}) {
+    T* n = named<T>(parent, name, pos);
+    n->set_unique_name_in_owner(true);
+    return n;
+}
+
+// A glyph picture (content/art/glyphs.csv) centred at pos.
+Sprite2D* glyph(Node* parent, const String& name, Vector2 pos, double scale = 1.0) {
+    auto* s = named<Sprite2D>(parent, name, pos);
+    s->set_texture_path("resource/world/glyph/" + name);
+    s->set_scale({scale, scale});
+    return s;
+}
+
+template <typename A>
+A* area(Node* parent, const String& name, const Rect2& r) {
+    A* a = named<A>(parent, name, r.center());
+    a->add_child(new CollisionShape2D(Ref<Shape2D>(new RectangleShape2D(r.size))));
+    return a;
+}
+
+WanderRegion* wander(Node* parent, const String& name, const Rect2& r) {
+    auto* w = named<WanderRegion>(parent, name);
+    Vector2 a = r.position, b = r.end();
+    w->set_outline({a, {b.x, a.y}, b, {a.x, b.y}});
+    return w;
+}
+
+HouseLamp* lamp(Node* parent, const String& name, Vector2 pos, double radius, Color color = Color(1.0, 0.82, 0.5, 1.0)) {
+    auto* l = named<HouseLamp>(parent, name, pos);
+    l->radius = radius;
+    l->color = color;
+    l->set_z_index(Z_LAMPS);
+    return l;
+}
+
+// A window with a frame, panes and a sill.
+void window(Scenery& s, const Rect2& r, const Color& glass) {
+    s.rect(r.grow(6), hex("#fff7ea")).rect(r, glass);
+    s.line({r.center().x, r.position.y}, {r.center().x, r.end().y}, hex("#fff7ea"), 5);
+    s.line({r.position.x, r.center().y}, {r.end().x, r.center().y}, hex("#fff7ea"), 5);
+    s.rect(Rect2(r.position.x - 12, r.end().y + 4, r.size.x + 24, 9), hex("#e6cfae"));
+}
+
+void tree_at(Scenery& s, Vector2 base, double k, const Color& leaves) {
+    s.rect(Rect2(base.x - 10 * k, base.y - 90 * k, 20 * k, 90 * k), hex("#8a5a3b"));
+    s.circle(base + Vector2(0, -150) * k, 62 * k, leaves);
+    s.circle(base + Vector2(-45, -110) * k, 48 * k, leaves);
+    s.circle(base + Vector2(45, -112) * k, 50 * k, leaves);
+    s.circle(base + Vector2(-15, -185) * k, 40 * k, leaves.lerp(Color(1, 1, 1, 1), 0.12));
+}
+
+// ---- background: sky, sun and moon, hills --------------------------------------------------
+
+void add_moon_and_sun(Node* parent) {
+    auto* moon_sun = named<MoonSun>(parent, "MoonSun");
+    auto* sun = named<Scenery>(moon_sun, "Sun");
+    sun->circle({}, 92, Color(1.0, 0.9, 0.55, 0.18)).circle({}, 70, Color(1.0, 0.86, 0.45, 0.3)).circle({}, 48, hex("#ffd76a"));
+    auto* moon = named<Scenery>(moon_sun, "Moon");
+    moon->circle({}, 70, Color(0.95, 0.95, 1.0, 0.12)).circle({}, 40, hex("#f4f1de"));
+    moon->circle({-12, -8}, 8, hex("#e2ddc4")).circle({14, 10}, 6, hex("#e2ddc4")).circle({4, -18}, 4, hex("#e2ddc4"));
+
+    // One day of 360 clock units: the sun rises on the left at 06:00, stands highest at noon and
+    // sets on the right at 18:00; the moon keeps to the other side of the sky.
+    Ref<Animation> day(new Animation());
+    day->set_length(WeatherSystem::DAY);
+    day->set_loop_mode(Animation::LOOP_LINEAR);
+    int sun_track = day->add_track(Animation::TYPE_VALUE, NodePath("Sun:position"));
+    int moon_track = day->add_track(Animation::TYPE_VALUE, NodePath("Moon:position"));
+    // At noon the sun stands to the right of the roof's ridge.
+    const Vector2 centre(380, GROUND - 60);
+    const double rx = 1150, ry = 740;
+    for (int i = 0; i <= 24; ++i) {
+        double t = i * WeatherSystem::DAY / 24;
+        double angle = (t - 90) / 180 * M_PI;  // 0 at sunrise, pi at sunset
+        day->track_insert_key(sun_track, t, centre + Vector2(-std::cos(angle) * rx, -std::sin(angle) * ry));
+        // The moon's arc is mirrored, so that it stands left of the ridge at midnight.
+        day->track_insert_key(moon_track, t, Vector2(-centre.x, centre.y) + Vector2(std::cos(angle) * rx, std::sin(angle) * ry));
+    }
+    auto* player = unique<AnimationPlayer>(moon_sun, "moon_sun_ani");
+    player->add_animation(MoonSun::ANIMATION, day);
+    player->set_autoplay(MoonSun::ANIMATION);
+}
+
+Node* build_background() {
+    auto* root = new Node2D();
+    root->set_name("BK_Rent_house03");
+    // The sky is not tinted by the daylight: it carries its own colours of the day.
+    auto* sky_layer = named<CanvasLayer>(root, "SkyLayer");
+    sky_layer->set_layer(-1);
+    sky_layer->set_follow_viewport(true);
+    auto* sky = named<SkyBackdrop>(sky_layer, "Sky");
+    sky->area = Rect2(PAN_REGION.position.x - 300, PAN_REGION.position.y - 300, PAN_REGION.size.x + 600, PAN_REGION.size.y + 300);
+    add_moon_and_sun(sky_layer);
+
+    auto* hills = named<Scenery>(root, "Hills");
+    hills->set_z_index(Z_HILLS);
+    hills->poly({{-1500, GROUND}, {-1500, 40}, {-1100, -40}, {-700, 30}, {-300, -10}, {0, 60}, {-200, GROUND}}, hex("#a9cf9a"));
+    hills->poly({{-200, GROUND}, {100, 20}, {500, -60}, {900, 10}, {1500, -30}, {1500, GROUND}}, hex("#9cc68e"));
+    hills->rect(Rect2(-1500, 150, 3000, GROUND - 150), hex("#b7d9a5"));
+    for (double x : {-1000.0, -820.0, 760.0, 960.0, 1120.0}) tree_at(*hills, {x, 190}, 0.55, hex("#7fb27a"));
+    return root;
+}
+
+// ---- the house ------------------------------------------------------------------------------
+
+struct RoomSpec {
+    const char* name;
+    Rect2 box;
+    const char* wall;
+    const char* floor;
+};
+
+// Ground floor: living room and kitchen; upper floor: bedroom and bathroom.
+const RoomSpec ROOMS[] = {
+    {"LivingRoom", Rect2(-440, 20, 500, 280), "#f6e3c6", "#c99a6b"},
+    {"Kitchen", Rect2(60, 20, 380, 280), "#e3efd6", "#d8c3a5"},
+    {"Bedroom", Rect2(-440, -280, 540, 280), "#ead9ef", "#b98b63"},
+    {"Bathroom", Rect2(100, -280, 340, 280), "#d7ecf3", "#e9eef0"},
+};
+
+void furnish(const String& room, Scenery& s, Node* parent, const Rect2& b) {
+    const double floor = b.end().y - 24;
+    if (room == "LivingRoom") {
+        window(s, Rect2(b.position.x + 40, b.position.y + 50, 110, 90), hex("#cde8f5"));
+        s.rect(Rect2(b.position.x + 140, floor - 2, 280, 10), hex("#e07a5f", 0.85));  // rug
+        s.rect(Rect2(b.position.x + 170, floor - 96, 220, 40), hex("#8fbab4"));        // sofa
+        s.rect(Rect2(b.position.x + 180, floor - 60, 200, 48), hex("#7aa6a1"));
+        s.rect(Rect2(b.position.x + 162, floor - 74, 26, 62), hex("#6d9792")).rect(Rect2(b.position.x + 372, floor - 74, 26, 62), hex("#6d9792"));
+        s.rect(Rect2(b.position.x + 170, floor - 12, 10, 12), hex("#5b4636")).rect(Rect2(b.position.x + 380, floor - 12, 10, 12), hex("#5b4636"));
+        s.rect(Rect2(b.position.x + 212, floor - 86, 40, 30), hex("#f2cc8f")).rect(Rect2(b.position.x + 308, floor - 86, 40, 30), hex("#f6bd60"));
+        s.rect(Rect2(b.position.x + 420, floor - 60, 60, 60), hex("#a47551"));  // cabinet
+        glyph(parent, "tv", {b.position.x + 450, floor - 92}, 0.9);
+        glyph(parent, "plant", {b.position.x + 30, floor - 30}, 0.9);
+        glyph(parent, "frame", {b.position.x + 280, b.position.y + 70}, 0.8);
+    } else if (room == "Kitchen") {
+        s.rect(Rect2(b.position.x + 150, b.position.y + 40, 200, 70), hex("#fffaf0"));  // upper cupboards
+        s.frame(Rect2(b.position.x + 150, b.position.y + 40, 100, 70), hex("#c9b79c"), 2).frame(Rect2(b.position.x + 250, b.position.y + 40, 100, 70), hex("#c9b79c"), 2);
+        s.rect(Rect2(b.position.x + 150, floor - 90, 200, 90), hex("#f4efe6"));  // counter
+        s.rect(Rect2(b.position.x + 144, floor - 100, 212, 12), hex("#b08968"));
+        s.rect(Rect2(b.position.x + 290, floor - 86, 52, 52), hex("#3d405b"));  // oven
+        s.rect(Rect2(b.position.x + 296, floor - 80, 40, 30), hex("#f2cc8f", 0.6));
+        glyph(parent, "pan", {b.position.x + 316, floor - 122}, 0.6);
+        glyph(parent, "fruit", {b.position.x + 190, floor - 122}, 0.6);
+    } else if (room == "Bedroom") {
+        window(s, Rect2(b.position.x + 260, b.position.y + 50, 120, 90), hex("#cde8f5"));
+        s.rect(Rect2(b.position.x + 40, floor - 62, 200, 46), hex("#f7ede2"));   // bed
+        s.rect(Rect2(b.position.x + 44, floor - 16, 12, 16), hex("#8d5b3a")).rect(Rect2(b.position.x + 224, floor - 16, 12, 16), hex("#8d5b3a"));
+        s.rect(Rect2(b.position.x + 30, floor - 120, 18, 120), hex("#a47551"));  // head board
+        s.rect(Rect2(b.position.x + 110, floor - 74, 130, 44), hex("#84a59d"));   // blanket
+        s.rect(Rect2(b.position.x + 52, floor - 80, 50, 22), hex("#ffffff"));    // pillow
+        s.rect(Rect2(b.position.x + 420, floor - 170, 90, 170), hex("#c08552"));  // wardrobe
+        s.line({b.position.x + 465, floor - 165}, {b.position.x + 465, floor - 5}, hex("#8d5b3a"), 3);
+        glyph(parent, "teddy", {b.position.x + 70, floor - 100}, 0.5);
+        glyph(parent, "books", {b.position.x + 320, floor - 20}, 0.7);
+    } else if (room == "Bathroom") {
+        for (double y = b.position.y + 120; y < floor; y += 30)
+            s.line({b.position.x, y}, {b.end().x, y}, hex("#bcdbe6"), 2);
+        s.rect(Rect2(b.position.x + 30, floor - 60, 170, 60), hex("#ffffff"));  // bath
+        s.rect(Rect2(b.position.x + 24, floor - 66, 182, 10), hex("#e6eef0"));
+        s.rect(Rect2(b.position.x + 240, floor - 70, 60, 70), hex("#ffffff"));  // sink
+        s.rect(Rect2(b.position.x + 250, b.position.y + 60, 40, 60), hex("#a9d6e5"));  // mirror
+        s.frame(Rect2(b.position.x + 250, b.position.y + 60, 40, 60), hex("#ffffff"), 4);
+        glyph(parent, "duck", {b.position.x + 150, floor - 80}, 0.45);
+    }
+}
+
+Room* make_room(Node* house, const RoomSpec& spec) {
+    auto* room = named<Room>(house, spec.name);
+    room->set_z_index(Z_ROOMS);
+    auto* art = named<Scenery>(room, "Interior");
+    const Rect2& b = spec.box;
+    art->rect(b, hex(spec.wall));
+    // The wallpaper picture, when one is chosen, covers the painted wall.
+    auto* wp = named<Sprite2D>(room, Room::WALLPAPER_NODE, b.position);
+    wp->set_centered(false);
+    auto* furniture = named<Scenery>(room, "Furniture");
+    furniture->rect(Rect2(b.position.x, b.end().y - 24, b.size.x, 24), hex(spec.floor));
+    furniture->rect(Rect2(b.position.x, b.end().y - 30, b.size.x, 6), hex("#ffffff", 0.5));  // skirting
+    furnish(spec.name, *furniture, room, b);
+    // A ceiling lamp that fills the room with warm light at night.
+    Vector2 hook(b.center().x, b.position.y);
+    furniture->line(hook, hook + Vector2(0, 34), hex("#6b5b4e"), 2);
+    furniture->poly({hook + Vector2(-22, 52), hook + Vector2(-10, 34), hook + Vector2(10, 34), hook + Vector2(22, 52)}, hex("#f2cc8f"));
+    lamp(room, "CeilingLamp", hook + Vector2(0, 90), b.size.x * 0.5, Color(1.0, 0.8, 0.5, 0.8));
+    return room;
+}
+
+// The outside of the house, seen while the rooms are hidden.
+Scenery* facade(Node* house) {
+    auto* s = named<Scenery>(house, "Facade");
+    s->set_z_index(Z_HOUSE);
+    s->rect(Rect2(250, -470, 60, 120), hex("#b5654f"));  // chimney
+    s->poly({{-520, -290}, {0, -520}, {520, -290}}, hex("#c8644a"));  // roof
+    s->poly({{-490, -300}, {0, -500}, {490, -300}}, hex("#d9775b"));
+    s->rect(Rect2(-460, -300, 920, 600), hex("#f3d9b1"));  // walls
+    s->rect(Rect2(-460, -10, 920, 28), hex("#e4c497"));   // floor band
+    for (double x : {-340.0, -120.0, 150.0, 330.0}) window(*s, Rect2(x - 55, -220, 110, 100), hex("#bfe0f0"));
+    for (double x : {-340.0, 330.0}) window(*s, Rect2(x - 55, 90, 110, 100), hex("#bfe0f0"));
+    s->rect(Rect2(-60, 110, 120, 190), hex("#9c6644"));  // door
+    s->rect(Rect2(-48, 122, 96, 70), hex("#b07d56"));
+    s->circle({38, 210}, 6, hex("#f2cc8f"));
+    s->rect(Rect2(-90, 290, 180, 14), hex("#d6c2a8"));  // step
+    s->rect(Rect2(-470, 290, 940, 12), hex("#c9ad87"));
+    return s;
+}
+
+Node* build_house() {
+    auto* house = new HouseRoot();
+    house->set_name("Rent_house03");
+    house->available_npc = Array{"scene/NPC/npc_01", "scene/NPC/npc_02", "scene/NPC/npc_03"};
+    house->available_weather = Array{"sunny", "cloudy", "rainy", "stormy", "foggy"};
+    facade(house);
+    for (const RoomSpec& spec : ROOMS) {
+        make_room(house, spec);
+        area<InRoomArea>(house, String(spec.name) + "Area", spec.box);
+    }
+    // The stair from the kitchen up to the bedroom floor, drawn with the kitchen.
+    auto* stair = named<Scenery>(house->get_node(NodePath("Kitchen")), "Stair");
+    for (int i = 0; i < 9; ++i)
+        stair->rect(Rect2(64 + i * 10, 276 - i * 30, 90 - i * 10, 24), hex("#b08968").lerp(hex("#8d6346"), i / 9.0));
+    area<StairArea>(house, "StairArea", Rect2(60, 20, 100, 280));
+
+    wander(house, "GroundFloorRegion", Rect2(-420, 250, 840, 36));
+    wander(house, "UpperFloorRegion", Rect2(-420, -50, 840, 36));
+    wander(house, "GardenRegion", Rect2(-980, 308, 1960, 26));
+
+    // One lamp by each pair of windows: the rooms glow through them at night, seen from outside.
+    auto* window_lights = named<OutsideView>(house, "WindowLights");
+    for (auto [name, pos] : {std::pair{"LivingLamp", Vector2(-300, 140)}, {"KitchenLamp", Vector2(300, 140)},
+                             {"BedroomLamp", Vector2(-230, -170)}, {"BathroomLamp", Vector2(240, -170)}})
+        lamp(window_lights, name, pos, 150);
+
+    auto marker = [&](const char* name, HouseMarker::Target t, Vector2 pos) {
+        auto* m = named<HouseMarker>(house, name, pos);
+        m->target = t;
+    };
+    marker("HomeSpawnMarker", HouseMarker::HOME_SPAWN, {-150, 285});
+    marker("RoomSpawnMarker", HouseMarker::ROOM_SPAWN, {200, 285});
+    marker("ScratchShopMarker", HouseMarker::SCRATCH_SHOP, {760, 320});
+    marker("NpcSpawnMarker1", HouseMarker::NPC_SPAWN1, {-1050, 325});
+    marker("NpcSpawnMarker2", HouseMarker::NPC_SPAWN2, {1050, 325});
+    return house;
+}
+
+// ---- the street -----------------------------------------------------------------------------
+
+Node* build_street(Node* parent) {
+    auto* street = named<Node2D>(parent, "Street");
+    auto* s = named<Scenery>(street, "Ground");
+    s->set_z_index(Z_STREET);
+    s->rect(Rect2(-1500, GROUND, 3000, 40), hex("#e8dccb"));  // pavement
+    for (double x = -1500; x < 1500; x += 80) s->line({x, GROUND}, {x, GROUND + 40}, hex("#d8cab6"), 2);
+    s->rect(Rect2(-1500, GROUND + 40, 3000, 10), hex("#cbbba5"));  // kerb
+    s->rect(Rect2(-1500, GROUND + 50, 3000, 150), hex("#8d939e"));  // road
+    for (double x = -1480; x < 1500; x += 140) s->rect(Rect2(x, GROUND + 120, 70, 8), hex("#f4f1de"));
+    s->rect(Rect2(-1500, GROUND + 200, 3000, 12), hex("#cbbba5"));
+    s->rect(Rect2(-1500, GROUND + 212, 3000, 40), hex("#e8dccb"));
+    s->rect(Rect2(-1500, GROUND + 252, 3000, 200), hex("#a7d08c"));  // grass across the road
+    // Front gardens: hedges and flowers beside the path.
+    auto* garden = named<Scenery>(street, "Garden");
+    garden->set_z_index(Z_HOUSE + 1);
+    for (double x : {-700.0, 640.0}) tree_at(*garden, {x, GROUND}, 1.0, hex("#6fae6a"));
+    for (double x = -450; x < -110; x += 60) garden->circle({x, GROUND - 14}, 26, hex("#86bf72"));
+    for (double x = 130; x < 450; x += 60) garden->circle({x, GROUND - 14}, 26, hex("#86bf72"));
+    glyph(street, "flowers", {-260, GROUND - 30}, 0.6)->set_z_index(Z_HOUSE + 2);
+    glyph(street, "flowers", {300, GROUND - 30}, 0.6)->set_z_index(Z_HOUSE + 2);
+    glyph(street, "mailbox", {-150, GROUND - 28}, 0.6)->set_z_index(Z_HOUSE + 2);
+    glyph(street, "car", {-560, GROUND + 100}, 1.2)->set_z_index(Z_STREET + 1);
+    glyph(street, "bicycle", {860, GROUND + 10}, 0.8)->set_z_index(Z_STREET + 1);
+    // Street lamps light the pavement at night.
+    for (double x : {-900.0, 900.0}) {
+        auto* post = named<Scenery>(street, "LampPost");
+        post->set_z_index(Z_STREET + 1);
+        post->rect(Rect2(x - 5, GROUND - 210, 10, 230), hex("#4a4e69")).rect(Rect2(x - 20, GROUND - 232, 40, 26), hex("#f2e9c9"));
+        lamp(street, "StreetLamp", {x, GROUND - 220}, 170, Color(1.0, 0.88, 0.6, 1.0))->set_z_index(Z_STREET + 2);
+    }
+    return street;
+}
+
+// ---- the world ------------------------------------------------------------------------------
+
+void add_cameras(Node* world) {
+    auto* group = named<CameraGroup>(world, "CameraGroup");
+    auto* home = unique<TouchCameraController>(group, "main_scene_cam");
+    home->can_pan = home->can_zoom = true;
+    home->zoom_speed = 0.05;
+    home->min_zoom = {0.55, 0.55};
+    home->max_zoom = {2.2, 2.2};
+    home->set_zoom({0.9, 0.9});
+    home->set_offset({0, -60});
+    named<Node2D>(home, "min_pan_point", PAN_REGION.position);
+    named<Node2D>(home, "max_pan_point", PAN_REGION.end());
+    unique<Camera2D>(group, "outside_scene_cam", OUTSIDE_PLACE)->set_enabled(false);
+    unique<Camera2D>(group, "fish_scene_cam", OUTSIDE_PLACE + Vector2(0, 2000))->set_enabled(false);
+}
+
+}  // namespace
+
+Node* build_world_scene() {
+    auto* world = new WorldNode();
+    world->set_name("WorldScene");
+
+    Node* background = SceneRegistry::instantiate(DEFAULT_BACKGROUND_SCENE);
+    if (background) world->add_child(background);
+    auto* house_parent = named<Node2D>(world, "HouseParent");
+    if (Node* house = SceneRegistry::instantiate(DEFAULT_HOUSE_SCENE)) house_parent->add_child(house);
+    build_street(world);
+
+    unique<Node2D>(world, "home_spawn_point", {0, 285});
+    unique<Node2D>(world, "room_spawn_point", {120, 285});
+    unique<Node2D>(world, "sleep_point", {-330, -60});
+    unique<Node2D>(world, "pet_spawn_point1", {-260, 290});
+    unique<Node2D>(world, "pet_spawn_point2", {260, 290});
+    unique<Node2D>(world, "npc_spawn_point1", {-1050, 325});
+    unique<Node2D>(world, "npc_spawn_point2", {1050, 325});
+    unique<Node2D>(world, "npc_visit_point", {0, 320});
+    unique<Node2D>(world, "outside_scene_parent", OUTSIDE_PLACE);
+    unique<Node2D>(world, "outside_spawn_point", OUTSIDE_PLACE);
+    unique<Node2D>(world, "character_parent")->set_z_index(Z_CHARACTERS);
+    unique<Node2D>(world, "effect_parent")->set_z_index(Z_EFFECTS);
+
+    auto* spawner = named<NPCSpawner>(world, "NPCSpawner");
+    spawner->npc_list = Array{"scene/NPC/npc_01", "scene/NPC/npc_02", "scene/NPC/npc_03"};
+    spawner->waypoints1 = Array{Vector2(-1050, 325), Vector2(-400, 320), Vector2(0, 320)};
+    spawner->waypoints2 = Array{Vector2(1050, 325), Vector2(400, 320), Vector2(0, 320)};
+
+    Rect2 weather_area = PAN_REGION.grow(300);
+    world->add_child(build_weather_system(weather_area));
+    auto* rain = named<RainLayer>(world, "RainLayer");
+    rain->area = weather_area;
+    rain->shelters = Array{Rect2(-470, -520, 940, 820)};  // the house, while its rooms show
+    rain->set_z_index(Z_RAIN);
+    rain->hide();
+    add_cameras(world);
+    return world;
+}
+
+namespace {
+
+// The classroom shown while the player studies.
+Node* build_study_scene() {
+    auto* scene = new ScaledOWScene();
+    scene->set_name("StudyScene");
+    auto* s = named<Scenery>(scene, "Classroom");
+    s->rect(Rect2(-640, -360, 1280, 720), hex("#f3e9d2"));
+    s->rect(Rect2(-640, 200, 1280, 160), hex("#c99a6b"));
+    s->rect(Rect2(-300, -260, 600, 260), hex("#3c6e58")).frame(Rect2(-300, -260, 600, 260), hex("#a47551"), 10);
+    for (double x : {-420.0, -140.0, 140.0, 420.0}) s->rect(Rect2(x - 90, 150, 180, 20), hex("#a47551")).rect(Rect2(x - 80, 170, 12, 60), hex("#8d5b3a")).rect(Rect2(x + 68, 170, 12, 60), hex("#8d5b3a"));
+    auto* marker = unique<Node2D>(scene, "player_spawn_point", {0, 220});
+    marker->set_scale({1.2, 1.2});
+    return scene;
+}
+
+const bool registered [[maybe_unused]] = [] {
+    SceneRegistry::register_scene(WORLD_SCENE, [] { return build_world_scene(); });
+    SceneRegistry::register_scene(DEFAULT_HOUSE_SCENE, [] { return build_house(); });
+    SceneRegistry::register_scene(DEFAULT_BACKGROUND_SCENE, [] { return build_background(); });
+    SceneRegistry::register_scene(STUDY_SCENE, [] { return build_study_scene(); });
+    SceneRegistry::register_scene(WEATHER_SCENE, [] { return static_cast<Node*>(build_weather_system(PAN_REGION.grow(300))); });
+    return true;
+}();
+
+}  // namespace
