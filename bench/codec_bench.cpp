@@ -190,7 +190,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     double faster = std::min(cbor > 0 ? cbor : 1e300, msgpack > 0 ? msgpack : 1e300);
-    std::printf("throughput ratio (ours / faster of CBOR and MessagePack): %.2fx (goal >= 2.00x)\n",
+    std::printf("throughput ratio (ours / faster of CBOR and MessagePack): %.2fx (goal >= 3.00x)\n",
                 faster / ours);
     return 0;
 }

@@ -127,6 +127,14 @@ void print_figure() {
     std::printf("prerequisite evaluation (5 comparisons, 30-key context, parsed once): %.1f ns per "
                 "evaluation (goal: under 1000 ns) -> %s [%s]\n",
                 ns, ns < 1000.0 ? "met" : "NOT met", build);
+
+    // The path the game pays for a prerequisite: the condition check with its cache look-up.
+    const int m = 500000;
+    start = std::chrono::steady_clock::now();
+    for (int i = 0; i < m; ++i) benchmark::DoNotOptimize(ExpressionUtils::parse_condition(PREREQUISITE, ctx));
+    const double game_ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / m;
+    std::printf("prerequisite on the game's path (cache look-up and evaluation): %.1f ns (goal: under 200 ns) -> %s [%s]\n",
+                game_ns, game_ns < 200.0 ? "met" : "NOT met", build);
 }
 
 }  // namespace

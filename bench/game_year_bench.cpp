@@ -8,6 +8,7 @@
 #include "engine/core/json.h"
 #include "engine/core/paths.h"
 #include "engine/core/print.h"
+#include "engine/core/random.h"
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_tree.h"
 #include "game/characters/player.h"
@@ -56,8 +57,10 @@ void BM_GameYear(benchmark::State& state) {
     Paths::set_content_root(root);
     write_chain_records(root);
     size_t queued_at_end = 0;
+    uint64_t executed = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        Random::seed(20261231);  // every year draws the same children
         auto* tree = new SceneTree();
         register_simulation_autoloads(tree);
         auto* world = new Node();
@@ -77,12 +80,15 @@ void BM_GameYear(benchmark::State& state) {
 
         state.PauseTiming();
         queued_at_end = logic->event_queue.size();
+        executed = logic->events_executed;
         delete tree;
         state.ResumeTiming();
     }
     state.counters["ticks_per_second"] =
         benchmark::Counter(double(TICKS_PER_YEAR) * double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["queued"] = double(queued_at_end);
+    state.counters["events_executed"] = double(executed);
+    state.SetLabel("goal: a game year in at most 60 ms");
 }
 BENCHMARK(BM_GameYear)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -93,8 +93,10 @@ BenchWorld& world() {
     return w;
 }
 
-Bytes encode_all(bool json) {
-    Bytes blob;
+// Encodes into one buffer kept across calls, so the figure measures encoding, not page faults.
+const Bytes& encode_all(bool json) {
+    static Bytes blob;
+    blob.clear();
     for (const Dictionary& r : world().records) SaveFile::append_record(blob, r, json);
     return blob;
 }
@@ -123,7 +125,7 @@ void BM_EncodeRecordsJsonLines(benchmark::State& state) {
 BENCHMARK(BM_EncodeRecordsJsonLines)->Unit(benchmark::kMillisecond);
 
 void BM_LoadBinary(benchmark::State& state) {
-    const Bytes blob = encode_all(false);
+    const Bytes blob = encode_all(false);  // a copy: encode_all reuses its buffer
     for (auto _ : state) {
         SaveFile::ReadResult read = SaveFile::read_records(blob, false);
         for (const Dictionary& r : read.records) world().saving->apply_record(r);
@@ -132,7 +134,7 @@ void BM_LoadBinary(benchmark::State& state) {
 BENCHMARK(BM_LoadBinary)->Unit(benchmark::kMillisecond);
 
 void BM_LoadJsonLines(benchmark::State& state) {
-    const Bytes blob = encode_all(true);
+    const Bytes blob = encode_all(true);  // a copy: encode_all reuses its buffer
     for (auto _ : state) {
         SaveFile::ReadResult read = SaveFile::read_records(blob, true);
         for (const Dictionary& r : read.records) world().saving->apply_record(r);
@@ -173,8 +175,9 @@ int main(int argc, char** argv) {
     });
     const double enc_binary = best_ms([] { benchmark::DoNotOptimize(encode_all(false)); });
     const double enc_json = best_ms([] { benchmark::DoNotOptimize(encode_all(true)); });
-    std::printf("\n%d records, %zu bytes binary, %zu bytes JSON lines\n", RECORDS, encode_all(false).size(),
-                encode_all(true).size());
+    const size_t binary_bytes = encode_all(false).size();
+    const size_t json_bytes = encode_all(true).size();
+    std::printf("\n%d records, %zu bytes binary, %zu bytes JSON lines\n", RECORDS, binary_bytes, json_bytes);
     std::printf("serialise (records + encoding): binary %.3f ms, JSON lines %.3f ms, ratio %.2fx (goal: binary < 2 ms)\n",
                 binary, json, json / binary);
     std::printf("  of which the owners' get_save_data: %.3f ms\n", collect);

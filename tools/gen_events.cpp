@@ -1,5 +1,6 @@
 #include "tools/gen_events.h"
 
+#include "engine/core/csv.h"
 #include "engine/core/file_access.h"
 #include "engine/core/json.h"
 #include "game/simulation/utils/expression_utils.h"
@@ -53,7 +54,7 @@ bool EventGenerator::generate(const String& table_file, const String& out_dir, i
         Logger::error(format("No CSV found: %s", table_file));
         return false;
     }
-    auto rows = FileUtils::parse_csv_rows(text);
+    auto rows = Csv::parse_rows(text);
     bool has_id = false;
     if (!rows.empty())
         for (const String& column : rows.front()) has_id = has_id || column == "id";

@@ -46,12 +46,16 @@ struct ClassInfo {
     String name;
     ClassInfo* parent = nullptr;
     std::vector<PropertyInfo> properties;
+    // Every property of the class and its bases, base classes first (a redefined one at the
+    // redefining class's place); made once the class has bound its members.
+    std::vector<const PropertyInfo*> all_properties;
     std::unordered_map<String, size_t> property_index;
     std::unordered_map<String, MethodInfo> methods;
     std::vector<String> signals;
     std::function<Object*()> creator;
 
     const PropertyInfo* find_property(const String& n) const;
+    void flatten_properties();
     const MethodInfo* find_method(const String& n) const;
     bool has_signal(const String& n) const;
     bool is_a(const String& class_name) const;
@@ -266,6 +270,7 @@ ClassInfo& ClassDB::make_class(const char* name) {
         ClassBinder binder(*info);
         C::bind_members(binder);
     }
+    info->flatten_properties();
     classes()[info->name] = info;
     return *info;
 }

@@ -78,38 +78,19 @@ bool write_file(const String& path, const uint8_t* data, size_t len, String* err
     return true;
 }
 
-bool write_synced_file(const String& path, const uint8_t* data, size_t len, String* error) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail(error, "cannot open", path, errno);
-    if (!write_all(fd, data, len) || ::fsync(fd) != 0) {
-        int err = errno;
-        ::close(fd);
-        return fail(error, "cannot write", path, err);
-    }
-    if (::close(fd) != 0) return fail(error, "cannot write", path, errno);
-    return true;
-}
-
-bool rename_synced_file(const String& from, const String& to, String* error) {
-    if (::rename(from.c_str(), to.c_str()) != 0) return fail(error, "cannot rename " + from + " to", to, errno);
-    // Make the rename itself durable.
-    int dfd = ::open(parent_dir(to).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-    return true;
-}
-
-bool replace_file(const String& path, const uint8_t* data, size_t len, String* error) {
+bool replace_reported(const String& path, const uint8_t* data, size_t len, String* error) {
+    String reason;
+    const FileAccess::ReplaceResult r = FileAccess::replace_file(path, data, len, &reason);
+    if (r == FileAccess::REPLACED) return true;
+    const int err = errno;
     const String tmp = path + ".tmp";
-    if (!write_synced_file(tmp, data, len, error) || !rename_synced_file(tmp, path, error)) {
-        int err = errno;
-        ::unlink(tmp.c_str());
-        errno = err;
-        return false;
+    if (error) {
+        if (r == FileAccess::REPLACE_OPEN_FAILED) *error = "cannot open " + tmp + ": " + reason;
+        else if (r == FileAccess::REPLACE_WRITE_FAILED) *error = "cannot write " + tmp + ": " + reason;
+        else *error = "cannot rename " + tmp + " to " + path + ": " + reason;
     }
-    return true;
+    errno = err;
+    return false;
 }
 
 }  // namespace
@@ -140,20 +121,41 @@ bool FileAccess::write_bytes(const String& path, const Bytes& data, String* erro
     return write_file(path, data.data(), data.size(), error);
 }
 
+FileAccess::ReplaceResult FileAccess::replace_file(const String& path, const uint8_t* data, size_t len,
+                                                   String* reason) {
+    const String tmp = path + ".tmp";
+    auto failed = [&](ReplaceResult r, int err) {
+        // A half-written temporary file goes; after a failed rename it stays, holding the new content.
+        if (r == REPLACE_WRITE_FAILED) ::unlink(tmp.c_str());
+        if (reason) *reason = std::strerror(err);
+        errno = err;
+        return r;
+    };
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return failed(REPLACE_OPEN_FAILED, errno);
+    // The bytes must be on disk before the rename makes them the file.
+    if (!write_all(fd, data, len) || ::fsync(fd) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return failed(REPLACE_WRITE_FAILED, err);
+    }
+    if (::close(fd) != 0) return failed(REPLACE_WRITE_FAILED, errno);
+    if (::rename(tmp.c_str(), path.c_str()) != 0) return failed(REPLACE_RENAME_FAILED, errno);
+    // Makes the rename itself durable.
+    const int dfd = ::open(parent_dir(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return REPLACED;
+}
+
 bool FileAccess::replace_atomically(const String& path, const Bytes& data, String* error) {
-    return replace_file(path, data.data(), data.size(), error);
+    return replace_reported(path, data.data(), data.size(), error);
 }
 
 bool FileAccess::replace_atomically(const String& path, const String& data, String* error) {
-    return replace_file(path, reinterpret_cast<const uint8_t*>(data.data()), data.size(), error);
-}
-
-bool FileAccess::write_synced(const String& path, const Bytes& data, String* error) {
-    return write_synced_file(path, data.data(), data.size(), error);
-}
-
-bool FileAccess::rename_synced(const String& from, const String& to, String* error) {
-    return rename_synced_file(from, to, error);
+    return replace_reported(path, reinterpret_cast<const uint8_t*>(data.data()), data.size(), error);
 }
 
 std::vector<String> FileAccess::list_dir(const String& dir, bool include_dirs) {

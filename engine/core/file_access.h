@@ -14,14 +14,19 @@ public:
     static bool read_bytes(const String& path, Bytes& out, String* error = nullptr);
     static bool write_text(const String& path, const String& data, String* error = nullptr);
     static bool write_bytes(const String& path, const Bytes& data, String* error = nullptr);
-    // Writes path + ".tmp", flushes it to disk, renames it over path and syncs the folder, so
-    // path holds either the old or the new content after a crash.
+    // The step at which a replace failed.
+    enum ReplaceResult { REPLACED, REPLACE_OPEN_FAILED, REPLACE_WRITE_FAILED, REPLACE_RENAME_FAILED };
+    // The one crash-safe replace: writes path + ".tmp", flushes it to disk, renames it over path
+    // and syncs the folder, so path holds either the old or the new content after a crash. On
+    // failure the old file stays and reason holds the platform's; a temporary file that could not
+    // be written whole is removed, one that could not be renamed stays with the new content.
+    static ReplaceResult replace_file(const String& path, const uint8_t* data, size_t len, String* reason = nullptr);
+    static ReplaceResult replace_file(const String& path, const Bytes& data, String* reason = nullptr) {
+        return replace_file(path, data.data(), data.size(), reason);
+    }
+    // replace_file with a failure text that names the step and the file.
     static bool replace_atomically(const String& path, const Bytes& data, String* error = nullptr);
     static bool replace_atomically(const String& path, const String& data, String* error = nullptr);
-    // The two halves of replace_atomically, for callers that report each step: write and
-    // flush a file to disk; rename a file over another and sync the folder.
-    static bool write_synced(const String& path, const Bytes& data, String* error = nullptr);
-    static bool rename_synced(const String& from, const String& to, String* error = nullptr);
     // Sorted entry names (files only unless include_dirs); empty when dir cannot be read.
     static std::vector<String> list_dir(const String& dir, bool include_dirs = false);
     static bool remove(const String& path, String* error = nullptr);

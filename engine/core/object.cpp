@@ -17,6 +17,14 @@ const PropertyInfo* ClassInfo::find_property(const String& n) const {
     return nullptr;
 }
 
+void ClassInfo::flatten_properties() {
+    all_properties.clear();
+    if (parent)
+        for (const PropertyInfo* p : parent->all_properties)
+            if (!property_index.count(p->name)) all_properties.push_back(p);
+    for (const PropertyInfo& p : properties) all_properties.push_back(&p);
+}
+
 const MethodInfo* ClassInfo::find_method(const String& n) const {
     for (const ClassInfo* c = this; c; c = c->parent) {
         auto it = c->methods.find(n);
@@ -168,15 +176,7 @@ bool Object::has_property(const String& name) const {
     return class_info().find_property(name) != nullptr;
 }
 
-std::vector<const PropertyInfo*> Object::get_property_list() const {
-    std::vector<const ClassInfo*> chain;
-    for (const ClassInfo* c = &class_info(); c; c = c->parent) chain.push_back(c);
-    std::vector<const PropertyInfo*> out;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        for (const PropertyInfo& p : (*it)->properties)
-            if (class_info().find_property(p.name) == &p) out.push_back(&p);
-    return out;
-}
+const std::vector<const PropertyInfo*>& Object::get_property_list() const { return class_info().all_properties; }
 
 std::vector<Object::SkippedKey> Object::apply_settable(const Dictionary& record, const ValueRule& rule,
                                                        std::span<const std::string_view> ignored) {

@@ -39,7 +39,7 @@ public:
     bool set(const String& name, const Variant& value);
     bool has_property(const String& name) const;
     // Every reflected property, base classes first.
-    std::vector<const PropertyInfo*> get_property_list() const;
+    const std::vector<const PropertyInfo*>& get_property_list() const;
 
     // A key of a record that apply_settable did not set, and why.
     struct SkippedKey {
@@ -73,8 +73,10 @@ public:
     bool has_signal(const String& signal) const;
     void add_user_signal(const String& signal);
     void emit_signal(const String& signal, const Array& args = Array());
+    // emit_signal with the arguments as values; builds nothing when nobody is connected.
     template <typename... Args>
     void emit(const String& signal, Args&&... args) {
+        if (connections_.empty() || !connections_.count(signal)) return;
         emit_signal(signal, Array{Variant(std::forward<Args>(args))...});
     }
     int connection_count(const String& signal) const;

@@ -79,6 +79,14 @@ String Paths::content_path(const String& rel) {
 
 String Paths::user_path(const String& name) { return join(user_dir(), strip_prefix(name, "user://")); }
 
+String Paths::resolve(const String& path) {
+    if (!path.empty() && path[0] == '/') return path;
+    if (path.compare(0, 7, "user://") == 0) return user_path(path);
+    return content_path(path);
+}
+
+String Paths::content_relative(const String& path) { return strip_prefix(path, "res://"); }
+
 void Paths::apply_command_line(const std::vector<String>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const String& a = args[i];

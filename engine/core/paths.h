@@ -17,6 +17,11 @@ public:
     static String content_path(const String& rel);
     // name under the user folder ("user://" prefix allowed).
     static String user_path(const String& name);
+    // The one resolver of game paths: an absolute path stays, "user://x" is under the user
+    // folder, "res://x" and other relative paths are under the content root.
+    static String resolve(const String& path);
+    // path relative to the content root: without its "res://" prefix.
+    static String content_relative(const String& path);
     // Takes --content DIR / --content=DIR and --user-dir DIR / --user-dir=DIR from args.
     static void apply_command_line(const std::vector<String>& args);
 };

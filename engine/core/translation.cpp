@@ -2,64 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/csv.h"
 #include "engine/core/file_access.h"
 #include "engine/core/print.h"
 
 REGISTER_CLASS(TranslationServer);
 
 namespace {
-
-// Splits CSV text into rows of cells: quoted cells may hold commas, line breaks and "" for a quote.
-std::vector<std::vector<String>> parse_csv(const String& text) {
-    std::vector<std::vector<String>> rows;
-    std::vector<String> row;
-    String cell;
-    bool quoted = false;
-    bool row_has_data = false;
-    size_t i = 0;
-    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) i = 3;  // UTF-8 byte order mark
-    for (; i < text.size(); ++i) {
-        char c = text[i];
-        if (quoted) {
-            if (c == '"') {
-                if (i + 1 < text.size() && text[i + 1] == '"') {
-                    cell += '"';
-                    ++i;
-                } else {
-                    quoted = false;
-                }
-            } else {
-                cell += c;
-            }
-            continue;
-        }
-        if (c == '"') {
-            quoted = true;
-            row_has_data = true;
-        } else if (c == ',') {
-            row.push_back(std::move(cell));
-            cell.clear();
-            row_has_data = true;
-        } else if (c == '\n' || c == '\r') {
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            if (row_has_data || !cell.empty()) {
-                row.push_back(std::move(cell));
-                rows.push_back(std::move(row));
-            }
-            row.clear();
-            cell.clear();
-            row_has_data = false;
-        } else {
-            cell += c;
-            row_has_data = true;
-        }
-    }
-    if (row_has_data || !cell.empty()) {
-        row.push_back(std::move(cell));
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
 
 String trim(const String& s) {
     size_t b = s.find_first_not_of(" \t");
@@ -91,7 +40,7 @@ bool TranslationServer::load_csv(const String& path) {
 }
 
 bool TranslationServer::load_csv_text(const String& text, const String& source_name) {
-    std::vector<std::vector<String>> rows = parse_csv(text);
+    const std::vector<std::vector<String>> rows = Csv::parse_rows(text);
     if (rows.empty() || rows[0].empty() || trim(rows[0][0]) != "key") {
         print_error("[TranslationServer] " + source_name + ": the first column must be \"key\"");
         return false;
@@ -100,6 +49,7 @@ bool TranslationServer::load_csv_text(const String& text, const String& source_n
     for (const String& h : rows[0]) locales.push_back(trim(h));
     for (size_t r = 1; r < rows.size(); ++r) {
         const std::vector<String>& row = rows[r];
+        if (row.empty()) continue;  // a blank line
         const String key = trim(row[0]);
         if (key.empty()) continue;
         for (size_t c = 1; c < row.size() && c < locales.size(); ++c) {

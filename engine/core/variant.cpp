@@ -674,7 +674,18 @@ bool Variant::operator==(const Variant& o) const {
 
 static size_t mix(size_t h, size_t v) { return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2)); }
 
-size_t Variant::hash() const {
+// Spreads every input bit over the whole word (the splitmix64 finaliser): dictionary slots take
+// the low bits, and keys such as whole numbers or grid positions differ mostly in high ones.
+static size_t finalize(size_t h) {
+    uint64_t x = h;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return size_t(x ^ (x >> 31));
+}
+
+size_t Variant::hash() const { return finalize(raw_hash()); }
+
+size_t Variant::raw_hash() const {
     size_t h = std::hash<size_t>()(v_.index());
     switch (get_type()) {
         case NIL: return h;

@@ -123,6 +123,8 @@ public:
     size_t hash() const;
 
 private:
+    size_t raw_hash() const;
+
     std::variant<std::monostate, bool, int64_t, double, String, Vector2, Vector2i, Rect2, Color,
                  NodePath, Array, Dictionary, ObjectRef, Callable, Bytes>
         v_;

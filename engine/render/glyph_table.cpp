@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "engine/core/csv.h"
 #include "engine/core/file_access.h"
 #include "engine/core/paths.h"
 #include "engine/core/print.h"
@@ -24,32 +25,6 @@ std::mutex& table_mutex() {
     return m;
 }
 
-// One CSV line into cells; a quoted cell may hold commas and doubled quotes.
-std::vector<String> split_csv_line(const String& line) {
-    std::vector<String> cells(1);
-    bool quoted = false;
-    for (size_t i = 0; i < line.size(); ++i) {
-        char c = line[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-                cells.back() += '"';
-                ++i;
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                cells.back() += c;
-            }
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ',') {
-            cells.emplace_back();
-        } else if (c != '\r') {
-            cells.back() += c;
-        }
-    }
-    return cells;
-}
-
 String trim(const String& s) {
     size_t b = s.find_first_not_of(" \t");
     if (b == String::npos) return "";
@@ -59,7 +34,7 @@ String trim(const String& s) {
 }  // namespace
 
 String GlyphTable::normalize(const String& picture_path) {
-    String p = picture_path.rfind("res://", 0) == 0 ? picture_path.substr(6) : picture_path;
+    String p = Paths::content_relative(picture_path);
     const size_t slash = p.find_last_of('/');
     const size_t dot = p.find_last_of('.');
     if (dot != String::npos && (slash == String::npos || dot > slash)) p = p.substr(0, dot);
@@ -77,7 +52,8 @@ std::vector<GlyphEntry> GlyphTable::parse(const String& csv_text, const String& 
         start = end + 1;
         ++line_no;
         if (line_no == 1 || trim(line).empty()) continue;  // header, blank lines
-        const std::vector<String> cells = split_csv_line(line);
+        const std::vector<std::vector<String>> rows = Csv::parse_rows(line);
+        const std::vector<String> cells = rows.empty() ? std::vector<String>() : rows.front();
         const String where = origin + " line " + std::to_string(line_no);
         if (cells.size() != 4 || trim(cells[0]).empty() || trim(cells[1]).empty()) {
             print_warning("[GlyphTable] " + where + ": expected path,emoji,background,size; skipped");

@@ -9,13 +9,10 @@
 #include <mutex>
 #include <unordered_set>
 
+#include "engine/core/paths.h"
 #include "engine/core/print.h"
 #include "engine/render/glyph_table.h"
 #include "engine/render/glyph_tile.h"
-#if __has_include("engine/core/paths.h")
-#include "engine/core/paths.h"
-#define LIFESIM_HAVE_PATHS 1
-#endif
 
 REGISTER_CLASS(Texture);
 
@@ -47,15 +44,6 @@ void ensure_image_started() {
         print_error(String("[Texture] SDL_image could not start PNG support: ") + IMG_GetError());
 }
 
-String content_root_guess() {
-#ifdef LIFESIM_HAVE_PATHS
-    return Paths::content_root();
-#else
-    if (const char* env = std::getenv("LIFESIM_CONTENT")) return env;
-    if (std::filesystem::is_directory("content")) return "content";
-    return String(LIFESIM_SOURCE_DIR) + "/content";
-#endif
-}
 
 }  // namespace
 
@@ -117,10 +105,11 @@ SDL_Texture* Texture::gpu_texture(SDL_Renderer* renderer) {
 }
 
 String TextureCache::resolve_path(const String& path) {
-    if (path.rfind("res://", 0) == 0) return content_root_guess() + "/" + path.substr(6);
-    if (!path.empty() && path[0] == '/') return path;
-    if (std::filesystem::exists(path)) return path;
-    return content_root_guess() + "/" + path;
+    // A plain relative path may also name a file from the working folder.
+    if (path.compare(0, 6, "res://") != 0 && path.compare(0, 7, "user://") != 0 && !path.empty() && path[0] != '/' &&
+        std::filesystem::exists(path))
+        return path;
+    return Paths::resolve(path);
 }
 
 String TextureCache::picture_file(const String& path) {

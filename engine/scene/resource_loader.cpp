@@ -40,11 +40,6 @@ LoaderState& state() {
 
 const char* TAG = "[ResourceLoader] ";
 
-String strip_res(const String& path) {
-    if (path.rfind("res://", 0) == 0) return path.substr(6);
-    return path;
-}
-
 // The extension of the last path segment, without the dot ("" when none).
 String extension_of(const String& path) {
     size_t slash = path.rfind('/');
@@ -256,7 +251,7 @@ Ref<Resource> load_impl(const String& path, const String& type_hint, bool use_ca
 }  // namespace
 
 String ResourceLoader::normalize_path(const String& path) {
-    String rel = strip_res(path);
+    String rel = Paths::content_relative(path);
     while (rel.rfind("./", 0) == 0) rel = rel.substr(2);
     if (!path_is_safe(rel)) return "";
     String ext = extension_of(rel);
@@ -296,7 +291,7 @@ Ref<Resource> load_impl(const String& path, const String& type_hint, bool use_ca
     }
     // Another format: the key keeps its extension.
     FormatLoader format;
-    String ext = extension_of(strip_res(path));
+    String ext = extension_of(Paths::content_relative(path));
     if (!ext.empty() && ext != "json" && ext != "tres" && ext != "res") {
         std::lock_guard lock(state().mutex);
         auto it = state().formats.find(ext);
@@ -406,7 +401,7 @@ Dictionary ResourceLoader::record_to_dict(const Resource& data) {
 
 std::vector<String> ResourceLoader::list_dir(const String& folder, bool recursive) {
     std::vector<String> out;
-    String rel = strip_res(folder);
+    String rel = Paths::content_relative(folder);
     while (!rel.empty() && rel.back() == '/') rel.pop_back();
     if (!path_is_safe(rel)) {
         print_error(TAG + String("refusing folder '") + folder + "'");

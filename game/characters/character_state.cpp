@@ -4,6 +4,7 @@
 #include "game/characters/player.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/states/state_machine.h"
+#include "game/simulation/time_units.h"
 
 Player* CharacterState::player() const {
     for (Node* n = get_parent(); n; n = n->get_parent())
@@ -48,7 +49,7 @@ void CharacterState::consume_time(double time) {
     Player* p = player();
     CharacterStatus* s = p ? p->character_status() : nullptr;
     if (!s) return;
-    double h = time / 15.0;
+    double h = time / TIME_UNITS_PER_HOUR;
     s->set_current_emotion(s->current_emotion() + emotion_change_rate * h);
     s->set_current_health(s->current_health() + health_change_rate * h);
     s->set_current_sleep(s->current_sleep() + sleep_change_rate * h);

@@ -17,6 +17,7 @@
 #include "game/interface/menu_manager.h"
 #include "game/simulation/game_logic.h"
 #include "game/simulation/game_system.h"
+#include "game/simulation/time_units.h"
 #include "game/simulation/timers/update_time_data.h"
 #include "engine/scene/scene_registry.h"
 
@@ -109,7 +110,7 @@ void Player::character_consume_time(double time, bool skip_ani) {
     emit("update_status_ui", Variant(static_cast<const Object*>(sm)),
          Variant(static_cast<const Object*>(status)));
     if (status) {
-        double h = time / 15.0;
+        double h = time / TIME_UNITS_PER_HOUR;
         double rate = (status->current_health() < 30 ? 2.0 : 0.0) +
                       (status->current_sleep() < 30 ? 1.0 : 0.0) +
                       (status->current_hunger() < 30 ? 1.0 : 0.0) +

@@ -80,7 +80,7 @@ void SettingsPanel::_ready() {
         check->connect("toggled", Callable(this, "_on_fullscreen_toggled"));
     }
     if (auto* close = get_node_as<Button>("Center/Box/Column/CloseButton")) close->connect("pressed", Callable(this, "hide"));
-    connect("gui_input", Callable([this](const Array& args) { on_background_input(args.get(0)); return Variant(); }, this));
+    connect("gui_input", Callable([this](const Array& args) { on_background_input(args.get(0)); }, this));
     hide();
 }
 

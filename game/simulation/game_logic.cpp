@@ -83,8 +83,25 @@ void GameLogic::_ready() {
     ResourceCache::preload_dir("resource/time_event");
     ResourceCache::preload_dir("resource/job");
     update_time_dict.clear();
+    timers_.clear();
     for (Node* child : get_children())
-        if (auto* t = dynamic_cast<UpdateTimeData*>(child)) update_time_dict[t->get_name()] = Variant(t);
+        if (auto* t = dynamic_cast<UpdateTimeData*>(child)) {
+            update_time_dict[t->get_name()] = Variant(t);
+            timers_.push_back(t);
+        }
+    connect("child_entered_tree", Callable(
+                                      [this](const Array& a) {
+                                          auto* t = variant_as<UpdateTimeData>(a.get(0));
+                                          if (t && std::find(timers_.begin(), timers_.end(), t) == timers_.end())
+                                              timers_.push_back(t);
+                                      },
+                                      this));
+    connect("child_exiting_tree", Callable(
+                                      [this](const Array& a) {
+                                          auto* t = variant_as<UpdateTimeData>(a.get(0));
+                                          timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end());
+                                      },
+                                      this));
     Timer* timer = get_node_as<Timer>(NodePath("GameTimer"));
     game_timer = timer;
     if (!timer) {
@@ -105,8 +122,7 @@ void GameLogic::advance(double d) {
     const double target = old_clock + d;
     if (d > max_update_time) d = max_update_time;
 
-    for (Node* child : get_children())
-        if (auto* t = dynamic_cast<UpdateTimeData*>(child)) t->consume_time(d);
+    for (size_t i = 0; i < timers_.size(); ++i) timers_[i]->consume_time(d);
 
     GameSystem* gs = GameSystem::get();
     if (gs && gs->pet_system.get()) gs->pet_system.get()->pet_consume_time(d);
@@ -277,6 +293,7 @@ void GameLogic::execute_with_context(const Ref<EventData>& event, const Dictiona
 
 void GameLogic::execute(const Ref<EventData>& event) {
     if (event.is_null()) return;
+    ++events_executed;
     ExecutingGuard guard(executing_);
     const EventData& e = *event;
     // Empty when nobody watches the console; the callees then make the text only if needed.

@@ -9,6 +9,7 @@
 
 #include "engine/scene/node.h"
 #include "game/simulation/event_data.h"
+#include "game/simulation/time_units.h"
 
 class Timer;
 class UpdateTimeData;
@@ -30,10 +31,12 @@ public:
     double fix_update_time = 3600.0;
     double max_update_time = 864000.0;
     bool auto_start = true;
-    double event_time_scale = 15.0;  // time units per game hour
+    double event_time_scale = TIME_UNITS_PER_HOUR;
     Dictionary update_time_dict;     // node name -> UpdateTimeData
     Ref<ShopLoader> shop_loader;
 
+    // Events executed since the node was made (the benchmarks report it).
+    uint64_t events_executed = 0;
     // The draws of child picking (a uniform real from a to b); tests may replace it.
     static inline double (*random_range)(double, double) = nullptr;
 
@@ -89,6 +92,8 @@ private:
     // drops or replaces one).
     Ref<EventData> child_record(const String& path);
 
+    // The periodic timers among the children, kept as children enter and leave the tree.
+    std::vector<UpdateTimeData*> timers_;
     double last_update_time_ = 0.0;
     bool restoring_ = false;
     int executing_ = 0;

@@ -8,13 +8,14 @@
 #include "game/simulation/game_logic.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/services/logger.h"
+#include "game/simulation/time_units.h"
 
 namespace {
 
 double time_scale() {
     GameSystem* gs = GameSystem::get();
     GameLogic* logic = gs ? gs->game_logic.get() : nullptr;
-    return logic ? logic->event_time_scale : 15.0;
+    return logic ? logic->event_time_scale : TIME_UNITS_PER_HOUR;
 }
 
 }  // namespace

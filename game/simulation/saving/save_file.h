@@ -33,10 +33,4 @@ public:
     // The copy's path, or "" with error set when no copy could be made.
     static String keep_damaged_copy(const String& path, String* error = nullptr);
 
-    enum WriteStatus { WRITE_OK, WRITE_OPEN_FAILED, WRITE_FAILED, WRITE_RENAME_FAILED };
-    // Writes path + ".tmp", flushes it to disk, renames it over path and syncs the folder, so
-    // that after a crash or power cut path holds the old or the new content, never a part.
-    // error receives the platform's reason on failure. A failed write removes the temporary
-    // file; a failed rename leaves it in place.
-    static WriteStatus write_atomically(const String& path, const Bytes& data, String* error = nullptr);
 };

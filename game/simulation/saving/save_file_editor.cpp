@@ -7,10 +7,7 @@
 #include "game/simulation/services/logger.h"
 #include "game/simulation/saving/save_file.h"
 #include "game/simulation/saving/saving_manager.h"
-
-namespace {
-constexpr double TIME_UNITS_PER_HOUR = 15.0;
-}
+#include "game/simulation/time_units.h"
 
 bool SaveFileEditor::read_records(std::vector<Dictionary>& out) const {
     const String path = SavingManager::slot_file_path(slot);
@@ -66,7 +63,7 @@ bool SaveFileEditor::edit_prop(const Dictionary& prop, const Dictionary& conditi
     // With a game running, through its writer, after any save still being written.
     SavingManager* saving = SavingManager::get();
     const bool written = saving ? saving->write_slot_file(slot, blob, &error)
-                                : SaveFile::write_atomically(path, blob, &error) == SaveFile::WRITE_OK;
+                                : FileAccess::replace_file(path, blob, &error) == FileAccess::REPLACED;
     if (!written) {
         Logger::error(format("[SaveFileEditor] 存档写入失败 %s: %s", path, error));
         return false;

@@ -228,15 +228,15 @@ void SavingManager::run_writer(std::shared_ptr<Writer> writer) {
             writer->pending.erase(writer->pending.begin());
         }
         String error;
-        switch (SaveFile::write_atomically(path, blob, &error)) {
-            case SaveFile::WRITE_OK:
+        switch (FileAccess::replace_file(path, blob, &error)) {
+            case FileAccess::REPLACED:
                 print_line("game saved");
                 break;
-            case SaveFile::WRITE_OPEN_FAILED:
-            case SaveFile::WRITE_FAILED:
+            case FileAccess::REPLACE_OPEN_FAILED:
+            case FileAccess::REPLACE_WRITE_FAILED:
                 Logger::error(format("[SavingManager] 存档写盘失败 %s: %s", path + ".tmp", error));
                 break;
-            case SaveFile::WRITE_RENAME_FAILED:
+            case FileAccess::REPLACE_RENAME_FAILED:
                 Logger::error(format("[SavingManager] 存档重命名失败 %s -> %s: %s", path + ".tmp", path, error));
                 break;
         }
@@ -273,7 +273,7 @@ bool SavingManager::write_slot_file(const String& slot_name, const Bytes& blob, 
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    const bool ok = SaveFile::write_atomically(slot_file_path(slot_name), blob, error) == SaveFile::WRITE_OK;
+    const bool ok = FileAccess::replace_file(slot_file_path(slot_name), blob, error) == FileAccess::REPLACED;
     bool more;
     {
         MutexLock lock(writer_->mutex);

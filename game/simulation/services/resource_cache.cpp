@@ -25,7 +25,7 @@ bool ResourceCache::is_cached(const String& path) { return _cache.count(key_of(p
 bool ResourceCache::is_pending(const String& path) { return _pending.count(key_of(path)) != 0; }
 
 void ResourceCache::preload_dir(const String& dir_path) {
-    String folder = dir_path.compare(0, 6, "res://") == 0 ? dir_path.substr(6) : dir_path;
+    String folder = Paths::content_relative(dir_path);
     while (!folder.empty() && folder.back() == '/') folder.pop_back();
     if (key_of(folder + "/x").empty()) {
         print_error("[ResourceCache] 预载请求失败 " + dir_path + ": unusable folder path");

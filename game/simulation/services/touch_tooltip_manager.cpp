@@ -148,7 +148,7 @@ void TouchTooltipManager::_unhandled_input(const InputEvent& event) {
 void TouchTooltipManager::bind_members(ClassBinder& b) {
     b.method("lay_out", &TouchTooltipManager::lay_out);
     b.method("on_target_exiting", &TouchTooltipManager::on_target_exiting);
-    b.method_v("show_tooltip", [](Object*, const Array& args) { show_tooltip(Ref<TouchTooltipData>(args.get(0))); return Variant(); });
-    b.method_v("toggle_tooltip", [](Object*, const Array& args) { toggle_tooltip(Ref<TouchTooltipData>(args.get(0))); return Variant(); });
-    b.method_v("hide_tooltip", [](Object*, const Array&) { hide_tooltip(); return Variant(); });
+    b.method_v("show_tooltip", [](Object*, const Array& args) { show_tooltip(Ref<TouchTooltipData>(args.get(0))); });
+    b.method_v("toggle_tooltip", [](Object*, const Array& args) { toggle_tooltip(Ref<TouchTooltipData>(args.get(0))); });
+    b.method_v("hide_tooltip", [](Object*, const Array&) { hide_tooltip(); });
 }

@@ -1,10 +1,11 @@
+#include "game/simulation/time_units.h"
 #include "game/simulation/timers/inspire_update_time_data.h"
 
 #include "engine/core/random.h"
 
 void InspireUpdateTimeData::consume_time(double t) {
     if (t > MAX_COUNTED_TICK) return;
-    set_current_time(current_time_ - t / 15.0);
+    set_current_time(current_time_ - t / TIME_UNITS_PER_HOUR);
     check_and_update();
 }
 

@@ -1,3 +1,4 @@
+#include "game/simulation/time_units.h"
 #include "game/simulation/timers/update_time_data.h"
 
 #include <cmath>
@@ -6,19 +7,15 @@
 #include "game/simulation/game_system.h"
 #include "game/simulation/services/logger.h"
 
-namespace {
-constexpr double UNITS_PER_HOUR = 15.0;
-}
-
 void UpdateTimeData::set_current_time(double hours) {
     current_time_ = hours;
     GameSystem* gs = GameSystem::get();
-    if (gs && gs->game_logic.get()) emit("update_time_ui", current_time_ * UNITS_PER_HOUR);
+    if (gs && gs->game_logic.get()) emit("update_time_ui", current_time_ * TIME_UNITS_PER_HOUR);
 }
 
 void UpdateTimeData::consume_time(double t) {
     if (!enabled) return;
-    set_current_time(current_time_ - t / UNITS_PER_HOUR);
+    set_current_time(current_time_ - t / TIME_UNITS_PER_HOUR);
     check_and_update();
 }
 

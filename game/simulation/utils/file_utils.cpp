@@ -1,5 +1,6 @@
 #include "game/simulation/utils/file_utils.h"
 
+#include "engine/core/csv.h"
 #include "engine/core/file_access.h"
 #include "engine/core/json.h"
 #include "engine/core/paths.h"
@@ -25,15 +26,9 @@ String last_segment(const String& path) {
 
 }  // namespace
 
-String FileUtils::resolve_path(const String& path) {
-    if (!path.empty() && path[0] == '/') return path;
-    if (path.compare(0, 7, "user://") == 0) return Paths::user_path(path);
-    return Paths::content_path(path);
-}
-
 Array FileUtils::read_csv(const String& path) {
     String text;
-    if (!FileAccess::read_text(resolve_path(path), text)) {
+    if (!FileAccess::read_text(Paths::resolve(path), text)) {
         Logger::error(format("No CSV found: %s", path));
         return Array();
     }
@@ -42,7 +37,7 @@ Array FileUtils::read_csv(const String& path) {
 
 Variant FileUtils::read_json(const String& path) {
     String text;
-    if (!FileAccess::read_text(resolve_path(path), text)) {
+    if (!FileAccess::read_text(Paths::resolve(path), text)) {
         print_error(format("无法打开文件: %s", path));
         return Variant();
     }
@@ -76,7 +71,7 @@ bool FileUtils::_save_to_resource(const Ref<Resource>& data, const String& path)
 
 std::vector<String> FileUtils::get_tres_files_in_folder(const String& path) {
     std::vector<String> out;
-    const String dir = resolve_path(path);
+    const String dir = Paths::resolve(path);
     if (!FileAccess::dir_exists(dir)) return out;
     for (const String& name : FileAccess::list_dir(dir))
         if (ends_with(name, ".json")) out.push_back(join_path(path, name));
@@ -85,69 +80,16 @@ std::vector<String> FileUtils::get_tres_files_in_folder(const String& path) {
 
 String FileUtils::get_random_image_from_folder(const String& path) {
     std::vector<String> images;
-    for (const String& name : FileAccess::list_dir(resolve_path(path)))
+    for (const String& name : FileAccess::list_dir(Paths::resolve(path)))
         if (ends_with(name, ".png") || ends_with(name, ".jpg") || ends_with(name, ".webp"))
             images.push_back(name);
     if (images.empty()) return String();
     return join_path(path, images[size_t(Random::randi_range(0, int64_t(images.size()) - 1))]);
 }
 
-std::vector<std::vector<String>> FileUtils::parse_csv_rows(const String& text) {
-    std::vector<std::vector<String>> rows;
-    std::vector<String> row;
-    String field;
-    bool in_quotes = false;
-    bool row_has_content = false;  // a line with no characters is an empty row, not one empty field
-    size_t i = 0;
-    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) i = 3;  // byte-order mark of spreadsheet exports
-    auto end_row = [&] {
-        if (row_has_content) {
-            row.push_back(std::move(field));
-            rows.push_back(std::move(row));
-        } else {
-            rows.emplace_back();
-        }
-        row = {};
-        field.clear();
-        row_has_content = false;
-    };
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (in_quotes) {
-            if (c == '"') {
-                if (i + 1 < text.size() && text[i + 1] == '"') {
-                    field.push_back('"');
-                    ++i;
-                } else {
-                    in_quotes = false;
-                }
-            } else {
-                field.push_back(c);
-            }
-            continue;
-        }
-        if (c == '"' && field.empty()) {
-            in_quotes = true;
-            row_has_content = true;
-        } else if (c == ',') {
-            row.push_back(std::move(field));
-            field.clear();
-            row_has_content = true;
-        } else if (c == '\n' || c == '\r') {
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            end_row();
-        } else {
-            field.push_back(c);
-            row_has_content = true;
-        }
-    }
-    if (row_has_content || in_quotes) end_row();
-    return rows;
-}
-
 Array FileUtils::parse_csv(const String& text) {
     Array records;
-    const std::vector<std::vector<String>> rows = parse_csv_rows(text);
+    const std::vector<std::vector<String>> rows = Csv::parse_rows(text);
     if (rows.empty()) return records;
     const std::vector<String>& header = rows.front();
     for (size_t r = 1; r < rows.size(); ++r) {

@@ -11,9 +11,6 @@ class FileUtils {
 public:
     FileUtils() = delete;
 
-    // Rows of a CSV text: fields separated by commas; a field in double quotes may hold commas
-    // and line breaks, and "" inside it stands for one quote. Blank lines give empty rows.
-    static std::vector<std::vector<String>> parse_csv_rows(const String& text);
     // Reads a designer table: one dictionary per record (header column -> field text), in file
     // order; records of another width than the header are dropped. A missing file gives an
     // empty list and the ERROR line "No CSV found: <path>".
@@ -30,9 +27,6 @@ public:
     // empty when there is none.
     static String get_random_image_from_folder(const String& path = "resource/house_ui");
 
-    // Where a path lies on disk: absolute paths as they are, "user://" under the per-user folder,
-    // anything else ("res://" or relative) under the content root.
-    static String resolve_path(const String& path);
 
     // Records of a CSV text as dictionaries header column -> field text; rows whose width differs
     // from the header's are dropped.

@@ -4,12 +4,13 @@
 #include <sstream>
 
 #include "engine/core/file_access.h"
+#include "engine/core/paths.h"
 #include "game/simulation/utils/file_utils.h"
 #include "game/simulation/services/logger.h"
 
 String RegExUtils::convert_scriptvar_to_dict(const String& file_path) {
     String text;
-    if (!FileAccess::read_text(FileUtils::resolve_path(file_path), text)) {
+    if (!FileAccess::read_text(Paths::resolve(file_path), text)) {
         Logger::error(format("[RegExUtils] 无法打开文件: %s", file_path));
         return String();
     }

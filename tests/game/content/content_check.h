@@ -8,6 +8,7 @@
 #include <regex>
 #include <vector>
 
+#include "engine/core/csv.h"
 #include "engine/core/file_access.h"
 #include "engine/core/json.h"
 #include "engine/core/paths.h"
@@ -96,7 +97,7 @@ inline bool read_rows(const String& path, std::vector<std::vector<String>>& rows
         problems.push_back(path + ": cannot be read: " + error);
         return false;
     }
-    rows = FileUtils::parse_csv_rows(text);
+    rows = Csv::parse_rows(text);
     if (rows.empty() || rows.front().empty()) {
         problems.push_back(path + ": no header row");
         return false;

@@ -1,5 +1,6 @@
 // The designer-table and translation CSV readers: rows read from any text, written back with
 // every field quoted, read as the same rows.
+#include "engine/core/csv.h"
 #include "engine/core/translation.h"
 #include "fuzz_entries.h"
 #include "game/simulation/utils/file_utils.h"
@@ -29,8 +30,8 @@ String write_rows(const std::vector<std::vector<String>>& rows) {
 
 void csv_fuzz_one(const uint8_t* data, size_t size) {
     const String text(reinterpret_cast<const char*>(data), size);
-    const auto rows = FileUtils::parse_csv_rows(text);
-    require(FileUtils::parse_csv_rows(write_rows(rows)) == rows);
+    const auto rows = Csv::parse_rows(text);
+    require(Csv::parse_rows(write_rows(rows)) == rows);
 
     // Records of another width than the header are dropped; every kept one has the header's keys.
     const Array records = FileUtils::parse_csv(text);
