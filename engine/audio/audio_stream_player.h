@@ -1,37 +1,12 @@
 // A node that plays one sound at a time on a bus, not tied to a place: music, interface clicks.
-// It emits "finished" when a sound that does not loop has played through. A paused game pauses
-// its sound unless its process mode lets it run while paused.
 #pragma once
 
-#include "engine/audio/audio_playback.h"
+#include "engine/audio/audio_player_node.h"
 #include "engine/scene/node.h"
 
-class AudioStreamPlayer : public Node {
+class AudioStreamPlayer : public AudioPlayerNode<Node> {
     OBJ_CLASS(AudioStreamPlayer, Node)
 
 public:
-    AudioStreamPlayer();
-
-    const Ref<AudioStream>& get_stream() const { return playback_.stream; }
-    void set_stream(const Ref<AudioStream>& stream) { playback_.stream = stream; }
-    const String& get_bus() const { return playback_.bus; }
-    void set_bus(const String& bus) { playback_.bus = bus; }
-    double get_volume_db() const { return playback_.get_volume_db(); }
-    void set_volume_db(double db) { playback_.set_volume_db(db); }
-    double get_pitch_scale() const { return playback_.get_pitch_scale(); }
-    void set_pitch_scale(double pitch) { playback_.set_pitch_scale(pitch); }
-
-    void play(double from_sec = 0.0) { playback_.play(from_sec); }
-    void stop() { playback_.stop(); }
-    bool is_playing() const { return playback_.is_playing(); }
-    bool get_stream_paused() const { return playback_.is_stream_paused(); }
-    void set_stream_paused(bool paused) { playback_.set_stream_paused(paused); }
-    double get_playback_position() const { return playback_.get_playback_position(); }
-
-    void _exit_tree() override { playback_.stop(); }
-
-    static void bind_members(ClassBinder& b);
-
-private:
-    AudioPlayback playback_{this};
+    static void bind_members(ClassBinder& b) { bind_player_members<AudioStreamPlayer>(b); }
 };

@@ -80,7 +80,6 @@ private:
 };
 
 // Declares the class's reflection; place at the top of the class body.
-// Declares the class's reflection; place at the top of the class body.
 #define OBJ_CLASS(Cls, Base)                                                                  \
 public:                                                                                       \
     using Super = Base;                                                                       \

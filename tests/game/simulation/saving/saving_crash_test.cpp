@@ -36,6 +36,13 @@ String label_of(int64_t generation) { return "gen-" + std::to_string(generation)
     }
 }
 
+// The generation of the slot's first record, or -1 while it cannot be read whole.
+int64_t generation_in_slot(SavingWorld& w) {
+    SaveFile::ReadResult read = SaveFile::read_records(w.slot_bytes(), false);
+    if (!read.complete || read.records.empty()) return -1;
+    return read.records[0].get("value").to_int();
+}
+
 }  // namespace
 
 TEST(SavingManagerCrash, KilledWhileSavingTheSlotHoldsOneCompleteSave) {
@@ -67,6 +74,14 @@ TEST(SavingManagerCrash, KilledWhileSavingTheSlotHoldsOneCompleteSave) {
         pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) saving_crash_child(w, counters, first_generation);
+        // Every other round waits until the child has replaced the slot at least once, so a busy
+        // machine that starts the child slowly still sees kills in the middle of later writes.
+        if (round % 2 == 0) {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (std::chrono::steady_clock::now() < deadline &&
+                   generation_in_slot(w) < first_generation)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(rng() % (5 * write_us)));
         ::kill(pid, SIGKILL);
         int status = 0;
