@@ -26,8 +26,25 @@ Ref<EventData> EventData::create_from_data(const Dictionary& data) {
 Dictionary EventData::serialise() const { return settable_properties(); }
 
 Ref<EventData> EventData::duplicate_deep() const {
-    Ref<EventData> e = duplicate(true).cast<EventData>();
+    // Member by member: every queued event is one, and reflection would box each field.
+    Ref<EventData> e = Ref<EventData>::make();
     e->set_path(get_path());
+    e->eid = eid;
+    e->type = type;
+    e->event_name = event_name;
+    e->chance = chance.duplicate(true);
+    e->child_events = child_events.duplicate(true);
+    e->event_time = event_time;
+    e->prerequisite = prerequisite;
+    e->reward = reward.duplicate(true);
+    e->end_state = end_state;
+    e->end_state_context = end_state_context.duplicate(true);
+    e->dialog_list = dialog_list.duplicate(true);
+    e->tags = tags.duplicate(true);
+    e->event_sound = event_sound;
+    e->event_context = event_context.duplicate(true);
+    e->execute_time = execute_time;
+    e->event_duration = event_duration;
     return e;
 }
 
