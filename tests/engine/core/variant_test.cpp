@@ -50,6 +50,14 @@ TEST(Variant, EqualityIsByValueAndTypeSensitive) {
     EXPECT_EQ(Variant(Array{1, "x"}), Variant(Array{1, "x"}));
 }
 
+TEST(Variant, EnumsTravelAsTheirIntegerValue) {
+    enum Plain { ZERO, ONE, TWO, THREE };
+    enum class Scoped : int { A = 7 };
+    EXPECT_EQ(Variant(THREE), Variant(int64_t(3)));
+    EXPECT_EQ(Variant(THREE).get_type(), Variant::INT);
+    EXPECT_EQ(Variant(Scoped::A), Variant(int64_t(7)));
+}
+
 TEST(Variant, FormatsMessageTemplates) {
     EXPECT_EQ(format("%s has %d gold (%.2f%%)", "Ann", 12, 0.5), "Ann has 12 gold (0.50%)");
     EXPECT_EQ(format("%f", 1.5), "1.500000");
