@@ -138,6 +138,25 @@ void BM_Cbor(benchmark::State& state) { run_nlohmann<cbor_encode, cbor_decode>(s
 void BM_MessagePack(benchmark::State& state) { run_nlohmann<msgpack_encode, msgpack_decode>(state); }
 
 BENCHMARK(BM_Ours);
+
+// Decoding a frame whose dictionary keys differ only in their high bits, as a crafted save
+// frame holds them: the time should grow with the number of keys, not with its square.
+void BM_DecodeCollidingKeys(benchmark::State& state) {
+    const int64_t n = state.range(0);
+    Dictionary ints, cells;
+    for (int64_t i = 0; i < n; ++i) {
+        ints[i << 32] = i;
+        cells[Vector2i(0, i << 32)] = i;
+    }
+    const Bytes frames[] = {encode_variant(Variant(ints)), encode_variant(Variant(cells))};
+    for (auto _ : state)
+        for (const Bytes& frame : frames) {
+            Variant out;
+            benchmark::DoNotOptimize(decode_variant(frame, out));
+        }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_DecodeCollidingKeys)->RangeMultiplier(4)->Range(1 << 8, 1 << 14)->Complexity();
 BENCHMARK(BM_Cbor);
 BENCHMARK(BM_MessagePack);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 
 #include "engine/core/variant.h"
@@ -49,6 +50,34 @@ TEST(DictionaryModel, MatchesAnOrderedListUnderRandomEdits) {
             if (found != model.end()) {
                 ASSERT_EQ(d.get(probe), found->second);
             }
+        }
+    }
+}
+
+// Keys that differ only in their high bits, as a crafted save or settings file holds them: every
+// key is found, absent ones are not, and erasing keeps the rest in order.
+TEST(DictionaryModel, KeysDifferingOnlyInHighBitsStayDistinct) {
+    const std::pair<const char*, std::function<Variant(int64_t)>> kinds[] = {
+        {"int", [](int64_t i) { return Variant(i << 40); }},
+        {"negative int", [](int64_t i) { return Variant(-(i << 33)); }},
+        {"Vector2i y", [](int64_t i) { return Variant(Vector2i(7, i << 36)); }},
+        {"Vector2i x", [](int64_t i) { return Variant(Vector2i(i << 36, 7)); }},
+        {"float", [](int64_t i) { return Variant(double(i << 20) * 1024.0 * 1024.0); }},
+    };
+    const int64_t n = 4096;
+    for (const auto& [name, key] : kinds) {
+        SCOPED_TRACE(name);
+        Dictionary d;
+        for (int64_t i = 1; i <= n; ++i) d[key(i)] = i;
+        ASSERT_EQ(d.size(), size_t(n));
+        for (int64_t i = 1; i <= n; ++i) ASSERT_EQ(d.get(key(i)), Variant(i));
+        EXPECT_FALSE(d.has(key(n + 1)));
+        for (int64_t i = 1; i <= n; i += 2) d.erase(key(i));
+        ASSERT_EQ(d.size(), size_t(n / 2));
+        int64_t expect = 2;
+        for (const auto& [k, v] : d) {
+            ASSERT_EQ(v, Variant(expect));
+            expect += 2;
         }
     }
 }
