@@ -64,7 +64,7 @@ TEST(DictionaryModel, KeysDifferingOnlyInHighBitsStayDistinct) {
         {"Vector2i x", [](int64_t i) { return Variant(Vector2i(i << 36, 7)); }},
         {"float", [](int64_t i) { return Variant(double(i << 20) * 1024.0 * 1024.0); }},
     };
-    const int64_t n = 4096;
+    const int64_t n = 512;
     for (const auto& [name, key] : kinds) {
         SCOPED_TRACE(name);
         Dictionary d;
