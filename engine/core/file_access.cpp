@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <random>
 
 namespace {
 
@@ -79,11 +80,10 @@ bool write_file(const String& path, const uint8_t* data, size_t len, String* err
 }
 
 bool replace_reported(const String& path, const uint8_t* data, size_t len, String* error) {
-    String reason;
-    const FileAccess::ReplaceResult r = FileAccess::replace_file(path, data, len, &reason);
+    String reason, tmp;
+    const FileAccess::ReplaceResult r = FileAccess::replace_file(path, data, len, &reason, &tmp);
     if (r == FileAccess::REPLACED) return true;
     const int err = errno;
-    const String tmp = path + ".tmp";
     if (error) {
         if (r == FileAccess::REPLACE_OPEN_FAILED) *error = "cannot open " + tmp + ": " + reason;
         else if (r == FileAccess::REPLACE_WRITE_FAILED) *error = "cannot write " + tmp + ": " + reason;
@@ -121,17 +121,34 @@ bool FileAccess::write_bytes(const String& path, const Bytes& data, String* erro
     return write_file(path, data.data(), data.size(), error);
 }
 
+int FileAccess::create_temp_beside(const String& path, String& tmp, String* reason) {
+    static const char ALPHABET[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    thread_local std::mt19937_64 rng(std::random_device{}() ^ uint64_t(::getpid()) << 32);
+    int err = EEXIST;
+    for (int attempt = 0; attempt < 100 && err == EEXIST; ++attempt) {
+        tmp = path + ".tmp.";
+        for (int i = 0; i < 8; ++i) tmp += ALPHABET[rng() % 36];
+        // O_EXCL with O_CREAT never opens an existing name, a link included.
+        int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0) return fd;
+        err = errno;
+    }
+    if (reason) *reason = std::strerror(err);
+    errno = err;
+    return -1;
+}
+
 FileAccess::ReplaceResult FileAccess::replace_file(const String& path, const uint8_t* data, size_t len,
-                                                   String* reason) {
-    const String tmp = path + ".tmp";
+                                                   String* reason, String* tmp_used) {
+    String tmp;
     auto failed = [&](ReplaceResult r, int err) {
-        // A half-written temporary file goes; after a failed rename it stays, holding the new content.
-        if (r == REPLACE_WRITE_FAILED) ::unlink(tmp.c_str());
+        if (r != REPLACE_OPEN_FAILED) ::unlink(tmp.c_str());
         if (reason) *reason = std::strerror(err);
         errno = err;
         return r;
     };
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = create_temp_beside(path, tmp);
+    if (tmp_used) *tmp_used = tmp;
     if (fd < 0) return failed(REPLACE_OPEN_FAILED, errno);
     // The bytes must be on disk before the rename makes them the file.
     if (!write_all(fd, data, len) || ::fsync(fd) != 0) {

@@ -16,14 +16,20 @@ public:
     static bool write_bytes(const String& path, const Bytes& data, String* error = nullptr);
     // The step at which a replace failed.
     enum ReplaceResult { REPLACED, REPLACE_OPEN_FAILED, REPLACE_WRITE_FAILED, REPLACE_RENAME_FAILED };
-    // The one crash-safe replace: writes path + ".tmp", flushes it to disk, renames it over path
-    // and syncs the folder, so path holds either the old or the new content after a crash. On
-    // failure the old file stays and reason holds the platform's; a temporary file that could not
-    // be written whole is removed, one that could not be renamed stays with the new content.
-    static ReplaceResult replace_file(const String& path, const uint8_t* data, size_t len, String* reason = nullptr);
-    static ReplaceResult replace_file(const String& path, const Bytes& data, String* reason = nullptr) {
-        return replace_file(path, data.data(), data.size(), reason);
+    // The one crash-safe replace: writes a new temporary file beside path (create_temp_beside),
+    // flushes it to disk, renames it over path and syncs the folder, so path holds either the old
+    // or the new content after a crash. On failure the old file stays, reason holds the
+    // platform's and the temporary file is removed; tmp_used receives its name.
+    static ReplaceResult replace_file(const String& path, const uint8_t* data, size_t len, String* reason = nullptr,
+                                      String* tmp_used = nullptr);
+    static ReplaceResult replace_file(const String& path, const Bytes& data, String* reason = nullptr,
+                                      String* tmp_used = nullptr) {
+        return replace_file(path, data.data(), data.size(), reason, tmp_used);
     }
+    // Creates and opens for writing a file that did not exist, "<path>.tmp." and a random
+    // suffix, never through a link planted under that name. The descriptor, or -1 with errno
+    // and reason set; tmp receives the name.
+    static int create_temp_beside(const String& path, String& tmp, String* reason = nullptr);
     // replace_file with a failure text that names the step and the file.
     static bool replace_atomically(const String& path, const Bytes& data, String* error = nullptr);
     static bool replace_atomically(const String& path, const String& data, String* error = nullptr);

@@ -1,6 +1,7 @@
 #include "game/simulation/event_data.h"
 
 #include "engine/core/print.h"
+#include "game/simulation/saving/saving_manager.h"
 #include "game/simulation/utils/expression_utils.h"
 
 double EventData::get_current_chance(const Dictionary& context) const {
@@ -19,7 +20,7 @@ double EventData::get_current_chance(const Dictionary& context) const {
 
 Ref<EventData> EventData::create_from_data(const Dictionary& data) {
     Ref<EventData> e = Ref<EventData>::make();
-    e->apply_settable(data);  // keys that name no field are left out
+    SavingManager::apply_saved_fields(e.ptr(), data);  // keys that name no field are left out
     return e;
 }
 

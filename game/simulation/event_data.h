@@ -29,7 +29,8 @@ public:
 
     // Weight of this event as a candidate child on the given context.
     double get_current_chance(const Dictionary& context) const;
-    // A new record with each known key of data set as a property.
+    // A new record with each known key of data set as a property of the same type (a saved
+    // queue entry is outside input: a value of another type is left out with a log line).
     static Ref<EventData> create_from_data(const Dictionary& data);
     // Every field by name, in declaration order.
     Dictionary serialise() const;

@@ -20,6 +20,7 @@
 #include "game/houses/shop_loader.h"
 #include "game/interface/menu_manager.h"
 #include "game/items/buff_handler.h"
+#include "game/simulation/saving/saving_manager.h"
 #include "game/simulation/services/cached_record.h"
 #include "game/simulation/utils/expression_utils.h"
 #include "game/simulation/game_system.h"
@@ -494,7 +495,7 @@ void GameLogic::load_save_data(const Dictionary& data) {
         event_queue.push_back(EventData::create_from_data(saved.as_dict()));
     }
     static constexpr std::string_view OWN_KEYS[] = {"self", "event_queue", "shop_data"};
-    apply_settable(data, nullptr, OWN_KEYS);
+    SavingManager::apply_saved_fields(this, data, OWN_KEYS);
     if (data.has("shop_data") && shop_loader.is_valid()) {
         Variant shop = data.get("shop_data");
         if (shop.is_dict())

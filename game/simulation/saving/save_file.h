@@ -1,6 +1,6 @@
 // The bytes of a save slot file: a plain sequence of save records, either length-framed binary
-// values (a 32-bit little-endian byte count, then the encoded dictionary) or JSON lines. Also
-// the crash-safe write of a slot file through its ".tmp" sibling.
+// values (a 32-bit little-endian byte count, then the encoded dictionary) or JSON lines, and the
+// copy kept of a damaged slot file.
 #pragma once
 
 #include <vector>

@@ -228,16 +228,17 @@ void SavingManager::run_writer(std::shared_ptr<Writer> writer) {
             writer->pending.erase(writer->pending.begin());
         }
         String error;
-        switch (FileAccess::replace_file(path, blob, &error)) {
+        String tmp;
+        switch (FileAccess::replace_file(path, blob, &error, &tmp)) {
             case FileAccess::REPLACED:
                 print_line("game saved");
                 break;
             case FileAccess::REPLACE_OPEN_FAILED:
             case FileAccess::REPLACE_WRITE_FAILED:
-                Logger::error(format("[SavingManager] 存档写盘失败 %s: %s", path + ".tmp", error));
+                Logger::error(format("[SavingManager] 存档写盘失败 %s: %s", tmp, error));
                 break;
             case FileAccess::REPLACE_RENAME_FAILED:
-                Logger::error(format("[SavingManager] 存档重命名失败 %s -> %s: %s", path + ".tmp", path, error));
+                Logger::error(format("[SavingManager] 存档重命名失败 %s -> %s: %s", tmp, path, error));
                 break;
         }
     }
@@ -503,22 +504,47 @@ bool SavingManager::apply_record(const Dictionary& record) {
     return true;
 }
 
+namespace {
+
+// The record's own address, for log lines: its path, else the class of its target.
+String record_name(const Object* target, const Dictionary& record) {
+    if (const Variant* self = record.getptr("self")) return self->to_string();
+    if (const Variant* proxy = record.getptr("proxy")) return proxy->to_string() + "." + record.get("proxy_prop").to_string();
+    return target->get_class();
+}
+
+}  // namespace
+
+void SavingManager::apply_saved_fields(Object* target, const Dictionary& record,
+                                       std::span<const std::string_view> own_keys) {
+    for (const Object::SkippedKey& k : target->apply_settable(record, coerce_to_property, own_keys)) {
+        if (k.reason == Object::SkippedKey::NOT_SETTABLE)
+            Logger::warn(format("[SavingManager] %s.%s is not a stored property, skipped", target->get_class(), k.name));
+        else if (k.reason == Object::SkippedKey::WRONG_TYPE)
+            Logger::warn(format("[SavingManager] 存档记录 %s 的 %s 应为 %s，存档中为 %s (%s)，保留当前值",
+                                record_name(target, record), k.name, Variant::type_name(k.property->type),
+                                Variant::type_name(k.value.get_type()), k.value.stringify()));
+        // a key that names no field is passed over
+    }
+}
+
 void SavingManager::apply_to(Object* target, const Dictionary& record) {
     if (target->has_method("load_save_data")) {
         target->call("load_save_data", Array{Variant(record)});
         return;
     }
-    for (const Object::SkippedKey& k : target->apply_settable(record, coerce_to_property, RESERVED_KEYS)) {
-        if (k.reason == Object::SkippedKey::NOT_SETTABLE)
-            Logger::warn(format("[SavingManager] %s.%s is not a stored property, skipped", target->get_class(), k.name));
-        else if (k.reason == Object::SkippedKey::WRONG_TYPE)
-            Logger::warn(format("[SavingManager] %s.%s expects %s, the record holds %s; skipped", target->get_class(),
-                                k.name, Variant::type_name(k.property->type), Variant::type_name(k.value.get_type())));
-        // a key that names no field is passed over
+    apply_saved_fields(target, record, RESERVED_KEYS);
+    const Variant* x = record.getptr("pos_x");
+    const Variant* y = record.getptr("pos_y");
+    if (!x && !y) return;
+    if (!x || !y || !x->is_num() || !y->is_num()) {
+        Logger::warn(format("[SavingManager] 存档记录 %s 的位置 pos_x/pos_y 应为两个数，存档中为 %s, %s，保留当前位置",
+                            record_name(target, record), x ? x->stringify() : String("(无)"),
+                            y ? y->stringify() : String("(无)")));
+        return;
     }
-    const Variant x = record.get("pos_x"), y = record.get("pos_y");
-    if (x.is_num() && y.is_num() && target->has_property("global_position"))
-        target->set("global_position", Variant(Vector2(x.to_float(), y.to_float())));
+    if (target->has_property("global_position"))
+        target->set("global_position", Variant(Vector2(x->to_float(), y->to_float())));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -13,6 +13,8 @@
 
 #include <memory>
 #include <set>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/global_singleton.h"
@@ -76,6 +78,13 @@ public:
     // Applies a self or proxy record to the running world now (spawn records need a frame and
     // are applied by the load only). False when the record was skipped.
     bool apply_record(const Dictionary& record);
+
+    // Sets the fields a save record names on target, each checked against the field's type
+    // (only the lossless changes the JSON-lines encoding makes are accepted); a value of another
+    // type keeps the current one, with a log line naming the record and the key. Keys in
+    // own_keys belong to the owner and are passed over. The loop every owner's load uses.
+    static void apply_saved_fields(Object* target, const Dictionary& record,
+                                   std::span<const std::string_view> own_keys = {});
 
     // The platform sends the application to the background: pending writes are flushed.
     void on_application_paused();

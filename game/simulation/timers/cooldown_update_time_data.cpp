@@ -1,5 +1,7 @@
 #include "game/simulation/timers/cooldown_update_time_data.h"
 
+#include "game/simulation/saving/saving_manager.h"
+
 void CooldownUpdateTimeData::_ready() {
     UpdateTimeData::_ready();
     set_current_time(update_time);
@@ -19,7 +21,7 @@ void CooldownUpdateTimeData::check_and_update() {
 
 void CooldownUpdateTimeData::load_save_data(const Dictionary& data) {
     static constexpr std::string_view ADDRESS[] = {"self"};
-    apply_settable(data, nullptr, ADDRESS);
+    SavingManager::apply_saved_fields(this, data, ADDRESS);
     emit("on_load_time", enabled);
 }
 

@@ -111,3 +111,25 @@ TEST_F(FileAccessTest, UserDirComesFromOptionThenXdgAndIsCreated) {
     Paths::set_user_dir("");
     Paths::set_content_root("");
 }
+
+TEST_F(FileAccessTest, ReplaceNeverWritesThroughAPlantedLink) {
+    const String path = dir_ + "/settings.cfg";
+    const String outside = dir_ + "/outside.txt";
+    ASSERT_TRUE(FileAccess::write_text(outside, "keep"));
+    ASSERT_EQ(::symlink(outside.c_str(), (path + ".tmp").c_str()), 0);
+    ASSERT_TRUE(FileAccess::replace_atomically(path, String("new")));
+    String text;
+    ASSERT_TRUE(FileAccess::read_text(outside, text));
+    EXPECT_EQ(text, "keep");
+    ASSERT_TRUE(FileAccess::read_text(path, text));
+    EXPECT_EQ(text, "new");
+
+    // Each replace takes a name of its own.
+    String a, b;
+    int fa = FileAccess::create_temp_beside(path, a), fb = FileAccess::create_temp_beside(path, b);
+    ASSERT_GE(fa, 0);
+    ASSERT_GE(fb, 0);
+    EXPECT_NE(a, b);
+    ::close(fa);
+    ::close(fb);
+}

@@ -70,7 +70,7 @@ TEST(SavingManagerCorruption, DamagedFilesEndTheLoadCleanlyAndApplyNoGarbage) {
                                                  {"label", 12},
                                                  {"ratio", 2},
                                                  {"padding", Array{1}}}});
-         }, true, 0, "expects int, the record holds String", "", 0},
+         }, true, 0, "/root/World/C 的 value 应为 int，存档中为 String", "", 0},
         {"whole real for an int", [] {
              return encode({RECORDER, Dictionary{{"self", "/root/World/C"}, {"value", 6.0}, {"label", "six"}}});
          }, true, 6, "", "six"},

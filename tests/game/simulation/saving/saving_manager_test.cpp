@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <atomic>
+#include <csignal>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -386,22 +389,34 @@ TEST(SavingManagerWriter, FailedWritesKeepTheOldSlotFileAndLaterSavesWork) {
     struct Case {
         const char* name;
         std::function<void(const String& slot)> obstruct;
+        std::function<void(const String& slot)> clear;
         const char* error;
-        bool tmp_stays;
     };
+    static rlimit saved_limit;
     const Case cases[] = {
-        {"full disk", [](const String& slot) { fs::create_symlink("/dev/full", slot + ".tmp"); },
-         "[SavingManager] 存档写盘失败", false},
-        {"temporary file cannot be opened", [](const String& slot) { fs::create_directory(slot + ".tmp"); },
-         "[SavingManager] 存档写盘失败", true},
-        {"rename fails", [](const String& slot) {
+        {"write fails",
+         [](const String&) {
+             // Files may not grow past one byte, as on a full disk.
+             std::signal(SIGXFSZ, SIG_IGN);
+             getrlimit(RLIMIT_FSIZE, &saved_limit);
+             rlimit one = saved_limit;
+             one.rlim_cur = 1;
+             setrlimit(RLIMIT_FSIZE, &one);
+         },
+         [](const String&) { setrlimit(RLIMIT_FSIZE, &saved_limit); }, "[SavingManager] 存档写盘失败"},
+        {"temporary file cannot be created",
+         [](const String& slot) { fs::remove_all(fs::path(slot).parent_path()); },
+         [](const String& slot) { fs::create_directories(fs::path(slot).parent_path()); },
+         "[SavingManager] 存档写盘失败"},
+        {"rename fails",
+         [](const String& slot) {
              fs::remove(slot);
              fs::create_directories(slot + "/inside");
-         }, "[SavingManager] 存档重命名失败", true},
+         },
+         [](const String& slot) { fs::remove_all(slot); }, "[SavingManager] 存档重命名失败"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (!fs::exists("/dev/full") && String(c.name) == "full disk") continue;
         SavingWorld w;
         SavingTestCounter* counter = w.add_counter("C");
         counter->value = 1;
@@ -415,15 +430,15 @@ TEST(SavingManagerWriter, FailedWritesKeepTheOldSlotFileAndLaterSavesWork) {
         counter->value = 2;
         w.saving->save_game();
         w.saving->flush_pending_writes();
+        c.clear(w.slot_path());
         EXPECT_EQ(log.count(c.error), 1);
         EXPECT_EQ(log.count("game saved"), 0);
         if (fs::is_regular_file(w.slot_path())) {
             EXPECT_EQ(w.slot_bytes(), old);
         }
-        EXPECT_EQ(fs::exists(fs::symlink_status(w.slot_path() + ".tmp")), c.tmp_stays);
+        // The temporary file went with the failure.
+        for (const String& name : FileAccess::list_dir(w.dir, true)) EXPECT_EQ(name.find(".tmp"), String::npos) << name;
 
-        fs::remove_all(w.slot_path() + ".tmp");
-        if (!fs::is_regular_file(w.slot_path())) fs::remove_all(w.slot_path());
         w.step();
         counter->value = 3;
         w.saving->save_game();

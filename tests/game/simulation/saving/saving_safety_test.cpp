@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <functional>
@@ -12,6 +13,9 @@
 #include "engine/core/worker_pool.h"
 #include "engine/scene/scene_registry.h"
 #include "game/simulation/timers/autosave_update_time_data.h"
+#include "game/simulation/timers/cooldown_update_time_data.h"
+#include "game/simulation/event_data.h"
+#include "game/simulation/game_logic.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/saving/save_file.h"
 #include "game/simulation/saving/save_file_editor.h"
@@ -329,4 +333,51 @@ TEST(SavingSpawnableScenes, EveryScenePersistingBySpawnRecordIsSpawnable) {
     }
     // The walk does see such a node: the save tests' statue is one.
     EXPECT_EQ(unspawnable_persisting(SavingTestPet::FIXED_SCENE).size(), 1u);
+}
+
+TEST(SavingWrongTypes, EachOwnerKeepsItsValueAndNamesTheRecordAndKey) {
+    SavingWorld w;
+    SavingTestCounter* counter = w.add_counter("C");
+    counter->set_global_position(Vector2(1, 2));
+    SavingLogCapture log;
+
+    GameLogic logic;
+    for (const Variant& clock : {Variant("abc"), Variant("12345.5"), Variant(Array{1})}) {
+        logic.load_save_data(Dictionary{{"self", "/root/World/game_logic"}, {"last_update_time", clock}});
+        EXPECT_EQ(logic.get_last_update_time(), 0.0) << clock.stringify();
+    }
+    logic.load_save_data(Dictionary{{"self", "/root/World/game_logic"}, {"last_update_time", 12345.5}});
+    EXPECT_EQ(logic.get_last_update_time(), 12345.5);
+    EXPECT_EQ(log.count("/root/World/game_logic 的 last_update_time 应为 float"), 3);
+
+    CooldownUpdateTimeData cooldown;
+    cooldown.enabled = false;
+    cooldown.load_save_data(Dictionary{{"self", "/root/World/game_logic/cooldown"}, {"enabled", "no"}});
+    EXPECT_FALSE(cooldown.enabled);
+    EXPECT_EQ(log.count("/root/World/game_logic/cooldown 的 enabled 应为 bool"), 1);
+
+    EXPECT_TRUE(w.saving->apply_record(Dictionary{{"self", "/root/World/C"}, {"pos_x", "12"}, {"pos_y", 3}}));
+    EXPECT_TRUE(w.saving->apply_record(Dictionary{{"self", "/root/World/C"}, {"pos_x", 4.0}}));
+    EXPECT_EQ(counter->get_global_position(), Vector2(1, 2));
+    EXPECT_EQ(log.count("/root/World/C 的位置 pos_x/pos_y"), 2);
+
+    Ref<EventData> queued = EventData::create_from_data(Dictionary{{"eid", 5}, {"event_time", "2"}});
+    EXPECT_EQ(queued->eid, "");
+    EXPECT_EQ(queued->event_time, "2");
+    EXPECT_EQ(log.count("的 eid 应为 String"), 1);
+}
+
+TEST(SavingWriter, APlantedLinkBesideTheSlotIsNeverWrittenThrough) {
+    SavingWorld w;
+    w.add_counter("C")->value = 4;
+    const String outside = w.dir + "/outside";
+    ASSERT_TRUE(FileAccess::write_text(outside, "keep"));
+    ASSERT_EQ(::symlink(outside.c_str(), (w.slot_path() + ".tmp").c_str()), 0);
+    w.saving->save_game();
+    w.saving->flush_pending_writes();
+    String text;
+    ASSERT_TRUE(FileAccess::read_text(outside, text));
+    EXPECT_EQ(text, "keep");
+    ASSERT_EQ(w.read_slot().size(), 1u);
+    EXPECT_EQ(w.read_slot()[0].get("value"), Variant(4));
 }
