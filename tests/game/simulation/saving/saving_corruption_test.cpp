@@ -9,15 +9,6 @@
 
 namespace {
 
-Bytes encode(const std::vector<Dictionary>& records, bool json = false) {
-    Bytes blob;
-    for (const Dictionary& r : records) SaveFile::append_record(blob, r, json);
-    return blob;
-}
-
-// A recorder that asks for a save while it is being loaded, then the records of the case.
-const Dictionary RECORDER{{"self", NodePath("/root/World/R")}, {"note", "loaded"}};
-const Dictionary COUNTER{{"self", NodePath("/root/World/C")}, {"value", 5}, {"label", "five"}};
 
 struct Case {
     const char* name;

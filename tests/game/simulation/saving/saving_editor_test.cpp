@@ -6,14 +6,6 @@
 #include "game/simulation/saving/save_file_editor.h"
 #include "saving_test_world.h"
 
-namespace {
-Bytes encode(const std::vector<Dictionary>& records) {
-    Bytes blob;
-    for (const Dictionary& r : records) SaveFile::append_record(blob, r, false);
-    return blob;
-}
-}  // namespace
-
 TEST(SavingFileEditor, EditsOnlyMatchingRecordsAndKeysTheyHold) {
     SavingWorld w;
     w.write_slot(encode({Dictionary{{"self", "/root/World/Logic"}, {"last_update_time", 1000}, {"kind", "clock"}},

@@ -18,27 +18,6 @@
 
 namespace {
 
-// Keeps every worker thread busy until released, so a submitted write waits in the queue.
-class BusyWorkers {
-public:
-    BusyWorkers() {
-        for (int i = 0; i < 16; ++i)
-            ids_.push_back(WorkerThreadPool::add_task([this] {
-                while (!released_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }));
-    }
-    ~BusyWorkers() { release(); }
-    void release() {
-        released_ = true;
-        for (int64_t id : ids_) WorkerThreadPool::wait_for_task(id);
-        ids_.clear();
-    }
-
-private:
-    std::atomic<bool> released_{false};
-    std::vector<int64_t> ids_;
-};
-
 }  // namespace
 
 TEST(SavingManagerRequests, RequestsInOneFrameGiveTwoSerialisations) {

@@ -25,14 +25,6 @@
 
 namespace {
 
-Bytes encode(const std::vector<Dictionary>& records, bool json = false) {
-    Bytes blob;
-    for (const Dictionary& r : records) SaveFile::append_record(blob, r, json);
-    return blob;
-}
-
-const Dictionary RECORDER{{"self", NodePath("/root/World/R")}, {"note", "loaded"}};
-const Dictionary COUNTER{{"self", NodePath("/root/World/C")}, {"value", 5}, {"label", "five"}};
 
 // Counts the "slot_damaged" notices of a manager.
 struct DamageNotices {
@@ -53,27 +45,6 @@ std::vector<String> files_starting(const SavingWorld& w, const String& prefix) {
         if (name.rfind(prefix, 0) == 0) out.push_back(name);
     return out;
 }
-
-// Keeps every worker thread busy until released, so a submitted write waits in the queue.
-class BusyWorkers {
-public:
-    BusyWorkers() {
-        for (int i = 0; i < 16; ++i)
-            ids_.push_back(WorkerThreadPool::add_task([this] {
-                while (!released_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }));
-    }
-    ~BusyWorkers() { release(); }
-    void release() {
-        released_ = true;
-        for (int64_t id : ids_) WorkerThreadPool::wait_for_task(id);
-        ids_.clear();
-    }
-
-private:
-    std::atomic<bool> released_{false};
-    std::vector<int64_t> ids_;
-};
 
 }  // namespace
 

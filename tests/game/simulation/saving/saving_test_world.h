@@ -3,12 +3,16 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/worker_pool.h"
 #include "engine/scene/node_2d.h"
 #include "engine/scene/scene_tree.h"
+#include "game/simulation/saving/save_file.h"
 #include "game/simulation/saving/saving_manager.h"
 
 // A self record whose fields the loader sets (no load_save_data).
@@ -118,4 +122,36 @@ public:
     SceneTree* tree = nullptr;
     SavingManager* saving = nullptr;
     Node* world = nullptr;
+};
+
+// The slot bytes of these records, in order.
+inline Bytes encode(const std::vector<Dictionary>& records, bool json = false) {
+    Bytes blob;
+    for (const Dictionary& r : records) SaveFile::append_record(blob, r, json);
+    return blob;
+}
+
+// A recorder that asks for a save while it is being loaded, and a counter, as records of a file.
+inline const Dictionary RECORDER{{"self", NodePath("/root/World/R")}, {"note", "loaded"}};
+inline const Dictionary COUNTER{{"self", NodePath("/root/World/C")}, {"value", 5}, {"label", "five"}};
+
+// Keeps every worker thread busy until released, so a submitted write waits in the queue.
+class BusyWorkers {
+public:
+    BusyWorkers() {
+        for (int i = 0; i < 16; ++i)
+            ids_.push_back(WorkerThreadPool::add_task([this] {
+                while (!released_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }));
+    }
+    ~BusyWorkers() { release(); }
+    void release() {
+        released_ = true;
+        for (int64_t id : ids_) WorkerThreadPool::wait_for_task(id);
+        ids_.clear();
+    }
+
+private:
+    std::atomic<bool> released_{false};
+    std::vector<int64_t> ids_;
 };
