@@ -200,3 +200,17 @@ void StyleBoxFlat::bind_members(ClassBinder& b) {
         b.property(String("corner_radius_") + corners[i], &StyleBoxFlat::get_corner_radius, &StyleBoxFlat::set_corner_radius, Corner(i));
     }
 }
+
+Ref<StyleBoxFlat> StyleBoxFlat::make_flat(Color bg, int radius, int border, Color border_color, double margin_h,
+                                          double margin_v) {
+    Ref<StyleBoxFlat> s = Ref<StyleBoxFlat>::make();
+    s->bg_color = bg;
+    s->set_corner_radius_all(radius);
+    s->set_border_width_all(border);
+    s->border_color = border_color;
+    s->set_content_margin(SIDE_LEFT, margin_h);
+    s->set_content_margin(SIDE_RIGHT, margin_h);
+    s->set_content_margin(SIDE_TOP, margin_v);
+    s->set_content_margin(SIDE_BOTTOM, margin_v);
+    return s;
+}

@@ -11,6 +11,11 @@ class StyleBoxFlat : public StyleBox {
     OBJ_CLASS(StyleBoxFlat, StyleBox)
 
 public:
+    // A box of one colour with rounded corners, an even border and the same content margin on
+    // the left and right, and on the top and bottom.
+    static Ref<StyleBoxFlat> make_flat(Color bg, int radius, int border, Color border_color, double margin_h,
+                                       double margin_v);
+
     Color bg_color{0.6, 0.6, 0.6, 1.0};
     Color border_color{0.8, 0.8, 0.8, 1.0};
     bool draw_center = true;

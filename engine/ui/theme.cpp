@@ -90,16 +90,7 @@ namespace {
 
 Ref<StyleBoxFlat> flat(Color bg, int radius = 4, int border = 0, Color border_color = Color(),
                        double margin_h = 8, double margin_v = 4) {
-    Ref<StyleBoxFlat> s = Ref<StyleBoxFlat>::make();
-    s->bg_color = bg;
-    s->set_corner_radius_all(radius);
-    s->set_border_width_all(border);
-    s->border_color = border_color;
-    s->set_content_margin(SIDE_LEFT, margin_h);
-    s->set_content_margin(SIDE_RIGHT, margin_h);
-    s->set_content_margin(SIDE_TOP, margin_v);
-    s->set_content_margin(SIDE_BOTTOM, margin_v);
-    return s;
+    return StyleBoxFlat::make_flat(bg, radius, border, border_color, margin_h, margin_v);
 }
 
 Ref<Theme> build_default() {

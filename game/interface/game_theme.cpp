@@ -38,16 +38,7 @@ constexpr int ICON_SMALL = 24, ICON_MEDIUM = 40, ICON_LARGE = 64;
 
 Ref<StyleBoxFlat> box(Color bg, int radius, double margin_h, double margin_v, int border = 0,
                       Color border_color = BORDER) {
-    Ref<StyleBoxFlat> s = Ref<StyleBoxFlat>::make();
-    s->bg_color = bg;
-    s->set_corner_radius_all(radius);
-    s->set_border_width_all(border);
-    s->border_color = border_color;
-    s->set_content_margin(SIDE_LEFT, margin_h);
-    s->set_content_margin(SIDE_RIGHT, margin_h);
-    s->set_content_margin(SIDE_TOP, margin_v);
-    s->set_content_margin(SIDE_BOTTOM, margin_v);
-    return s;
+    return StyleBoxFlat::make_flat(bg, radius, border, border_color, margin_h, margin_v);
 }
 
 Ref<StyleBoxFlat> shadowed(Ref<StyleBoxFlat> s, int size, double drop) {
