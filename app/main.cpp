@@ -17,6 +17,7 @@
 #include "engine/scene/scene_tree.h"
 #include "game/interface/game_theme.h"
 #include "game/simulation/menu/main_menu.h"
+#include "game/simulation/services/logger.h"
 #include "game/simulation/simulation_autoloads.h"
 #include "app/window_loop.h"
 #include "engine/render/font.h"
@@ -150,6 +151,7 @@ int run_headless(SceneTree& tree, const Options& opt) {
 int main(int argc, char** argv) {
     Options opt;
     if (!parse_args(argc, argv, opt)) return 2;
+    Logger::install();
     if (opt.help) {
         print_usage();
         return 0;

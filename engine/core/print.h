@@ -14,9 +14,11 @@ using PrintSink = std::function<void(PrintChannel, const String&)>;
 void print_line(const String& text);
 void print_warning(const String& text);
 void print_error(const String& text);
+bool print_is_observed();
+// A formatted plain line; the arguments are formatted only when someone listens.
 template <typename... Args>
 void print_fmt(std::string_view fmt, Args&&... args) {
-    print_line(format(fmt, std::forward<Args>(args)...));
+    if (print_is_observed()) print_line(format(fmt, std::forward<Args>(args)...));
 }
 
 // Adds a sink that sees every line; returns its handle for remove_print_sink.

@@ -9,8 +9,7 @@ double EventData::get_current_chance(const Dictionary& context) const {
     for (const auto& [key, weight] : chance) {
         if (key == Variant("default")) continue;
         if (ExpressionUtils::parse_condition(key.to_string(), context)) {
-            if (print_is_observed())
-                print_line(format("chance altered to %s with condition %s", weight, key));
+            print_fmt("chance altered to %s with condition %s", weight, key);
             return weight.to_float();
         }
     }

@@ -163,8 +163,7 @@ void GameLogic::execute_events(double at, bool force) {
     for (const Ref<EventData>& e : walk) {
         if (force || e->execute_time < t - 0.5) {
             hand_over_time_left();
-            if (print_is_observed())
-                print_line(format("event.execute_time:%s, executing at: %s", e->execute_time, t));
+            print_fmt("event.execute_time:%s, executing at: %s", e->execute_time, t);
             execute(e);
             auto it = std::find(event_queue.begin(), event_queue.end(), e);
             if (it != event_queue.end()) event_queue.erase(it);
@@ -222,7 +221,7 @@ double GameLogic::event_hours(const EventData& e, const Dictionary& ctx) const {
     if (e.event_time == "context_job_time") {
         Ref<JobData> job = cached_record<JobData>(ctx.get("job", "").to_string());
         if (job.is_null()) {
-            Logger::warn(format("event %s: no job record for context_job_time", e.event_name));
+            Logger::warn("event %s: no job record for context_job_time", e.event_name);
             return 0.0;
         }
         return job->working_time.get(GameSystem::get_current_job_efficiency(ctx), 0.0).to_float();
@@ -231,15 +230,10 @@ double GameLogic::event_hours(const EventData& e, const Dictionary& ctx) const {
 }
 
 int64_t GameLogic::add_event_to_list(const Ref<EventData>& event, const Dictionary& context, double) {
-    return queue_copy(event, context, String());
+    return queue_copy(event, context);
 }
 
-// context_text is the caller's context as the console shows it; when empty it is made here, and
-// only when someone watches the console.
-int64_t GameLogic::queue_copy(const Ref<EventData>& event, const Dictionary& context, const String& context_text) {
-    String own_text;
-    if (context_text.empty() && print_is_observed()) own_text = Variant(context).to_string();
-    const String& shown_context = context_text.empty() ? own_text : context_text;
+int64_t GameLogic::queue_copy(const Ref<EventData>& event, const Dictionary& context) {
     if (event.is_null()) {
         Logger::error("add_event_to_list: no event record");
         return EVENT_PREREQUISITE_FAILED;
@@ -268,12 +262,10 @@ int64_t GameLogic::queue_copy(const Ref<EventData>& event, const Dictionary& con
     e->event_context = ctx;
 
     if (!e->prerequisite.empty() && !ExpressionUtils::parse_condition(e->prerequisite, ctx)) {
-        if (Logger::is_observed(Logger::INFO))
-            Logger::info(format("event %s prerequisite not satisfied!", e->event_name));
+        Logger::info("event %s prerequisite not satisfied!", e->event_name);
         return EVENT_PREREQUISITE_FAILED;
     }
-    if (print_is_observed())
-        print_line(format("event added to queue: %s, with context: %s", e->event_name, shown_context));
+    print_fmt("event added to queue: %s, with context: %s", e->event_name, context);
     // An event due at once runs now, except while another event executes: running it inside
     // that execution would let a chain of 0-hour events recurse without bound.
     if (e->execute_time > 1.0 || executing_ > 0)
@@ -285,7 +277,7 @@ int64_t GameLogic::queue_copy(const Ref<EventData>& event, const Dictionary& con
 
 void GameLogic::execute_with_context(const Ref<EventData>& event, const Dictionary& context) {
     if (event.is_null()) return;
-    if (print_is_observed()) print_line(format("button context:%s", context));
+    print_fmt("button context:%s", context);
     Dictionary ctx = context.duplicate();
     merge_player_context(ctx);
     event->event_context = ctx;
@@ -297,12 +289,9 @@ void GameLogic::execute(const Ref<EventData>& event) {
     ++events_executed;
     ExecutingGuard guard(executing_);
     const EventData& e = *event;
-    // Empty when nobody watches the console; the callees then make the text only if needed.
-    const String context_text = print_is_observed() ? Variant(e.event_context).to_string() : String();
-    if (!context_text.empty())
-        print_line(format("executing event: %s, with context: %s", e.event_name, context_text));
+    print_fmt("executing event: %s, with context: %s", e.event_name, e.event_context);
     GameSystem* gs = GameSystem::get();
-    if (!e.reward.empty() && gs) gs->grant_reward(e.reward, e.event_context, context_text);
+    if (!e.reward.empty() && gs) gs->grant_reward(e.reward, e.event_context);
     if (!e.dialog_list.empty()) {
         Variant line = e.dialog_list[size_t(Random::randi_range(0, int64_t(e.dialog_list.size()) - 1))];
         Node* dialog = gs ? gs->dialog_manager.get() : nullptr;
@@ -314,10 +303,7 @@ void GameLogic::execute(const Ref<EventData>& event) {
         Ref<AudioStream> sound = ResourceLoader::load_as<AudioStream>(e.event_sound);
         if (SoundManager* sounds = SoundManager::get(); sound.is_valid() && sounds) sounds->play_sfx(sound);
     }
-    // Only buff modules change a context while it runs; without them its text stays valid.
-    BuffHandler* buffs = BuffHandler::get();
-    bool unchanged = !buffs || !buffs->has_active_buffs();
-    pick_children(e, unchanged || !print_is_observed() ? context_text : Variant(e.event_context).to_string());
+    pick_children(e);
 }
 
 Dictionary GameLogic::buff_status_rates(const Dictionary& ctx) const {
@@ -373,7 +359,7 @@ Ref<EventData> GameLogic::draw(std::vector<Candidate>& candidates) const {
         total += c.weight;
     }
     double f = draw_range(0.0, total);
-    if (print_is_observed()) print_line(format("picking child, total chance: %d, picked chance: %d", total, f));
+    print_fmt("picking child, total chance: %d, picked chance: %d", total, f);
     int i = pick_index(weights, f);
     return i < 0 ? Ref<EventData>() : candidates[size_t(i)].event;
 }
@@ -385,14 +371,13 @@ Ref<EventData> GameLogic::child_record(const String& path) {
     return record;
 }
 
-void GameLogic::pick_children(const EventData& e, const String& context_text) {
+void GameLogic::pick_children(const EventData& e) {
     const Dictionary& ctx = e.event_context;
     std::vector<Ref<EventData>> valid;
     for (const Variant& path : e.child_events) {
         Ref<EventData> child = path.is_string() ? child_record(path.as_string()) : child_record(path.to_string());
         if (child.is_null()) {
-            if (Logger::is_observed(Logger::WARN))
-                Logger::warn(format("event %s: child event %s not found", e.event_name, path));
+            Logger::warn("event %s: child event %s not found", e.event_name, path);
             continue;
         }
         if (child->prerequisite.empty() || ExpressionUtils::parse_condition(child->prerequisite, ctx))
@@ -409,19 +394,15 @@ void GameLogic::pick_children(const EventData& e, const String& context_text) {
 
     BuffHandler* buffs = BuffHandler::get();
     for (auto& c : candidates) {
-        if (Logger::is_observed(Logger::DEBUG))
-            Logger::debug(format("修改前的事件名：%s，发生的几率：%s", c.event->event_name, c.weight));
+        Logger::debug("修改前的事件名：%s，发生的几率：%s", c.event->event_name, c.weight);
         if (buffs)
             c.weight = buffs->boost_event_chance(c.event->event_name, c.event->type, c.weight, ctx, c.event->tags);
-        if (Logger::is_observed(Logger::DEBUG))
-            Logger::debug(format("修改后的事件名：%s，发生的几率：%s", c.event->event_name, c.weight));
+        Logger::debug("修改后的事件名：%s，发生的几率：%s", c.event->event_name, c.weight);
     }
 
     Ref<EventData> picked = draw(candidates);
     const bool plain = !buffs || !buffs->has_active_buffs();
-    auto queue_child = [&](const Ref<EventData>& child) {
-        queue_copy(child, ctx, plain ? context_text : String());
-    };
+    auto queue_child = [&](const Ref<EventData>& child) { queue_copy(child, ctx); };
     if (picked.is_null()) {
         queue_child(valid.front());
         return;
@@ -489,7 +470,7 @@ void GameLogic::load_save_data(const Dictionary& data) {
     if (!queue.is_array()) Logger::error("[game_logic] 存档中的 event_queue 不是数组，已忽略");
     for (const Variant& saved : queue.as_array()) {
         if (!saved.is_dict()) {
-            Logger::error(format("[game_logic] 存档中的事件记录无效，已跳过: %s", saved));
+            Logger::error("[game_logic] 存档中的事件记录无效，已跳过: %s", saved);
             continue;
         }
         event_queue.push_back(EventData::create_from_data(saved.as_dict()));

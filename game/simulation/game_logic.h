@@ -85,8 +85,8 @@ private:
     double event_hours(const EventData& e, const Dictionary& ctx) const;
     void apply_end_state(const EventData& e);
     Dictionary buff_status_rates(const Dictionary& ctx) const;
-    void pick_children(const EventData& e, const String& context_text);
-    int64_t queue_copy(const Ref<EventData>& event, const Dictionary& context, const String& context_text);
+    void pick_children(const EventData& e);
+    int64_t queue_copy(const Ref<EventData>& event, const Dictionary& context);
     Ref<EventData> draw(std::vector<Candidate>& candidates) const;
     // The record of a child event path; records found are remembered (the record cache never
     // drops or replaces one).

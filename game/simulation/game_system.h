@@ -1,6 +1,6 @@
 // The world registry: every system and marker of the world scene places itself here when it
 // starts, and every other part finds it here. Also keeps the event a screen has chosen but not
-// started, rates job efficiency, grants reward dictionaries and ends a game at death.
+// started, rates job efficiency, hands reward dictionaries to the granter and ends a game at death.
 #pragma once
 
 #include "engine/core/global_singleton.h"
@@ -68,10 +68,8 @@ public:
     double o_job_sleep = 0.0;
     double m_job_salary = 1.0;
 
-    // Grants a reward dictionary, then shows the item panel and the gold prompt.
+    // Grants a reward dictionary (see RewardGranter), then shows the item panel and the gold prompt.
     void grant_reward(const Dictionary& reward, const Dictionary& event_context);
-    // The same, with the context's text form already rendered for the log lines.
-    void grant_reward(const Dictionary& reward, const Dictionary& event_context, const String& context_text);
     // "effective", "normal" or "inefficient" from the context's health, emotion and sleep.
     static String get_current_job_efficiency(const Dictionary& context);
     void register_current_event_context(const Ref<EventData>& event, const Dictionary& context,
@@ -94,6 +92,12 @@ public:
     void reset_character_pos();
     void on_player_died_confirm();
 
+    // Shared by reward granting and the answer callbacks.
+    void add_course_points(const String& course, int64_t points);
+    void add_relationship(const String& npc, int64_t points);
+    void speak_at_talker(const String& dialog_path);
+    void player_talk(const String& dialog_path);
+
     Dictionary get_save_data() const;
 
     void _ready() override;
@@ -103,24 +107,5 @@ public:
     static void bind_members(ClassBinder& b);
 
 private:
-    struct Gathered {
-        Array items;
-        int64_t gold = 0;
-        String context_text;  // the context as the log lines show it
-    };
-    void grant_into(const Dictionary& reward, const Dictionary& ctx, Gathered& g);
-    void grant_key(const Variant& key, const Variant& value, const Dictionary& ctx, Gathered& g);
-    void grant_job_result(const Dictionary& ctx, Gathered& g);
-    void grant_self_talk(const Dictionary& ctx);
-    void grant_question(const Dictionary& ctx);
-    void grant_photo(const Dictionary& ctx);
-    void grant_recipe(const Dictionary& ctx);
-    void grant_chat(const Dictionary& ctx);
-    void grant_relationship(const Dictionary& ctx, Gathered& g);
-    void grant_item(const String& id, const Variant& amount, Gathered& g);
-    void add_course_points(const String& course, int64_t points);
-    void add_relationship(const String& npc, int64_t points);
-    void speak_at_talker(const String& dialog_path);
-    void player_talk(const String& dialog_path);
     static void set_cursor(int shape, const char* path);
 };

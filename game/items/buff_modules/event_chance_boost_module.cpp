@@ -19,7 +19,7 @@ void EventChanceBoostModule::apply_event(BuffInfo*, Dictionary ctx) {
     boosted = std::max(0.0, boosted);
     if (boosted == chance) return;
     ctx["event_chance"] = boosted;
-    Logger::info(format("EventChanceBoostModule: [%s]%s 几率 %.1f -> %.1f", type, name, chance, boosted));
+    Logger::info("EventChanceBoostModule: [%s]%s 几率 %.1f -> %.1f", type, name, chance, boosted);
 }
 
 void EventChanceBoostModule::bind_members(ClassBinder& b) {

@@ -41,9 +41,8 @@ double EventEffectModule::apply_time_modifier(BuffInfo*, const String& event_typ
     if (time_modifier_flat != 0.0) h += time_modifier_flat;
     if (time_modifier_percent != 0.0) h *= 1.0 + time_modifier_percent / 100.0;
     h = std::max(h, 1.0);
-    if (Logger::is_observed(Logger::DEBUG))
-        Logger::debug(format("EventEffectModule: %s 时长 %.1f -> %.1f", event_type, base_time * time_scale(),
-                             h * time_scale()));
+    Logger::debug("EventEffectModule: %s 时长 %.1f -> %.1f", event_type, base_time * time_scale(),
+                             h * time_scale());
     return h;
 }
 
@@ -59,20 +58,17 @@ Dictionary EventEffectModule::apply_extra_reward(BuffInfo* buff_info, const Stri
                                                  const String& res_path, Dictionary current_rewards,
                                                  const Dictionary&) {
     if (!_is_event_match(event_type, res_path)) {
-        Logger::info(format("EventEffectModule: 事件 %s 不匹配，不加额外奖励", event_type));
+        Logger::info("EventEffectModule: 事件 %s 不匹配，不加额外奖励", event_type);
         return current_rewards;
     }
     if (!roll_reward_chance() || extra_rewards.empty()) return current_rewards;
     add_extra_rewards(current_rewards);
-    if (Logger::is_observed(Logger::INFO)) {
-        GameSystem* gs = GameSystem::get();
-        GameLogic* logic = gs ? gs->game_logic.get() : nullptr;
-        const String description =
-            buff_info && buff_info->buff_data.is_valid() ? buff_info->buff_data->description : String();
-        Logger::info(format("EventEffectModule: %s，距下一事件 %s", description,
-                            logic ? logic->get_current_event_time() : -1.0));
-        Logger::info(format("EventEffectModule: 额外奖励 %s", extra_rewards));
-    }
+    GameSystem* gs = GameSystem::get();
+    GameLogic* logic = gs ? gs->game_logic.get() : nullptr;
+    const String description =
+        buff_info && buff_info->buff_data.is_valid() ? buff_info->buff_data->description : String();
+    Logger::info("EventEffectModule: %s，距下一事件 %s", description, logic ? logic->get_current_event_time() : -1.0);
+    Logger::info("EventEffectModule: 额外奖励 %s", extra_rewards);
     return current_rewards;
 }
 

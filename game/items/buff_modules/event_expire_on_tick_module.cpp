@@ -14,8 +14,7 @@ void EventExpireOnTickModule::apply(BuffInfo* buff_info) {
     BuffData& data = *buff_info->buff_data;
     data.is_forever = false;
     buff_info->duration_timer = left + (data.end_travel.is_valid() ? 1.0 : 0.0);
-    if (Logger::is_observed(Logger::DEBUG))
-        Logger::debug(format("EventExpireOnTickModule: %s 剩余 %s", data.id, buff_info->duration_timer));
+    Logger::debug("EventExpireOnTickModule: %s 剩余 %s", data.id, buff_info->duration_timer);
 }
 
 void EventExpireOnTickModule::bind_members(ClassBinder& b) {

@@ -11,7 +11,7 @@ void IncidentChanceModule::apply_event(BuffInfo*, Dictionary ctx) {
     const double old = ctx.get("success_chance").to_float();
     const double now = std::clamp(old + success_chance_bonus, 0.0, 100.0);
     ctx["success_chance"] = now;
-    Logger::info(format("IncidentChanceModule: 成功率 %s -> %s", old, now));
+    Logger::info("IncidentChanceModule: 成功率 %s -> %s", old, now);
 }
 
 void IncidentChanceModule::bind_members(ClassBinder& b) {

@@ -9,7 +9,7 @@ void MultiEventTriggerModule::apply_event(BuffInfo*, Dictionary ctx) {
     if (trigger_chance < 1.0 && Random::randf_range(0.0, 1.0) > trigger_chance) return;
     const int64_t count = ctx.get("extra_event_count", 0).to_int() + extra_event_count;
     ctx["extra_event_count"] = count;
-    Logger::info(format("MultiEventTriggerModule: %s 额外事件数 %d", ctx.get("event_name", ""), count));
+    Logger::info("MultiEventTriggerModule: %s 额外事件数 %d", ctx.get("event_name", ""), count);
 }
 
 void MultiEventTriggerModule::bind_members(ClassBinder& b) {

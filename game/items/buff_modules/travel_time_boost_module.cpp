@@ -14,8 +14,7 @@ double TravelTimeBoostModule::apply_time_modifier(BuffInfo*, const String&, cons
     if (!travel_type_filter.empty() && !travel_type_filter.has(Variant(travel->type))) return base_time;
     if (global_time_rate == 0.0) return base_time;
     const double h = std::max(1.0, base_time * (1.0 - global_time_rate / 100.0));
-    if (Logger::is_observed(Logger::DEBUG))
-        Logger::debug(format("TravelTimeBoostModule: %s 旅行时长 %s -> %s", travel->travel_name, base_time, h));
+    Logger::debug("TravelTimeBoostModule: %s 旅行时长 %s -> %s", travel->travel_name, base_time, h);
     return h;
 }
 

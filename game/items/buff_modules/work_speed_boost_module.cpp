@@ -13,8 +13,8 @@ double WorkSpeedBoostModule::apply_time_modifier(BuffInfo*, const String&, const
     if (!job_type_filter.empty() && !job_type_filter.has(Variant(job->type))) return base_time;
     const double h = StudyBoostModule::boosted(
         base_time, StudyBoostModule::total_rate(global_boost_rate, job_boost_rates, job->job_name));
-    if (h != base_time && Logger::is_observed(Logger::DEBUG))
-        Logger::debug(format("WorkSpeedBoostModule: %s 工作时长 %s -> %s", job->job_name, base_time, h));
+    if (h != base_time)
+        Logger::debug("WorkSpeedBoostModule: %s 工作时长 %s -> %s", job->job_name, base_time, h);
     return h;
 }
 

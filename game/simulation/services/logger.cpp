@@ -9,15 +9,7 @@
 #include "engine/core/print.h"
 
 namespace {
-const char* level_name(Logger::Level level) {
-    switch (level) {
-        case Logger::DEBUG: return "DEBUG";
-        case Logger::INFO: return "INFO";
-        case Logger::WARN: return "WARN";
-        case Logger::ERROR: return "ERROR";
-    }
-    return "INFO";
-}
+const char* level_name(Logger::Level level) { return Log::level_name(level); }
 
 const char* level_colour(Logger::Level level) {
     switch (level) {
@@ -55,8 +47,10 @@ String Logger::plain_line(Level level, const String& datetime, const String& msg
     return format("[%s\t%s] %s", level_name(level), datetime, msg);
 }
 
-bool Logger::is_observed(Level level) {
-    return (level != DEBUG || enable_debug) && print_is_observed();
+void Logger::install() {
+    Log::set_writer([](LogLevel level, const String& msg) {
+        if (level != DEBUG || enable_debug) write(level, msg);
+    });
 }
 
 void Logger::write(Level level, const String& msg) {

@@ -1,41 +1,39 @@
-// The game's levelled console log: one line per message with a coloured level tag and the local
-// date and time. Warnings and errors also reach the engine's warning and error channels.
+// The game's levelled console log on top of the engine's: one line per message with a coloured
+// level tag and the local date and time. Warnings and errors also reach the engine's warning and
+// error channels. Messages are templates formatted only when the line is written:
+// Logger::info("granting reward: %s %s", value, key).
 #pragma once
 
-#include "engine/core/variant.h"
+#include "engine/core/log.h"
 
 class Logger {
 public:
-    enum Level { DEBUG, INFO, WARN, ERROR };
+    using Level = LogLevel;
+    static constexpr Level DEBUG = LogLevel::DEBUG;
+    static constexpr Level INFO = LogLevel::INFO;
+    static constexpr Level WARN = LogLevel::WARN;
+    static constexpr Level ERROR = LogLevel::ERROR;
 
     // When false, debug lines are dropped.
     static inline bool enable_debug = true;
 
-    // Whether a line of this level would reach anyone; callers skip formatting a costly message
-    // when it is false.
-    static bool is_observed(Level level);
+    // Makes the engine's log lines carry the game's tags too (called once at start-up).
+    static void install();
 
-    static void debug(const String& msg) { write(DEBUG, msg); }
-    static void info(const String& msg) { write(INFO, msg); }
-    static void warn(const String& msg) { write(WARN, msg); }
-    static void error(const String& msg) { write(ERROR, msg); }
-    static void debug(const char* msg) { write(DEBUG, String(msg)); }
-    static void info(const char* msg) { write(INFO, String(msg)); }
-    static void warn(const char* msg) { write(WARN, String(msg)); }
-    static void error(const char* msg) { write(ERROR, String(msg)); }
-    // Any value is written in its text form.
-    static void debug(const Variant& msg) {
-        if (is_observed(DEBUG)) write(DEBUG, msg.to_string());
+    static bool is_observed(Level level) { return (level != DEBUG || enable_debug) && Log::is_enabled(level); }
+
+    template <typename M, typename... Args>
+    static void line(Level level, const M& msg, Args&&... args) {
+        if (is_observed(level)) write(level, Log::render(msg, std::forward<Args>(args)...));
     }
-    static void info(const Variant& msg) {
-        if (is_observed(INFO)) write(INFO, msg.to_string());
-    }
-    static void warn(const Variant& msg) {
-        if (is_observed(WARN)) write(WARN, msg.to_string());
-    }
-    static void error(const Variant& msg) {
-        if (is_observed(ERROR)) write(ERROR, msg.to_string());
-    }
+    template <typename M, typename... Args>
+    static void debug(const M& msg, Args&&... args) { line(DEBUG, msg, std::forward<Args>(args)...); }
+    template <typename M, typename... Args>
+    static void info(const M& msg, Args&&... args) { line(INFO, msg, std::forward<Args>(args)...); }
+    template <typename M, typename... Args>
+    static void warn(const M& msg, Args&&... args) { line(WARN, msg, std::forward<Args>(args)...); }
+    template <typename M, typename... Args>
+    static void error(const M& msg, Args&&... args) { line(ERROR, msg, std::forward<Args>(args)...); }
 
     // Whether console lines carry terminal colour codes (on when stdout is a terminal and
     // NO_COLOR is unset).

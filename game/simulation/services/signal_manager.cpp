@@ -13,25 +13,24 @@ void SignalManager::send_changed_inventory_visibility() {
 }
 
 void SignalManager::send_changed_category(const String& category_id) {
-    Logger::info(format("[信号-发送]changed_category，参数：%s", category_id));
+    Logger::info("[信号-发送]changed_category，参数：%s", category_id);
     emit(CHANGED_CATEGORY, category_id);
 }
 
 void SignalManager::send_changed_category_tab(const String& category_id, const String& tab_id) {
-    Logger::info(format("[信号-发送]\t\t\t\t changed_category_tab，参数：%s, %s", category_id, tab_id));
+    Logger::info("[信号-发送]\t\t\t\t changed_category_tab，参数：%s, %s", category_id, tab_id);
     emit(CHANGED_CATEGORY_TAB, category_id, tab_id);
 }
 
 void SignalManager::send_show_recipe_detail(const Variant& recipe) {
-    Logger::info(format("[信号-发送]\t\t\t\tshow_recipe_detail，参数：%s", recipe));
+    Logger::info("[信号-发送]\t\t\t\tshow_recipe_detail，参数：%s", recipe);
     emit(SHOW_RECIPE_DETAIL, recipe);
 }
 
 void SignalManager::send_crafting_completed(const Dictionary& context) { emit(CRAFTING_COMPLETED, context); }
 
 void SignalManager::send_crafting_failed(const Dictionary& context) {
-    if (Logger::is_observed(Logger::INFO))
-        Logger::info(format("[信号-发送]\t\t\t\tcrafting_failed，参数：%s", Variant(context).to_string()));
+    Logger::info("[信号-发送]\t\t\t\tcrafting_failed，参数：%s", context);
     emit(CRAFTING_FAILED, context);
 }
 

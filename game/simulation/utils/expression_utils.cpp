@@ -341,20 +341,20 @@ std::shared_ptr<const Expression> parsed_condition(const String& condition, cons
 
 bool ExpressionUtils::parse_condition(const String& condition, const Dictionary& context) {
     const bool observed = print_is_observed();
-    if (observed) print_line(format("parsing condition: %s with context %s", condition, context));
+    print_fmt("parsing condition: %s with context %s", condition, context);
     if (condition.empty()) return true;
     std::shared_ptr<const Expression> expr = parsed_condition(condition, context);
     if (!expr->is_parsed()) {
-        if (observed) print_line(format("expression parse error: %s", expr->get_error_text()));
+        print_fmt("expression parse error: %s", expr->get_error_text());
         return false;
     }
     Variant result;
     String error;
     if (!expr->execute(context, result, observed ? &error : nullptr)) {
-        if (observed) print_line(format("expression failed: %s", error));
+        print_fmt("expression failed: %s", error);
         return false;
     }
-    if (observed) print_line(format("expression result: %s", result));
+    print_fmt("expression result: %s", result);
     switch (result.get_type()) {
         case Variant::BOOL:
         case Variant::INT:

@@ -49,3 +49,8 @@ int64_t RandomUtils::get_counter(int64_t array_size) {
     if (array_size < 1) return 0;
     return counter % array_size;
 }
+
+Variant RandomUtils::pick_one(const Array& list) {
+    if (list.empty()) return Variant();
+    return list[size_t(Random::randi_range(0, int64_t(list.size()) - 1))];
+}

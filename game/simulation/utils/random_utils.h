@@ -16,6 +16,8 @@ public:
     // A shuffled copy of list cut to its first count elements (all of them when count exceeds
     // the length).
     static Array random_pick(const Array& list, int64_t count);
+    // One element drawn uniformly; nil for an empty list.
+    static Variant pick_one(const Array& list);
     // Weighted draw over the entries whose "condition" is absent or holds for context: f from
     // [0, total], the first entry whose chance exceeds what is left of f wins. Nil when nothing
     // is picked (no candidate, a total of 0, or a draw of exactly the total).

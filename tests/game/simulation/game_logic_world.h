@@ -22,12 +22,14 @@
 #include "game/interface/menu_manager.h"
 #include "game/interface/onetime_confirm_panel.h"
 #include "game/items/buff_handler.h"
+#include "game/items/item.h"
 #include "game/simulation/event_data.h"
 #include "game/simulation/game_logic.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/simulation_autoloads.h"
 
-// The inventory as reward granting sees it: accepts every id but "REFUSED".
+// The inventory as reward granting sees it: every id but "UNKNOWN" names an item record, and
+// every item but "REFUSED" is accepted.
 class FakeItemManager : public Node {
     OBJ_CLASS(FakeItemManager, Node)
 
@@ -38,7 +40,12 @@ public:
         added[id] = added.get(id, 0).to_int() + qty;
         return true;
     }
-    Object* get_item_ref(const String&) { return nullptr; }
+    Ref<Item> get_item_ref(const String& id) {
+        if (id == "UNKNOWN") return Ref<Item>();
+        Ref<Item> item = Ref<Item>::make();
+        item->set_display_name(id);
+        return item;
+    }
     static void bind_members(ClassBinder& b) {
         b.method("add_item", &FakeItemManager::add_item);
         b.method("get_item_ref", &FakeItemManager::get_item_ref);

@@ -5,6 +5,7 @@
 #include "game/characters/current_job.h"
 #include "game/characters/job_progress.h"
 #include "game/interface/reward_confirm_panel.h"
+#include "game/simulation/rewards/reward_granter.h"
 
 namespace {
 
@@ -51,6 +52,22 @@ TEST_F(GameSystemTest, GoldAndItemsGiveOnePanelAndOnePrompt) {
     EXPECT_EQ(shown[0].as_dict().get("amount"), Variant(2));
     ASSERT_EQ(PromptProbe::shown.size(), 1u);
     EXPECT_EQ(PromptProbe::shown[0], "+50 [img=20x20]resource/menu/gold_icon[/img]");
+}
+
+TEST_F(GameSystemTest, KeyNamingNeitherARewardNorAnItemIsAWarning) {
+    std::vector<String> warnings;
+    const int sink = add_print_sink([&](PrintChannel c, const String& t) {
+        if (c == PrintChannel::WARNING) warnings.push_back(t);
+    });
+    gs->grant_reward(Dictionary{{"UNKNOWN", 2}, {"WP1", 1}}, ctx());
+    remove_print_sink(sink);
+    EXPECT_FALSE(items->added.has("UNKNOWN"));
+    EXPECT_EQ(items->added.get("WP1"), Variant(1));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("UNKNOWN"), String::npos);
+    EXPECT_TRUE(RewardGranter::is_known_key("context_job_result"));
+    EXPECT_TRUE(RewardGranter::is_known_key("group7"));
+    EXPECT_FALSE(RewardGranter::is_known_key("WP1"));
 }
 
 TEST_F(GameSystemTest, LossPromptWithoutPanelAndCostsWithoutPrompt) {
