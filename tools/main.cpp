@@ -20,6 +20,7 @@ const Subcommand SUBCOMMANDS[] = {
     {"catalog", "[--content DIR]", &run_catalog},
     {"gen-difficulty", "TABLE OUTDIR", &run_gen_difficulty},
     {"gen-sounds", "TABLE OUTDIR", &run_gen_sounds},
+    {"gen-courses", "TABLE OUTDIR", &run_gen_courses},
     {"save-edit", "[--user-dir DIR] minus_hour [--m-hour H] | set KEY=VALUE... [--where KEY=VALUE...]",
      &run_save_edit},
 };

@@ -17,6 +17,9 @@ int run_gen_difficulty(const SubcommandArgs& args);
 // gen-sounds TABLE OUTDIR: the sound table's recipes (tones, noise, envelopes) to WAV files.
 int run_gen_sounds(const SubcommandArgs& args);
 
+// gen-courses TABLE OUTDIR: the course table to course records and the two course index files.
+int run_gen_courses(const SubcommandArgs& args);
+
 // save-edit: rewrites chosen keys of the records in a slot file.
 int run_save_edit(const SubcommandArgs& args);
 

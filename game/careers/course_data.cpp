@@ -1,9 +1,15 @@
 #include "game/careers/course_data.h"
 
 void CourseData::bind_members(ClassBinder& b) {
-    b.property("course_name", &CourseData::course_name);
+    b.property("cid", &CourseData::cid);
     b.property("type", &CourseData::type);
+    b.property("icon", &CourseData::icon);
+    b.property("description", &CourseData::description);
+    b.property("course_name", &CourseData::course_name);
+    b.property("prerequisite", &CourseData::prerequisite);
     b.property("self_talk_list", &CourseData::self_talk_list);
+    b.property("question_list", &CourseData::question_list);
+    b.property("bind_event", &CourseData::bind_event);
     b.property("complete_achi", &CourseData::complete_achi);
     b.property("complete_reward", &CourseData::complete_reward);
 }

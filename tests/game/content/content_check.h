@@ -208,7 +208,8 @@ inline void check_references(const Variant& v, const String& where, std::vector<
 
 // JSON index files the game reads whole (not records): they must parse as JSON objects.
 inline bool is_index_file(const String& path) {
-    static const char* const INDEX_FILES[] = {"resource/difficulty/difficulty_data"};
+    static const char* const INDEX_FILES[] = {"resource/difficulty/difficulty_data", "resource/course/course_progress",
+                                              "resource/course/course_question_pool"};
     for (const char* f : INDEX_FILES)
         if (path == f) return true;
     return false;

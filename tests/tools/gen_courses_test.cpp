@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/file_access.h"
+#include "engine/core/json.h"
+
+namespace {
+
+const String ROOT = String(LIFESIM_BINARY_DIR) + "/test-gen-courses";
+const String FIXTURE = String(LIFESIM_FIXTURES_DIR) + "/courses";
+
+int run_contenttool(const String& args) {
+    String tool = String(LIFESIM_BINARY_DIR) + "/contenttool";
+    if (!FileAccess::exists(tool)) return -1;
+    return std::system((tool + " " + args + " > /dev/null 2>&1").c_str());
+}
+
+Variant read_json(const String& file) {
+    String text, error;
+    if (!FileAccess::read_text(file, text, &error)) return Variant();
+    return JSON::parse(text, &error);
+}
+
+// The table's named rows of the header's width become the fixture's records and index files;
+// the unnamed row and the short row are left out.
+TEST(GenCourses, TableBecomesTheExpectedRecordsAndIndexFiles) {
+    const String out = ROOT + "/ok";
+    std::filesystem::remove_all(out);
+    int rc = run_contenttool("gen-courses " + FIXTURE + "/course_table.csv " + out);
+    ASSERT_NE(rc, -1) << "contenttool not built";
+    EXPECT_EQ(rc, 0);
+    const Dictionary expected = read_json(FIXTURE + "/expected.json").as_dict();
+    ASSERT_FALSE(expected.empty());
+    for (const auto& [name, value] : expected) {
+        SCOPED_TRACE(name.to_string());
+        EXPECT_EQ(read_json(out + "/" + name.to_string() + ".json"), value);
+    }
+    EXPECT_FALSE(FileAccess::exists(out + "/course8.json"));
+    EXPECT_FALSE(FileAccess::exists(out + "/course9.json"));
+}
+
+TEST(GenCourses, MissingTableFailsAndWritesNothing) {
+    const String out = ROOT + "/missing";
+    std::filesystem::remove_all(out);
+    EXPECT_NE(run_contenttool("gen-courses /nonexistent/course_table.csv " + out), 0);
+    EXPECT_FALSE(FileAccess::dir_exists(out));
+    EXPECT_NE(run_contenttool("gen-courses only-one-argument"), 0);
+}
+
+}  // namespace
