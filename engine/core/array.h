@@ -1,4 +1,5 @@
 // Array: an ordered list of Variants whose storage is shared when copied (duplicate() copies).
+// A read-only array (records loaded from content) refuses every change with an error line.
 #pragma once
 
 #include <initializer_list>
@@ -38,7 +39,13 @@ public:
     Variant pop_back();
     Variant pop_front();
     void append_array(const Array& other);
+    // The copy is writable even when this array is read-only.
     Array duplicate(bool deep = false) const;
+    // Makes the storage, and every array and dictionary inside it, read-only for every handle:
+    // the named changes (push_back, insert, erase, clear, ...) then log an error and change
+    // nothing. Element access through [] and iterators is left as it is, for reading.
+    void make_read_only();
+    bool is_read_only() const;
     // Whether both handles share one storage.
     bool same_as(const Array& o) const { return d_ == o.d_; }
     bool operator==(const Array& o) const;
@@ -52,7 +59,9 @@ public:
     std::vector<Variant>::const_iterator end() const;
 
 private:
-    std::shared_ptr<std::vector<Variant>> d_;
+    struct Data;
+    bool refuse_change() const;
+    std::shared_ptr<Data> d_;
 };
 
 // Variant completes the type: every user of Array also handles its values.

@@ -1,4 +1,5 @@
 // Dictionary: an insertion-ordered map of Variants with shared storage and equality by value.
+// A read-only dictionary (records loaded from content) refuses every change with an error line.
 #pragma once
 
 #include <initializer_list>
@@ -43,7 +44,13 @@ public:
     Array values() const;
     // Copies the entries of other; keys already present change only when overwrite is set.
     void merge(const Dictionary& other, bool overwrite = false);
+    // The copy is writable even when this dictionary is read-only.
     Dictionary duplicate(bool deep = false) const;
+    // Makes the storage, and every array and dictionary inside it, read-only for every handle:
+    // adding, erasing, merging and clearing then log an error and change nothing. [] and getptr
+    // hand out a present key's value as it is, for reading.
+    void make_read_only();
+    bool is_read_only() const;
     bool same_as(const Dictionary& o) const { return d_ == o.d_; }
     bool operator==(const Dictionary& o) const;
     bool operator!=(const Dictionary& o) const { return !(*this == o); }
@@ -53,6 +60,7 @@ public:
     std::vector<Entry>::const_iterator end() const;
 
 private:
+    bool refuse_change() const;
     std::shared_ptr<Data> d_;
 };
 

@@ -251,8 +251,9 @@ bool lex(const String& text, std::vector<Token>& out, String& error) {
 
 class Parser {
 public:
-    Parser(const std::vector<Token>& toks, const std::vector<String>& names, Expression::Impl& out)
-        : toks_(toks), names_(names), out_(out) {}
+    // With collect set, a name that is not yet a variable becomes the next one.
+    Parser(const std::vector<Token>& toks, std::vector<String>& names, bool collect, Expression::Impl& out)
+        : toks_(toks), names_(names), collect_(collect), out_(out) {}
 
     int32_t parse_all(String& error) {
         int32_t root = parse_or();
@@ -406,6 +407,10 @@ private:
                 if (peek().type == Tok::LPAREN) return parse_call(name);
                 for (size_t i = 0; i < names_.size(); ++i)
                     if (names_[i] == name.s) return add_leaf(Op::VAR, int32_t(i));
+                if (collect_) {
+                    names_.push_back(name.s);
+                    return add_leaf(Op::VAR, int32_t(names_.size() - 1));
+                }
                 out_.unknown.push_back("unknown identifier '" + name.s + "'");
                 return add_leaf(Op::UNKNOWN_NAME, int32_t(out_.unknown.size() - 1));
             }
@@ -450,7 +455,8 @@ private:
     }
 
     const std::vector<Token>& toks_;
-    const std::vector<String>& names_;
+    std::vector<String>& names_;
+    const bool collect_;
     Expression::Impl& out_;
     std::vector<int> depth_;  // per node: height of its subtree
     size_t pos_ = 0;
@@ -752,6 +758,15 @@ Expression& Expression::operator=(Expression&&) noexcept = default;
 
 bool Expression::parse(const String& text, const std::vector<String>& names,
                        std::shared_ptr<const FunctionTable> functions) {
+    return parse_with(text, names, false, std::move(functions));
+}
+
+bool Expression::parse_free(const String& text, std::shared_ptr<const FunctionTable> functions) {
+    return parse_with(text, {}, true, std::move(functions));
+}
+
+bool Expression::parse_with(const String& text, const std::vector<String>& names, bool collect,
+                            std::shared_ptr<const FunctionTable> functions) {
     impl_.reset();
     text_ = text;
     names_ = names;
@@ -764,7 +779,7 @@ bool Expression::parse(const String& text, const std::vector<String>& names,
     }
     auto impl = std::make_unique<Impl>();
     impl->functions = std::move(functions);
-    Parser parser(toks, names_, *impl);
+    Parser parser(toks, names_, collect, *impl);
     impl->root = parser.parse_all(err);
     if (impl->root < 0) {
         error_ = err + " in " + quoted(text);

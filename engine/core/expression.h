@@ -19,14 +19,17 @@ public:
     ExpressionInputs(const Array& values) : values_(values.raw().data()), count_(values.size()) {}
     // The dictionary's values in its order (its keys being the names).
     ExpressionInputs(const Dictionary& dict) : entries_(&dict.entries()), count_(dict.size()) {}
+    // Values held elsewhere, one pointer each.
+    ExpressionInputs(const Variant* const* pointers, size_t count) : pointers_(pointers), count_(count) {}
 
     size_t size() const { return count_; }
     const Variant& operator[](size_t i) const {
-        return values_ ? values_[i] : (*entries_)[i].second;
+        return values_ ? values_[i] : pointers_ ? *pointers_[i] : (*entries_)[i].second;
     }
 
 private:
     const Variant* values_ = nullptr;
+    const Variant* const* pointers_ = nullptr;
     const std::vector<Dictionary::Entry>* entries_ = nullptr;
     size_t count_ = 0;
 };
@@ -55,6 +58,10 @@ public:
     // get_error_text() on a syntax error.
     bool parse(const String& text, const std::vector<String>& names = {},
                std::shared_ptr<const FunctionTable> functions = nullptr);
+    // Parses text with every name it reads (and does not call) as a variable, in the order of
+    // first appearance: get_names() then lists what an evaluation needs, so the parse depends on
+    // the text alone.
+    bool parse_free(const String& text, std::shared_ptr<const FunctionTable> functions = nullptr);
     // Evaluates with inputs[i] as the value of names[i]. False with an error text that names the
     // expression (unknown name, missing key, type mismatch, division by zero); out is then nil.
     // Const and allocation-free on success for scalar results; safe to call from many threads.
@@ -69,6 +76,8 @@ public:
     struct Impl;
 
 private:
+    bool parse_with(const String& text, const std::vector<String>& names, bool collect,
+                    std::shared_ptr<const FunctionTable> functions);
     std::unique_ptr<Impl> impl_;
     String text_;
     String error_;

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/core/object.h"
+#include "engine/core/print.h"
 
 // ---------------------------------------------------------------------------------------------
 // NodePath
@@ -25,9 +26,33 @@ std::vector<String> NodePath::names() const {
 // ---------------------------------------------------------------------------------------------
 // Array
 
-Array::Array() : d_(std::make_shared<std::vector<Variant>>()) {}
-Array::Array(std::initializer_list<Variant> values)
-    : d_(std::make_shared<std::vector<Variant>>(values)) {}
+struct Array::Data : std::vector<Variant> {
+    using std::vector<Variant>::vector;
+    bool read_only = false;
+};
+
+namespace {
+void make_value_read_only(const Variant& v) {
+    if (v.is_array()) v.as_array().make_read_only();
+    else if (v.is_dict()) v.as_dict().make_read_only();
+}
+thread_local Variant refused_slot;  // what a refused write into a read-only dictionary lands in
+}  // namespace
+
+Array::Array() : d_(std::make_shared<Data>()) {}
+Array::Array(std::initializer_list<Variant> values) : d_(std::make_shared<Data>(values)) {}
+
+bool Array::refuse_change() const {
+    if (!d_->read_only) return false;
+    print_error("Array: a read-only array cannot be changed");
+    return true;
+}
+void Array::make_read_only() {
+    if (d_->read_only) return;
+    d_->read_only = true;
+    for (const Variant& v : *d_) make_value_read_only(v);
+}
+bool Array::is_read_only() const { return d_->read_only; }
 
 size_t Array::size() const { return d_->size(); }
 bool Array::empty() const { return d_->empty(); }
@@ -37,23 +62,32 @@ Variant Array::get(int64_t i) const {
     if (i < 0 || size_t(i) >= d_->size()) return Variant();
     return (*d_)[size_t(i)];
 }
-void Array::push_back(Variant v) { d_->push_back(std::move(v)); }
-void Array::append(Variant v) { d_->push_back(std::move(v)); }
+void Array::push_back(Variant v) {
+    if (!refuse_change()) d_->push_back(std::move(v));
+}
+void Array::append(Variant v) { push_back(std::move(v)); }
 void Array::insert(size_t i, Variant v) {
+    if (refuse_change()) return;
     if (i > d_->size()) i = d_->size();
     d_->insert(d_->begin() + std::ptrdiff_t(i), std::move(v));
 }
 void Array::remove_at(size_t i) {
+    if (refuse_change()) return;
     if (i < d_->size()) d_->erase(d_->begin() + std::ptrdiff_t(i));
 }
 bool Array::erase(const Variant& v) {
+    if (refuse_change()) return false;
     int64_t i = find(v);
     if (i < 0) return false;
     remove_at(size_t(i));
     return true;
 }
-void Array::clear() { d_->clear(); }
-void Array::resize(size_t n) { d_->resize(n); }
+void Array::clear() {
+    if (!refuse_change()) d_->clear();
+}
+void Array::resize(size_t n) {
+    if (!refuse_change()) d_->resize(n);
+}
 bool Array::has(const Variant& v) const { return find(v) >= 0; }
 int64_t Array::find(const Variant& v) const {
     for (size_t i = 0; i < d_->size(); ++i)
@@ -63,18 +97,19 @@ int64_t Array::find(const Variant& v) const {
 Variant Array::front() const { return d_->empty() ? Variant() : d_->front(); }
 Variant Array::back() const { return d_->empty() ? Variant() : d_->back(); }
 Variant Array::pop_back() {
-    if (d_->empty()) return Variant();
+    if (d_->empty() || refuse_change()) return Variant();
     Variant v = std::move(d_->back());
     d_->pop_back();
     return v;
 }
 Variant Array::pop_front() {
-    if (d_->empty()) return Variant();
+    if (d_->empty() || refuse_change()) return Variant();
     Variant v = std::move(d_->front());
     d_->erase(d_->begin());
     return v;
 }
 void Array::append_array(const Array& other) {
+    if (refuse_change()) return;
     std::vector<Variant> copy = *other.d_;  // other may be this array
     d_->insert(d_->end(), copy.begin(), copy.end());
 }
@@ -107,6 +142,7 @@ std::vector<Variant>::const_iterator Array::end() const { return d_->cend(); }
 
 struct Dictionary::Data {
     std::vector<Entry> entries;
+    bool read_only = false;
     // The index exists only above LINEAR_MAX entries; smaller dictionaries are scanned, which
     // needs neither hashing nor more allocations.
     std::vector<size_t> hashes;   // hash of each entry's key, while indexed
@@ -199,15 +235,22 @@ Variant* Dictionary::getptr(const Variant& key) {
 Variant& Dictionary::operator[](const Variant& key) {
     size_t h = d_->hash_for(key);
     size_t i = d_->find(key, h);
-    if (i == Data::NPOS) i = d_->append(key, Variant(), h);
+    if (i == Data::NPOS) {
+        if (refuse_change()) return refused_slot = Variant();
+        i = d_->append(key, Variant(), h);
+    }
     return d_->entries[i].second;
 }
-void Dictionary::set(const Variant& key, Variant value) { (*this)[key] = std::move(value); }
+void Dictionary::set(const Variant& key, Variant value) {
+    if (!refuse_change()) (*this)[key] = std::move(value);
+}
 void Dictionary::reserve(size_t n) {
+    if (d_->read_only) return;
     d_->entries.reserve(n);
     if (n > Data::LINEAR_MAX && d_->slots.size() < n * 2) d_->rebuild(n);
 }
 void Dictionary::emplace(Variant key, Variant value) {
+    if (refuse_change()) return;
     size_t h = d_->hash_for(key);
     size_t i = d_->find(key, h);
     if (i != Data::NPOS) {
@@ -217,6 +260,7 @@ void Dictionary::emplace(Variant key, Variant value) {
     d_->append(std::move(key), std::move(value), h);
 }
 bool Dictionary::erase(const Variant& key) {
+    if (refuse_change()) return false;
     size_t i = d_->find(key, d_->hash_for(key));
     if (i == Data::NPOS) return false;
     d_->entries.erase(d_->entries.begin() + std::ptrdiff_t(i));
@@ -225,6 +269,7 @@ bool Dictionary::erase(const Variant& key) {
     return true;
 }
 void Dictionary::clear() {
+    if (refuse_change()) return;
     d_->entries.clear();
     d_->hashes.clear();
     d_->slots.clear();
@@ -240,6 +285,7 @@ Array Dictionary::values() const {
     return out;
 }
 void Dictionary::merge(const Dictionary& other, bool overwrite) {
+    if (refuse_change()) return;
     std::vector<Entry> copy = other.d_->entries;  // other may be this dictionary
     for (const Entry& e : copy)
         if (overwrite || !has(e.first)) set(e.first, e.second);
@@ -248,6 +294,7 @@ Dictionary Dictionary::duplicate(bool deep) const {
     // Copy the storage whole (keys are unique already), then replace nested containers.
     Dictionary out;
     *out.d_ = *d_;
+    out.d_->read_only = false;
     if (deep)
         for (Entry& e : out.d_->entries)
             if (e.second.is_array() || e.second.is_dict()) e.second = deep_copy(e.second);
@@ -262,6 +309,17 @@ bool Dictionary::operator==(const Dictionary& o) const {
     }
     return true;
 }
+bool Dictionary::refuse_change() const {
+    if (!d_->read_only) return false;
+    print_error("Dictionary: a read-only dictionary cannot be changed");
+    return true;
+}
+void Dictionary::make_read_only() {
+    if (d_->read_only) return;
+    d_->read_only = true;
+    for (const Entry& e : d_->entries) make_value_read_only(e.second);
+}
+bool Dictionary::is_read_only() const { return d_->read_only; }
 const std::vector<Dictionary::Entry>& Dictionary::entries() const { return d_->entries; }
 std::vector<Dictionary::Entry>::const_iterator Dictionary::begin() const {
     return d_->entries.cbegin();

@@ -341,9 +341,15 @@ void ResourceLoader::apply_record(Object* obj, const Dictionary& data, const Str
     // With the class under CLASS_KEY, "type" is an ordinary property.
     static constexpr std::string_view CLASS_KEYS[] = {CLASS_KEY, "type"};
     const bool legacy_class_key = !data.get(CLASS_KEY).is_string();
-    const auto skipped = obj->apply_settable(
-        data, [&origin](Variant::Type want, const Variant& v, Variant& out) { return convert_value(v, want, out, origin); },
-        std::span(CLASS_KEYS, legacy_class_key ? 2 : 1));
+    // Lists and dictionaries of a record are read-only: records are shared through the cache, and
+    // queued copies share them too.
+    auto rule = [&origin](Variant::Type want, const Variant& v, Variant& out) {
+        if (!convert_value(v, want, out, origin)) return false;
+        if (out.is_array()) out.as_array().make_read_only();
+        else if (out.is_dict()) out.as_dict().make_read_only();
+        return true;
+    };
+    const auto skipped = obj->apply_settable(data, rule, std::span(CLASS_KEYS, legacy_class_key ? 2 : 1));
     for (const Object::SkippedKey& k : skipped) {
         if (k.reason == Object::SkippedKey::WRONG_TYPE)
             print_warning(TAG + String("record '") + origin + "': property '" + k.name + "' expects " +

@@ -25,24 +25,31 @@ Ref<EventData> EventData::create_from_data(const Dictionary& data) {
 
 Dictionary EventData::serialise() const { return settable_properties(); }
 
-Ref<EventData> EventData::duplicate_deep() const {
+namespace {
+template <typename C>
+C shared_or_copied(const C& c) {
+    return c.is_read_only() ? c : c.duplicate(true);
+}
+}  // namespace
+
+Ref<EventData> EventData::queued_copy(const Dictionary& context) const {
     // Member by member: every queued event is one, and reflection would box each field.
     Ref<EventData> e = Ref<EventData>::make();
     e->set_path(get_path());
     e->eid = eid;
     e->type = type;
     e->event_name = event_name;
-    e->chance = chance.duplicate(true);
-    e->child_events = child_events.duplicate(true);
+    e->chance = shared_or_copied(chance);
+    e->child_events = shared_or_copied(child_events);
     e->event_time = event_time;
     e->prerequisite = prerequisite;
-    e->reward = reward.duplicate(true);
+    e->reward = shared_or_copied(reward);
     e->end_state = end_state;
-    e->end_state_context = end_state_context.duplicate(true);
-    e->dialog_list = dialog_list.duplicate(true);
-    e->tags = tags.duplicate(true);
+    e->end_state_context = shared_or_copied(end_state_context);
+    e->dialog_list = shared_or_copied(dialog_list);
+    e->tags = shared_or_copied(tags);
     e->event_sound = event_sound;
-    e->event_context = event_context.duplicate(true);
+    e->event_context = context;
     e->execute_time = execute_time;
     e->event_duration = event_duration;
     return e;

@@ -34,8 +34,9 @@ public:
     static Ref<EventData> create_from_data(const Dictionary& data);
     // Every field by name, in declaration order.
     Dictionary serialise() const;
-    // A copy whose dictionaries and arrays are copied too, under the same record path.
-    Ref<EventData> duplicate_deep() const;
+    // The copy that goes into the queue, under the same record path, carrying context: the
+    // record's read-only lists and dictionaries are shared, writable ones copied deep.
+    Ref<EventData> queued_copy(const Dictionary& context) const;
 
     static void bind_members(ClassBinder& b);
 };

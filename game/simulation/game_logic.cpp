@@ -238,18 +238,16 @@ int64_t GameLogic::queue_copy(const Ref<EventData>& event, const Dictionary& con
         Logger::error("add_event_to_list: no event record");
         return EVENT_PREREQUISITE_FAILED;
     }
-    Ref<EventData> e = event->duplicate_deep();  // its context is replaced below
-    // A shallow copy of the caller's context, with room for the extra reward added below.
-    Dictionary ctx;
+    // The caller's context copied whole, with room for the extra reward added below.
+    Dictionary ctx = context.duplicate();
     ctx.reserve(context.size() + 1);
-    for (const auto& [key, value] : context) ctx.emplace(key, value);
     merge_player_context(ctx);
 
     BuffHandler* buffs = BuffHandler::get();
     if (buffs && !buffs->has_active_buffs()) buffs = nullptr;  // no module would see or change anything
     if (buffs) ctx.merge(buffs->event_context_flags(), false);
 
-    double h = event_hours(*e, ctx);
+    double h = event_hours(*event, ctx);
     Dictionary extra;
     if (buffs) {
         const EventKind kind = event_kind(ctx);
@@ -258,13 +256,12 @@ int64_t GameLogic::queue_copy(const Ref<EventData>& event, const Dictionary& con
     }
     ctx["extra_reward"] = extra;
 
-    e->execute_time = last_update_time_ + h * event_time_scale;
-    e->event_context = ctx;
-
-    if (!e->prerequisite.empty() && !ExpressionUtils::parse_condition(e->prerequisite, ctx)) {
-        Logger::info("event %s prerequisite not satisfied!", e->event_name);
+    if (!event->prerequisite.empty() && !ExpressionUtils::parse_condition(event->prerequisite, ctx)) {
+        Logger::info("event %s prerequisite not satisfied!", event->event_name);
         return EVENT_PREREQUISITE_FAILED;
     }
+    Ref<EventData> e = event->queued_copy(ctx);
+    e->execute_time = last_update_time_ + h * event_time_scale;
     print_fmt("event added to queue: %s, with context: %s", e->event_name, context);
     // An event due at once runs now, except while another event executes: running it inside
     // that execution would let a chain of 0-hour events recurse without bound.

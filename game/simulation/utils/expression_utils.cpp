@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <unordered_map>
 
 #include "engine/core/expression.h"
 #include "engine/core/print.h"
@@ -300,57 +302,51 @@ const std::vector<ExpressionUtils::IdTokenKind> ID_TOKEN_KINDS = {
     {"investmentid", "resource/investment/", "investment"},
 };
 
-// The parsed form of a condition over the context's keys. The last few texts and key lists
-// asked for on this thread are remembered, so a condition met again does not rebuild its name
-// list or go through the shared cache.
-std::shared_ptr<const Expression> parsed_condition(const String& condition, const Dictionary& context) {
-    struct Recent {
-        String text;
-        std::vector<String> names;
-        std::shared_ptr<const Expression> expr;
-    };
-    static constexpr size_t RECENT = 64;
-    thread_local std::vector<Recent> recent;
-    thread_local size_t next_slot = 0;
-    auto same_names = [&context](const std::vector<String>& names) {
-        if (names.size() != context.size()) return false;
-        size_t i = 0;
-        for (const auto& [key, value] : context) {
-            const String& name = names[i++];
-            if (key.is_string() ? key.as_string() != name : key.to_string() != name) return false;
-        }
-        return true;
-    };
-    for (const Recent& r : recent)
-        if (r.text == condition && same_names(r.names)) return r.expr;
-    std::vector<String> names;
-    names.reserve(context.size());
-    for (const auto& [key, value] : context) names.push_back(key.to_string());
-    std::shared_ptr<const Expression> expr = ExpressionCache::get(condition, names);
-    Recent entry{condition, std::move(names), expr};
-    if (recent.size() < RECENT) {
-        recent.push_back(std::move(entry));
-    } else {
-        recent[next_slot] = std::move(entry);
-        next_slot = (next_slot + 1) % RECENT;
-    }
-    return expr;
+// A condition parsed by its text alone, with the context keys its names look up.
+struct ParsedCondition {
+    Expression expr;
+    std::vector<Variant> keys;
+};
+
+// Conditions come from records, so each text is parsed once per thread and kept.
+const ParsedCondition& parsed_condition(const String& condition) {
+    thread_local std::unordered_map<String, std::unique_ptr<ParsedCondition>> parsed;
+    if (auto it = parsed.find(condition); it != parsed.end()) return *it->second;
+    if (parsed.size() >= ExpressionCache::MAX_ENTRIES) parsed.clear();
+    auto entry = std::make_unique<ParsedCondition>();
+    entry->expr.parse_free(condition);
+    for (const String& name : entry->expr.get_names()) entry->keys.emplace_back(name);
+    return *parsed.emplace(condition, std::move(entry)).first->second;
 }
 
 }  // namespace
 
 bool ExpressionUtils::parse_condition(const String& condition, const Dictionary& context) {
-    const bool observed = print_is_observed();
     print_fmt("parsing condition: %s with context %s", condition, context);
     if (condition.empty()) return true;
-    std::shared_ptr<const Expression> expr = parsed_condition(condition, context);
-    if (!expr->is_parsed()) {
-        print_fmt("expression parse error: %s", expr->get_error_text());
+    const ParsedCondition& parsed = parsed_condition(condition);
+    if (!parsed.expr.is_parsed()) {
+        print_fmt("expression parse error: %s", parsed.expr.get_error_text());
         return false;
+    }
+    constexpr size_t INLINE = 16;
+    const Variant* inline_values[INLINE];
+    std::vector<const Variant*> more;
+    const Variant** values = inline_values;
+    if (parsed.keys.size() > INLINE) {
+        more.resize(parsed.keys.size());
+        values = more.data();
+    }
+    for (size_t i = 0; i < parsed.keys.size(); ++i) {
+        values[i] = context.getptr(parsed.keys[i]);
+        if (!values[i]) {
+            print_fmt("expression failed: unknown identifier '%s' in \"%s\"", parsed.keys[i], condition);
+            return false;
+        }
     }
     Variant result;
     String error;
-    if (!expr->execute(context, result, observed ? &error : nullptr)) {
+    if (!parsed.expr.execute(ExpressionInputs(values, parsed.keys.size()), result, print_is_observed() ? &error : nullptr)) {
         print_fmt("expression failed: %s", error);
         return false;
     }

@@ -222,6 +222,19 @@ TEST(Expression, DictionaryInputsFollowTheKeyOrder) {
     EXPECT_EQ(out, Variant(9));
 }
 
+TEST(Expression, FreeParseTakesTheNamesItReadsInOrder) {
+    auto table = std::make_shared<Expression::FunctionTable>();
+    table->emplace_back("len", [](const Array& args) { return Variant(int64_t(args[0].as_array().size())); });
+    Expression e;
+    ASSERT_TRUE(e.parse_free("y - x > len(list) and y != x", table));
+    EXPECT_EQ(e.get_names(), (std::vector<String>{"y", "x", "list"})) << "called names are no variables";
+    const Variant y(10), x(1), list(Array{1, 2});
+    const Variant* values[] = {&y, &x, &list};
+    Variant out;
+    ASSERT_TRUE(e.execute(ExpressionInputs(values, 3), out));
+    EXPECT_EQ(out, Variant(true));
+}
+
 TEST(ExpressionCache, ParsesEachTextAndNameListOnce) {
     ExpressionCache::clear();
     auto a1 = ExpressionCache::get("x > 1", {"x"});

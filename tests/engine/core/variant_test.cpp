@@ -29,6 +29,45 @@ TEST(Variant, DeepDuplicateCopiesNestedContainers) {
     EXPECT_EQ(deep["inner"].as_dict()["x"], Variant(1));
 }
 
+TEST(Variant, ReadOnlyContainersRefuseEveryChangeWithAnErrorLine) {
+    Array list{1, Dictionary{{"k", 1}}};
+    Dictionary dict{{"a", 1}, {"list", Array{2}}};
+    Array list_handle = list;  // another handle on the same storage
+    list.make_read_only();
+    dict.make_read_only();
+    int errors = 0;
+    const int sink = add_print_sink([&](PrintChannel c, const String&) { errors += c == PrintChannel::ERROR; });
+
+    list_handle.push_back(3);
+    list_handle.insert(0, 3);
+    list_handle.remove_at(0);
+    list_handle.erase(Variant(1));
+    list_handle.pop_back();
+    list_handle.resize(9);
+    list_handle.clear();
+    list[1].as_dict()["new"] = 5;  // nested containers are read-only too
+    dict["b"] = 2;
+    dict.set("a", 9);
+    dict.erase("a");
+    dict.merge(Dictionary{{"c", 3}}, true);
+    dict.clear();
+    dict.get("list").as_array().push_back(4);
+    remove_print_sink(sink);
+
+    EXPECT_EQ(errors, 14);
+    EXPECT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0], Variant(1));
+    EXPECT_FALSE(list[1].as_dict().has("new"));
+    EXPECT_EQ(dict, (Dictionary{{"a", 1}, {"list", Array{2}}}));
+    EXPECT_EQ(dict["a"], Variant(1)) << "[] still reads a present key";
+
+    Dictionary copy = dict.duplicate(true);
+    copy["b"] = 2;
+    copy.get("list").as_array().push_back(4);
+    EXPECT_FALSE(copy.is_read_only());
+    EXPECT_EQ(copy.get("list").as_array().size(), 2u) << "a deep copy is writable all through";
+}
+
 TEST(Variant, DictionaryKeepsInsertionOrderAndIntFloatKeysApart) {
     Dictionary d;
     d["b"] = 1;

@@ -34,27 +34,7 @@ bool mentions(const std::vector<String>& problems, const String& a, const String
 // Message keys the code hands to message boxes, warning panels and job panels.
 std::vector<KeyUse> code_message_keys() {
     std::vector<KeyUse> keys;
-    for (const String* k : {
-             &WarningText::not_enough_money_text,    &WarningText::job_req_consecutive_not_reached,
-             &WarningText::job_req_not_satisfied,    &WarningText::course_req_not_satisfied,
-             &WarningText::general_req_not_statisfied, &WarningText::scratch_not_completed,
-             &WarningText::cannot_start_business,    &WarningText::not_enough_principal,
-             &WarningText::confirm_seek_treatment,   &WarningText::player_busy_state,
-             &WarningText::player_state_disabled,    &WarningText::player_is_dying,
-             &WarningText::player_is_dead,           &WarningText::confirm_training_course,
-             &WarningText::confirm_purchase_waybill, &WarningText::no_item_selected,
-             &WarningText::pet_food_empty,           &WarningText::pet_starved,
-             &WarningText::no_pet_to_walk,           &WarningText::confirm_date_text,
-             &WarningText::no_bed_text,              &WarningText::cannot_change_skin,
-             &WarningText::player_unfaithful,        &WarningText::npc_unfaithful,
-             &WarningText::scratch_congradulation1,  &WarningText::scratch_congradulation2,
-             &WarningText::scratch_congradulation3,  &WarningText::scratch_congradulation4,
-             &WarningText::npc_invite1,              &WarningText::npc_invite2,
-             &WarningText::npc_invite3,              &WarningText::npc_invite_confirm,
-             &WarningText::npc_invite_deny,          &WarningText::dialog_keep_note,
-             &WarningText::dialog_ok,                &WarningText::invest_upper_limit,
-             &WarningText::work_state_cannot_invest, &WarningText::thief_stealing,
-         })
+    for (const String* k : WarningText::all())
         keys.push_back({"WarningText", *k});
     for (const Dictionary* table : {&JobConstant::emotion_effect_dict, &JobConstant::sleep_effect_dict})
         for (const auto& [label, rate] : *table) keys.push_back({"JobConstant", label.to_string()});

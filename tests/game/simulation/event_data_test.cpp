@@ -27,11 +27,18 @@ TEST(EventData, MissingTagsAndSoundRestoreEmpty) {
     EXPECT_DOUBLE_EQ(e->execute_time, 3.0);
 }
 
-TEST(EventData, DeepCopySharesNothing) {
+TEST(EventData, QueuedCopySharesOnlyReadOnlyContainers) {
     Ref<EventData> e = EventData::create_from_data(Dictionary{{"reward", Dictionary{{"g", Dictionary{{"x", 1}}}}}});
-    Ref<EventData> copy = e->duplicate_deep();
+    Ref<EventData> copy = e->queued_copy(Dictionary{{"job", "j"}});
     copy->reward["g"].as_dict()["x"] = 2;
-    EXPECT_EQ(e->reward.get("g").as_dict().get("x"), Variant(1));
+    EXPECT_EQ(e->reward.get("g").as_dict().get("x"), Variant(1)) << "a writable record is copied deep";
+    EXPECT_EQ(copy->event_context.get("job"), Variant("j"));
+
+    e->reward.make_read_only();
+    Ref<EventData> shared = e->queued_copy(Dictionary());
+    EXPECT_TRUE(shared->reward.same_as(e->reward));
+    shared->reward["gold"] = 5;  // refused with an error line
+    EXPECT_FALSE(e->reward.has("gold"));
 }
 
 struct ChanceCase {
