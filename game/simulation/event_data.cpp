@@ -7,8 +7,10 @@
 double EventData::get_current_chance(const Dictionary& context) const {
     if (chance.empty()) return 0.0;
     for (const auto& [key, weight] : chance) {
-        if (key == Variant("default")) continue;
-        if (ExpressionUtils::parse_condition(key.to_string(), context)) {
+        if (!key.is_string()) continue;
+        const String& condition = key.as_string();
+        if (condition == "default") continue;
+        if (ExpressionUtils::parse_condition(condition, context)) {
             print_fmt("chance altered to %s with condition %s", weight, key);
             return weight.to_float();
         }

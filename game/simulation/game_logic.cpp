@@ -149,7 +149,6 @@ void GameLogic::advance(double d) {
 void GameLogic::execute_events(double at, bool force) {
     const double t = at > 0.0 ? at : last_update_time_;
     GameSystem* gs = GameSystem::get();
-    const std::vector<Ref<EventData>> walk = event_queue;
     // Each waiting event tells the player's state its time left; only the last before an
     // execution (or the end of the pass) is ever seen, so it is handed over then.
     bool has_time_left = false;
@@ -160,6 +159,17 @@ void GameLogic::execute_events(double at, bool force) {
         if (Player* p = gs ? gs->player.get() : nullptr)
             if (PlayerStateMachine* sm = p->character_sm()) sm->set_current_state_time(time_left);
     };
+    // Most ticks run nothing: then only the last event's time left is seen.
+    const bool any_due = force || std::any_of(event_queue.begin(), event_queue.end(),
+                                              [t](const Ref<EventData>& e) { return e->execute_time < t - 0.5; });
+    if (!any_due) {
+        if (event_queue.empty()) return;
+        has_time_left = true;
+        time_left = event_queue.back()->execute_time - t;
+        hand_over_time_left();
+        return;
+    }
+    const std::vector<Ref<EventData>> walk = event_queue;
     for (const Ref<EventData>& e : walk) {
         if (force || e->execute_time < t - 0.5) {
             hand_over_time_left();
