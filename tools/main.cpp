@@ -21,6 +21,8 @@ const Subcommand SUBCOMMANDS[] = {
     {"gen-difficulty", "TABLE OUTDIR", &run_gen_difficulty},
     {"gen-sounds", "TABLE OUTDIR", &run_gen_sounds},
     {"gen-courses", "TABLE OUTDIR", &run_gen_courses},
+    {"gen-dialogs", "TABLE OUTDIR", &run_gen_dialogs},
+    {"gen-investments", "TABLE OUTDIR [--ignore-progress]", &run_gen_investments},
     {"save-edit", "[--user-dir DIR] minus_hour [--m-hour H] | set KEY=VALUE... [--where KEY=VALUE...]",
      &run_save_edit},
 };

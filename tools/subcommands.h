@@ -20,6 +20,13 @@ int run_gen_sounds(const SubcommandArgs& args);
 // gen-courses TABLE OUTDIR: the course table to course records and the two course index files.
 int run_gen_courses(const SubcommandArgs& args);
 
+// gen-dialogs TABLE OUTDIR: the dialogue table to dialogue records and idle_self_talk_list.json.
+int run_gen_dialogs(const SubcommandArgs& args);
+
+// gen-investments TABLE OUTDIR [--ignore-progress]: the investment table to option records and
+// available_investment.json (left alone with --ignore-progress).
+int run_gen_investments(const SubcommandArgs& args);
+
 // save-edit: rewrites chosen keys of the records in a slot file.
 int run_save_edit(const SubcommandArgs& args);
 

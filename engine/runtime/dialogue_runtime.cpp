@@ -55,6 +55,14 @@ DialogueRuntime::DialogueRuntime() {
     auto* choices = new VBoxContainer();
     choices->set_name("Choices");
     column->add_child(choices);
+    // The advance button: the rest of the line, or the next event.
+    auto* next = new Button(advance_caption);
+    next->set_name("Advance");
+    next->set_h_size_flags(Control::SIZE_SHRINK_END);
+    next->set_default_cursor_shape(CURSOR_POINTING_HAND);
+    next->hide();
+    next->connect("pressed", Callable([this](const Array&) { advance(); }, this));
+    column->add_child(next);
     bubble->connect("gui_input", Callable([this](const Array& args) {
                         const InputEvent* e = GuiInputEvent::from(args.get(0));
                         if (e && e->is_mouse_button() && e->button_index == MOUSE_BUTTON_LEFT && e->pressed && choices_.empty())
@@ -145,12 +153,22 @@ void DialogueRuntime::show_text(const DialogueEvent& e) {
         name->set_visible(!shown_name.empty());
     }
     if (auto* text = get_node_as<Label>("Bubble/Column/Text")) text->set_text(String());
+    show_advance(true);
     bubble->show();
     place_bubble();
 }
 
+void DialogueRuntime::show_advance(bool shown) {
+    auto* next = get_node_as<Button>("Bubble/Column/Advance");
+    if (!next) return;
+    next->set_text(advance_caption);
+    next->set_theme_type_variation(advance_variation);
+    next->set_visible(shown);
+}
+
 void DialogueRuntime::show_choices(std::vector<DialogueEvent> choices) {
     clear_choices();
+    show_advance(false);
     choices_ = std::move(choices);
     auto* box = get_node_as<VBoxContainer>("Bubble/Column/Choices");
     if (!box) return;

@@ -7,8 +7,9 @@
 //   r->bind_character("dialog_character1", player);
 //   r->start(DialogueTimeline::from_lines({"dialog_character1: Hello"}));
 //
-// A line appears letter by letter; a click on the bubble shows the rest, or goes on to the next
-// line; a fully shown line without choices also goes on by itself after a reading pause.
+// A line appears letter by letter; the advance button under it (or a click on the bubble) shows
+// the rest, or goes on to the next line; a fully shown line without choices also goes on by
+// itself after a reading pause.
 #pragma once
 
 #include <map>
@@ -74,6 +75,9 @@ public:
     String bubble_variation = "BubblePanel";
     String name_variation = "AccentLabel";
     String choice_variation = "Button";
+    // The advance button under a line: its caption (a translation key or text) and variation.
+    String advance_caption = ">>";
+    String advance_variation = "Button";
     double letters_per_second = 40.0;
     // A shown line stays this long, plus reading time per letter, before the next one.
     double hold_seconds = 1.2;
@@ -96,6 +100,7 @@ private:
     bool next_is_choice() const;
     void show_text(const DialogueEvent& e);
     void show_choices(std::vector<DialogueEvent> choices);
+    void show_advance(bool shown);
     void run_call(const DialogueEvent& e);
     void place_bubble();
     void clear_choices();

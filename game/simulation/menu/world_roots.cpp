@@ -1,7 +1,11 @@
 #include "game/simulation/menu/world_roots.h"
 
+#include <algorithm>
+
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_registry.h"
+#include "game/careers/investment_system.h"
+#include "game/characters/diary_manager.h"
 #include "game/simulation/game_logic_scene.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/services/logger.h"
@@ -14,7 +18,8 @@ REGISTER_CLASS(TutorialWorldRoot);
 
 void WorldRoot::add_common_children() {
     // Game logic first: world nodes that follow the clock find it registered when they start.
-    for (const char* scene : {GAME_LOGIC_SCENE, WORLD_CONTENT_SCENE, DIALOG_MANAGER_SCENE, PAUSE_MENU_SCENE})
+    for (const char* scene : {GAME_LOGIC_SCENE, WORLD_CONTENT_SCENE, DIALOG_MANAGER_SCENE, DiaryManager::SCENE,
+                              InvestmentSystem::SCENE, PAUSE_MENU_SCENE})
         if (SceneRegistry::exists(scene))
             if (Node* n = SceneRegistry::instantiate(scene)) add_child(n);
 }
@@ -72,8 +77,11 @@ Node* make_difficulty_system() {
 // The records the main world reads at once, loaded in the background during the transition.
 std::vector<String> world_records() {
     std::vector<String> paths;
+    // Index files beside the records are read whole by their owners, not loaded as records.
+    static const std::vector<String> INDEX_FILES = {"resource/dialog_data/idle_self_talk_list"};
     for (const char* folder : {"resource/event", "resource/items_data", "resource/dialog_data"})
-        for (const String& p : ResourceLoader::list_dir(folder, true)) paths.push_back(p);
+        for (const String& p : ResourceLoader::list_dir(folder, true))
+            if (std::find(INDEX_FILES.begin(), INDEX_FILES.end(), p) == INDEX_FILES.end()) paths.push_back(p);
     return paths;
 }
 

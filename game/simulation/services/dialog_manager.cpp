@@ -56,10 +56,7 @@ Ref<DialogueTimeline> DialogManager::create_timeline_from_string(const String& t
 bool DialogManager::offers_keep_note(const String& path) const {
     GameSystem* gs = GameSystem::get();
     DiaryManager* diary = gs ? gs->diary_manager.get() : nullptr;
-    if (!diary) return false;
-    for (const Variant& note : diary->note_list)
-        if (note.is_dict() && note.as_dict().get("text_content_path", "").to_string() == path) return false;
-    return true;
+    return diary && !diary->has_text_note(path);
 }
 
 String DialogManager::build_text(const DialogData& d, const String& path) {
@@ -91,18 +88,18 @@ String DialogManager::build_text(const DialogData& d, const String& path) {
             lines.push_back(T::choice_line(tr(WarningText::dialog_ok)));
         }
     } else if (d.type == "question") {
-        lines.push_back(T::text_line(me, d.content));
-        answers(d.correct_answer,
+        lines.push_back(T::text_line(me, tr(d.content)));
+        answers(tr(d.correct_answer),
                 {T::text_line(me, random_text(correct_res_list)), T::call_line(REGISTRY, "correct_answer_reward")},
-                d.wrong_answer,
+                tr(d.wrong_answer),
                 {T::text_line(me, random_text(wrong_res_list)), T::call_line(REGISTRY, "wrong_answer_reward")});
     } else if (d.type == "chat") {
-        lines.push_back(T::text_line(me, d.content));
-        answers(d.correct_answer, {T::call_line(REGISTRY, "correct_chat_reward")}, d.wrong_answer,
+        lines.push_back(T::text_line(me, tr(d.content)));
+        answers(tr(d.correct_answer), {T::call_line(REGISTRY, "correct_chat_reward")}, tr(d.wrong_answer),
                 {T::call_line(REGISTRY, "wrong_chat_reward")});
     } else if (d.type == "chat_event") {
-        for (const String& l : split_lines(d.content)) lines.push_back(T::text_line(me, l));
-        const Variant invest = d.dialog_context.get("mentioned_investment", Variant());
+        for (const String& l : split_lines(tr(d.content))) lines.push_back(T::text_line(me, l));
+        const Variant invest = d.dialog_context.get(DialogData::MENTIONED_INVESTMENT, Variant());
         if (!invest.is_nil()) {
             GameSystem* gs = GameSystem::get();
             if (InvestmentSystem* inv = gs ? gs->investment_system.get() : nullptr) inv->mentioned_invest_option = invest;
@@ -132,6 +129,7 @@ DialogueRuntime* layout(Node* from) {
         r->bubble_variation = GameTheme::BUBBLE;
         r->name_variation = GameTheme::ACCENT_TEXT;
         r->choice_variation = GameTheme::ACCENT_BUTTON;
+        r->advance_caption = DialogManager::ADVANCE_CAPTION;
     }
     return r;
 }
@@ -201,6 +199,7 @@ Node* make_dialog_manager() {
     auto* m = new DialogManager();
     m->correct_res_list = Array{"DIALOG_CORRECT_1", "DIALOG_CORRECT_2", "DIALOG_CORRECT_3"};
     m->wrong_res_list = Array{"DIALOG_WRONG_1", "DIALOG_WRONG_2", "DIALOG_WRONG_3"};
+    m->inspire_res_list = Array{"resource/dialog_data/dialog41", "resource/dialog_data/dialog42"};
     return m;
 }
 }  // namespace

@@ -17,6 +17,8 @@ public:
     static constexpr const char* PLAYER_CHARACTER = "scene/character/dialog_character1";
     static constexpr const char* PLAYER_CHARACTER_NAME = "dialog_character1";
     static constexpr const char* REGISTRY = "GameSystem";
+    // Caption of the bubbles' advance button.
+    static constexpr const char* ADVANCE_CAPTION = "DIALOG_ADVANCE";
 
     // Lines the player says after the right or the wrong answer of a quiz question.
     Array correct_res_list;

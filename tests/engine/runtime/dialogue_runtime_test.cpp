@@ -146,3 +146,22 @@ TEST(DialogueRuntime, ChoicesWaitForThePlayerAndRunTheChosenBranch) {
     EXPECT_EQ(w.probe->calls, (Array{"ping", "only"}));
     EXPECT_FALSE(w.runtime->is_running());
 }
+
+TEST(DialogueRuntime, TheAdvanceButtonShowsTheRestThenGoesOnAndHidesForChoices) {
+    RuntimeWorld w;
+    w.runtime->start(DialogueTimeline::from_lines({"me: A rather long first line", "me: Then a question", "- Yes"}));
+    w.step(0.05);
+    auto* next = w.runtime->get_node_as<Button>("Bubble/Column/Advance");
+    ASSERT_NE(next, nullptr);
+    ASSERT_TRUE(next->is_visible());
+    next->press();
+    w.step(0.02);
+    EXPECT_EQ(w.shown(), "A rather long first line");
+    next->press();
+    EXPECT_EQ(w.runtime->get_current_text(), "Then a question");
+    w.step(2.0);
+    ASSERT_EQ(w.runtime->get_choice_captions().size(), 1u);
+    EXPECT_FALSE(next->is_visible());
+    next->press();  // a question waits for its answer
+    EXPECT_EQ(w.runtime->get_choice_captions().size(), 1u);
+}

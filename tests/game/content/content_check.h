@@ -57,7 +57,8 @@ inline const std::vector<TextKeyField>& text_key_fields() {
         {"DialogData", "correct_answer", true}, {"DialogData", "wrong_answer", true},
         {"BuffData", "buff_name", true},        {"BuffData", "description", true},
         {"Item", "display_name", false},        {"Item", "description", false},
-        {"Item", "effect", false},
+        {"Item", "effect", false},              {"InvestmentData", "investment_name", false},
+        {"InvestmentData", "description", false},
     };
     return fields;
 }
@@ -209,7 +210,9 @@ inline void check_references(const Variant& v, const String& where, std::vector<
 // JSON index files the game reads whole (not records): they must parse as JSON objects.
 inline bool is_index_file(const String& path) {
     static const char* const INDEX_FILES[] = {"resource/difficulty/difficulty_data", "resource/course/course_progress",
-                                              "resource/course/course_question_pool"};
+                                              "resource/course/course_question_pool",
+                                              "resource/dialog_data/idle_self_talk_list",
+                                              "resource/investment/available_investment"};
     for (const char* f : INDEX_FILES)
         if (path == f) return true;
     return false;
