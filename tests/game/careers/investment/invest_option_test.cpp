@@ -13,6 +13,7 @@
 #include "game/careers/investment/invest_option_button.h"
 #include "game/careers/investment/invest_option_panel.h"
 #include "game/careers/investment_system.h"
+#include "game/simulation/game_logic_scene.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/saving/saving_manager.h"
 
@@ -175,4 +176,21 @@ TEST(InvestOptionPanel, OptionsBeyondTheButtonsAreLeftOutAndSpareButtonsHidden) 
     EXPECT_FALSE(w.button(2)->is_visible());
     EXPECT_FALSE(w.button(3)->is_visible());
     EXPECT_EQ(w.invest->picked_invest_option, Variant(option(1)));
+}
+
+TEST(InvestOptionPanel, TheInvestmentTimerReRollsEveryTrend) {
+    InvestWorld w;
+    auto* logic = SceneRegistry::instantiate(GAME_LOGIC_SCENE);
+    logic->set("auto_start", false);
+    w.tree.get_current_scene()->add_child(logic);
+    auto* panel = static_cast<InvestOptionPanel*>(SceneRegistry::instantiate(InvestOptionPanel::SCENE));
+    panel->set_name("SecondPanel");
+    w.tree.get_current_scene()->add_child(panel);
+    w.tree.step(1.0 / 60.0);
+    w.tree.step(1.0 / 60.0);
+    Node* timer = logic->get_node_or_null(NodePath(InvestOptionPanel::TIMER));
+    ASSERT_NE(timer, nullptr);
+    for (InvestOptionButton* b : panel->get_buttons()) b->trend_value = 0.5;  // outside every roll
+    timer->emit_signal("update_event");
+    for (InvestOptionButton* b : panel->get_buttons()) EXPECT_GE(b->trend_value, 1.0);
 }
