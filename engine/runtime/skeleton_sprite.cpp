@@ -35,6 +35,8 @@ void SkeletonSprite::set_skeleton_data(const Ref<SkeletonData>& data) {
     data_ = data;
     skin_ = Ref<SkeletonSkin>();
     tracks_.clear();
+    queues_.clear();
+    waited_.clear();
     set_slots_to_setup_pose();
 }
 
@@ -85,15 +87,51 @@ bool SkeletonSprite::set_animation(const String& name, bool loop, int track) {
     t.animation = name;
     t.loop = loop;
     t.time = 0.0;
+    t.mix_from.clear();
+    queues_.erase(track);
+    waited_.erase(track);
     return true;
 }
 
 void SkeletonSprite::set_empty_animation(int track, double mix_duration) {
     Track& t = tracks_[track];
+    if (!t.animation.empty() && mix_duration > 0.0) {
+        t.mix_from = t.animation;
+        t.mix_from_time = t.time;
+        t.mix_from_loop = t.loop;
+    } else if (mix_duration <= 0.0) {
+        t.mix_from.clear();
+    }
     t.animation.clear();
     t.loop = false;
     t.mix_duration = mix_duration;
     t.time = 0.0;
+    queues_.erase(track);
+    waited_.erase(track);
+}
+
+bool SkeletonSprite::add_animation(const String& name, bool loop, double delay, int track) {
+    if (!data_.is_valid() || !data_->has_animation(name)) {
+        print_error("SkeletonSprite: no animation " + name);
+        return false;
+    }
+    queues_[track].push_back({name, loop, delay, 0.0});
+    return true;
+}
+
+void SkeletonSprite::add_empty_animation(int track, double mix_duration, double delay) {
+    queues_[track].push_back({String(), false, delay, mix_duration});
+}
+
+void SkeletonSprite::clear_track(int track) {
+    tracks_.erase(track);
+    queues_.erase(track);
+    waited_.erase(track);
+}
+
+std::vector<SkeletonSprite::QueuedAnimation> SkeletonSprite::get_queue(int track) const {
+    auto it = queues_.find(track);
+    return it == queues_.end() ? std::vector<QueuedAnimation>() : it->second;
 }
 
 SkeletonSprite::Track SkeletonSprite::get_track(int track) const {
@@ -101,9 +139,66 @@ SkeletonSprite::Track SkeletonSprite::get_track(int track) const {
     return it == tracks_.end() ? Track() : it->second;
 }
 
+namespace {
+double animation_duration(const Ref<SkeletonData>& data, const String& name) {
+    auto a = data->animations.find(name);
+    return a == data->animations.end() ? 0.0 : a->second.duration;
+}
+}  // namespace
+
 void SkeletonSprite::_process(double delta) {
-    for (auto& [index, t] : tracks_)
-        if (!t.animation.empty()) t.time += delta * time_scale;
+    const double dt = delta * time_scale;
+    for (auto& [index, t] : tracks_) {
+        if (!t.animation.empty()) {
+            t.time += dt;
+        } else if (!t.mix_from.empty()) {
+            t.time += dt;
+            t.mix_from_time += dt;
+            if (t.time >= t.mix_duration) t.mix_from.clear();
+        }
+    }
+    // A queued entry takes over its track once what plays there has played through and its
+    // delay has passed; on an empty track the delay counts from when the track became empty.
+    for (auto qit = queues_.begin(); qit != queues_.end();) {
+        const int index = qit->first;
+        std::vector<QueuedAnimation>& queue = qit->second;
+        if (tracks_[index].animation.empty()) waited_[index] += dt;
+        while (!queue.empty()) {
+            Track& t = tracks_[index];
+            double free_for;
+            if (!t.animation.empty()) {
+                if (t.loop) break;
+                free_for = t.time - animation_duration(data_, t.animation);
+                if (free_for < 0.0) break;
+            } else {
+                free_for = waited_[index];
+            }
+            const QueuedAnimation next = queue.front();
+            if (free_for < next.delay) break;
+            queue.erase(queue.begin());
+            waited_[index] = 0.0;
+            const Track before = t;
+            t = Track();
+            if (next.animation.empty()) {
+                t.mix_duration = next.mix_duration;
+                if (!before.animation.empty() && next.mix_duration > 0.0) {
+                    t.mix_from = before.animation;
+                    t.mix_from_time = before.time;
+                    t.mix_from_loop = before.loop;
+                }
+            } else {
+                t.animation = next.animation;
+                t.loop = next.loop;
+                t.time = free_for - next.delay;
+            }
+        }
+        if (queue.empty()) {
+            waited_.erase(index);
+            qit = queues_.erase(qit);
+        } else {
+            ++qit;
+        }
+    }
 }
 
 // Local frames of every bone, parents first, with the waves of every playing track added.
@@ -112,18 +207,24 @@ std::vector<Transform2D> SkeletonSprite::pose() const {
     if (!data_.is_valid()) return frames;
     const auto& bones = data_->bones;
     std::vector<double> rot(bones.size()), dx(bones.size()), dy(bones.size());
-    for (const auto& [index, t] : tracks_) {
-        auto a = data_->animations.find(t.animation);
-        if (a == data_->animations.end()) continue;
+    auto add_waves = [&](const String& name, double time, bool loop, double weight) {
+        auto a = data_->animations.find(name);
+        if (a == data_->animations.end()) return;
         const SkeletonAnimation& anim = a->second;
-        double cycle = anim.duration > 0 ? t.time / anim.duration : 0.0;
-        if (!t.loop) cycle = std::min(cycle, 1.0);
+        double cycle = anim.duration > 0 ? time / anim.duration : 0.0;
+        if (!loop) cycle = std::min(cycle, 1.0);
         for (const BoneWave& w : anim.waves) {
             int b = data_->find_bone(w.bone);
             if (b < 0) continue;
             double v = w.base + w.amplitude * std::sin(2.0 * M_PI * (w.harmonic * cycle + w.phase));
-            (w.channel == BoneWave::ROTATE ? rot : w.channel == BoneWave::MOVE_X ? dx : dy)[size_t(b)] += v;
+            (w.channel == BoneWave::ROTATE ? rot : w.channel == BoneWave::MOVE_X ? dx : dy)[size_t(b)] += v * weight;
         }
+    };
+    for (const auto& [index, t] : tracks_) {
+        add_waves(t.animation, t.time, t.loop, 1.0);
+        // An animation mixing out to empty fades over the mix time.
+        if (t.animation.empty() && !t.mix_from.empty() && t.mix_duration > 0.0)
+            add_waves(t.mix_from, t.mix_from_time, t.mix_from_loop, std::max(0.0, 1.0 - t.time / t.mix_duration));
     }
     frames.resize(bones.size());
     for (size_t i = 0; i < bones.size(); ++i) {
@@ -161,6 +262,10 @@ void SkeletonSprite::bind_members(ClassBinder& b) {
     b.method("set_slots_to_setup_pose", &SkeletonSprite::set_slots_to_setup_pose);
     b.method("set_animation", &SkeletonSprite::set_animation);
     b.method("set_empty_animation", &SkeletonSprite::set_empty_animation);
+    b.method("add_animation", &SkeletonSprite::add_animation);
+    b.method("add_empty_animation", &SkeletonSprite::add_empty_animation);
+    b.method("clear_track", &SkeletonSprite::clear_track);
+    b.method("has_animation", &SkeletonSprite::has_animation);
     b.method("get_slot_attachment", &SkeletonSprite::get_slot_attachment);
     b.method("set_skin_by_name", &SkeletonSprite::set_skin_by_name);
     b.property("time_scale", &SkeletonSprite::time_scale, PROPERTY_NONE);

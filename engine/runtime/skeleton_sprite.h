@@ -92,6 +92,18 @@ public:
         bool loop = false;
         double mix_duration = 0.0;
         double time = 0.0;  // seconds since it started
+        // While mixing to empty: the animation fading out and its time.
+        String mix_from;
+        double mix_from_time = 0.0;
+        bool mix_from_loop = false;
+    };
+    // An animation waiting on a track: it starts delay seconds after the one before it has played
+    // through once ("" queues the empty animation, mixed over mix_duration).
+    struct QueuedAnimation {
+        String animation;
+        bool loop = false;
+        double delay = 0.0;
+        double mix_duration = 0.0;
     };
 
     void set_skeleton_data(const Ref<SkeletonData>& data);
@@ -112,8 +124,21 @@ public:
     // Plays an animation of the skeleton data on a track from its start; false (with an error
     // line) for an unknown name. Higher tracks add their waves to the lower ones'.
     bool set_animation(const String& name, bool loop = true, int track = 0);
-    // Clears a track towards the empty animation over mix_duration seconds.
+    // Clears a track towards the empty animation over mix_duration seconds: the animation playing
+    // fades out over that time. Drops what was queued on the track.
     void set_empty_animation(int track, double mix_duration);
+    // Queues an animation on a track after what plays or waits there; it starts delay seconds
+    // after the previous entry has played through once (at once on an empty track). False (with
+    // an error line) for an unknown name.
+    bool add_animation(const String& name, bool loop = false, double delay = 0.0, int track = 0);
+    // Queues the empty animation the same way, mixed over mix_duration.
+    void add_empty_animation(int track, double mix_duration, double delay = 0.0);
+    // Stops a track at once and drops its queue.
+    void clear_track(int track);
+    // The queued entries of a track, next first.
+    std::vector<QueuedAnimation> get_queue(int track) const;
+    // Whether the skeleton data has an animation of that name.
+    bool has_animation(const String& name) const { return data_.is_valid() && data_->has_animation(name); }
     // The track's state; an empty track when nothing was set.
     Track get_track(int track) const;
     // Multiplies the speed of every track.
@@ -135,4 +160,6 @@ private:
     Ref<SkeletonSkin> skin_;
     std::map<String, String> slots_;
     std::map<int, Track> tracks_;
+    std::map<int, std::vector<QueuedAnimation>> queues_;
+    std::map<int, double> waited_;  // seconds the head of a queue has waited after its track ended
 };

@@ -6,8 +6,43 @@
 #include <queue>
 
 #include "engine/core/random.h"
+#include "engine/core/weak_ref.h"
 
 REGISTER_CLASS(NavigationRegion2D);
+
+namespace {
+std::vector<WeakRef<NavigationRegion2D>>& region_registry() {
+    static std::vector<WeakRef<NavigationRegion2D>> r;
+    return r;
+}
+}  // namespace
+
+std::vector<NavigationRegion2D*> NavigationRegion2D::get_regions_on_layers(uint32_t layers) {
+    auto& reg = region_registry();
+    reg.erase(std::remove_if(reg.begin(), reg.end(), [](const WeakRef<NavigationRegion2D>& w) { return !w.get(); }),
+              reg.end());
+    std::vector<NavigationRegion2D*> out;
+    for (const auto& w : reg)
+        if (NavigationRegion2D* r = w.get(); r && r->is_inside_tree() && r->enabled && !r->is_empty() &&
+                                             (r->navigation_layers & layers) != 0)
+            out.push_back(r);
+    return out;
+}
+
+void NavigationRegion2D::_enter_tree() {
+    Node2D::_enter_tree();
+    auto& reg = region_registry();
+    for (const auto& w : reg)
+        if (w.get() == this) return;
+    reg.push_back(WeakRef<NavigationRegion2D>(this));
+}
+
+void NavigationRegion2D::_exit_tree() {
+    Node2D::_exit_tree();
+    auto& reg = region_registry();
+    reg.erase(std::remove_if(reg.begin(), reg.end(), [this](const WeakRef<NavigationRegion2D>& w) { return w.get() == this; }),
+              reg.end());
+}
 
 namespace {
 

@@ -18,6 +18,11 @@ public:
     void set_outline(std::vector<Vector2> outline);
     // A disabled region offers no points and no paths.
     bool enabled = true;
+    // The navigation layers it serves (bit n is layer n + 1); agents use regions on their layers.
+    uint32_t navigation_layers = 1;
+
+    // Every enabled, non-empty region in a tree on any of the layers, in the order they entered.
+    static std::vector<NavigationRegion2D*> get_regions_on_layers(uint32_t layers);
 
     // The outline in world coordinates.
     std::vector<Vector2> get_global_outline() const;
@@ -33,6 +38,9 @@ public:
     // nearest to to: straight when the segment stays inside, else around the outline's
     // corners (shortest through its corners). Empty when the region is empty or disabled.
     std::vector<Vector2> get_simple_path(Vector2 from, Vector2 to) const;
+
+    void _enter_tree() override;
+    void _exit_tree() override;
 
     static void bind_members(ClassBinder& b);
 

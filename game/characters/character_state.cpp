@@ -1,28 +1,61 @@
 #include "game/characters/character_state.h"
 
+#include "engine/runtime/skeleton_sprite.h"
+#include "game/characters/character_state_machine.h"
 #include "game/characters/character_status.h"
 #include "game/characters/player.h"
 #include "game/simulation/game_system.h"
-#include "game/simulation/states/state_machine.h"
 #include "game/simulation/time_units.h"
 
+void CharacterState::init(CharacterStateMachine* machine, Node* body, SkeletonSprite* sprite) {
+    set_state_machine(machine);
+    parent_ = WeakRef<Node>(body);
+    animations_ = WeakRef<SkeletonSprite>(sprite);
+    is_animation_not_exist = !(sprite && sprite->has_animation(animation_name));
+}
+
 Player* CharacterState::player() const {
+    if (auto* p = dynamic_cast<Player*>(parent_.get())) return p;
     for (Node* n = get_parent(); n; n = n->get_parent())
         if (auto* p = dynamic_cast<Player*>(n)) return p;
     return nullptr;
 }
 
+CharacterStatus* CharacterState::status() const {
+    Player* p = player();
+    return p ? p->character_status() : nullptr;
+}
+
+CharacterStateMachine* CharacterState::machine() const {
+    return dynamic_cast<CharacterStateMachine*>(get_state_machine());
+}
+
+void CharacterState::play_state_animation(const String& name) {
+    SkeletonSprite* sprite = animations_.get();
+    if (!sprite) return;
+    sprite->set_empty_animation(0, 0.1);
+    if (!is_animation_not_exist && sprite->has_animation(name)) sprite->set_animation(name, true, 0);
+}
+
 void CharacterState::enter(const Dictionary& context) {
     State::enter(context);
-    if (!outside_world_scene.empty())
-        if (GameSystem* gs = GameSystem::get()) gs->change_outside_scene(outside_world_scene);
+    GameSystem* gs = GameSystem::get();
+    if (!outside_world_scene.empty() && gs) {
+        gs->change_outside_scene(outside_world_scene);
+        if (Node* cams = gs->camera_group.get())
+            if (cams->has_method("set_outside_cam")) cams->call("set_outside_cam", Array{"outside_scene_cam"});
+    }
     cache_context = context;
     reset_rate();
+    if (!context.get("skip_ani", false).to_bool()) play_state_animation(animation_name);
 }
 
 void CharacterState::exit() {
     State::exit();
-    if (StateMachine* sm = get_state_machine()) sm->state_context.erase("load_data");
+    // The load marker belongs to the state entered with it. The machine's context shares its
+    // storage with cache_context until a change brings a new one, whose marker (if any) is the
+    // next state's.
+    cache_context.erase("load_data");
 }
 
 void CharacterState::reset_rate() {
@@ -46,8 +79,7 @@ void CharacterState::reset_rate() {
 }
 
 void CharacterState::consume_time(double time) {
-    Player* p = player();
-    CharacterStatus* s = p ? p->character_status() : nullptr;
+    CharacterStatus* s = status();
     if (!s) return;
     double h = time / TIME_UNITS_PER_HOUR;
     s->set_current_emotion(s->current_emotion() + emotion_change_rate * h);
@@ -59,14 +91,23 @@ void CharacterState::consume_time(double time) {
 
 void CharacterState::bind_members(ClassBinder& b) {
     b.property("display_name", &CharacterState::display_name);
+    b.property("state_icon", &CharacterState::state_icon);
+    b.property("emotion_change_rate", &CharacterState::emotion_change_rate, PROPERTY_NONE);
+    b.property("health_change_rate", &CharacterState::health_change_rate, PROPERTY_NONE);
+    b.property("sleep_change_rate", &CharacterState::sleep_change_rate, PROPERTY_NONE);
+    b.property("hunger_change_rate", &CharacterState::hunger_change_rate, PROPERTY_NONE);
+    b.property("hygiene_change_rate", &CharacterState::hygiene_change_rate, PROPERTY_NONE);
     b.property("emotion_change_rate_config", &CharacterState::emotion_change_rate_config);
     b.property("health_change_rate_config", &CharacterState::health_change_rate_config);
     b.property("sleep_change_rate_config", &CharacterState::sleep_change_rate_config);
     b.property("hunger_change_rate_config", &CharacterState::hunger_change_rate_config);
     b.property("hygiene_change_rate_config", &CharacterState::hygiene_change_rate_config);
     b.property("animation_name", &CharacterState::animation_name);
+    b.property("is_animation_not_exist", &CharacterState::is_animation_not_exist, PROPERTY_NONE);
     b.property("outside_world_scene", &CharacterState::outside_world_scene);
+    b.property("cache_context", &CharacterState::cache_context, PROPERTY_NONE);
     b.property("state_time_left", &CharacterState::state_time_left);
+    b.method("play_state_animation", &CharacterState::play_state_animation);
     b.method("reset_rate", &CharacterState::reset_rate);
     b.method("consume_time", &CharacterState::consume_time);
 }

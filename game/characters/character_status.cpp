@@ -5,6 +5,8 @@
 #include "game/careers/job_data.h"
 #include "game/characters/current_job.h"
 #include "game/characters/player.h"
+#include "game/simulation/game_system.h"
+#include "game/simulation/saving/saving_manager.h"
 
 namespace {
 double clamp_need(double v, double max) { return std::clamp(v, 0.0, max); }
@@ -76,6 +78,23 @@ Dictionary CharacterStatus::get_status_context() const {
                       {"hygiene", hygiene_}};
 }
 
+Dictionary CharacterStatus::get_save_data() const {
+    GameSystem* gs = GameSystem::get();
+    return Dictionary{{"proxy", gs ? gs->get_path().str() : String()},
+                      {"proxy_prop", "player.character_status"},
+                      {"current_emotion", emotion_},
+                      {"current_health", health_},
+                      {"current_sleep", sleep_},
+                      {"current_hunger", hunger_},
+                      {"current_hygiene", hygiene_}};
+}
+
+void CharacterStatus::load_save_data(const Dictionary& data) {
+    static constexpr std::string_view OWN[] = {"proxy", "proxy_prop"};
+    // Restores exactly: the fields bypass the job rules.
+    SavingManager::apply_saved_fields(this, data, OWN);
+}
+
 void CharacterStatus::bind_members(ClassBinder& b) {
     // Setting a need through reflection (a save record) restores it exactly.
     b.property("current_emotion", &CharacterStatus::emotion_);
@@ -89,6 +108,8 @@ void CharacterStatus::bind_members(ClassBinder& b) {
     b.property("max_hunger", &CharacterStatus::max_hunger);
     b.property("max_hygiene", &CharacterStatus::max_hygiene);
     b.method("get_status_context", &CharacterStatus::get_status_context);
+    b.method("get_save_data", &CharacterStatus::get_save_data);
+    b.method("load_save_data", &CharacterStatus::load_save_data);
 }
 
 REGISTER_CLASS(CharacterStatus);

@@ -31,6 +31,10 @@ public:
 
     Dictionary get_status_context() const;
 
+    // The proxy record "player.character_status"; loading sets each need exactly.
+    Dictionary get_save_data() const;
+    void load_save_data(const Dictionary& data);
+
     static void bind_members(ClassBinder& b);
 
 private:

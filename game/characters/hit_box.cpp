@@ -1,5 +1,8 @@
 #include "game/characters/hit_box.h"
 
+#include "game/characters/hurt_box.h"
+#include "game/simulation/services/logger.h"
+
 REGISTER_CLASS(HitBox);
 
 HitBox::HitBox() {
@@ -8,22 +11,29 @@ HitBox::HitBox() {
 }
 
 void HitBox::_ready() {
-    connect("body_entered", Callable(this, "_on_body_entered"));
-    connect("body_exited", Callable(this, "_on_body_exited"));
+    connect("area_entered", Callable(this, "_on_area_entered"));
+    connect("area_exited", Callable(this, "_on_area_exited"));
 }
 
-void HitBox::_on_body_entered(Object* body) {
-    if (body->has_method("enter_hit_box")) body->call("enter_hit_box", Array{Variant(this)});
-    emit("character_entered", body);
+void HitBox::_on_area_entered(Object* area) {
+    auto* node = dynamic_cast<Node*>(area);
+    Node* owner = node ? node->get_parent() : nullptr;
+    Logger::info(format("[hit]: %s => %s", get_name(), owner ? owner->get_name() : String()));
+    if (auto* hurt = dynamic_cast<HurtBox*>(area)) {
+        emit("hit", Variant(static_cast<const Object*>(hurt)));
+        hurt->emit("hurt", Variant(static_cast<const Object*>(this)));
+    }
 }
 
-void HitBox::_on_body_exited(Object* body) {
-    if (body->has_method("exit_hit_box")) body->call("exit_hit_box", Array{Variant(this)});
-    emit("character_exited", body);
+void HitBox::_on_area_exited(Object* area) {
+    if (auto* hurt = dynamic_cast<HurtBox*>(area)) {
+        emit("hit_exit", Variant(static_cast<const Object*>(hurt)));
+        hurt->emit("hurt_exit", Variant(static_cast<const Object*>(this)));
+    }
 }
 
 void HitBox::bind_members(ClassBinder& b) {
-    b.method("_on_body_entered", &HitBox::_on_body_entered);
-    b.method("_on_body_exited", &HitBox::_on_body_exited);
-    b.signal("character_entered").signal("character_exited");
+    b.method("_on_area_entered", &HitBox::_on_area_entered);
+    b.method("_on_area_exited", &HitBox::_on_area_exited);
+    b.signal("hit").signal("hit_exit");
 }

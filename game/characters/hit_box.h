@@ -1,6 +1,6 @@
-// An overlap area that characters notice: when a character body enters or leaves it, the body
-// is told (enter_hit_box / exit_hit_box with this area, when the body has those methods) and
-// character_entered / character_exited are emitted.
+// An overlap area that touches hurt boxes: when a hurt box enters, it emits hit(hurt_box) and
+// makes the box emit hurt(this); when one leaves, hit_exit and hurt_exit. Room and stair areas are
+// hit boxes that character bodies react to through their hurt boxes.
 #pragma once
 
 #include "engine/scene/area_2d.h"
@@ -9,7 +9,7 @@ class HitBox : public Area2D {
     OBJ_CLASS(HitBox, Area2D)
 
 public:
-    // The physics layer character bodies are on; hit boxes look at it.
+    // The physics layer of character bodies and their hurt boxes.
     static constexpr int CHARACTER_LAYER = 2;
 
     HitBox();
@@ -19,6 +19,6 @@ public:
     static void bind_members(ClassBinder& b);
 
 private:
-    void _on_body_entered(Object* body);
-    void _on_body_exited(Object* body);
+    void _on_area_entered(Object* area);
+    void _on_area_exited(Object* area);
 };

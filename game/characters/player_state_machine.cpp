@@ -1,7 +1,38 @@
 #include "game/characters/player_state_machine.h"
 
+#include <map>
+
+#include "game/characters/character_state.h"
 #include "game/interface/menu_manager.h"
 #include "game/simulation/game_system.h"
+#include "game/simulation/services/logger.h"
+
+namespace {
+std::map<String, PlayerStateMachine::StateFactory>& factories() {
+    static std::map<String, PlayerStateMachine::StateFactory> f;
+    return f;
+}
+}  // namespace
+
+const std::vector<String>& PlayerStateMachine::state_names() {
+    static const std::vector<String> names = {
+        "idle",   "move",    "run",      "walk",        "sleep",       "work",      "study",
+        "travel", "date",    "fishing",  "invest",      "workout",     "walk_pet",  "house_party",
+        "chat",   "reading", "take_shower", "watch_tv", "play_game",   "handle_incident", "die"};
+    return names;
+}
+
+CharacterState* PlayerStateMachine::make_state(const String& name) {
+    auto it = factories().find(name);
+    CharacterState* s = it != factories().end() ? it->second() : new CharacterState();
+    s->set_name(name);
+    return s;
+}
+
+bool PlayerStateMachine::register_state_class(const String& name, StateFactory factory) {
+    factories()[name] = std::move(factory);
+    return true;
+}
 
 bool PlayerStateMachine::validate_state_change(const String& new_state_name) {
     State* cur = get_current_state();
@@ -24,6 +55,40 @@ bool PlayerStateMachine::validate_state_change(const String& new_state_name) {
     return true;
 }
 
-void PlayerStateMachine::bind_members(ClassBinder& b) { b.property("free_state", &PlayerStateMachine::free_state); }
+Dictionary PlayerStateMachine::get_save_data() const {
+    Dictionary ctx = state_context.duplicate(true);
+    State* cur = get_current_state();
+    String name = cur ? cur->get_name() : String("idle");
+    if (name == "walk") {
+        Variant end = ctx.get("end_state", "");
+        ctx.erase("end_state");
+        name = end.is_string() && !end.as_string().empty() ? end.as_string() : String("idle");
+    } else if (name == "move") {
+        name = "idle";
+    }
+    GameSystem* gs = GameSystem::get();
+    return Dictionary{{"proxy", gs ? gs->get_path().str() : String()},
+                      {"proxy_prop", PROXY_PROP},
+                      {"state_context", ctx},
+                      {"current_state", name}};
+}
+
+void PlayerStateMachine::load_save_data(const Dictionary& data) {
+    Variant saved = data.get("state_context", Dictionary());
+    Dictionary ctx = saved.is_dict() ? saved.as_dict().duplicate(true) : Dictionary();
+    ctx["load_data"] = int64_t(1);
+    Variant name = data.get("current_state", "idle");
+    if (!name.is_string()) {
+        Logger::warn("[PlayerStateMachine] saved state is not a name, staying in the current state");
+        return;
+    }
+    change_state_with_context(name.as_string(), ctx);
+}
+
+void PlayerStateMachine::bind_members(ClassBinder& b) {
+    b.property("free_state", &PlayerStateMachine::free_state);
+    b.method("get_save_data", &PlayerStateMachine::get_save_data);
+    b.method("load_save_data", &PlayerStateMachine::load_save_data);
+}
 
 REGISTER_CLASS(PlayerStateMachine);

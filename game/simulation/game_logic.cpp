@@ -219,7 +219,7 @@ void GameLogic::merge_player_context(Dictionary& ctx) const {
     }
     if (found == ALL) return;
     if (CharacterStatus* s = p->character_status()) ctx.merge(s->get_status_context(), false);
-    ctx.merge(Dictionary{{"is_inspired", p->is_inspired},
+    ctx.merge(Dictionary{{"is_inspired", p->get_is_inspired()},
                          {"workout_time", p->workout_time},
                          {"current_gold", p->current_gold()}},
               false);

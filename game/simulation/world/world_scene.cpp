@@ -25,6 +25,7 @@
 #include "game/simulation/world/stair_area.h"
 #include "game/simulation/world/touch_camera_controller.h"
 #include "game/simulation/world/wander_region.h"
+#include "game/characters/player.h"
 #include "game/simulation/world/world_node.h"
 
 namespace {
@@ -368,7 +369,13 @@ Node* build_world_scene() {
     unique<Node2D>(world, "npc_visit_point", {0, 320});
     unique<Node2D>(world, "outside_scene_parent", OUTSIDE_PLACE);
     unique<Node2D>(world, "outside_spawn_point", OUTSIDE_PLACE);
-    unique<Node2D>(world, "character_parent")->set_z_index(Z_CHARACTERS);
+    auto* characters = unique<Node2D>(world, "character_parent");
+    characters->set_z_index(Z_CHARACTERS);
+    // The player stands at the door when the world opens; a loaded slot puts it back in place.
+    if (Node* player = SceneRegistry::instantiate(Player::SCENE)) {
+        characters->add_child(player);
+        if (auto* body = dynamic_cast<Node2D*>(player)) body->set_position({0, 285});
+    }
     unique<Node2D>(world, "effect_parent")->set_z_index(Z_EFFECTS);
 
     auto* spawner = named<NPCSpawner>(world, "NPCSpawner");

@@ -56,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, GameLogicTickTest,
     ::testing::Values(TickCase{5000, {3600, 1400}, {true, false}, {3600, 5000}},
                       TickCase{3600, {3600}, {false}, {3600}},
-                      TickCase{7200.5, {3600, 3600, 0.5}, {true, true, false}, {3600, 7200, 7200.5}}));
+                      TickCase{7200.5, {3600, 3600, 0.5}, {true, true, false}, {3600, 7200, 7200.5}},
+                      TickCase{10000, {3600, 3600, 2800}, {true, true, false}, {3600, 7200, 10000}}));
 
 TEST_F(GameLogicTest, LongTickHandsOutTheCapButMovesTheClockAllTheWay) {
     auto* t = new UpdateTimeData();

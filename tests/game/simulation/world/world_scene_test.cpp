@@ -4,6 +4,7 @@
 #include "engine/scene/collision_shape_2d.h"
 #include "engine/scene/physics_body_2d.h"
 #include "engine/scene/scene_tree.h"
+#include "game/characters/hurt_box.h"
 #include "game/characters/player.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/simulation_autoloads.h"
@@ -47,17 +48,30 @@ public:
 };
 REGISTER_CLASS(FakeWeatherSystem);
 
-// A character body that remembers the hit boxes it stands in.
-class Walker : public CharacterBody2D {
-    OBJ_CLASS(Walker, CharacterBody2D)
+// A character body whose hurt box logs the hit boxes that touch it.
+class Walker : public YPC1 {
+    OBJ_CLASS(Walker, YPC1)
 
 public:
     std::vector<String> log;
-    void enter_hit_box(Object* area) { log.push_back(String("+") + area->get_class()); }
-    void exit_hit_box(Object* area) { log.push_back(String("-") + area->get_class()); }
+    std::vector<double> speeds;
+    void _ready() override {
+        hurt_box()->connect("hurt", Callable(this, "on_hurt"));
+        hurt_box()->connect("hurt_exit", Callable(this, "on_hurt_exit"));
+    }
+    void on_hurt(Object* area) {
+        _on_hit_entered(area);
+        log.push_back(String("+") + area->get_class());
+        speeds.push_back(speed_modifier);
+    }
+    void on_hurt_exit(Object* area) {
+        _on_hit_exited(area);
+        log.push_back(String("-") + area->get_class());
+        speeds.push_back(speed_modifier);
+    }
     static void bind_members(ClassBinder& b) {
-        b.method("enter_hit_box", &Walker::enter_hit_box);
-        b.method("exit_hit_box", &Walker::exit_hit_box);
+        b.method("on_hurt", &Walker::on_hurt);
+        b.method("on_hurt_exit", &Walker::on_hurt_exit);
     }
 };
 REGISTER_CLASS(Walker);
@@ -197,15 +211,19 @@ TEST_F(WorldScene, CharactersAreToldOfRoomAndStairAreas) {
     make_area(new InRoomArea(), {0, 0});
     make_area(new StairArea(), {200, 0});
     auto* walker = new Walker();
-    walker->collision_layer = 1u << (HitBox::CHARACTER_LAYER - 1);
-    walker->add_child(new CollisionShape2D(Ref<Shape2D>(new CircleShape2D(5))));
+    walker->build_parts();
+    walker->hurt_box()->add_child(new CollisionShape2D(Ref<Shape2D>(new CircleShape2D(5))));
     walker->set_position({-300, 0});
     tree->get_root()->add_child(walker);
+    std::vector<bool> in_room;
     for (double x : {0.0, 100.0, 200.0, 400.0}) {
         walker->set_position({x, 0});
         tree->step_frames(2);
+        in_room.push_back(walker->is_in_room);
     }
     EXPECT_EQ(walker->log, std::vector<String>({"+InRoomArea", "-InRoomArea", "+StairArea", "-StairArea"}));
+    EXPECT_EQ(in_room, std::vector<bool>({true, false, false, false}));
+    EXPECT_EQ(walker->speeds, std::vector<double>({1.0, 1.0, 4.0, 1.0}));
 }
 
 TEST_F(WorldScene, OutsideScenesPlaceTheOutsideSpawnPoint) {

@@ -1,0 +1,14 @@
+// The player's rig: the figure with the base skin "Man" and an animation for every activity,
+// plus the eating and drinking overlays played on track 1.
+#pragma once
+
+#include "engine/runtime/skeleton_sprite.h"
+
+class PlayerSkeleton {
+public:
+    PlayerSkeleton() = delete;
+
+    // Built on first use (main thread) and shared by every player figure.
+    static const Ref<SkeletonData>& shared();
+    static Ref<SkeletonData> build();
+};

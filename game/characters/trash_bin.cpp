@@ -1,0 +1,3 @@
+#include "game/characters/trash_bin.h"
+
+REGISTER_CLASS(TrashBin);
