@@ -502,6 +502,7 @@ Player* Player::create() {
     stink->play("default");
     auto* near_death = p->create_child<AudioStreamPlayer>("NearDeathPlayer");
     near_death->set_bus("SFX");
+    near_death->set_stream(load_sound(NEAR_DEATH_SOUND));
     p->add_to_group(SavingManager::PERSIST_GROUP);
     p->busy_state = Array{"sleep", "work", "study", "travel", "date", "fishing", "invest", "workout",
                           "walk_pet", "take_shower", "handle_incident", "die"};

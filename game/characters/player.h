@@ -29,6 +29,7 @@ public:
     static constexpr const char* GOLD_ICON = "resource/menu/gold_icon";
     static constexpr const char* REPUTATION_ICON = "resource/pictureRes/reputation_icon";
     static constexpr const char* PROXY_PROP = "player";
+    static constexpr const char* NEAR_DEATH_SOUND = "resource/sound/player/near_death.wav";
     static constexpr const char* STATUS_PROXY_PROP = "player.character_status";
     // A press and release closer than this (screen pixels) is a tap.
     static constexpr double TAP_DISTANCE = 10.0;

@@ -136,3 +136,59 @@ TEST(FigureSkeleton, WalkingSwingsLegsOppositeAndSleepLiesDownWithClosedEyes) {
     EXPECT_TRUE(sprite.get_slot_attachment("eye").rfind("dot", 0) == 0);
     EXPECT_FALSE(sprite.set_animation("fly"));
 }
+
+namespace {
+
+// A rig of one bone and two animations that turn it by known angles.
+Ref<SkeletonData> one_bone_rig() {
+    Ref<SkeletonData> d = Ref<SkeletonData>::make();
+    d->bones = {{"root", "", {0, 0}, 0}, {"arm", "root", {10, 0}, 0}};
+    BoneWave lift;
+    lift.bone = "arm";
+    lift.base = 1.0;
+    d->animations["Lift"] = {"Lift", 1.0, {lift}, {}};
+    BoneWave base;
+    base.bone = "arm";
+    base.base = 0.5;
+    d->animations["Walk"] = {"Walk", 1.0, {base}, {}};
+    return d;
+}
+
+double arm_angle(const SkeletonSprite& s) {
+    Transform2D t = s.get_bone_transform("arm");
+    return std::atan2(t.x.y, t.x.x);
+}
+
+}  // namespace
+
+TEST(SkeletonTracks, UpperTrackAddsToTheLowerAndQueuesRunAfterTheirDelay) {
+    SkeletonSprite sprite;
+    sprite.set_skeleton_data(one_bone_rig());
+    ASSERT_TRUE(sprite.set_animation("Walk", true, 0));
+    EXPECT_TRUE(sprite.has_animation("Lift"));
+    EXPECT_FALSE(sprite.has_animation("Fly"));
+    // Track 1: Lift once after a 0.5 s delay, then mix out to empty over 0.5 s.
+    ASSERT_TRUE(sprite.add_animation("Lift", false, 0.5, 1));
+    sprite.add_empty_animation(1, 0.5);
+    EXPECT_FALSE(sprite.add_animation("Fly", false, 0.0, 1));
+    sprite._process(0.25);
+    EXPECT_EQ(sprite.get_track(1).animation, "") << "still waiting for its delay";
+    EXPECT_NEAR(arm_angle(sprite), 0.5, 1e-9);
+    sprite._process(0.3);
+    EXPECT_EQ(sprite.get_track(1).animation, "Lift");
+    EXPECT_NEAR(arm_angle(sprite), 1.5, 1e-9) << "track 1 over track 0";
+    sprite._process(1.0);
+    EXPECT_EQ(sprite.get_track(1).animation, "") << "played once, then the queued empty animation";
+    sprite._process(0.25);
+    double mixing = arm_angle(sprite);
+    EXPECT_GT(mixing, 0.5);
+    EXPECT_LT(mixing, 1.5);
+    sprite._process(0.5);
+    EXPECT_NEAR(arm_angle(sprite), 0.5, 1e-9) << "mixed out";
+    EXPECT_TRUE(sprite.get_queue(1).empty());
+    // Clearing a track drops its queue at once.
+    sprite.add_animation("Lift", false, 2.0, 1);
+    sprite.clear_track(1);
+    EXPECT_TRUE(sprite.get_queue(1).empty());
+    EXPECT_EQ(sprite.get_track(0).animation, "Walk");
+}
