@@ -497,7 +497,7 @@ Player* Player::create() {
         frames->add_frame(level, TextureCache::load(String("resource/pictureRes/") + level));
     }
     stink->set_sprite_frames(frames);
-    stink->set_position({0, -70});
+    stink->set_position({-30, -122});
     stink->set_scale({0.5, 0.5});
     stink->play("default");
     auto* near_death = p->create_child<AudioStreamPlayer>("NearDeathPlayer");
