@@ -424,3 +424,34 @@ TEST_F(PlayerTest, WalkingReachesTheTargetAndReturnsToIdle) {
 }
 
 }  // namespace
+
+namespace {
+
+// The three records as the saving manager collects and applies them, through the registry.
+TEST_F(PlayerTest, SavingManagerCarriesThePlayerNeedsAndActivity) {
+    SavingManager* saving = SavingManager::get();
+    ASSERT_NE(saving, nullptr);
+    player->set_current_gold(777);
+    set_needs(40, 60, 70, 80, 90);
+    set_state("idle");
+    sm()->change_state_with_context("work", Dictionary{{"job", "resource/job/j1"}});
+    std::vector<Dictionary> records;
+    for (Node* n : {static_cast<Node*>(player), static_cast<Node*>(needs()), static_cast<Node*>(sm())}) {
+        ASSERT_TRUE(n->is_in_group(SavingManager::PERSIST_GROUP)) << n->get_name();
+        Dictionary r;
+        ASSERT_TRUE(SavingManager::save_record(n, r));
+        records.push_back(r);
+    }
+    player->set_current_gold(0);
+    set_needs(100, 100, 100, 100, 100);
+    set_state("idle");
+    for (const Dictionary& r : records) EXPECT_TRUE(saving->apply_record(r)) << Variant(r).to_string();
+    EXPECT_EQ(player->current_gold(), 777);
+    EXPECT_DOUBLE_EQ(needs()->current_emotion(), 40);
+    EXPECT_DOUBLE_EQ(needs()->current_hygiene(), 90);
+    EXPECT_EQ(state(), "work");
+    EXPECT_EQ(sm()->state_context.get("job"), Variant("resource/job/j1"));
+    EXPECT_TRUE(sm()->state_context.has("load_data"));
+}
+
+}  // namespace
