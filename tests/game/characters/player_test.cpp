@@ -455,3 +455,25 @@ TEST_F(PlayerTest, SavingManagerCarriesThePlayerNeedsAndActivity) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayerTest, EatingOverlaysTrackOneOnceAndPlaysItsSound) {
+    Ref<AudioStream> eat = Ref<AudioStream>::make();
+    player->player_sfx_lib = Dictionary{{"eating_sfx", Variant(eat)}};
+    SkeletonSprite* sprite = player->skin_2();
+    ASSERT_TRUE(sprite->has_animation(player->eating_ani));
+    sprite->set_animation("Walk", true, 0);
+    player->play_eating_animation();
+    std::vector<SkeletonSprite::QueuedAnimation> queue = sprite->get_queue(1);
+    ASSERT_EQ(queue.size(), 2u);
+    EXPECT_EQ(queue[0].animation, player->eating_ani);
+    EXPECT_FALSE(queue[0].loop);
+    EXPECT_EQ(queue[1].animation, "") << "then the empty animation";
+    EXPECT_EQ(sprite->get_track(0).animation, "Walk") << "track 0 keeps playing";
+    EXPECT_EQ(player->audio_player()->get_stream(), eat);
+    player->play_sfx("no_such_sound");
+    EXPECT_EQ(player->audio_player()->get_stream(), eat) << "a missing name plays nothing";
+}
+
+}  // namespace
