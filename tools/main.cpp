@@ -23,6 +23,7 @@ const Subcommand SUBCOMMANDS[] = {
     {"gen-courses", "TABLE OUTDIR", &run_gen_courses},
     {"gen-dialogs", "TABLE OUTDIR", &run_gen_dialogs},
     {"gen-investments", "TABLE OUTDIR [--ignore-progress]", &run_gen_investments},
+    {"gen-recipes", "FOOD_TABLE ITEM_TABLE RECIPE_DIR", &run_gen_recipes},
     {"save-edit", "[--user-dir DIR] minus_hour [--m-hour H] | set KEY=VALUE... [--where KEY=VALUE...]",
      &run_save_edit},
 };

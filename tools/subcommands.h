@@ -19,6 +19,9 @@ int run_gen_sounds(const SubcommandArgs& args);
 
 // gen-courses TABLE OUTDIR: the course table to course records and the two course index files.
 int run_gen_courses(const SubcommandArgs& args);
+// gen-recipes FOOD_TABLE ITEM_TABLE RECIPE_DIR: the recipe tables to one record per recipe, under
+// RECIPE_DIR/food and RECIPE_DIR/item.
+int run_gen_recipes(const SubcommandArgs& args);
 
 // gen-dialogs TABLE OUTDIR: the dialogue table to dialogue records and idle_self_talk_list.json.
 int run_gen_dialogs(const SubcommandArgs& args);

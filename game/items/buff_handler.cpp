@@ -217,6 +217,17 @@ void BuffHandler::fire_event(BuffSlot slot, Dictionary ctx) {
     for_each_module(slot, [&ctx](BuffInfo* b, BaseBuffModule* m) { m->apply_event(b, ctx); });
 }
 
+void BuffHandler::fire_crafting_event(BuffSlot slot, Dictionary ctx, int64_t timeline) {
+    if (!BuffHookTable::fired_with(slot, HOOK_EVENT)) {
+        Logger::error(format("BuffHandler: %s is not fired with apply_event", BuffHookTable::row(slot).name));
+        return;
+    }
+    for_each_module(slot, [&ctx, timeline](BuffInfo* b, BaseBuffModule* m) {
+        ctx["crafting_timeline"] = timeline;
+        m->apply_event(b, ctx);
+    });
+}
+
 void BuffHandler::fire_apply_named(const String& slot) {
     if (const BuffHookSlot* row = BuffHookTable::find(slot)) fire_apply(row->slot);
     else Logger::error(format("BuffHandler: unknown hook slot %s", slot));

@@ -76,6 +76,9 @@ public:
     void on_study() { fire_apply(BuffSlot::on_study); }
     // The wrong-answer hook of a quiz.
     void on_answer_incorrect() { fire_apply(BuffSlot::on_answer_incorrect); }
+    // A crafting step: each module gets the context with "crafting_timeline" set again to the
+    // step's value, so no module changes it for the next buff.
+    void fire_crafting_event(BuffSlot slot, Dictionary ctx, int64_t timeline);
     // The end of a travel carrying waybills; modules edit the context itself.
     void on_end_travel(Dictionary event_context) { fire_event(BuffSlot::end_travel, event_context); }
     // The incident chance after the on_incident_chance modules of the given definitions (the

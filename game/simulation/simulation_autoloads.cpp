@@ -5,6 +5,7 @@
 #include "game/interface/menu_manager.h"
 #include "game/items/buff_handler.h"
 #include "game/items/category_manager.h"
+#include "game/items/crafting/crafting_manager.h"
 #include "game/items/item_manager.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/services/http_utils.h"
@@ -45,6 +46,12 @@ void register_simulation_autoloads(SceneTree* tree) {
         items->set_scene_file_path("scene/manager/item_manager");
         items->add_to_group("persist");
         return items;
+    });
+    add("CraftingManager", [] {
+        auto* crafting = new CraftingManager();
+        crafting->set_scene_file_path("scene/manager/crafting_manager");
+        crafting->add_to_group("persist");
+        return crafting;
     });
     add("CategoryManager", [] { return new CategoryManager(); });
     add("MenuManager", [] { return new MenuManager(); });

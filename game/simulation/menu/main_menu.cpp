@@ -22,6 +22,7 @@
 #include "game/simulation/menu/language_button.h"
 #include "game/interface/game_theme.h"
 #include "game/interface/settings_panel.h"
+#include "game/items/crafting/crafting_manager.h"
 #include "game/simulation/menu/save_slot_row.h"
 #include "game/simulation/saving/saving_manager.h"
 #include "game/simulation/services/transition_manager.h"
@@ -193,7 +194,7 @@ void MainMenu::reset_game_state(SceneTree* tree) {
         if (o && o->has_method(method)) o->call(method);
     };
     call("ItemManager", "reset_inventory");
-    call("CraftingManager", "reset_crafting_data");
+    if (CraftingManager* crafting = CraftingManager::get()) crafting->reset_crafting_data();
     call("BuffHandler", "clear_all_buffs");
     call("HouseManager", "reset_house_data");
     if (tree) tree->set_time_scale(1.0);

@@ -48,6 +48,12 @@ std::vector<KeyUse> code_message_keys() {
                           "DIFFICULTY_BUTTON1", "DIFFICULTY_BUTTON2", "DIFFICULTY_BUTTON3", "TRANSITION_LOAD_FAILED",
                           "MENU_SLOT_NAME", "MENU_CONFIRM", "MENU_CANCEL", "MENU_DELETE"})
         keys.push_back({"game code", k});
+    // Crafting and the activity buff effects.
+    for (const char* k : {"CRAFT_WORK_EFFECT", "FOOD_COOKING_QUALITY_POOR", "FOOD_COOKING_QUALITY_NORMAL",
+                          "FOOD_COOKING_QUALITY_DELICIOUS", "EFFECT_HUNGER", "EFFECT_EMOTION", "EFFECT_HEALTH",
+                          "EFFECT_SLEEP", "EXTRA_QUESTION_ON_WRONG", "UNIQE_EFFECT_USED", "REFRESH_SCOOL_SCHEDULE",
+                          "REFRESH_JOB_BOARD", "NO_ACTIVE_EVENTS", "SPEDD_FORCE_EFFECT_ACTIVE", "REPUTATION_ADD"})
+        keys.push_back({"crafting", k});
     return keys;
 }
 
