@@ -56,11 +56,11 @@ int64_t RecipeGenerator::generate(const String& table_file, const String& out_di
     Array entries;
     String error;
     if (!read_table(table_file, entries, error)) {
-        Logger::error(format("[gen-recipes] %s: %s", table_file, error));
+        Logger::error("[gen-recipes] %s: %s", table_file, error);
         return -1;
     }
     if (!FileAccess::make_dirs(out_dir)) {
-        Logger::error(format("[gen-recipes] cannot create %s", out_dir));
+        Logger::error("[gen-recipes] cannot create %s", out_dir);
         return -1;
     }
     int64_t written = 0;
@@ -70,12 +70,12 @@ int64_t RecipeGenerator::generate(const String& table_file, const String& out_di
         if (id.empty()) continue;
         // The id names the file: it must stay inside the folder.
         if (id.find('/') != String::npos || id.find('\\') != String::npos || id[0] == '.') {
-            Logger::error(format("[gen-recipes] refusing recipe id '%s'", id));
+            Logger::error("[gen-recipes] refusing recipe id '%s'", id);
             return -1;
         }
         const String file = out_dir + "/" + id + ".json";
         if (!FileAccess::replace_atomically(file, JSON::stringify(build_record(entry), "\t") + "\n", &error)) {
-            Logger::error(format("[gen-recipes] cannot write %s: %s", file, error));
+            Logger::error("[gen-recipes] cannot write %s: %s", file, error);
             return -1;
         }
         ++written;

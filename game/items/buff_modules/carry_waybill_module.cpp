@@ -27,7 +27,7 @@ void CarryWaybillModule::apply_event(BuffInfo*, Dictionary ctx) {
     MenuManager* menu = MenuManager::get();
     Node* parent = menu ? menu->onetime_confirm_panel_parent.get() : nullptr;
     if (!parent || !SceneRegistry::exists(WAYBILL_PANEL_SCENE)) {
-        Logger::warn(format("CarryWaybillModule: 无法打开运货单面板 %s", WAYBILL_PANEL_SCENE));
+        Logger::warn("CarryWaybillModule: 无法打开运货单面板 %s", WAYBILL_PANEL_SCENE);
         return;
     }
     Node* panel = SceneRegistry::instantiate(WAYBILL_PANEL_SCENE);

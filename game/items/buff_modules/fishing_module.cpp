@@ -16,13 +16,13 @@ void FishingModule::apply_event(BuffInfo*, Dictionary ctx) {
             if (ctx.has("success_progress_increase_value") && closing_time_reduction > 0.0) {
                 const double before = ctx.get("success_progress_increase_value").to_float();
                 ctx["success_progress_increase_value"] = before * (1.0 + closing_time_reduction);
-                Logger::info(format("FishingModule: 收杆进度 %s -> %s", before, ctx.get("success_progress_increase_value")));
+                Logger::info("FishingModule: 收杆进度 %s -> %s", before, ctx.get("success_progress_increase_value"));
             }
             if (ctx.has("end_progress_increase_value") && increased_hook_time > 0.0) {
                 const double before = ctx.get("end_progress_increase_value").to_float();
                 ctx["end_progress_increase_value"] =
                     before * (BASE_ESCAPE_SECONDS / (BASE_ESCAPE_SECONDS + increased_hook_time));
-                Logger::info(format("FishingModule: 脱钩进度 %s -> %s", before, ctx.get("end_progress_increase_value")));
+                Logger::info("FishingModule: 脱钩进度 %s -> %s", before, ctx.get("end_progress_increase_value"));
             }
             break;
         case OnCalculateAttempts:

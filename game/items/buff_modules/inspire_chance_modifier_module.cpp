@@ -14,12 +14,12 @@ void InspireChanceModifierModule::apply(BuffInfo*) {
         return;
     const Variant value = job->current_job_data->job_context.get(DRINK_INSPIRE_JOB_CONTEXT_KEY);
     if (!value.is_num()) {
-        Logger::error(format("InspireChanceModifierModule: %s 的类型 %s 不是数字", DRINK_INSPIRE_JOB_CONTEXT_KEY,
-                             Variant::type_name(value.get_type())));
+        Logger::error("InspireChanceModifierModule: %s 的类型 %s 不是数字", DRINK_INSPIRE_JOB_CONTEXT_KEY,
+                             Variant::type_name(value.get_type()));
         return;
     }
     player->inspire_chance = value.to_float();
-    Logger::info(format("InspireChanceModifierModule: 灵感几率设为 %s", player->inspire_chance));
+    Logger::info("InspireChanceModifierModule: 灵感几率设为 %s", player->inspire_chance);
 }
 
 void InspireChanceModifierModule::bind_members(ClassBinder& b) {

@@ -9,7 +9,7 @@ void InspireRemoveModule::apply(BuffInfo*) {
     Player* player = gs ? gs->player.get() : nullptr;
     if (!player) return;
     player->inspire_chance = default_inspire_chance;
-    Logger::info(format("InspireRemoveModule: 灵感几率恢复为 %s", default_inspire_chance));
+    Logger::info("InspireRemoveModule: 灵感几率恢复为 %s", default_inspire_chance);
 }
 
 void InspireRemoveModule::bind_members(ClassBinder& b) {

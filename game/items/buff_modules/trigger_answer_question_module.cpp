@@ -11,7 +11,7 @@ void TriggerAnswerQuestionModule::apply(BuffInfo* buff_info) {
     if (!gs || !gs->current_context.has("course")) return;
     Ref<EventData> quiz = cached_record<EventData>(ANSWER_QUESTION_EVENT);
     if (!quiz) {
-        Logger::warn(format("TriggerAnswerQuestionModule: 无法加载答题事件 %s", ANSWER_QUESTION_EVENT));
+        Logger::warn("TriggerAnswerQuestionModule: 无法加载答题事件 %s", ANSWER_QUESTION_EVENT);
         return;
     }
     gs->current_event = quiz;

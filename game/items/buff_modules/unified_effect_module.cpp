@@ -48,7 +48,7 @@ void UnifiedEffectModule::apply(BuffInfo*) {
         case SOCCER_GOLD: add_job_points(SOCCER_PATH, 9999); break;
         case SPEED_POWER: speed_power(); break;
         case LARGE_BELL: large_bell(); break;
-        default: Logger::warn(format("UnifiedEffectModule: 未知效果类型 %d", effect_type)); break;
+        default: Logger::warn("UnifiedEffectModule: 未知效果类型 %d", effect_type); break;
     }
     // Spent also when there was no job progress to change.
     if (unique && player && !player->used_unique_effects.has(unique_key(effect_type)))

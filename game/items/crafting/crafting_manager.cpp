@@ -70,8 +70,8 @@ Ref<ItemSlot> CraftingManager::start_crafting(const String& recipe_id, int64_t q
                                               bool is_inspired) {
     Ref<CraftingRecipe> recipe = get_recipe(recipe_id);
     if (!recipe) {
-        Logger::warn(format("%s 制作失败: %s", recipe_id,
-                            CraftingEnums::get_validation_error_message(CraftingEnums::RECIPE_NOT_FOUND)));
+        Logger::warn("%s 制作失败: %s", recipe_id,
+                            CraftingEnums::get_validation_error_message(CraftingEnums::RECIPE_NOT_FOUND));
         return Ref<ItemSlot>();
     }
 
@@ -83,8 +83,8 @@ Ref<ItemSlot> CraftingManager::start_crafting(const String& recipe_id, int64_t q
     fire_crafting_hook(BuffSlot::on_crafting_validate, validation, TimeLine::OnCraftingValidate);
     const Array ingredients = validation.get("ingredients").as_array();
     if (!has_materials(ingredients)) {
-        Logger::warn(format("%s 制作失败: %s", recipe_id,
-                            CraftingEnums::get_validation_error_message(CraftingEnums::MATERIAL_INSUFFICIENT)));
+        Logger::warn("%s 制作失败: %s", recipe_id,
+                            CraftingEnums::get_validation_error_message(CraftingEnums::MATERIAL_INSUFFICIENT));
         return Ref<ItemSlot>();
     }
 
@@ -102,7 +102,7 @@ Ref<ItemSlot> CraftingManager::start_crafting(const String& recipe_id, int64_t q
         Logger::info("灵感状态加成：制作成功率提升至100%");
     }
     const double r = Random::randf();
-    Logger::info(format("制作随机数：%s, 最终制作成功率： %s", r, rate));
+    Logger::info("制作随机数：%s, 最终制作成功率： %s", r, rate);
     if (!(r < rate)) {
         fail_craft(recipe, ingredients, quantity, success.get("material_consume_on_fail_rate").to_float());
         return Ref<ItemSlot>();
@@ -191,7 +191,7 @@ void CraftingManager::fail_craft(const Ref<CraftingRecipe>& recipe, const Array&
     const String note = lost == 0 ? String("(材料未消耗)")
                         : lost == 1 ? String("(材料已消耗)")
                                     : format("(消耗了%s份材料)", lost);
-    Logger::warn(format("制作失败: %s x%d %s", recipe->display_name(), quantity, note));
+    Logger::warn("制作失败: %s x%d %s", recipe->display_name(), quantity, note);
     request_save();
 }
 
@@ -264,7 +264,7 @@ bool CraftingManager::unlock_recipe(const String& recipe_id) {
     if (!recipe) return false;
     if (!unlocked_recipes.has(recipe_id)) {
         unlocked_recipes.push_back(recipe_id);
-        Logger::info(format("配方已解锁: %s", recipe->display_name()));
+        Logger::info("配方已解锁: %s", recipe->display_name());
     }
     emit("recipe_unlocked", recipe_id);
     request_save();
@@ -312,7 +312,7 @@ void CraftingManager::start_crafting_task(const String& recipe_id, double durati
                                       {"remaining_time", duration},
                                       {"total_duration", duration},
                                       {"is_inspired", is_inspired}};
-    Logger::info(format("CraftingManager: 开始制作任务 [%s] 总时长: %.1f秒", recipe_id, duration));
+    Logger::info("CraftingManager: 开始制作任务 [%s] 总时长: %.1f秒", recipe_id, duration);
     request_save();
 }
 
@@ -322,7 +322,7 @@ void CraftingManager::update_remaining_time(double remaining) {
 
 void CraftingManager::complete_crafting_task() {
     if (!active_crafting_task.empty())
-        Logger::info(format("CraftingManager: 制作任务完成 [%s]", active_crafting_task.get("recipe_id", "")));
+        Logger::info("CraftingManager: 制作任务完成 [%s]", active_crafting_task.get("recipe_id", ""));
     active_crafting_task = Dictionary();
     request_save();
 }

@@ -49,13 +49,13 @@ Dictionary ProficiencySystem::add_proficiency(const String& recipe_id, int64_t c
         data->level_crafting_count = 0;
         data->next_level_requirement = data->proficiency_level == E::SKILLED ? 10 : 0;
         level_up = true;
-        Logger::info(format("配方 %s 熟练度提升到 %d 级", recipe_id, data->proficiency_level));
+        Logger::info("配方 %s 熟练度提升到 %d 级", recipe_id, data->proficiency_level);
     }
     Dictionary result{{"level_up", level_up}, {"new_level", data->proficiency_level}, {"data", data}};
     if (Logger::is_observed(Logger::INFO))
-        Logger::info(format("%s", Dictionary{{"level_up", level_up},
+        Logger::info("%s", Dictionary{{"level_up", level_up},
                                              {"new_level", data->proficiency_level},
-                                             {"data", data->to_dict()}}));
+                                             {"data", data->to_dict()}});
     return result;
 }
 
@@ -63,7 +63,7 @@ int64_t ProficiencySystem::determine_quality(const String& recipe_id) const {
     const int64_t level = get_proficiency(recipe_id)->proficiency_level;
     const Variant row = QUALITY_PROBABILITIES().get(level);
     if (!row.is_dict()) {
-        Logger::warn(format("未定义的熟练度等级: %d", level));
+        Logger::warn("未定义的熟练度等级: %d", level);
         return E::NORMAL;
     }
     const Dictionary odds = row.as_dict();
@@ -72,7 +72,7 @@ int64_t ProficiencySystem::determine_quality(const String& recipe_id) const {
     for (int64_t quality : {int64_t(E::POOR), int64_t(E::NORMAL), int64_t(E::DELICIOUS)}) {
         sum += odds.get(quality, 0.0).to_float();
         if (r < sum) {
-            Logger::info(format("品质判断：随机数：%f, 配方 %s 的品质判定为 %s", r, recipe_id, quality));
+            Logger::info("品质判断：随机数：%f, 配方 %s 的品质判定为 %s", r, recipe_id, quality);
             return quality;
         }
     }
@@ -110,13 +110,13 @@ void ProficiencySystem::import_data(const Dictionary& data) {
     player_proficiency.clear();
     for (const auto& [id, value] : data)
         if (value.is_dict()) player_proficiency[id] = ProficiencyData::from_dict(value.as_dict());
-    Logger::info(format("加载了 %d 个配方的熟练度数据", int64_t(player_proficiency.size())));
+    Logger::info("加载了 %d 个配方的熟练度数据", int64_t(player_proficiency.size()));
 }
 
 void ProficiencySystem::reset_proficiency(const String& recipe_id) {
     if (!player_proficiency.has(recipe_id)) return;
     player_proficiency.erase(recipe_id);
-    Logger::info(format("重置配方 %s 的熟练度", recipe_id));
+    Logger::info("重置配方 %s 的熟练度", recipe_id);
 }
 
 void ProficiencySystem::reset_all() {
