@@ -52,7 +52,9 @@ std::vector<KeyUse> code_message_keys() {
     for (const char* k : {"CRAFT_WORK_EFFECT", "FOOD_COOKING_QUALITY_POOR", "FOOD_COOKING_QUALITY_NORMAL",
                           "FOOD_COOKING_QUALITY_DELICIOUS", "EFFECT_HUNGER", "EFFECT_EMOTION", "EFFECT_HEALTH",
                           "EFFECT_SLEEP", "EXTRA_QUESTION_ON_WRONG", "UNIQE_EFFECT_USED", "REFRESH_SCOOL_SCHEDULE",
-                          "REFRESH_JOB_BOARD", "NO_ACTIVE_EVENTS", "SPEDD_FORCE_EFFECT_ACTIVE", "REPUTATION_ADD"})
+                          "REFRESH_JOB_BOARD", "NO_ACTIVE_EVENTS", "SPEDD_FORCE_EFFECT_ACTIVE", "REPUTATION_ADD",
+                          "WAYBILL_TITLE", "WAYBILL_AMOUNT", "WAYBILL_BUY", "WAYBILL_CLOSE", "WAYBILL_CHEAPER",
+                          "WAYBILL_DEARER", "WAYBILL_EQUAL", "WAYBILL_PICK_ONE", "WAYBILL_TOTAL", "WAYBILL_BOUGHT"})
         keys.push_back({"crafting", k});
     return keys;
 }

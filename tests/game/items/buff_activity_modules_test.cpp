@@ -6,6 +6,7 @@
 #include "game/characters/course_progress.h"
 #include "game/characters/current_job.h"
 #include "game/characters/job_progress.h"
+#include "game/careers/travel/waybill_panel.h"
 #include "game/items/buff_hook_table.h"
 #include "game/items/buff_modules/add_knowledge_point_on_answer_wrong_module.h"
 #include "game/items/buff_modules/carry_waybill_module.h"
@@ -274,6 +275,21 @@ TEST_F(ActivityModuleTest, WaybillsOfferTwoDifferentGoodsOfTheTrip) {
             }
         }
     }
+}
+
+TEST_F(ActivityModuleTest, AWaybillTicketOpensThePanelAtTheEndOfATrip) {
+    auto entry = [](double chance) { return Dictionary{{"amount", 1}, {"chance", chance}}; };
+    const String trip = write_record("TravelData", {{"reward", Dictionary{{"group1", Dictionary{{"WP1", entry(1)},
+                                                                                                {"WP2", entry(1)}}}}}});
+    start(buff_with("TICKET", BuffSlot::end_travel, Ref<CarryWaybillModule>::make()));
+    buffs()->on_end_travel(Dictionary{{"job", "resource/job/job1"}});
+    EXPECT_TRUE(box_parent->get_children().empty());
+    buffs()->on_end_travel(Dictionary{{"travel", trip}});
+    ASSERT_EQ(box_parent->get_children().size(), 1u);
+    auto* panel = dynamic_cast<WaybillPanel*>(box_parent->get_children()[0]);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->is_visible());
+    EXPECT_NE(panel->get_item(0), panel->get_item(1));
 }
 
 TEST_F(ActivityModuleTest, UniqueEffectsAreSpentOncePerPlayer) {

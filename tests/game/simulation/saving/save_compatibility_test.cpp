@@ -6,6 +6,7 @@
 #include "engine/core/file_access.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/scene_tree.h"
+#include "game/items/crafting/crafting_manager.h"
 #include "game/items/item_manager.h"
 #include "game/items/buff_handler.h"
 #include "game/simulation/event_data.h"
@@ -84,6 +85,10 @@ TEST(SaveCompatibility, FixtureLoadsIntoTheSameStateAndSavesTheSameRecords) {
         }
         if (r.get("self", "").to_string() == BuffHandler::get()->get_path().str()) {
             EXPECT_EQ(r.get("buffs"), Variant(Array()));
+            continue;
+        }
+        if (r.get("self", "").to_string() == CraftingManager::get()->get_path().str()) {
+            EXPECT_EQ(r.get("crafting_history"), Variant(Dictionary()));
             continue;
         }
         again.push_back(r);
