@@ -337,9 +337,11 @@ Dictionary CraftingManager::get_save_data() const {
 
 void CraftingManager::load_save_data(const Dictionary& data) {
     if (data.has("proficiency")) _proficiency->import_data(data.get("proficiency").as_dict());
-    if (data.has("crafting_history")) _crafting_history = data.get("crafting_history").as_dict();
-    if (data.has("unlocked_recipes")) unlocked_recipes = data.get("unlocked_recipes").as_array();
-    if (data.has("active_crafting_task")) active_crafting_task = data.get("active_crafting_task").as_dict();
+    // Copies: the manager changes them as the player crafts.
+    if (data.has("crafting_history")) _crafting_history = data.get("crafting_history").as_dict().duplicate(true);
+    if (data.has("unlocked_recipes")) unlocked_recipes = data.get("unlocked_recipes").as_array().duplicate();
+    if (data.has("active_crafting_task"))
+        active_crafting_task = data.get("active_crafting_task").as_dict().duplicate(true);
     Logger::info("CraftingManager: 存档数据已加载");
 }
 
