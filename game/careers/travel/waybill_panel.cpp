@@ -148,7 +148,7 @@ void WaybillPanel::refresh() {
         const char* mark = prices_[i] < list_prices_[i]   ? "WAYBILL_CHEAPER"
                            : prices_[i] > list_prices_[i] ? "WAYBILL_DEARER"
                                                           : "WAYBILL_EQUAL";
-        offer->set_text(format("%s\n%d %s", item ? item->display_name() : items_[i], prices_[i], tr(mark)));
+        offer->set_text(format("%s · %d %s", item ? item->display_name() : items_[i], prices_[i], tr(mark)));
         offer->set_pressed_no_signal(selected_ == i);
     }
     if (auto* total = get_node_as<Label>("Center/Card/Column/Total"))

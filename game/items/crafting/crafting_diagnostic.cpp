@@ -95,7 +95,11 @@ private:
         s += task.empty() ? String("timed craft: none")
                           : format("timed craft: %s %.1f / %.1f s", task.get("recipe_id"), task.get("remaining_time"),
                                    task.get("total_duration"));
-        if (last_) s += format("\nlast: %s x%d", last_->item_id, last_->quantity);
+        if (last_) {
+            s += format("\nlast: %s x%d\n", last_->item_id, last_->quantity);
+            s += FoodQualityDisplayHelper::build_quality_adjusted_effect_text(this, items->get_item_ref(last_->item_id),
+                                                                              last_->custom_properties);
+        }
         text->set_text(s);
     }
 
