@@ -105,51 +105,47 @@ TEST_F(ActivityModuleTest, CraftingBuffsCompoundAndEndAfterACraft) {
     EXPECT_TRUE(buffs()->find_buff("B").is_null());
 }
 
-TEST_F(ActivityModuleTest, FishingModulesShapeTheMinigameAndTheAttempts) {
-    Ref<FishingModule> reel = Ref<FishingModule>::make();
-    reel->closing_time_reduction = 0.5;
-    reel->increased_hook_time = 5.0;
-    Dictionary qte{{"fishing_timeline", FishingModule::BeforeStartQte},
-                   {"success_progress_increase_value", 2.2},
-                   {"end_progress_increase_value", 1.0}};
-    reel->apply_event(nullptr, qte);
-    EXPECT_NEAR(qte.get("success_progress_increase_value").to_float(), 3.3, 1e-12);
-    EXPECT_NEAR(qte.get("end_progress_increase_value").to_float(), 2.0 / 3.0, 1e-12);
+struct FishCase {
+    const char* name;
+    Dictionary module;  // configured properties
+    Dictionary in, out;
+};
 
-    struct Module {
-        int64_t tier, bonus;
-        double shift, bite;
-    };
-    Ref<FishingModule> low = Ref<FishingModule>::make(), high = Ref<FishingModule>::make();
-    for (auto [m, v] : {std::pair{low, Module{1, 2, 0.8, 0.7}}, std::pair{high, Module{3, 1, 0.5, 0.6}}}) {
-        m->bait_tier = v.tier;
-        m->attempts_bonus = v.bonus;
-        m->weight_shift = v.shift;
-        m->bite_chance_increase = v.bite;
-    }
-    Dictionary attempts{{"fishing_timeline", FishingModule::OnCalculateAttempts},
-                        {"bait_tier", 0},
-                        {"bonus_attempts", 0},
-                        {"weight_shift", 0.0},
-                        {"bite_chance_increase", 0.0}};
-    low->apply_event(nullptr, attempts);
-    high->apply_event(nullptr, attempts);
-    EXPECT_EQ(attempts.get("bait_tier"), Variant(3));
-    EXPECT_EQ(attempts.get("bonus_attempts"), Variant(3));
-    EXPECT_DOUBLE_EQ(attempts.get("weight_shift").to_float(), 1.0);
-    EXPECT_DOUBLE_EQ(attempts.get("bite_chance_increase").to_float(), 1.0);
-    // Missing keys start from the module's own values, clamped.
-    Ref<FishingModule> wide = Ref<FishingModule>::make();
-    wide->weight_shift = -3.0;
-    wide->bait_tier = 2;
-    Dictionary bare{{"fishing_timeline", FishingModule::OnCalculateAttempts}};
-    wide->apply_event(nullptr, bare);
-    EXPECT_EQ(bare.get("bait_tier"), Variant(2));
-    EXPECT_DOUBLE_EQ(bare.get("weight_shift").to_float(), -1.0);
-    Dictionary bite{{"fishing_timeline", FishingModule::OnFishBite}, {"bait_tier", 0}};
-    wide->apply_event(nullptr, bite);
-    EXPECT_EQ(bite.get("bait_tier"), Variant(0));
+class FishingModuleContexts : public ::testing::TestWithParam<FishCase> {};
+
+TEST_P(FishingModuleContexts, ChangesTheKeysOfItsStep) {
+    const FishCase& c = GetParam();
+    Ref<FishingModule> m = Ref<FishingModule>::make();
+    for (const auto& [key, value] : c.module) m->set(key.to_string(), value);
+    Dictionary ctx = c.in.duplicate(true);
+    m->apply_event(nullptr, ctx);
+    ASSERT_EQ(ctx.keys(), c.out.keys());
+    for (const auto& [key, value] : c.out) EXPECT_NEAR(ctx.get(key).to_float(), value.to_float(), 1e-12) << key.to_string();
 }
+
+using F = FishingModule;
+INSTANTIATE_TEST_SUITE_P(
+    Steps, FishingModuleContexts,
+    ::testing::Values(
+        FishCase{"no_timeline", {{"attempts_bonus", 2}}, {{"bonus_attempts", 0}}, {{"bonus_attempts", 0}}},
+        FishCase{"qte", {{"closing_time_reduction", 0.5}, {"increased_hook_time", 5.0}},
+                 {{"fishing_timeline", F::BeforeStartQte}, {"success_progress_increase_value", 2.2},
+                  {"end_progress_increase_value", 1.0}},
+                 {{"fishing_timeline", F::BeforeStartQte}, {"success_progress_increase_value", 3.3},
+                  {"end_progress_increase_value", 2.0 / 3.0}}},
+        FishCase{"bite_does_nothing", {{"attempts_bonus", 2}}, {{"fishing_timeline", F::OnFishBite}, {"bonus_attempts", 0}},
+                 {{"fishing_timeline", F::OnFishBite}, {"bonus_attempts", 0}}},
+        FishCase{"attempts",
+                 {{"bait_tier", 1}, {"attempts_bonus", 2}, {"weight_shift", 0.5}, {"bite_chance_increase", 0.6}},
+                 {{"fishing_timeline", F::OnCalculateAttempts}, {"bait_tier", 3}, {"bonus_attempts", 1},
+                  {"weight_shift", 0.8}, {"bite_chance_increase", 0.7}},
+                 {{"fishing_timeline", F::OnCalculateAttempts}, {"bait_tier", 3}, {"bonus_attempts", 3},
+                  {"weight_shift", 1.0}, {"bite_chance_increase", 1.0}}},
+        FishCase{"attempts_missing_keys", {{"bait_tier", 2}, {"weight_shift", -3.0}, {"bite_chance_increase", 0.4}},
+                 {{"fishing_timeline", F::OnCalculateAttempts}},
+                 {{"fishing_timeline", F::OnCalculateAttempts}, {"bait_tier", 2}, {"bonus_attempts", 0},
+                  {"weight_shift", -1.0}, {"bite_chance_increase", 0.4}}}),
+    [](const auto& info) { return String(info.param.name); });
 
 TEST_F(ActivityModuleTest, FoodRaisesNeedsOnEveryAdd) {
     CharacterStatus* status = player->character_status();
