@@ -1,0 +1,3 @@
+#include "game/interface/hud/fishing_button.h"
+
+REGISTER_CLASS(FishingButton);

@@ -1,0 +1,253 @@
+#include "game/interface/hud/hud.h"
+
+#include "engine/render/texture.h"
+#include "engine/scene/animated_sprite_2d.h"
+#include "engine/scene/scene_registry.h"
+#include "engine/scene/timer.h"
+#include "engine/ui/box_container.h"
+#include "engine/ui/center_container.h"
+#include "engine/ui/grid_container.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel_container.h"
+#include "engine/ui/progress_bar.h"
+#include "engine/ui/texture_rect.h"
+#include "game/careers/ui/course_choice_panel.h"
+#include "game/careers/ui/course_progress_panel.h"
+#include "game/careers/ui/training_course_panel.h"
+#include "game/interface/game_theme.h"
+#include "game/interface/hud/camera_switch_button.h"
+#include "game/interface/hud/craft_button.h"
+#include "game/interface/hud/fishing_button.h"
+#include "game/interface/hud/hide_main_menu_button.h"
+#include "game/interface/hud/house_rental_button.h"
+#include "game/interface/hud/hud_clock.h"
+#include "game/interface/hud/hud_gold.h"
+#include "game/interface/hud/hud_reputation.h"
+#include "game/interface/hud/invest_panel.h"
+#include "game/interface/hud/marquee_scroll_container.h"
+#include "game/interface/hud/play_game_button.h"
+#include "game/interface/hud/reading_button.h"
+#include "game/interface/hud/sleep_button.h"
+#include "game/interface/hud/start_company_button.h"
+#include "game/interface/hud/state_widget.h"
+#include "game/interface/hud/status_panel.h"
+#include "game/interface/hud/status_widget.h"
+#include "game/interface/hud/take_shower_button.h"
+#include "game/interface/hud/treatment_button.h"
+#include "game/interface/hud/walk_pet_button.h"
+#include "game/interface/hud/watch_tv_button.h"
+#include "game/interface/hud/workout_button.h"
+#include "game/interface/menu_manager.h"
+#include "game/interface/widget_layout.h"
+
+using widget_layout::part;
+
+Hud::Hud() {
+    set_anchors_and_offsets_preset(PRESET_FULL_RECT);
+    set_mouse_filter(MOUSE_FILTER_IGNORE);
+}
+
+void Hud::toggle_panel(const String& panel_name) {
+    auto* panel = dynamic_cast<Control*>(find_child(panel_name));
+    if (!panel) return;
+    MenuManager* menu = MenuManager::get();
+    if (!menu) {
+        panel->set_visible(!panel->is_visible());
+    } else if (panel->is_visible()) {
+        menu->toggle_node_with_animation(panel, false);
+    } else {
+        menu->open_submenu_ingroup(panel, Array{PANEL_GROUP});
+    }
+}
+
+void Hud::bind_members(ClassBinder& b) {
+    b.method("toggle_panel", &Hud::toggle_panel);
+    b.method("toggle_invest_panel", &Hud::toggle_invest_panel);
+}
+
+REGISTER_CLASS(Hud);
+
+namespace {
+
+const double ICON_SMALL = GameTheme::icon_size(GameTheme::IconSize::SMALL);
+
+TextureRect* icon(Node* parent, const String& name, const String& picture, Node* owner, double size = ICON_SMALL) {
+    auto* rect = part(parent, new TextureRect(), name, owner);
+    rect->set_custom_minimum_size({size, size});
+    rect->set_expand_mode(TextureRect::EXPAND_IGNORE_SIZE);
+    rect->stretch_mode = TextureRect::STRETCH_KEEP_ASPECT_CENTERED;
+    rect->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+    if (!picture.empty()) rect->set_texture(TextureCache::load(picture));
+    return rect;
+}
+
+Label* label(Node* parent, const String& name, const String& text, Node* owner, const char* variation = nullptr) {
+    auto* l = part(parent, new Label(text), name, owner);
+    if (variation) l->set_theme_type_variation(variation);
+    l->set_vertical_alignment(VERTICAL_ALIGNMENT_CENTER);
+    return l;
+}
+
+// An effect sprite with a gain and a loss animation of two frames each, hidden until played.
+AnimatedSprite2D* gold_effect(Node* parent, const String& name, const String& gain, const String& lose, Node* owner,
+                              Vector2 at) {
+    auto* sprite = part(parent, new AnimatedSprite2D(), name, owner);
+    Ref<SpriteFrames> frames = Ref<SpriteFrames>::make();
+    for (const String& anim : {gain, lose}) {
+        frames->add_animation(anim);
+        frames->set_animation_speed(anim, 6.0);
+        frames->set_animation_loop(anim, false);
+        const String picture = "resource/hud/effect/" + anim;
+        frames->add_frame(anim, TextureCache::load(picture));
+        frames->add_frame(anim, TextureCache::load(picture));
+        frames->add_frame(anim, Ref<Texture>());
+    }
+    sprite->set_sprite_frames(frames);
+    sprite->set_position(at);
+    sprite->hide();
+    return sprite;
+}
+
+Control* info_bar(Node* owner) {
+    auto* card = new PanelContainer();
+    card->set_theme_type_variation(GameTheme::CARD);
+    auto* row = part(card, new HBoxContainer(), "Row", owner);
+    row->add_theme_constant_override("separation", 16);
+
+    auto* clock = part(row, new HudClock(), "Clock", owner);
+    icon(clock, "ClockIcon", "resource/hud/icon/clock", owner);
+    label(clock, "DayCaption", "HUD_DAY_CAPTION", owner, GameTheme::CAPTION);
+    label(clock, "DayLabel", "0", owner, GameTheme::ACCENT_TEXT);
+    label(clock, "HourLabel", "0", owner, GameTheme::ACCENT_TEXT);
+    label(clock, "HourCaption", "HUD_HOUR_CAPTION", owner, GameTheme::CAPTION);
+
+    auto* gold = part(row, new HudGold(), "Gold", owner);
+    icon(gold, "GoldIcon", "resource/menu/gold_icon", owner);
+    auto* gold_label = label(gold, "GoldLabel", "0", owner, GameTheme::ACCENT_TEXT);
+    gold_label->set_custom_minimum_size({90, 0});
+    gold_effect(gold_label, "GoldEffect", "gain_gold_effect", "lose_gold_effect", owner, {70, 6});
+    gold_effect(gold_label, "GoldEffect01", "gain_gold_effect_01", "lose_gold_effect_01", owner, {84, 22});
+
+    auto* reputation = part(row, new HudReputation(), "Reputation", owner);
+    icon(reputation, "ReputationIcon", "resource/hud/icon/reputation", owner);
+    label(reputation, "ReputationLabel", "0", owner, GameTheme::ACCENT_TEXT);
+    return card;
+}
+
+StatusWidget* need_widget(Node* parent, const char* need, const String& name, Node* owner) {
+    auto* w = part(parent, new StatusWidget(), name, owner);
+    w->add_theme_constant_override("separation", 8);
+    icon(w, "NeedIcon", String("resource/hud/need/") + need, owner);
+    auto* bar = part(w, new ProgressBar(), "Bar", owner);
+    bar->set_theme_type_variation(GameTheme::need_bar_variation(need));
+    bar->set_custom_minimum_size({150, 18});
+    bar->set_v_size_flags(Control::SIZE_SHRINK_CENTER);
+    bar->show_percentage = false;
+    auto* value = label(w, "ValueLabel", "100", owner);
+    value->set_custom_minimum_size({36, 0});
+    icon(w, "Picture", "", owner);
+    return w;
+}
+
+Control* status_panel(Node* owner) {
+    auto* card = new PanelContainer();
+    card->set_theme_type_variation(GameTheme::CARD);
+    auto* panel = part(card, new StatusPanel(), "StatusPanel", owner);
+    panel->add_theme_constant_override("separation", 4);
+    for (const auto& [need, widget] : StatusPanel::NEEDS) need_widget(panel, need, widget, owner);
+    auto* state = part(panel, new StateWidget(), "StateWidget", owner);
+    state->add_theme_constant_override("separation", 8);
+    icon(state, "StateIcon", "resource/hud/icon/state", owner);
+    label(state, "StateLabel", "", owner);
+    label(state, "CountdownLabel", "", owner, GameTheme::ACCENT_TEXT);
+    auto* timer = part(state, new Timer(), "CountdownTimer", owner);
+    timer->set_wait_time(1.0);
+    timer->set_autostart(true);
+    return card;
+}
+
+template <typename T>
+T* activity(Node* row, const String& name, const String& picture, const String& tip, Node* owner) {
+    auto* b = part(row, new T(), name, owner);
+    b->set_icon(TextureCache::load(picture));
+    b->set_tooltip_text(tip);
+    b->set_custom_minimum_size({48, 48});
+    return b;
+}
+
+// A button of the bar that opens one of the HUD's panels.
+void panel_button(Node* row, const String& name, const String& picture, const String& tip, Hud* owner,
+                  const char* panel) {
+    auto* b = activity<Button>(row, name, picture, tip, owner);
+    b->connect("pressed", Callable(owner, "toggle_panel").bind(Array{panel}));
+}
+
+Control* activity_row(Hud* owner) {
+    auto* card = new PanelContainer();
+    card->set_theme_type_variation(GameTheme::CARD);
+    auto* row = part(card, new GridContainer(), "Buttons", owner);
+    row->set_columns(10);
+    row->add_theme_constant_override("h_separation", 4);
+    row->add_theme_constant_override("v_separation", 4);
+    const String pic = "resource/hud/button/";
+    auto* sleep = activity<SleepButton>(row, "SleepButton", pic + "sleep", "HUD_SLEEP", owner);
+    sleep->wakeup_text = "HUD_WAKE_UP";
+    activity<TakeShowerButton>(row, "TakeShowerButton", pic + "shower", "HUD_TAKE_SHOWER", owner);
+    activity<ReadingButton>(row, "ReadingButton", pic + "reading", "HUD_READING", owner);
+    activity<PlayGameButton>(row, "PlayGameButton", pic + "play_game", "HUD_PLAY_GAME", owner);
+    activity<WatchTvButton>(row, "WatchTvButton", pic + "watch_tv", "HUD_WATCH_TV", owner);
+    activity<WalkPetButton>(row, "WalkPetButton", pic + "walk_pet", "HUD_WALK_PET", owner);
+    activity<WorkoutButton>(row, "WorkoutButton", pic + "workout", "HUD_WORKOUT", owner);
+    activity<FishingButton>(row, "FishingButton", pic + "fishing", "HUD_FISHING", owner);
+    activity<CraftButton>(row, "CraftButton", pic + "craft", "HUD_CRAFT", owner);
+    activity<TreatmentButton>(row, "TreatmentButton", pic + "treatment", "HUD_TREATMENT", owner);
+    panel_button(row, "CourseBoardButton", pic + "course_board", "HUD_COURSE_BOARD", owner, "CourseChoicePanel");
+    panel_button(row, "TrainingButton", pic + "training", "HUD_TRAINING", owner, "TrainingCoursePanel");
+    panel_button(row, "CourseProgressButton", pic + "course_progress", "HUD_COURSE_PROGRESS", owner, "CourseProgressPanel");
+    panel_button(row, "InvestButton", pic + "invest", "HUD_INVEST", owner, "InvestPanel");
+    activity<HouseRentalButton>(row, "HouseRentalButton", pic + "house_rental", "HUD_HOUSE_RENTAL", owner);
+    activity<StartCompanyButton>(row, "StartCompanyButton", pic + "company", "HUD_COMPANY", owner);
+    activity<CameraSwitchButton>(row, "CameraSwitchButton", pic + "camera", "HUD_CAMERA_SWITCH", owner);
+    activity<HideMainMenuButton>(row, "HideMainMenuButton", pic + "hide", "HUD_HIDE_MENUS", owner);
+    return card;
+}
+
+Node* make_hud() {
+    auto* hud = new Hud();
+    hud->set_name("Hud");
+
+    Control* info = part(hud, info_bar(hud), "InfoBar", hud);
+    info->set_position({16, 12});
+
+    auto* ticker_card = part(hud, new PanelContainer(), "TickerCard", hud);
+    ticker_card->set_theme_type_variation(GameTheme::CARD);
+    ticker_card->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+    auto* ticker = part(ticker_card, new MarqueeScrollContainer(), "MarqueeScrollContainer", hud);
+    ticker->set_custom_minimum_size({540, 28});
+    label(ticker, "MarqueeLabel", "", hud);
+    ticker_card->set_anchors_and_offsets_preset(Control::PRESET_TOP_RIGHT, Control::PRESET_MODE_MINSIZE, 12);
+
+    Control* status = part(hud, status_panel(hud), "StatusCard", hud);
+    status->set_anchors_and_offsets_preset(Control::PRESET_TOP_RIGHT, Control::PRESET_MODE_MINSIZE, 12);
+    status->set_offset(SIDE_TOP, 64);
+
+    Control* buttons = part(hud, activity_row(hud), "ActivityBar", hud);
+    buttons->set_anchors_and_offsets_preset(Control::PRESET_CENTER_BOTTOM, Control::PRESET_MODE_MINSIZE, 12);
+
+    auto* center = part(hud, new CenterContainer(), "PanelCenter", hud);
+    center->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
+    center->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+    static const char* const PANEL_SCENES[4] = {InvestPanel::SCENE, CourseChoicePanel::SCENE,
+                                                TrainingCoursePanel::SCENE, CourseProgressPanel::SCENE};
+    for (int i = 0; i < 4; ++i)
+        if (auto* panel = dynamic_cast<Control*>(SceneRegistry::instantiate(PANEL_SCENES[i]))) {
+            part(center, panel, Hud::PANEL_NAMES[i], hud);
+            panel->add_to_group(Hud::PANEL_GROUP);
+            panel->hide();
+        }
+    return hud;
+}
+
+}  // namespace
+
+REGISTER_SCENE(Hud::SCENE, false, [] { return make_hud(); });

@@ -1,0 +1,24 @@
+#include "game/interface/hud/hud_reputation.h"
+
+#include "engine/ui/label.h"
+#include "game/characters/player.h"
+#include "game/simulation/game_system.h"
+
+void HudReputation::_ready() { start_task(this, subscribe()); }
+
+Task HudReputation::subscribe() {
+    co_await next_frame();
+    GameSystem* gs = GameSystem::get();
+    Player* player = gs ? gs->player.get() : nullptr;
+    if (!player) co_return;
+    player->connect("update_current_reputation_ui", Callable(this, "update_reputation"));
+    update_reputation(player->current_reputation());
+}
+
+void HudReputation::update_reputation(double value) {
+    if (auto* label = dynamic_cast<Label*>(find_child("ReputationLabel"))) label->set_text(format("%d", int64_t(value)));
+}
+
+void HudReputation::bind_members(ClassBinder& b) { b.method("update_reputation", &HudReputation::update_reputation); }
+
+REGISTER_CLASS(HudReputation);

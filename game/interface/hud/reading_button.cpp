@@ -1,0 +1,3 @@
+#include "game/interface/hud/reading_button.h"
+
+REGISTER_CLASS(ReadingButton);

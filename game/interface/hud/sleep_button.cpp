@@ -1,0 +1,47 @@
+#include "game/interface/hud/sleep_button.h"
+
+#include "game/interface/menu_manager.h"
+#include "game/simulation/game_logic.h"
+#include "game/simulation/game_system.h"
+
+void SleepButton::_ready() {
+    HudActivityButton::_ready();
+    sleep_text_ = get_text();
+    if (MenuManager* menu = MenuManager::get()) menu->sleep_button = this;
+}
+
+void SleepButton::set_wakeup_text() {
+    set_text(wakeup_text);
+    is_sleeping = true;
+}
+
+void SleepButton::set_sleep_text() {
+    set_text(sleep_text_);
+    is_sleeping = false;
+}
+
+void SleepButton::_pressed() {
+    if (MenuManager* menu = MenuManager::get()) menu->_on_unfocus_button_pressed();
+    GameSystem* gs = GameSystem::get();
+    if (is_sleeping) {
+        if (GameLogic* logic = gs ? gs->game_logic.get() : nullptr) logic->execute_events_now();
+        return;
+    }
+    Node* decorate = gs ? gs->decorate_manager.get() : nullptr;
+    Variant bed = decorate && decorate->has_method("get_random_bed") ? decorate->call("get_random_bed") : Variant();
+    if (!variant_as<Object>(bed)) {
+        message("INFO_NO_BED_TEXT");
+        return;
+    }
+    add_event(sleep_event_res);
+}
+
+void SleepButton::bind_members(ClassBinder& b) {
+    b.property("sleep_event_res", &SleepButton::sleep_event_res);
+    b.property("wakeup_text", &SleepButton::wakeup_text);
+    b.property("is_sleeping", &SleepButton::is_sleeping);
+    b.method("set_wakeup_text", &SleepButton::set_wakeup_text);
+    b.method("set_sleep_text", &SleepButton::set_sleep_text);
+}
+
+REGISTER_CLASS(SleepButton);

@@ -1,0 +1,3 @@
+#include "game/interface/hud/take_shower_button.h"
+
+REGISTER_CLASS(TakeShowerButton);

@@ -1,0 +1,3 @@
+#include "game/interface/hud/workout_button.h"
+
+REGISTER_CLASS(WorkoutButton);
