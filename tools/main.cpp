@@ -19,6 +19,7 @@ const Subcommand SUBCOMMANDS[] = {
     {"gen-events", "TABLE OUTDIR", &run_gen_events},
     {"catalog", "[--content DIR]", &run_catalog},
     {"gen-difficulty", "TABLE OUTDIR", &run_gen_difficulty},
+    {"gen-jobs", "TABLE OUTDIR", &run_gen_jobs},
     {"gen-sounds", "TABLE OUTDIR", &run_gen_sounds},
     {"gen-courses", "TABLE OUTDIR", &run_gen_courses},
     {"gen-dialogs", "TABLE OUTDIR", &run_gen_dialogs},

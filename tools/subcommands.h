@@ -11,6 +11,9 @@ using SubcommandArgs = std::vector<String>;
 // gen-events TABLE OUTDIR: the event table to one event record per row.
 int run_gen_events(const SubcommandArgs& args);
 
+// gen-jobs TABLE OUTDIR: the job table to one job record per row and job_progress.json.
+int run_gen_jobs(const SubcommandArgs& args);
+
 // gen-difficulty TABLE OUTDIR: the difficulty table to difficulty_data.json.
 int run_gen_difficulty(const SubcommandArgs& args);
 

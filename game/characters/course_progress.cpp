@@ -3,16 +3,19 @@
 #include <algorithm>
 
 #include "engine/core/random.h"
+#include "engine/scene/scene_registry.h"
 #include "game/careers/course_data.h"
 #include "game/characters/ledger_index.h"
 #include "game/characters/player.h"
 #include "game/simulation/services/cached_record.h"
 #include "game/simulation/game_system.h"
 
+CourseProgress::CourseProgress() { join_save_group(this, SCENE); }
+
 Dictionary& CourseProgress::course_progress() const {
-    if (progress_.empty()) {
-        Dictionary index = read_ledger_index(cp_res);
-        for (const auto& [k, v] : index) progress_[k] = v.to_int();
+    if (progress_.empty() && !progress_read_) {
+        progress_read_ = true;
+        progress_ = read_whole_number_index(cp_res);
     }
     return progress_;
 }
@@ -23,7 +26,10 @@ void CourseProgress::set_course_progress(const Dictionary& d) {
 }
 
 Dictionary& CourseProgress::course_question_pool() const {
-    if (pool_.empty()) pool_ = read_ledger_index(cqp_res);
+    if (pool_.empty() && !pool_read_) {
+        pool_read_ = true;
+        pool_ = read_ledger_index(cqp_res);
+    }
     return pool_;
 }
 
@@ -67,7 +73,7 @@ void CourseProgress::add_course_point(const Dictionary& course_point) {
     }
     if (!last_course.empty() && player) {
         Ref<CourseData> course = cached_record<CourseData>(last_course);
-        String icon = course.is_valid() ? course->get("course_icon").to_string() : String();
+        String icon = course.is_valid() ? course->icon : String();
         player->show_hud_prompt(format("%+d [img=20x20]%s[/img]", last_points, icon));
     }
     if (!course_point.empty() && check_all_course_complete())
@@ -103,6 +109,19 @@ String CourseProgress::get_random_bp_course() {
     return all[size_t(Random::randi_range(0, int64_t(all.size()) - 1))].to_string();
 }
 
+void CourseProgress::cheat_complete_all_course() {
+    Dictionary all;
+    for (const auto& [path, points] : course_progress()) all[path] = 100;
+    add_course_point(all);
+}
+
+Dictionary CourseProgress::get_save_data() const {
+    Dictionary record = ledger_save_record("player.course_progress");
+    record["course_progress"] = course_progress();
+    record["course_question_pool"] = course_question_pool();
+    return record;
+}
+
 void CourseProgress::bind_members(ClassBinder& b) {
     b.property("course_progress", &CourseProgress::course_progress, &CourseProgress::set_course_progress);
     b.property("course_question_pool", &CourseProgress::course_question_pool, &CourseProgress::set_course_question_pool);
@@ -111,7 +130,10 @@ void CourseProgress::bind_members(ClassBinder& b) {
     b.method("check_any_prof_course_complete", &CourseProgress::check_any_prof_course_complete);
     b.method("remove_question_from_pool", &CourseProgress::remove_question_from_pool);
     b.method("get_random_bp_course", &CourseProgress::get_random_bp_course);
+    b.method("cheat_complete_all_course", &CourseProgress::cheat_complete_all_course);
+    b.method("get_save_data", &CourseProgress::get_save_data);
     b.signal("update_ui");
 }
 
 REGISTER_CLASS(CourseProgress);
+REGISTER_SCENE(CourseProgress::SCENE, false, [] { return static_cast<Node*>(new CourseProgress()); });

@@ -8,6 +8,8 @@ class CourseProgress : public Node {
     OBJ_CLASS(CourseProgress, Node)
 
 public:
+    static constexpr const char* SCENE = "scene/character/course_progress";
+
     int64_t start_business_thres = 30;
     String cp_res = "resource/course/course_progress";
     String cqp_res = "resource/course/course_question_pool";
@@ -21,13 +23,23 @@ public:
     Array professional_course_list();
     Array special_course_list();
 
-    // Adds points per course, held to 0..100.
+    CourseProgress();
+
+    // Adds points per course, held to 0..100; a first basic course reaching the business
+    // threshold lets the player start a business, a course completed for the first time grants
+    // its achievement and item; then the HUD prompt of the last entry and, when every course is
+    // complete, "OUTSTANDING_GRADUATE".
     void add_course_point(const Dictionary& course_point);
     bool check_all_course_complete();
     bool check_any_prof_course_complete();
     void remove_question_from_pool(const Dictionary& course_question);
     // A random path of the basic and professional lists, "" when both are empty.
     String get_random_bp_course();
+    // Adds 100 to every course.
+    void cheat_complete_all_course();
+
+    // Proxy record "player.course_progress" with both dictionaries.
+    Dictionary get_save_data() const;
 
     static void bind_members(ClassBinder& b);
 
@@ -36,5 +48,6 @@ private:
 
     mutable Dictionary progress_;
     mutable Dictionary pool_;
+    mutable bool progress_read_ = false, pool_read_ = false;
     Array basic_, professional_, special_;
 };

@@ -1,29 +1,47 @@
 #include "game/characters/job_progress.h"
 
+#include "engine/scene/scene_registry.h"
 #include "game/careers/job_data.h"
 #include "game/characters/ledger_index.h"
 #include "game/simulation/services/cached_record.h"
-#include "game/simulation/utils/filter_utils.h"
+
+JobProgress::JobProgress() { join_save_group(this, SCENE); }
 
 Dictionary& JobProgress::job_progress() const {
-    if (progress_.empty()) {
-        Dictionary index = read_ledger_index(jp_res);
-        for (const auto& [k, v] : index) progress_[k] = v.to_int();
+    if (progress_.empty() && !progress_read_) {
+        progress_read_ = true;
+        progress_ = read_whole_number_index(jp_res);
     }
     return progress_;
 }
+
+Array JobProgress::jobs_of_type(const String& type, Array& cache) {
+    if (!cache.empty()) return cache;
+    for (const auto& [path, points] : job_progress()) {
+        Ref<JobData> job = cached_record<JobData>(path.to_string());
+        if (job.is_valid() && job->type == type) cache.push_back(path);
+    }
+    return cache;
+}
+
+Array JobProgress::basic_job_list() { return jobs_of_type(JobData::BASIC, basic_); }
+Array JobProgress::professional_job_list() { return jobs_of_type(JobData::PROFESSIONAL, professional_); }
+Array JobProgress::special_job_list() { return jobs_of_type(JobData::SPECIAL, special_); }
 
 void JobProgress::add_point(const Dictionary& job_point) {
     Dictionary& ledger = job_progress();
     for (const auto& [path, pts] : job_point) ledger[path] = ledger.get(path, 0).to_int() + pts.to_int();
 }
 
+void JobProgress::cheat_add_point(int64_t points) {
+    Dictionary& ledger = job_progress();
+    for (const Variant& path : ledger.keys()) ledger[path] = ledger.get(path, 0).to_int() + points;
+}
+
 String JobProgress::get_job_level(const String& job_path) {
     Ref<JobData> job = cached_record<JobData>(job_path);
     if (job.is_null()) return "level1";
-    Variant level = FilterUtils::get_floor_key(job->levelup_req,
-                                               double(job_progress().get(job_path, 0).to_int()), "level1");
-    return level.is_nil() ? String("level1") : level.to_string();
+    return job->get_level(job_progress().get(job_path, 0).to_int());
 }
 
 int64_t JobProgress::get_job_normal_salary(const String& job_path) {
@@ -33,10 +51,23 @@ int64_t JobProgress::get_job_normal_salary(const String& job_path) {
     return job->level_salary.get(get_job_level(job_path), 0).to_int();
 }
 
+Dictionary JobProgress::get_save_data() const {
+    Dictionary record = ledger_save_record("player.job_progress");
+    record["job_progress"] = job_progress();
+    return record;
+}
+
 void JobProgress::bind_members(ClassBinder& b) {
     b.property("job_progress", &JobProgress::job_progress, &JobProgress::set_job_progress);
+    b.method("basic_job_list", &JobProgress::basic_job_list);
+    b.method("professional_job_list", &JobProgress::professional_job_list);
+    b.method("special_job_list", &JobProgress::special_job_list);
     b.method("add_point", &JobProgress::add_point);
+    b.method("cheat_add_point", &JobProgress::cheat_add_point);
+    b.method("get_job_level", &JobProgress::get_job_level);
     b.method("get_job_normal_salary", &JobProgress::get_job_normal_salary);
+    b.method("get_save_data", &JobProgress::get_save_data);
 }
 
 REGISTER_CLASS(JobProgress);
+REGISTER_SCENE(JobProgress::SCENE, false, [] { return static_cast<Node*>(new JobProgress()); });

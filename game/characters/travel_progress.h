@@ -7,13 +7,22 @@ class TravelProgress : public Node {
     OBJ_CLASS(TravelProgress, Node)
 
 public:
+    static constexpr const char* SCENE = "scene/character/travel_progress";
+
     String tp_res = "resource/travel/travel_progress";
 
+    TravelProgress();
+
+    // Travel path -> {"photo": {path: 1}, "recipe": {id: amount}}; read from the index on first use.
     Dictionary& travel_progress() const;
     void set_travel_progress(const Dictionary& d) { progress_ = d; }
+
+    // Proxy record "player.travel_progress".
+    Dictionary get_save_data() const;
 
     static void bind_members(ClassBinder& b);
 
 private:
     mutable Dictionary progress_;
+    mutable bool progress_read_ = false;
 };

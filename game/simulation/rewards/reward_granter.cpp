@@ -6,6 +6,7 @@
 #include "game/careers/course_data.h"
 #include "game/careers/investment_system.h"
 #include "game/careers/job_data.h"
+#include "game/careers/job_shift.h"
 #include "game/careers/travel_data.h"
 #include "game/characters/character_status.h"
 #include "game/characters/course_progress.h"
@@ -186,16 +187,15 @@ void RewardGranter::job_result(const String&, const Variant&, const Dictionary& 
         Logger::warn("job result: job %s or the player's ledger is missing", job_path);
         return;
     }
+    // Efficiency and level come first: reward2 may add job points, which count from the next shift.
+    const String rating = GameSystem::get_current_job_efficiency(ctx);
     const String level = jp->get_job_level(job_path);
     if (!job->reward2.empty()) grant_into(job->reward2, ctx, g);
     double salary = job->level_salary.get(level, 0).to_float() * gs_.m_job_salary;
-    const String rating = GameSystem::get_current_job_efficiency(ctx);
     if (rating == "effective") salary += double(job->efficient_gold_reward);
     else if (rating == "inefficient") salary -= double(job->efficient_gold_reward);
     if (inspired(ctx)) salary += double(job->inspired_gold_reward);
-    int64_t c = current ? current->current_consecutive : 0;
-    int64_t n = job->min_consecutive;
-    bool cycle = c > 0 && n > 0 && (c + 1) % n == 0;
+    const bool cycle = JobShift::is_cycle_shift(current ? current->current_consecutive : 0, job->min_consecutive);
     if (ctx.has("salary_circle_modifier") && cycle) salary *= ctx.get("salary_circle_modifier").to_float();
     p->add_gold(int64_t(salary));
     g.gold += int64_t(salary);

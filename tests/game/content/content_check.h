@@ -212,7 +212,8 @@ inline bool is_index_file(const String& path) {
     static const char* const INDEX_FILES[] = {"resource/difficulty/difficulty_data", "resource/course/course_progress",
                                               "resource/course/course_question_pool",
                                               "resource/dialog_data/idle_self_talk_list",
-                                              "resource/investment/available_investment"};
+                                              "resource/investment/available_investment",
+                                              "resource/job/job_progress"};
     for (const char* f : INDEX_FILES)
         if (path == f) return true;
     return false;

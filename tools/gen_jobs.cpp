@@ -1,0 +1,147 @@
+#include "tools/gen_jobs.h"
+
+#include "engine/core/csv.h"
+#include "engine/core/file_access.h"
+#include "engine/core/json.h"
+#include "engine/scene/resource_loader.h"
+#include "game/simulation/services/logger.h"
+#include "game/simulation/utils/expression_utils.h"
+#include "game/simulation/utils/file_utils.h"
+#include "tools/subcommands.h"
+
+namespace {
+
+// An id becomes part of a file name: letters, digits, '_' and '-' only.
+bool usable_id(const String& id) {
+    if (id.empty()) return false;
+    for (char c : id)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-')) return false;
+    return true;
+}
+
+String cell(const Dictionary& row, const char* column) { return row.get(column, "").to_string(); }
+
+// A numeric cell; an empty one counts 0.
+double real_cell(const Dictionary& row, const char* column) {
+    String text = cell(row, column);
+    return text.empty() ? 0.0 : Variant(text).to_float();
+}
+
+int64_t whole_cell(const Dictionary& row, const char* column) {
+    String text = cell(row, column);
+    return text.empty() ? 0 : Variant(text).to_int();
+}
+
+}  // namespace
+
+Ref<JobData> JobGenerator::build_record(const Dictionary& row) const {
+    if (cell(row, "name").empty()) return Ref<JobData>();
+    Ref<JobData> job = Ref<JobData>::make();
+    job->job_name = cell(row, "name");
+    job->jid = cell(row, "id");
+    auto has = [&row](const char* column) { return row.has(column); };
+    if (has("type")) job->type = cell(row, "type");
+    if (has("description")) job->description["requirement"] = cell(row, "description");
+    if (has("skill_description")) job->description["skill"] = cell(row, "skill_description");
+    if (has("icon")) job->icon = job_icon_path + cell(row, "icon");
+    if (has("appear_chance")) job->appear_chance = real_cell(row, "appear_chance");
+    if (has("emotion_rate")) job->emotion_rate = real_cell(row, "emotion_rate");
+    if (has("sleep_rate")) job->sleep_rate = real_cell(row, "sleep_rate");
+    if (has("efficient_gold_reward")) job->efficient_gold_reward = whole_cell(row, "efficient_gold_reward");
+    if (has("inspired_gold_reward")) job->inspired_gold_reward = whole_cell(row, "inspired_gold_reward");
+    for (const char* rating : {"effective", "normal", "inefficient"}) {
+        String column = String(rating) + "_working_time";
+        if (has(column.c_str())) job->working_time[rating] = real_cell(row, column.c_str());
+    }
+    for (const char* level : {"level1", "level2", "level3"}) {
+        String column = String(level) + "_gold_reward";
+        if (has(column.c_str())) job->level_salary[level] = whole_cell(row, column.c_str());
+    }
+    for (const char* level : {"level2", "level3"}) {
+        String column = String(level) + "_req_exp";
+        if (has(column.c_str())) job->levelup_req[level] = whole_cell(row, column.c_str());
+    }
+    if (has("prerequisite")) {
+        String condition = ExpressionUtils::replace_id_tokens(cell(row, "prerequisite"), "courseid", course_resource_path);
+        job->prerequisite = ExpressionUtils::replace_id_tokens(condition, "jobid", generate_resource_path);
+    }
+    if (has("reward")) job->reward = ExpressionUtils::convert_s_to_dict(cell(row, "reward"));
+    if (has("reward2")) job->reward2 = ExpressionUtils::convert_s_to_dict(cell(row, "reward2"));
+    for (const char* kind : {"effective", "normal", "inefficient", "inspired"}) {
+        String column = String(kind) + "_talk_list";
+        if (has(column.c_str()))
+            job->self_talk_list[kind] =
+                ExpressionUtils::convert_id_list(cell(row, column.c_str()), dialog_resource_path, "dialog");
+    }
+    if (!cell(row, "bind_event").empty())
+        job->bind_event = ExpressionUtils::record_path(event_resource_path, "event", cell(row, "bind_event"));
+    if (!cell(row, "min_consecutive").empty()) job->min_consecutive = whole_cell(row, "min_consecutive");
+    if (!cell(row, "player_skin").empty()) job->player_skin = cell(row, "player_skin");
+    if (!cell(row, "player_animation").empty()) job->player_animation = cell(row, "player_animation");
+    if (!cell(row, "job_background").empty()) job->job_background = job_scene_path + cell(row, "job_background");
+    if (has("job_context")) job->job_context = ExpressionUtils::convert_s_to_dict2(cell(row, "job_context"));
+    job->set_path(ExpressionUtils::record_path(generate_resource_path, "job", job->jid));
+    return job;
+}
+
+bool JobGenerator::generate(const String& table_file, const String& out_dir, int* written) const {
+    if (written) *written = 0;
+    Logger::info("start generating data");
+    String text, error;
+    if (!FileAccess::read_text(table_file, text, &error)) {
+        Logger::error("No CSV found: %s", table_file);
+        return false;
+    }
+    auto rows = Csv::parse_rows(text);
+    bool has_id = false;
+    if (!rows.empty())
+        for (const String& column : rows.front()) has_id = has_id || column == "id";
+    if (!has_id) {
+        Logger::error("[gen-jobs] %s: the table has no \"id\" column", table_file);
+        return false;
+    }
+    if (!FileAccess::make_dirs(out_dir)) {
+        Logger::error("[gen-jobs] cannot create %s", out_dir);
+        return false;
+    }
+    bool ok = true;
+    Dictionary index;
+    for (const Variant& r : FileUtils::parse_csv(text)) {
+        Ref<JobData> job = build_record(r.as_dict());
+        if (job.is_null()) continue;
+        if (!usable_id(job->jid)) {
+            Logger::error("[gen-jobs] row \"%s\": unusable id \"%s\", skipped", job->job_name, job->jid);
+            ok = false;
+            continue;
+        }
+        const String file = out_dir + "/job" + job->jid + ".json";
+        String json = JSON::stringify(ResourceLoader::record_to_dict(*job), "\t") + "\n";
+        if (!FileAccess::replace_atomically(file, json, &error)) {
+            Logger::error("[job%s] 保存失败，错误代码: %s", job->jid, error);
+            ok = false;
+            continue;
+        }
+        Logger::info("[job%s] 保存成功: %s", job->jid, file);
+        index[job->get_path()] = 0;
+        if (written) ++*written;
+    }
+    const String index_file = out_dir + "/job_progress.json";
+    if (!FileAccess::replace_atomically(index_file, JSON::stringify(index, "\t") + "\n", &error)) {
+        Logger::error("[gen-jobs] cannot write %s: %s", index_file, error);
+        ok = false;
+    }
+    Logger::info("generation finished");
+    return ok;
+}
+
+int run_gen_jobs(const SubcommandArgs& args) {
+    if (args.size() != 2) {
+        Logger::error("usage: contenttool gen-jobs TABLE OUTDIR");
+        return 2;
+    }
+    JobGenerator gen;
+    int written = 0;
+    bool ok = gen.generate(args[0], args[1], &written);
+    Logger::info("[gen-jobs] %d job records written to %s", written, args[1]);
+    return ok ? 0 : 1;
+}
