@@ -170,7 +170,7 @@ Node* make_job_board() {
     countdown->set_theme_type_variation(GameTheme::ACCENT_TEXT);
     countdown->set_text("--:--:--");
     auto* close = part(header, new Button(), "CloseButton", board);
-    close->set_text("CLOSE_BUTTON_TEXT");
+    close->set_text("JOB_BOARD_CLOSE_BUTTON");
     close->connect("pressed", Callable(board, "hide"));
 
     auto* tabs = part(column, new TabContainer(), "JobLists", board);
