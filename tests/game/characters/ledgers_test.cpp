@@ -191,6 +191,9 @@ TEST_F(LedgerTest, LedgersSaveAsProxyRecordsAndLoadBack) {
     std::vector<Dictionary> records;
     for (Node* n : tree->get_nodes_in_group(SavingManager::PERSIST_GROUP)) {
         if (!player->is_ancestor_of(n)) continue;
+        if (!dynamic_cast<CourseProgress*>(n) && !dynamic_cast<JobProgress*>(n) && !dynamic_cast<TravelProgress*>(n) &&
+            !dynamic_cast<CurrentJob*>(n))
+            continue;  // the player's other saved parts
         EXPECT_FALSE(n->get_scene_file_path().empty()) << n->get_name();
         Dictionary r;
         ASSERT_TRUE(SavingManager::save_record(n, r));
