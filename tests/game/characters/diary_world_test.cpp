@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/paths.h"
+#include "game/careers/investment_system.h"
+#include "game/characters/diary_manager.h"
+#include "game/simulation/game_system.h"
+#include "game/simulation/menu/world_roots.h"
+#include "tests/game/simulation/menu/menu_test_world.h"
+
+// The diary and the investment facts live in the main world and come back with its slot.
+TEST(DiaryInTheWorld, NotesAndTheInvestmentTipSurviveASaveAndLoad) {
+    const String saved_root = Paths::content_root();
+    Paths::set_content_root(LIFESIM_CONTENT_DIR);
+    {
+        MenuTestWorld w;
+        w.saving()->set_slot("1");
+        w.tree.change_scene_to_file(MainWorldRoot::SCENE);
+        w.step(3);
+        GameSystem* gs = GameSystem::get();
+        DiaryManager* diary = gs->diary_manager.get();
+        InvestmentSystem* invest = gs->investment_system.get();
+        ASSERT_NE(diary, nullptr);
+        ASSERT_NE(invest, nullptr);
+        gs->keep_text_note("resource/dialog_data/dialog1");
+        diary->keep_note("", "", "hello", "Lin");
+        invest->mentioned_invest_option = "resource/investment/investment2";
+        invest->picked_invest_option = "resource/investment/investment2";
+        invest->watched_finance_channel = true;
+        w.saving()->save_game();
+        w.step();
+        w.saving()->flush_pending_writes();
+
+        w.tree.change_scene_to_file(MainWorldRoot::SCENE);
+        w.step(5);
+        diary = gs->diary_manager.get();
+        invest = gs->investment_system.get();
+        ASSERT_NE(diary, nullptr);
+        ASSERT_EQ(diary->note_list.size(), 2u);
+        EXPECT_EQ(diary->note_list[0]->text_content_path, "resource/dialog_data/dialog1");
+        EXPECT_EQ(diary->note_list[1]->content_author, "Lin");
+        EXPECT_EQ(invest->mentioned_invest_option, Variant("resource/investment/investment2"));
+        EXPECT_TRUE(invest->watched_finance_channel);
+        EXPECT_TRUE(invest->picked_invest_option.is_nil());  // the pick is not saved
+    }
+    Paths::set_content_root(saved_root);
+}
