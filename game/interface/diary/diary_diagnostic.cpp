@@ -23,7 +23,9 @@ Node* make_diary_diagnostic() {
     diary->keep_note("resource/dialog_data/dialog7", "");
     diary->keep_note("resource/dialog_data/dialog1", "");
     root->add_child(diary);
-    root->add_child(SceneRegistry::instantiate(DiaryPanel::SCENE));
+    auto* panel = static_cast<DiaryPanel*>(SceneRegistry::instantiate(DiaryPanel::SCENE));
+    panel->show();
+    root->add_child(panel);
     return root;
 }
 

@@ -187,6 +187,7 @@ Node* make_diary_panel() {
     auto* sprite = part(panel, new AnimatedSprite2D(), "PageAnimation", panel);
     sprite->set_sprite_frames(page_frames());
     sprite->set_position({640, 360});
+    panel->hide();  // opened from the main interface's menu
     return panel;
 }
 

@@ -1,6 +1,6 @@
 // The diary: a book of two pages, two notes a page and four a spread, paged with a left and a
 // right button and a page-flip effect. It reads the notes of GameSystem.diary_manager and
-// rebuilds the spread each time it becomes visible.
+// rebuilds the spread each time it becomes visible; it starts hidden until a menu opens it.
 #pragma once
 
 #include "engine/scene/coroutine.h"

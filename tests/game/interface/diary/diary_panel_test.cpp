@@ -44,6 +44,8 @@ struct DiaryWorld {
             world->add_child(diary);
         }
         panel = static_cast<DiaryPanel*>(SceneRegistry::instantiate(DiaryPanel::SCENE));
+        EXPECT_FALSE(panel->is_visible());  // until the menu opens it
+        panel->show();
         world->add_child(panel);
         tree.change_scene_to_node(world);
         step(2);
