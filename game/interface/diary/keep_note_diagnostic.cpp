@@ -25,7 +25,7 @@ private:
         GameSystem* gs = GameSystem::get();
         auto* manager = dynamic_cast<DialogManager*>(get_node_or_null(NodePath("DialogManager")));
         if (!gs || !manager) co_return;
-        gs->talker = WeakRef<Node>(get_node("Figure"));
+        gs->talker = WeakRef<Node>(get_node("Figure/dialog_pos"));
         manager->player_talk_res("resource/dialog_data/dialog2");
     }
 };
@@ -46,6 +46,7 @@ Node* make_keep_note_diagnostic() {
     figure->set_animation("idle");
     figure->set_position({640, 560});
     figure->set_scale({1.6, 1.6});
+    figure->create_child<Node2D>("dialog_pos")->set_position({0, -120});
     root->add_child(figure);
     root->add_child(SceneRegistry::instantiate(WorldRoot::DIALOG_MANAGER_SCENE));
     root->add_child(SceneRegistry::instantiate(DiaryManager::SCENE));
