@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <functional>
 
+#include <unistd.h>
+
 #include "engine/render/sdl_renderer.h"
 
 namespace {
@@ -81,7 +83,9 @@ TEST(RenderOffscreen, FilledRectTextClipAndMissingPictureLandWhereDrawn) {
         r->pop_clip_rect();
         r->end_frame();
 
-        std::filesystem::path png = std::filesystem::temp_directory_path() / "lifesim_render_offscreen_test.png";
+        // One file per process: test runs of other checkouts share the temp folder.
+        std::filesystem::path png = std::filesystem::temp_directory_path() /
+                                    ("lifesim_render_offscreen_test_" + std::to_string(getpid()) + ".png");
         ASSERT_TRUE(r->save_png(png.string(), &error)) << error;
         Frame f(png.string());
         std::filesystem::remove(png);
