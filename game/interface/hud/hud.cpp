@@ -232,7 +232,10 @@ Node* make_hud() {
     status->set_offset(SIDE_TOP, 64);
 
     Control* buttons = part(hud, activity_row(hud), "ActivityBar", hud);
-    buttons->set_anchors_and_offsets_preset(Control::PRESET_CENTER_BOTTOM, Control::PRESET_MODE_MINSIZE, 12);
+    // Right of the main interface's buff icons and left of its bottom-right menu.
+    buttons->set_anchors_and_offsets_preset(Control::PRESET_BOTTOM_RIGHT, Control::PRESET_MODE_MINSIZE, 12);
+    buttons->set_offset(SIDE_LEFT, buttons->get_offset(SIDE_LEFT) - 140);
+    buttons->set_offset(SIDE_RIGHT, buttons->get_offset(SIDE_RIGHT) - 140);
 
     auto* center = part(hud, new CenterContainer(), "PanelCenter", hud);
     center->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
