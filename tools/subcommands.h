@@ -25,6 +25,11 @@ int run_gen_courses(const SubcommandArgs& args);
 // gen-recipes FOOD_TABLE ITEM_TABLE RECIPE_DIR: the recipe tables to one record per recipe, under
 // RECIPE_DIR/food and RECIPE_DIR/item.
 int run_gen_recipes(const SubcommandArgs& args);
+// gen-time-events TABLE OUTDIR: the timed-event table to records and time_event_progress.json.
+int run_gen_time_events(const SubcommandArgs& args);
+
+// gen-achievements TABLE OUTDIR: the achievement table to records and init_achievement.json.
+int run_gen_achievements(const SubcommandArgs& args);
 
 // gen-dialogs TABLE OUTDIR: the dialogue table to dialogue records and idle_self_talk_list.json.
 int run_gen_dialogs(const SubcommandArgs& args);

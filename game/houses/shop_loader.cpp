@@ -1,5 +1,7 @@
 #include "game/houses/shop_loader.h"
 
+#include "game/items/category_manager.h"
+#include "game/items/item_manager.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/services/logger.h"
 
@@ -36,6 +38,35 @@ int64_t ShopLoader::get_fluctuated_price(const String& item_id) const {
 
 bool ShopLoader::is_sold_out(const String& item_id) const {
     return daily_remaining.has(item_id) && daily_remaining.get(item_id).to_int() <= 0;
+}
+
+std::vector<Ref<Tab>> ShopLoader::get_tabs(const String& category_id) const {
+    CategoryManager* categories = CategoryManager::get();
+    return categories ? categories->get_tabs(category_id) : std::vector<Ref<Tab>>();
+}
+
+std::vector<Ref<ItemSlot>> ShopLoader::get_items(const String& category_id, const String& tab_id) const {
+    std::vector<Ref<ItemSlot>> out;
+    ItemManager* items = ItemManager::get();
+    if (!items || items->item_db.is_null()) return out;
+    auto on_sale = [&](const Ref<Item>& item) {
+        return item.is_valid() && item->category_id == category_id && (tab_id == "all" || item->sub_category_id == tab_id);
+    };
+    if (!daily_stock.empty() && category_id == "物品") {
+        Array seen;
+        for (const auto& [key, ids] : daily_stock) {
+            if (!ids.is_array()) continue;
+            for (const Variant& id : ids.as_array()) {
+                if (seen.has(id)) continue;
+                seen.push_back(id);
+                if (on_sale(items->get_item_ref(id.to_string()))) out.push_back(Ref<ItemSlot>::make(id.to_string(), 1));
+            }
+        }
+        return out;
+    }
+    for (const Ref<Item>& item : items->item_db->get_all_items())
+        if (on_sale(item)) out.push_back(Ref<ItemSlot>::make(item->id, 1));
+    return out;
 }
 
 String ShopLoader::generate_price_bbcode(double price, const String& colour) {

@@ -1,5 +1,7 @@
 #include "game/interface/game_theme.h"
 
+#include "game/interface/item_grid/style_box_flat_plus.h"
+
 #include "engine/ui/style_box_flat.h"
 
 namespace {
@@ -126,6 +128,7 @@ void add_panels(Theme& t) {
     t.set_color("font_color", "TooltipLabel", TEXT);
     t.set_font_size("font_size", "TooltipLabel", TEXT_SMALL);
     t.set_stylebox("panel", "TabContainer", box(CREAM, 12, 10, 10, 1));
+    t.set_stylebox("panel", GameTheme::PRICE_STRIP, box(Color(TEXT.r, TEXT.g, TEXT.b, 0.72), 8, 0, 0));
     t.set_stylebox("panel", "ScrollContainer", clear_box(0, 0));
 }
 
@@ -165,6 +168,32 @@ void add_buttons(Theme& t) {
     t.set_color("hover_modulate", "TextureButton", Color(1.0, 0.93, 0.86, 1));
     t.set_color("pressed_modulate", "TextureButton", Color(0.85, 0.75, 0.68, 1));
     t.set_color("disabled_modulate", "TextureButton", Color(1, 1, 1, 0.45));
+
+    // Toggle tiles and tabs: the pressed one is lit in the accent colour.
+    button_states(t, GameTheme::PICK_TILE, SAND, Color::from_html("#fff1dc"), CREAM, Color(SAND.r, SAND.g, SAND.b, 0.6),
+                  TEXT, ACCENT_DARK, TEXT, 12, 1, BORDER, 6, 6);
+    Ref<StyleBoxFlat> picked = box(Color::from_html("#fff1dc"), 12, 6, 6, 3, ACCENT);
+    t.set_stylebox("pressed", GameTheme::PICK_TILE, picked);
+    button_states(t, GameTheme::ITEM_TILE, SAND, Color::from_html("#fff1dc"), SAND_DARK, Color(SAND.r, SAND.g, SAND.b, 0.6),
+                  TEXT, ACCENT_DARK, TEXT, 12, 1, BORDER, 4, 4);
+    t.set_color("sold_out", GameTheme::ITEM_TILE, Color(0.4, 0.4, 0.4, 0.4));
+    // The focus ring of a tile is drawn just inside it.
+    Ref<StyleBoxFlatPlus> ring = Ref<StyleBoxFlatPlus>::make();
+    ring->draw_center = false;
+    ring->border_color = ACCENT;
+    ring->set_border_width_all(2);
+    ring->set_corner_radius_all(10);
+    for (auto set : {&StyleBoxFlatPlus::set_margin_left, &StyleBoxFlatPlus::set_margin_top,
+                     &StyleBoxFlatPlus::set_margin_right, &StyleBoxFlatPlus::set_margin_bottom})
+        ((*ring).*set)(-3);
+    t.set_stylebox("focus", GameTheme::ITEM_TILE, ring);
+    button_states(t, GameTheme::TAB_BUTTON, SAND, Color::from_html("#fff1dc"), ACCENT, Color(SAND.r, SAND.g, SAND.b, 0.6),
+                  TEXT_DIM, ACCENT_DARK, TEXT_ON_ACCENT, 16, 1, BORDER, 16, 6);
+    t.set_font_size("font_size", GameTheme::TAB_BUTTON, TEXT_SMALL);
+    button_states(t, GameTheme::CATEGORY_BUTTON, CREAM, Color::from_html("#fff1dc"), ACCENT, Color(SAND.r, SAND.g, SAND.b, 0.6),
+                  TEXT, ACCENT_DARK, TEXT_ON_ACCENT, 14, 1, BORDER, 10, 10);
+    button_states(t, GameTheme::ARROW_BUTTON, CREAM, Color::from_html("#fff1dc"), SAND_DARK, Color(SAND.r, SAND.g, SAND.b, 0.6),
+                  ACCENT_DARK, ACCENT, ACCENT_DARK, 999, 1, BORDER, 10, 4);
 
     t.set_stylebox("tab_selected", "TabBar", box(CREAM, 10, 14, 6, 1, ACCENT_LIGHT));
     t.set_stylebox("tab_unselected", "TabBar", box(SAND, 10, 14, 6, 1));

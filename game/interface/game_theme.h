@@ -39,6 +39,12 @@ public:
     static constexpr const char* MENU_BUTTON = "MenuButton";      // the main menu's big buttons and slot rows
     static constexpr const char* TRANSITION_COVER = "TransitionCover";        // colour "color" of the scene-change cover
     static constexpr const char* TRANSITION_PROGRESS = "TransitionProgress";  // its load percentage
+    static constexpr const char* PICK_TILE = "PickTile";          // a toggle tile that is picked (gift offers)
+    static constexpr const char* ITEM_TILE = "ItemTile";          // an item tile of the item grid; colour "sold_out"
+    static constexpr const char* TAB_BUTTON = "TabButton";        // a tab of an item category
+    static constexpr const char* CATEGORY_BUTTON = "CategoryButton";  // a category of the inventory's column
+    static constexpr const char* ARROW_BUTTON = "ArrowButton";    // the arrows beside a tab row
+    static constexpr const char* PRICE_STRIP = "PriceStrip";      // the dark strip under a shop price
 
     static constexpr const char* NEED_NAMES[5] = {"emotion", "health", "sleep", "hunger", "hygiene"};
 

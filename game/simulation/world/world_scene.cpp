@@ -7,6 +7,8 @@
 #include "engine/scene/collision_shape_2d.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/sprite_2d.h"
+#include "game/simulation/services/achievement_system.h"
+#include "game/simulation/services/time_event_system.h"
 #include "game/simulation/weather/house_lamp.h"
 #include "game/simulation/weather/moon_sun.h"
 #include "game/simulation/weather/rain_layer.h"
@@ -382,6 +384,9 @@ Node* build_world_scene() {
     spawner->npc_list = Array{"scene/NPC/npc_01", "scene/NPC/npc_02", "scene/NPC/npc_03"};
     spawner->waypoints1 = Array{Vector2(-1050, 325), Vector2(-400, 320), Vector2(0, 320)};
     spawner->waypoints2 = Array{Vector2(1050, 325), Vector2(400, 320), Vector2(0, 320)};
+
+    for (const char* system : {TimeEventSystem::SCENE, AchievementSystem::SCENE})
+        if (Node* n = SceneRegistry::instantiate(system)) world->add_child(n);
 
     Rect2 weather_area = PAN_REGION.grow(300);
     world->add_child(build_weather_system(weather_area));

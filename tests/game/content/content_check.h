@@ -213,7 +213,9 @@ inline bool is_index_file(const String& path) {
                                               "resource/course/course_question_pool",
                                               "resource/dialog_data/idle_self_talk_list",
                                               "resource/investment/available_investment",
-                                              "resource/job/job_progress"};
+                                              "resource/job/job_progress",
+                                              "resource/time_event/time_event_progress",
+                                              "resource/achievement/init_achievement"};
     for (const char* f : INDEX_FILES)
         if (path == f) return true;
     return false;
