@@ -22,9 +22,11 @@ int run_gen_sounds(const SubcommandArgs& args);
 
 // gen-courses TABLE OUTDIR: the course table to course records and the two course index files.
 int run_gen_courses(const SubcommandArgs& args);
+
 // gen-recipes FOOD_TABLE ITEM_TABLE RECIPE_DIR: the recipe tables to one record per recipe, under
 // RECIPE_DIR/food and RECIPE_DIR/item.
 int run_gen_recipes(const SubcommandArgs& args);
+
 // gen-time-events TABLE OUTDIR: the timed-event table to records and time_event_progress.json.
 int run_gen_time_events(const SubcommandArgs& args);
 
