@@ -70,6 +70,10 @@ REGISTER_SCENE(ChooseItemPanel::SCENE, false, [] {
     button->connect("toggled", Callable(tile, "_on_toggled"));
     auto* column = part(tile, new VBoxContainer(), "Column", tile);
     column->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
+    column->set_offset(SIDE_LEFT, 8);
+    column->set_offset(SIDE_TOP, 4);
+    column->set_offset(SIDE_RIGHT, -8);
+    column->set_offset(SIDE_BOTTOM, -4);
     column->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     column->set_alignment(BoxContainer::ALIGNMENT_CENTER);
     auto* number = part(column, new Label(), "number_label", tile, true);

@@ -112,6 +112,9 @@ public:
     // A new box on top of the earlier ones; confirming calls confirm_action on the target.
     void show_onetime_confirm_panel(const String& confirm_text, Object* target_object, const String& confirm_action,
                                     const String& deny_action, const Dictionary& custom_data = Dictionary());
+    // Where one-time panels go: the interface's parent, else (before the interface hands it over)
+    // a top layer of the current scene; null outside a tree.
+    Node* box_parent();
     // The same with the reward box; custom_data is reward panel data.
     void show_onetime_reward_confirm_panel(const String& confirm_text, Object* target_object,
                                            const String& confirm_action, const String& deny_action,
@@ -138,7 +141,6 @@ public:
 private:
     void open_box(const char* scene, const String& text, Object* target, const String& confirm, const String& deny,
                   const Dictionary& data);
-    Node* box_parent();
     Node* instance_loadout(Node* parent, const String& bag_name);
     void show_hidden_panel(const String& path, const char* missing_line);
     bool group_holds_default(const String& group) const;

@@ -61,12 +61,14 @@ void TimeEventSystem::on_game_time_changed(double t) {
         return;
     }
     event_state[path] = true;
-    open_offer(event);
+    if (open_offer(event)) Logger::info(format("[TimeEventSystem] %s offered at game hour %.2f", event->event_name, hour));
 }
 
 bool TimeEventSystem::open_offer(const Ref<TimeEventData>& event) {
+    // The same parent as the message boxes: the interface's, or a layer of the scene before the
+    // interface hands it over.
     MenuManager* menu = MenuManager::get();
-    Node* parent = menu ? menu->onetime_confirm_panel_parent.get() : nullptr;
+    Node* parent = menu ? menu->box_parent() : nullptr;
     if (!parent) {
         Logger::warn(format("[TimeEventSystem] no panel parent; %s is not offered", event->event_name));
         return false;

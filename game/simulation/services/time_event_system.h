@@ -4,7 +4,8 @@
 // saved with the game. A node of the world scene, registered as GameSystem.time_event_system.
 //
 // An event that cannot be offered (its record is missing or holds no pick group) is skipped with
-// a warning when it comes up, so it does not hold back every later event.
+// a warning when it comes up, so it does not hold back every later event. Panels open where the
+// message boxes open.
 #pragma once
 
 #include "engine/scene/coroutine.h"

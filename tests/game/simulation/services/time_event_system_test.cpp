@@ -116,16 +116,21 @@ TEST_F(GiftWorld, AnEventWithoutPickGroupIsSkipped) {
     EXPECT_EQ(panels()[0]->tile(1)->item_id, "A2");
 }
 
-TEST_F(GiftWorld, WithoutPanelParentNothingOpensUntilTheNextRun) {
+// Before the interface hands over its parent the panel goes where the message boxes go; an
+// event opened once in a run does not open again in it.
+TEST_F(GiftWorld, WithoutTheInterfaceThePanelOpensOnTheBoxLayer) {
     const String path = time_event(0, group_of("A1", 1, 1));
     index(Array{path});
     MenuManager::get()->onetime_confirm_panel_parent = WeakRef<Node>();
     logic->set_last_update_time(1);
     EXPECT_TRUE(panels().empty());
-    EXPECT_EQ(queue(), Array{path});
-    MenuManager::get()->onetime_confirm_panel_parent = WeakRef<Node>(box_parent);
+    Node* layer = world->find_child(MenuManager::FALLBACK_BOX_LAYER, false);
+    ASSERT_NE(layer, nullptr);
+    ASSERT_EQ(layer->get_child_count(), 1);
+    EXPECT_NE(dynamic_cast<TimeEventResult*>(layer->get_child(0)), nullptr);
     logic->set_last_update_time(2);
-    EXPECT_TRUE(panels().empty());  // opened once in this run
+    EXPECT_EQ(layer->get_child_count(), 1);
+    EXPECT_EQ(queue(), Array{path});
 }
 
 // The queue travels with the save: an event left open fires again in the next run, and the
