@@ -169,7 +169,7 @@ int Node::get_index() const {
     return int(std::find(sib.begin(), sib.end(), this) - sib.begin());
 }
 
-void Node::reparent(Node* new_parent) {
+void Node::reparent(Node* new_parent, bool) {
     if (!new_parent || new_parent == parent_) return;
     if (is_ancestor_of(new_parent) || new_parent == this) {
         print_error("Node::reparent: cannot move '" + name_ + "' under its own subtree");

@@ -65,8 +65,10 @@ public:
     void move_child(Node* child, int to_index);
     // Index among the parent's children, -1 without a parent.
     int get_index() const;
-    // Moves this node (with its subtree) under another parent, keeping it alive.
-    void reparent(Node* new_parent);
+    // Moves this node (with its subtree) under another parent, keeping it alive. With
+    // keep_global_transform a node placed in the canvas stays where it was on screen; without it
+    // its own transform is kept, so it takes the new parent's place, scale and rotation.
+    virtual void reparent(Node* new_parent, bool keep_global_transform = true);
     bool is_ancestor_of(const Node* node) const;
 
     // Look-up by path: "Child/Grandchild", "../Sibling", "." and absolute "/root/World/Player".

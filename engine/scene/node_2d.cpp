@@ -44,6 +44,12 @@ void Node2D::set_global_rotation(double radians) {
 
 void Node2D::set_global_transform(const Transform2D& t) { set_transform(parent_global().affine_inverse() * t); }
 
+void Node2D::reparent(Node* new_parent, bool keep_global_transform) {
+    const Transform2D global = get_global_transform();
+    Node::reparent(new_parent, keep_global_transform);
+    if (keep_global_transform && new_parent && get_parent() == new_parent) set_global_transform(global);
+}
+
 void Node2D::look_at(Vector2 global_point) {
     Vector2 from = get_global_position();
     set_global_rotation((global_point - from).angle());

@@ -31,6 +31,7 @@ public:
     void set_global_rotation(double radians);
     Vector2 get_global_scale() const { return get_global_transform().get_scale(); }
     void set_global_transform(const Transform2D& t);
+    void reparent(Node* new_parent, bool keep_global_transform = true) override;
 
     // Moves by an offset in the parent's frame.
     void translate(Vector2 offset) { position_ += offset; }

@@ -6,6 +6,9 @@ void TravelData::bind_members(ClassBinder& b) {
     b.property("cost", &TravelData::cost);
     b.property("self_talk_list", &TravelData::self_talk_list);
     b.property("reward", &TravelData::reward);
+    b.property("travel_scene", &TravelData::travel_scene);
+    b.property("travel_background", &TravelData::travel_background);
+    b.property("travel_bgm", &TravelData::travel_bgm);
 }
 
 REGISTER_CLASS(TravelData);

@@ -12,6 +12,9 @@ public:
     int64_t cost = 0;
     Dictionary self_talk_list;  // "normal" -> dialogue record paths
     Dictionary reward;          // reward dictionary; "group1" holds the trip's pool
+    String travel_scene;        // outside scene shown while travelling
+    String travel_background;   // picture path, or ""
+    String travel_bgm;          // sound path, or ""
 
     static void bind_members(ClassBinder& b);
 };

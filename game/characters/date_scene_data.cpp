@@ -3,6 +3,8 @@
 void DateSceneData::bind_members(ClassBinder& b) {
     b.property("cost", &DateSceneData::cost);
     b.property("reward", &DateSceneData::reward);
+    b.property("player_animation", &DateSceneData::player_animation);
+    b.property("date_scene_background", &DateSceneData::date_scene_background);
 }
 
 REGISTER_CLASS(DateSceneData);

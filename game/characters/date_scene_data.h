@@ -9,6 +9,8 @@ class DateSceneData : public Resource {
 public:
     int64_t cost = 0;
     Dictionary reward;
+    String player_animation;       // the player's animation on the date
+    String date_scene_background;  // the outside scene of the date
 
     static void bind_members(ClassBinder& b);
 };

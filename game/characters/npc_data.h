@@ -12,6 +12,7 @@ public:
     Dictionary npc_prefer_house;     // house id -> relationship points
     Dictionary npc_prefer_travel;    // travel record path -> relationship points
     Dictionary npc_prefer_date_scene;  // date record path -> relationship points
+    String npc_scene;                // the NPC's body scene
 
     static void bind_members(ClassBinder& b);
 };

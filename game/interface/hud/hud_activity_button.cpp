@@ -29,7 +29,7 @@ void HudActivityButton::message(const String& text) {
 
 bool HudActivityButton::furniture_allows(const String& activity) {
 #ifdef LIFESIM_HAS_FURNITURE_RULES
-    Ref<FurnitureRequirementResult> result = FurnitureRequirementService::can_perform_activity(activity);
+    Ref<FurnitureRequirementService::ValidationResult> result = FurnitureRequirementService::check(activity);
     if (result.is_null() || result->is_allowed) return true;
     message(result->error_message);
     return false;

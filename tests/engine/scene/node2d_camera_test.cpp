@@ -75,6 +75,43 @@ TEST(Node2D, GlobalTransformThroughParents) {
     expect_near(child->to_local({100, 40}), {0, 0});
 }
 
+// Moving a character between a plain parent and a scaled, turned marker: kept on screen, or
+// taking the marker's frame; the node stays alive and ready either way.
+TEST(Node2D, ReparentWithAndWithoutKeepingTheGlobalTransform) {
+    SceneTree tree;
+    auto* home = new Node2D();
+    home->set_position({10, 10});
+    auto* marker = new Node2D();
+    marker->set_position({500, 0});
+    marker->set_rotation(M_PI / 2);
+    marker->set_scale({2, 2});
+    tree.get_root()->add_child(home);
+    tree.get_root()->add_child(marker);
+    auto* body = new Node2D();
+    body->set_position({5, 0});
+    home->add_child(body);
+    ObjectID id = body->get_instance_id();
+
+    body->reparent(marker);  // kept: same place on screen, undoing the marker's frame
+    ASSERT_EQ(body->get_parent(), marker);
+    expect_near(body->get_global_position(), {15, 10});
+    EXPECT_NEAR(body->get_global_scale().x, 1.0, 1e-9);
+    EXPECT_NEAR(body->get_global_rotation(), 0.0, 1e-9);
+
+    body->reparent(home);
+    body->set_position({0, 0});
+    body->reparent(marker, false);  // own transform kept: takes the marker's frame
+    expect_near(body->get_position(), {0, 0});
+    expect_near(body->get_global_position(), {500, 0});
+    EXPECT_NEAR(body->get_global_scale().x, 2.0, 1e-9);
+    EXPECT_NEAR(body->get_global_rotation(), M_PI / 2, 1e-9);
+
+    body->reparent(body);  // refused: under itself
+    EXPECT_EQ(body->get_parent(), marker);
+    EXPECT_TRUE(body->is_inside_tree());
+    EXPECT_EQ(ObjectDB::get_instance(id), body);
+}
+
 TEST(CanvasRenderer, DrawsLayersZOrderVisibilityAndTint) {
     SceneTree tree;
     auto* world = new Node2D();

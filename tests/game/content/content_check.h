@@ -215,7 +215,9 @@ inline bool is_index_file(const String& path) {
                                               "resource/investment/available_investment",
                                               "resource/job/job_progress",
                                               "resource/time_event/time_event_progress",
-                                              "resource/achievement/init_achievement"};
+                                              "resource/achievement/init_achievement",
+                                              "resource/change_skin/skin_lib",
+                                              "resource/change_skin/skin_definitions"};
     for (const char* f : INDEX_FILES)
         if (path == f) return true;
     return false;

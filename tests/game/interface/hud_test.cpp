@@ -220,8 +220,9 @@ TEST_F(HudWorld, ButtonsRefuseABusyPlayerAMissingBedOrPet) {
     auto* reading = add(new ReadingButton());
     reading->reading_event = event_record("reading", "2");
     set_state("work");
-    EXPECT_EQ(reading->start_activity(), GameLogic::EVENT_PLAYER_BUSY);
-    EXPECT_EQ(last_box_text(), "INFO_PLAYER_BUSY_STATE");
+    // No bookshelf is placed: the furniture check refuses before the event is offered.
+    EXPECT_EQ(reading->start_activity(), HudActivityButton::NOT_OFFERED);
+    EXPECT_EQ(last_box_text(), "FURNITURE_REQUIREMENT_BOOKSHELF");
     EXPECT_TRUE(logic->event_queue.empty());
 
     set_state("idle");
