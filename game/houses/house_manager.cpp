@@ -16,10 +16,17 @@ void HouseManager::reset_house_data() {
     print_line("[HouseManager] 房屋数据已重置");
 }
 
+void HouseManager::set_furniture_placement_enabled(bool enabled) {
+    can_place_furniture = enabled;
+    print_line(format("[HouseManager] 家具放置已%s", enabled ? "启用" : "禁用"));
+}
+
 void HouseManager::bind_members(ClassBinder& b) {
     b.property("current_house_id", &HouseManager::current_house_id);
     b.property("room_wallpaper_id", &HouseManager::room_wallpaper_id);
     b.method("reset_house_data", &HouseManager::reset_house_data);
+    b.method("is_furniture_placement_enabled", &HouseManager::is_furniture_placement_enabled);
+    b.method("set_furniture_placement_enabled", &HouseManager::set_furniture_placement_enabled);
 }
 
 REGISTER_CLASS(HouseManager);

@@ -18,6 +18,9 @@ public:
     bool can_apply = true;
 
     void reset_house_data();
+    // Whether furniture may be placed now (switched off during some activities), with a log line.
+    bool is_furniture_placement_enabled() const { return can_place_furniture; }
+    void set_furniture_placement_enabled(bool enabled);
 
     static void bind_members(ClassBinder& b);
 };

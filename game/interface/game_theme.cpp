@@ -81,6 +81,8 @@ void add_named_values(Theme& t) {
         {"accent", ACCENT},   {"accent_dark", ACCENT_DARK}, {"text", TEXT},     {"text_dim", TEXT_DIM},
         {"panel", CREAM},     {"background", SAND},         {"border", BORDER}, {"success", SUCCESS},
         {"warning", WARNING}, {"error", ERROR_RED},
+        // The furniture placement mode label: placing and recycling.
+        {"mode_place", Color::from_html("#41b349")}, {"mode_recycle", Color::from_html("#f04a3a")},
     };
     for (const auto& [name, c] : palette) t.set_color(name, GameTheme::PALETTE, c);
     t.set_font_size("small", GameTheme::SIZES, TEXT_SMALL);

@@ -17,7 +17,8 @@ public:
     // Theme types that hold named values rather than the look of one control.
     static constexpr const char* NEEDS = "Needs";      // colours "emotion", "health", "sleep", "hunger", "hygiene"
     static constexpr const char* PALETTE = "Palette";  // colours "accent", "accent_dark", "text", "text_dim",
-                                                       // "panel", "background", "border", "success", "warning", "error"
+                                                       // "panel", "background", "border", "success", "warning", "error",
+                                                       // "mode_place", "mode_recycle"
     static constexpr const char* SIZES = "GameSizes";  // font sizes "small", "normal", "large";
                                                        // constants "icon_small", "icon_medium", "icon_large"
 

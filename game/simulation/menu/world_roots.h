@@ -20,9 +20,13 @@ public:
     static constexpr const char* DIFFICULTY_SCENE = "scene/difficulty/difficulty_system";
     static constexpr const char* DIALOG_MANAGER_SCENE = "scene/dialog/dialog_manager";
     static constexpr const char* PAUSE_MENU_SCENE = "scene/ui/in_game_menu";
+    // Furniture placement and the main interface.
+    static constexpr const char* DECORATE_MANAGER_SCENE = "scene/furniture/decorate_manager";
+    static constexpr const char* MAIN_UI_SCENE = "scene/ui/main_ui";
 
 protected:
-    // Adds the world scene, game logic, the dialogue manager and the pause menu.
+    // Adds game logic, the world scene, the decorate manager, the dialogue manager, the main
+    // interface and the pause menu.
     void add_common_children();
 };
 

@@ -25,6 +25,7 @@ bool Room::set_background(const Ref<Texture>& texture) {
 }
 
 void Room::_ready() {
+    add_to_group("room");
     if (get_background_sprite())
         if (GameSystem* gs = GameSystem::get()) gs->current_room = WeakRef<Node>(this);
     if (ZoomManager* zm = ZoomManager::get()) zm->connect("show_room", Callable(this, "zoom_show"));

@@ -1,0 +1,14 @@
+#include "game/houses/rental/applied_house_adapter.h"
+
+#include "game/houses/house_manager.h"
+
+REGISTER_CLASS(AppliedHouseAdapter);
+
+String AppliedHouseAdapter::get_applied_house_id() const {
+    HouseManager* houses = HouseManager::get();
+    return houses ? houses->current_house_id : String();
+}
+
+void AppliedHouseAdapter::bind_members(ClassBinder& b) {
+    b.method("get_applied_house_id", &AppliedHouseAdapter::get_applied_house_id);
+}

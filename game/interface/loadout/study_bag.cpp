@@ -1,0 +1,3 @@
+#include "game/interface/loadout/study_bag.h"
+
+REGISTER_CLASS(StudyBag);

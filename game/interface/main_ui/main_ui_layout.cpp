@@ -1,0 +1,179 @@
+// The layout of the main interface: the canvas layer with its main menus, the HUD container,
+// the placement panel and mode switch, and the parents of bags, message boxes and previews.
+// The menu trees are laid out from the menu definition documents.
+#include "engine/render/texture.h"
+#include "engine/scene/animation_player.h"
+#include "engine/scene/canvas_layer.h"
+#include "engine/scene/scene_registry.h"
+#include "engine/ui/box_container.h"
+#include "engine/ui/button.h"
+#include "engine/ui/check_button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel_container.h"
+#include "engine/ui/scroll_container.h"
+#include "engine/ui/texture_button.h"
+#include "game/houses/rental/house_rental_feature_root.h"
+#include "game/interface/game_theme.h"
+#include "game/interface/main_ui/bottom_right_menu.h"
+#include "game/interface/main_ui/furniture_panel.h"
+#include "game/interface/main_ui/main_ui.h"
+#include "game/interface/main_ui/menu_layout_builder.h"
+#include "game/interface/widget_layout.h"
+#include "game/simulation/utils/file_utils.h"
+
+namespace {
+
+using widget_layout::part;
+
+// The menu trees of the world, one document each.
+const char* MENU_DOCUMENTS[] = {"resource/menu_data/left_panel.json"};
+constexpr int CANVAS_LAYER_INDEX = 5;
+
+// Scenes of other panels placed on the canvas layer when they are registered: scene, name.
+struct Slot {
+    const char* scene;
+    const char* name;
+};
+const Slot OPTIONAL_PANELS[] = {
+    {"scene/ui/hud/hud", "HUDPanel"},
+};
+
+void place(Control* c, Control::LayoutPreset preset, double left, double top, double right, double bottom) {
+    c->set_anchors_and_offsets_preset(preset);
+    c->set_offset(SIDE_LEFT, left);
+    c->set_offset(SIDE_TOP, top);
+    c->set_offset(SIDE_RIGHT, right);
+    c->set_offset(SIDE_BOTTOM, bottom);
+}
+
+Ref<Texture> picture(const char* path) { return TextureCache::exists(path) ? TextureCache::load(path) : Ref<Texture>(); }
+
+TextureButton* icon_button(Node* parent, const String& name, const char* texture, const String& tooltip, Node* owner) {
+    auto* b = part(parent, new TextureButton(), name, owner);
+    b->set_texture_normal(picture(texture));
+    b->ignore_texture_size = true;
+    b->stretch_mode = TextureButton::STRETCH_KEEP_ASPECT_CENTERED;
+    b->set_custom_minimum_size({64, 64});
+    b->set_tooltip_text(tooltip);
+    b->set_default_cursor_shape(CURSOR_POINTING_HAND);
+    return b;
+}
+
+Control* full_rect(Node* parent, const String& name, Node* owner, bool unique) {
+    auto* c = part(parent, new Control(), name, owner, unique);
+    c->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
+    c->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+    return c;
+}
+
+Ref<Animation> fade_animation(double alpha) {
+    Ref<Animation> a(new Animation());
+    a->set_length(0.2);
+    int track = a->add_track(Animation::TYPE_VALUE, NodePath(".:modulate"));
+    a->track_insert_key(track, 0.0, Color(1, 1, 1, alpha));
+    return a;
+}
+
+void build_left_menu(Node* layer, Node* owner) {
+    auto* menu = part(layer, new MainMenuNode(), "LeftMenu", owner);
+    place(menu, Control::PRESET_LEFT_WIDE, 16, 130, 16 + 520, -16);
+    menu->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+    auto* tree = part(menu, new VBoxContainer(), "left_panel", owner);
+    tree->add_theme_constant_override("separation", 8);
+    tree->set_position({0, 0});
+    auto* level2 = part(menu, new Control(), "Level2", owner);
+    level2->set_position({170, 0});
+    level2->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+    auto* level3 = part(menu, new Control(), "Level3", owner);
+    level3->set_position({350, 0});
+    level3->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+    auto* buffs = part(menu, new HBoxContainer(), "BuffPanelV", owner);
+    buffs->add_theme_constant_override("separation", 6);
+    place(buffs, Control::PRESET_BOTTOM_LEFT, 64, -64, 64 + 400, 0);
+}
+
+void build_bottom_right_menu(Node* layer, Node* owner) {
+    auto* menu = part(layer, new BottomRightMenu(), "BottomRightMenu", owner);
+    place(menu, Control::PRESET_BOTTOM_RIGHT, -140, -300, -16, -16);
+    menu->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+    auto* row = part(menu, new HBoxContainer(), "HBoxContainer", owner);
+    row->add_theme_constant_override("separation", 8);
+    place(row, Control::PRESET_BOTTOM_RIGHT, -124, -200, 0, 0);
+    auto* buff_panel = part(row, new PanelContainer(), "BuffPanel", owner);
+    buff_panel->set_theme_type_variation(GameTheme::BUBBLE);
+    auto* scroll = part(buff_panel, new ScrollContainer(), "BuffPanelScroll", owner);
+    scroll->set_custom_minimum_size({36, 190});
+    scroll->set_horizontal_scroll_mode(ScrollContainer::SCROLL_MODE_DISABLED);
+    auto* column = part(scroll, new VBoxContainer(), "BuffPanelV", owner);
+    column->add_theme_constant_override("separation", 4);
+    auto* placement = icon_button(row, "replacement01_button", "resource/menu/icon_placement", "MAIN_UI_PLACEMENT", owner);
+    placement->set_v_size_flags(Control::SIZE_SHRINK_END);
+
+    auto* cam = icon_button(menu, "change_cam_button", "resource/menu/icon_change_cam", "MAIN_UI_CHANGE_CAM", owner);
+    place(cam, Control::PRESET_BOTTOM_RIGHT, -64, -280, 0, -216);
+    cam->set_disabled(true);
+    auto* ani = part(cam, new AnimationPlayer(), "camb_ani", owner);
+    ani->add_animation("enabled", fade_animation(1.0));
+    ani->add_animation("RESET", fade_animation(0.5));
+    cam->set_modulate(Color(1, 1, 1, 0.5));
+}
+
+void build_placement_controls(Node* layer, Node* owner) {
+    auto* panel = part(layer, new FurniturePanel(), "furniture_panel", owner);
+    place(panel, Control::PRESET_RIGHT_WIDE, -300, 100, -16, -240);
+    panel->hide();
+
+    auto* toggle = part(layer, new CheckButton("MAIN_UI_RECYCLE_MODE"), "replacement_mode_change_button", owner, true);
+    place(toggle, Control::PRESET_CENTER_TOP, -90, 24, 90, 64);
+    toggle->set_toggle_mode(true);
+    toggle->hide();
+    auto* label = part(toggle, new Label("PLACEMENT_FURNITURE_MODE_PLACEMENT"), "PlaceModeLabel", owner, true);
+    label->set_theme_type_variation(GameTheme::TITLE);
+    label->set_position({0, 48});
+}
+
+Node* make_main_ui() {
+    auto* ui = new MainUI();
+    ui->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
+    for (const char* path : MENU_DOCUMENTS) {
+        Variant document = FileUtils::read_json(path);
+        if (document.is_dict()) ui->menu_data_list.push_back(document);
+    }
+
+    auto* layer = part(ui, new CanvasLayer(), MainUI::CANVAS_LAYER, ui);
+    layer->set_layer(CANVAS_LAYER_INDEX);
+    auto* hide = part(layer, new Button(), "HideButton", ui, true);
+    hide->set_flat(true);
+    hide->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
+    hide->set_focus_mode(Control::FOCUS_NONE);
+    auto* hud = full_rect(layer, "HUD", ui, true);
+    for (const Slot& slot : OPTIONAL_PANELS)
+        if (SceneRegistry::exists(slot.scene))
+            if (Node* panel = SceneRegistry::instantiate(slot.scene)) part(hud, panel, slot.name, ui);
+
+    build_left_menu(layer, ui);
+    build_bottom_right_menu(layer, ui);
+    auto* show_menus = icon_button(layer, "ShowMainMenuButton", "resource/menu/icon_hide_menus", "MAIN_UI_HIDE_MENUS", ui);
+    show_menus->set_unique_name_in_owner(true);
+    show_menus->set_toggle_mode(true);
+    place(show_menus, Control::PRESET_BOTTOM_LEFT, 16, -60, 60, -16);
+    show_menus->set_custom_minimum_size({44, 44});
+    build_placement_controls(layer, ui);
+
+    part(layer, new HouseRentalFeatureRoot(), "HouseRentalFeatureRoot", ui, true)->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
+    full_rect(layer, "custom_preview_parent", ui, true);
+    full_rect(layer, "loadout_parent", ui, true)->hide();
+    full_rect(layer, "onetime_confirm_panel_parent", ui, true);
+
+    std::vector<Control*> levels = {ui->get_node_as<Control>("CanvasLayer/LeftMenu/Level2"),
+                                    ui->get_node_as<Control>("CanvasLayer/LeftMenu/Level3")};
+    for (const Variant& document : ui->menu_data_list) MenuLayoutBuilder::build(ui, document.as_dict(), levels);
+    return ui;
+}
+
+const bool registered [[maybe_unused]] = [] {
+    SceneRegistry::register_scene(MainUI::SCENE, make_main_ui);
+    return true;
+}();
+
+}  // namespace
