@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/check_button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/margin_container.h"
 #include "engine/ui/panel_container.h"
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/texture_button.h"
@@ -26,7 +27,7 @@ namespace {
 using widget_layout::part;
 
 // The menu trees of the world, one document each.
-const char* MENU_DOCUMENTS[] = {"resource/menu_data/left_panel.json"};
+const char* MENU_DOCUMENTS[] = {"menus/left_panel.json"};
 constexpr int CANVAS_LAYER_INDEX = 5;
 
 // Scenes of other panels placed on the canvas layer when they are registered: scene, name.
@@ -99,8 +100,7 @@ void build_bottom_right_menu(Node* layer, Node* owner) {
     auto* row = part(menu, new HBoxContainer(), "HBoxContainer", owner);
     row->add_theme_constant_override("separation", 8);
     place(row, Control::PRESET_BOTTOM_RIGHT, -124, -200, 0, 0);
-    auto* buff_panel = part(row, new PanelContainer(), "BuffPanel", owner);
-    buff_panel->set_theme_type_variation(GameTheme::BUBBLE);
+    auto* buff_panel = part(row, new MarginContainer(), "BuffPanel", owner);
     auto* scroll = part(buff_panel, new ScrollContainer(), "BuffPanelScroll", owner);
     scroll->set_custom_minimum_size({36, 190});
     scroll->set_horizontal_scroll_mode(ScrollContainer::SCROLL_MODE_DISABLED);

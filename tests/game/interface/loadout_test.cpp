@@ -1,4 +1,5 @@
 #include "engine/render/texture.h"
+#include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
 #include "game/interface/loadout/loadout_bag.h"
 #include "game/interface/loadout/loadout_item_card.h"
@@ -246,6 +247,7 @@ TEST_F(LoadoutTest, CardsShowOnlyTheirNewestIconAndDragA64PixelPreview) {
     auto* card = new LoadoutItemCard();
     world->add_child(card);
     card->set_item_slot(Ref<ItemSlot>(new ItemSlot("B1", 3)));
+    EXPECT_EQ(card->get_node_as<Label>("Quantity")->get_text(), "x3");
     const uint64_t first = card->get_icon_request_stamp();
     card->set_item_slot(Ref<ItemSlot>(new ItemSlot("B2", 1)));
     EXPECT_GT(card->get_icon_request_stamp(), first);
