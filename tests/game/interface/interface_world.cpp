@@ -24,6 +24,9 @@ void InterfaceWorld::SetUp() {
     root.item("resource/items_data/items/M1", "M1",
               carried(R"("MakeBag", "IncidentBag", "TravelBag")",
                       buff("BUFF_PLAIN", "") + ", " + buff("BUFF_MAKE", "MakeBag") + ", " + buff("BUFF_INC", "IncidentBag")));
+    // Gives an incident-help buff twice, so a hint lists it once.
+    root.item("resource/items_data/items/H1", "H1",
+              carried(R"("IncidentBag")", buff("BUFF180", "IncidentBag") + ", " + buff("BUFF181", "IncidentBag")));
     root.item("resource/items_data/clothes/PF50", "PF50", R"("properties": {"record_type": "ItemProperties"})");
     root.item("resource/items_data/furnitures/BED", "BED",
               R"("category_id": "家具", "sub_category_id": "床", "properties": {"record_type": "ItemProperties", "placeable": true})");

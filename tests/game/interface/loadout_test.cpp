@@ -1,7 +1,10 @@
+#include "engine/input/input_router.h"
 #include "engine/render/texture.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
 #include "game/interface/loadout/loadout_bag.h"
+#include "game/items/item_catalog.h"
+#include "game/items/item_db.h"
 #include "game/interface/loadout/loadout_item_card.h"
 #include "game/interface/loadout/loadout_ui.h"
 #include "game/simulation/event_data.h"
@@ -258,6 +261,72 @@ TEST_F(LoadoutTest, CardsShowOnlyTheirNewestIconAndDragA64PixelPreview) {
     EXPECT_EQ(data.get("origin", ""), Variant("warehouse"));
     EXPECT_EQ(data.get("target", ""), Variant("crafting"));
     EXPECT_EQ(Ref<ItemSlot>(data.get("item_slot", Variant()))->item_id, "B2");
+}
+
+}  // namespace
+
+namespace {
+
+// An incident record as the incident system's target holds it.
+class HintIncident : public RefCounted {
+    OBJ_CLASS(HintIncident, RefCounted)
+
+public:
+    int64_t iid = 0;
+    static void bind_members(ClassBinder& b) { b.property("iid", &HintIncident::iid); }
+};
+
+class HintTarget : public Node {
+    OBJ_CLASS(HintTarget, Node)
+
+public:
+    Variant ci_data;
+    static void bind_members(ClassBinder& b) {
+        b.property("ci_data", &HintTarget::ci_data);
+        b.method_v("checkdo_participate", [](Object*, const Array&) {});
+    }
+};
+
+}  // namespace
+
+REGISTER_CLASS(HintIncident);
+REGISTER_CLASS(HintTarget);
+
+namespace {
+
+TEST_F(LoadoutTest, IncidentTargetsHintTheItemsThatGiveTheirBuffsOnce) {
+    // The catalogue says which items give a buff; this root has none written.
+    items->item_db->catalog->ids_by_buff_id = Dictionary{{"BUFF180", Array{"H1"}}, {"BUFF181", Array{"H1"}}};
+    auto* target = new HintTarget();
+    world->add_child(target);
+    Ref<HintIncident> incident(new HintIncident());
+    target->ci_data = Variant(incident);
+    struct Case {
+        int64_t iid;
+        std::vector<String> hinted;
+    };
+    for (const Case& c : {Case{3, {"H1"}}, {2, {}}, {1, {}}}) {
+        SCOPED_TRACE(c.iid);
+        incident->iid = c.iid;
+        auto* panel = dynamic_cast<LoadoutUI*>(menus->open_bag_with_callback("IncidentBag", target, "checkdo_participate", ""));
+        ASSERT_TRUE(panel);
+        std::vector<String> hinted;
+        for (const Variant& v : panel->get_hint_items()) hinted.push_back(Ref<Item>(v)->id);
+        EXPECT_EQ(hinted, c.hinted);
+        EXPECT_EQ(panel->get_node_as<Control>("Center/Panel/Column/Body/BagColumn/HintPool")->is_visible(), !c.hinted.empty());
+        panel->queue_free();
+        tree->step_frames(1);
+    }
+}
+
+TEST_F(LoadoutTest, MouseToTouchEmulationIsOffWhileAPanelIsOpen) {
+    ASSERT_TRUE(InputRouter::is_emulating_touch_from_mouse());
+    LoadoutUI* panel = open("WorkBag");
+    EXPECT_FALSE(InputRouter::is_emulating_touch_from_mouse());
+    EXPECT_EQ(panel->get_mouse_filter(), Control::MOUSE_FILTER_STOP) << "wheel steps over the panel stay in it";
+    panel->_on_back_button_pressed();
+    tree->step_frames(1);
+    EXPECT_TRUE(InputRouter::is_emulating_touch_from_mouse());
 }
 
 }  // namespace
