@@ -30,14 +30,6 @@ using widget_layout::part;
 const char* MENU_DOCUMENTS[] = {"menus/left_panel.json"};
 constexpr int CANVAS_LAYER_INDEX = 5;
 
-// Scenes of other panels placed on the canvas layer when they are registered: scene, name.
-struct Slot {
-    const char* scene;
-    const char* name;
-};
-const Slot OPTIONAL_PANELS[] = {
-    {"scene/ui/hud/hud", "HUDPanel"},
-};
 
 void place(Control* c, Control::LayoutPreset preset, double left, double top, double right, double bottom) {
     c->set_anchors_and_offsets_preset(preset);
@@ -146,10 +138,8 @@ Node* make_main_ui() {
     hide->set_flat(true);
     hide->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
     hide->set_focus_mode(Control::FOCUS_NONE);
-    auto* hud = full_rect(layer, "HUD", ui, true);
-    for (const Slot& slot : OPTIONAL_PANELS)
-        if (SceneRegistry::exists(slot.scene))
-            if (Node* panel = SceneRegistry::instantiate(slot.scene)) part(hud, panel, slot.name, ui);
+    // The HUD displays and activity buttons go in here.
+    full_rect(layer, "HUD", ui, true);
 
     build_left_menu(layer, ui);
     build_bottom_right_menu(layer, ui);
