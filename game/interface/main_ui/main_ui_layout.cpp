@@ -30,6 +30,24 @@ using widget_layout::part;
 const char* MENU_DOCUMENTS[] = {"menus/left_panel.json"};
 constexpr int CANVAS_LAYER_INDEX = 5;
 
+// Scenes of other panels placed in the interface when they are registered: scene, name.
+struct Slot {
+    const char* scene;
+    const char* name;
+};
+const Slot HUD_PANELS[] = {{"scene/ui/hud/hud", "HUDPanel"}};
+const Slot OPTIONAL_PANELS[] = {
+    {"scene/ui/diary_panel", "diary_panel"},
+    {"scene/change_skin/change_skin_panel", "change_skin_panel"},
+    {"scene/watch_tv/watch_tv_panel", "watch_tv_panel"},
+};
+
+void place_slots(Node* parent, const Slot* begin, const Slot* end, Node* owner) {
+    for (const Slot* slot = begin; slot != end; ++slot)
+        if (SceneRegistry::exists(slot->scene))
+            if (Node* panel = SceneRegistry::instantiate(slot->scene)) part(parent, panel, slot->name, owner);
+}
+
 
 void place(Control* c, Control::LayoutPreset preset, double left, double top, double right, double bottom) {
     c->set_anchors_and_offsets_preset(preset);
@@ -139,7 +157,8 @@ Node* make_main_ui() {
     hide->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
     hide->set_focus_mode(Control::FOCUS_NONE);
     // The HUD displays and activity buttons go in here.
-    full_rect(layer, "HUD", ui, true);
+    auto* hud = full_rect(layer, "HUD", ui, true);
+    place_slots(hud, std::begin(HUD_PANELS), std::end(HUD_PANELS), ui);
 
     build_left_menu(layer, ui);
     build_bottom_right_menu(layer, ui);
@@ -151,6 +170,7 @@ Node* make_main_ui() {
     build_placement_controls(layer, ui);
 
     part(layer, new HouseRentalFeatureRoot(), "HouseRentalFeatureRoot", ui, true)->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
+    place_slots(layer, std::begin(OPTIONAL_PANELS), std::end(OPTIONAL_PANELS), ui);
     full_rect(layer, "custom_preview_parent", ui, true);
     full_rect(layer, "loadout_parent", ui, true)->hide();
     full_rect(layer, "onetime_confirm_panel_parent", ui, true);

@@ -40,7 +40,8 @@ TEST(DiaryInTheWorld, NotesAndTheInvestmentTipSurviveASaveAndLoad) {
         EXPECT_EQ(diary->note_list[1]->content_author, "Lin");
         EXPECT_EQ(invest->mentioned_invest_option, Variant("resource/investment/investment2"));
         EXPECT_TRUE(invest->watched_finance_channel);
-        EXPECT_TRUE(invest->picked_invest_option.is_nil());  // the pick is not saved
+        // The pick is not saved: the interface's option panel picks its first option again.
+        EXPECT_NE(invest->picked_invest_option, Variant("resource/investment/investment2"));
     }
     Paths::set_content_root(saved_root);
 }
