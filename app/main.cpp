@@ -6,12 +6,14 @@
 #include <thread>
 #include <vector>
 
+#include "app/window_loop.h"
 #include "engine/audio/audio_server.h"
 #include "engine/audio/sdl_audio_backend.h"
 #include "engine/core/paths.h"
 #include "engine/core/print.h"
 #include "engine/core/translation.h"
 #include "engine/core/worker_pool.h"
+#include "engine/render/font.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/scene_tree.h"
@@ -19,8 +21,6 @@
 #include "game/simulation/menu/main_menu.h"
 #include "game/simulation/services/logger.h"
 #include "game/simulation/simulation_autoloads.h"
-#include "app/window_loop.h"
-#include "engine/render/font.h"
 
 namespace {
 
@@ -165,7 +165,8 @@ int main(int argc, char** argv) {
     {
         // Sound in the window; headless runs and offscreen captures stay silent.
         if (!opt.headless && opt.screenshot.empty())
-            if (std::unique_ptr<SdlAudioBackend> sdl = SdlAudioBackend::open()) AudioServer::get().set_backend(std::move(sdl));
+            if (std::unique_ptr<SdlAudioBackend> sdl = SdlAudioBackend::open())
+                AudioServer::get().set_backend(std::move(sdl));
         SceneTree tree;
         add_autoloads(tree);
         start_first_scene(tree, opt);

@@ -1,7 +1,6 @@
 #include "app/window_loop.h"
 
 #include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -59,8 +58,10 @@ int run_windowed(SceneTree& tree, const WindowOptions& opt) {
             // Present waits for vsync when the driver has it; otherwise cap at 60 frames a second.
             next += std::chrono::microseconds(int64_t(FRAME_DELTA * 1e6));
             auto now = Clock::now();
-            if (next > now) std::this_thread::sleep_until(next);
-            else next = now;
+            if (next > now)
+                std::this_thread::sleep_until(next);
+            else
+                next = now;
         }
     }
 

@@ -1,14 +1,13 @@
 // Encode + decode of save-like records: our binary value encoding against nlohmann's CBOR and
 // MessagePack on the same records. The nlohmann side is timed on a prebuilt json value (the
 // Variant <-> json conversion is not counted), ours on the prebuilt Variant.
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/marshalls.h"
 
@@ -58,10 +57,14 @@ Dictionary make_record(int seed) {
 
 nlohmann::json to_json(const Variant& v) {
     switch (v.get_type()) {
-        case Variant::BOOL: return v.to_bool();
-        case Variant::INT: return v.to_int();
-        case Variant::FLOAT: return v.to_float();
-        case Variant::STRING: return v.as_string();
+        case Variant::BOOL:
+            return v.to_bool();
+        case Variant::INT:
+            return v.to_int();
+        case Variant::FLOAT:
+            return v.to_float();
+        case Variant::STRING:
+            return v.as_string();
         case Variant::ARRAY: {
             nlohmann::json a = nlohmann::json::array();
             for (const Variant& e : v.as_array()) a.push_back(to_json(e));
@@ -72,7 +75,8 @@ nlohmann::json to_json(const Variant& v) {
             for (const auto& [k, e] : v.as_dict()) o[k.to_string()] = to_json(e);
             return o;
         }
-        default: return nullptr;
+        default:
+            return nullptr;
     }
 }
 
@@ -209,7 +213,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     double faster = std::min(cbor > 0 ? cbor : 1e300, msgpack > 0 ? msgpack : 1e300);
-    std::printf("throughput ratio (ours / faster of CBOR and MessagePack): %.2fx (goal >= 3.00x)\n",
-                faster / ours);
+    std::printf("throughput ratio (ours / faster of CBOR and MessagePack): %.2fx (goal >= 3.00x)\n", faster / ours);
     return 0;
 }

@@ -1,6 +1,5 @@
 // Cost of condition expressions: a typical event prerequisite over a full event context.
 #include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <cstdio>
 
@@ -92,8 +91,8 @@ BENCHMARK(BM_ConvertRewardCell);
 // length, not with its square.
 void BM_LongDigitRunCell(benchmark::State& state) {
     const size_t n = size_t(state.range(0));
-    const String cells[] = {String(n, '7'), "[" + String(n, '7') + " x]", "1/" + String(n, '7'),
-                            "1." + String(n, '7'), "'a':" + String(n, '7')};
+    const String cells[] = {String(n, '7'), "[" + String(n, '7') + " x]", "1/" + String(n, '7'), "1." + String(n, '7'),
+                            "'a':" + String(n, '7')};
     for (auto _ : state) {
         for (const String& cell : cells) {
             benchmark::DoNotOptimize(ExpressionUtils::convert_s_to_dict(cell));
@@ -124,17 +123,20 @@ void print_figure() {
 #else
     const char* build = "debug build, not representative";
 #endif
-    std::printf("prerequisite evaluation (5 comparisons, 30-key context, parsed once): %.1f ns per "
-                "evaluation (goal: under 1000 ns) -> %s [%s]\n",
-                ns, ns < 1000.0 ? "met" : "NOT met", build);
+    std::printf(
+        "prerequisite evaluation (5 comparisons, 30-key context, parsed once): %.1f ns per "
+        "evaluation (goal: under 1000 ns) -> %s [%s]\n",
+        ns, ns < 1000.0 ? "met" : "NOT met", build);
 
     // The path the game pays for a prerequisite: the condition check with its cache look-up.
     const int m = 500000;
     start = std::chrono::steady_clock::now();
     for (int i = 0; i < m; ++i) benchmark::DoNotOptimize(ExpressionUtils::parse_condition(PREREQUISITE, ctx));
-    const double game_ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / m;
-    std::printf("prerequisite on the game's path (cache look-up and evaluation): %.1f ns (goal: under 200 ns) -> %s [%s]\n",
-                game_ns, game_ns < 200.0 ? "met" : "NOT met", build);
+    const double game_ns =
+        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / m;
+    std::printf(
+        "prerequisite on the game's path (cache look-up and evaluation): %.1f ns (goal: under 200 ns) -> %s [%s]\n",
+        game_ns, game_ns < 200.0 ? "met" : "NOT met", build);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // One game year of the simulation, headless: a world with a player and 50 event chains that keep
 // about 50 events queued, ticking one game hour (15 time units) per tick for 8760 ticks.
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 
 #include "engine/core/file_access.h"

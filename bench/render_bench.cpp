@@ -1,8 +1,7 @@
 // One interface frame of 500 controls and sprites with text, drawn offscreen at 1280x720 by the
 // SDL2 backend. Goal: at most a quarter of a 60 Hz frame (4.2 ms) at the median.
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -99,7 +98,7 @@ void BM_InterfaceFrame(benchmark::State& state) {
     Renderer::set_active(renderer.get());
     SceneTree tree;
     build_scene(tree);
-    tree.step(1.0 / 60);                             // layout settles
+    tree.step(1.0 / 60);                                     // layout settles
     CanvasRenderer::draw_frame(tree.get_root(), *renderer);  // text cache warm, as in play
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
@@ -127,8 +126,9 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     if (frame_ms().empty()) return 1;
     double wall = median(frame_ms()), cpu = median(frame_cpu_ms());
-    std::printf("interface frame (500 items, offscreen 1280x720): median %.3f ms, budget %.1f ms, ratio %.2f (%s); "
-                "thread CPU median %.3f ms, ratio %.2f\n",
-                wall, BUDGET_MS, wall / BUDGET_MS, wall <= BUDGET_MS ? "within budget" : "over budget", cpu, cpu / BUDGET_MS);
+    std::printf(
+        "interface frame (500 items, offscreen 1280x720): median %.3f ms, budget %.1f ms, ratio %.2f (%s); "
+        "thread CPU median %.3f ms, ratio %.2f\n",
+        wall, BUDGET_MS, wall / BUDGET_MS, wall <= BUDGET_MS ? "within budget" : "over budget", cpu, cpu / BUDGET_MS);
     return 0;
 }

@@ -1,7 +1,6 @@
 // Saving a world of 2000 persist nodes: serialising their records on the main thread in both
 // encodings, and applying a slot file back (spawn waits excluded).
 #include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -32,10 +31,18 @@ public:
     int64_t placed_at = 0;
 
     Dictionary get_save_data() {
-        return Dictionary{{"self", get_path()},         {"item_id", item_id},     {"display_name", display_name},
-                          {"count", count},             {"quality", quality},     {"durability", durability},
-                          {"active", active},           {"owner_npc", owner_npc}, {"custom", custom},
-                          {"tags", tags},               {"placed_at", placed_at}, {"pos_x", get_position().x},
+        return Dictionary{{"self", get_path()},
+                          {"item_id", item_id},
+                          {"display_name", display_name},
+                          {"count", count},
+                          {"quality", quality},
+                          {"durability", durability},
+                          {"active", active},
+                          {"owner_npc", owner_npc},
+                          {"custom", custom},
+                          {"tags", tags},
+                          {"placed_at", placed_at},
+                          {"pos_x", get_position().x},
                           {"pos_y", get_position().y}};
     }
 
@@ -178,8 +185,9 @@ int main(int argc, char** argv) {
     const size_t binary_bytes = encode_all(false).size();
     const size_t json_bytes = encode_all(true).size();
     std::printf("\n%d records, %zu bytes binary, %zu bytes JSON lines\n", RECORDS, binary_bytes, json_bytes);
-    std::printf("serialise (records + encoding): binary %.3f ms, JSON lines %.3f ms, ratio %.2fx (goal: binary < 2 ms)\n",
-                binary, json, json / binary);
+    std::printf(
+        "serialise (records + encoding): binary %.3f ms, JSON lines %.3f ms, ratio %.2fx (goal: binary < 2 ms)\n",
+        binary, json, json / binary);
     std::printf("  of which the owners' get_save_data: %.3f ms\n", collect);
     std::printf("encoding the same records:      binary %.3f ms, JSON lines %.3f ms, ratio %.2fx (goal: >= 3x)\n",
                 enc_binary, enc_json, enc_json / enc_binary);

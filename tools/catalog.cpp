@@ -24,7 +24,7 @@ int run_catalog(const SubcommandArgs& args) {
                 items->ids_by_tag.size(), items->ids_by_buff_id.size(), ItemCatalog::PATH);
     Ref<BuffCatalog> buffs = BuffCatalog::build();
     ok = FileUtils::_save_to_resource(buffs, BuffCatalog::PATH) && ok;
-    std::printf("catalog: %lld buff files, %zu tags -> %s\n", (long long)buffs->source_count,
-                buffs->ids_by_tag.size(), BuffCatalog::PATH);
+    std::printf("catalog: %lld buff files, %zu tags -> %s\n", (long long)buffs->source_count, buffs->ids_by_tag.size(),
+                BuffCatalog::PATH);
     return ok ? 0 : 1;
 }

@@ -25,7 +25,7 @@ Ref<AchievementData> AchievementGenerator::build_record(const Dictionary& row) c
 bool AchievementGenerator::generate(const String& table_file, const String& out_dir) const {
     String text, error;
     if (!FileAccess::read_text(table_file, text, &error)) {
-        Logger::error(format("[gen-achievements] cannot read the table %s: %s", table_file, error));
+        Logger::error("[gen-achievements] cannot read the table %s: %s", table_file, error);
         return false;
     }
     print_line("start generating data");
@@ -34,11 +34,11 @@ bool AchievementGenerator::generate(const String& table_file, const String& out_
     if (!rows.empty())
         for (const String& column : rows.front()) has_api_name = has_api_name || column == "api_name";
     if (!has_api_name) {
-        Logger::error(format("[gen-achievements] %s: the table has no \"api_name\" column", table_file));
+        Logger::error("[gen-achievements] %s: the table has no \"api_name\" column", table_file);
         return false;
     }
     if (!FileAccess::make_dirs(out_dir)) {
-        Logger::error(format("[gen-achievements] cannot create %s", out_dir));
+        Logger::error("[gen-achievements] cannot create %s", out_dir);
         return false;
     }
     bool ok = true;
@@ -47,7 +47,7 @@ bool AchievementGenerator::generate(const String& table_file, const String& out_
         Ref<AchievementData> a = build_record(r.as_dict());
         if (a.is_null()) continue;
         if (!gen_records::usable_id(a->aid)) {
-            Logger::error(format("[gen-achievements] row \"%s\": unusable id \"%s\", skipped", a->a_name, a->aid));
+            Logger::error("[gen-achievements] row \"%s\": unusable id \"%s\", skipped", a->a_name, a->aid);
             ok = false;
             continue;
         }
@@ -60,7 +60,7 @@ bool AchievementGenerator::generate(const String& table_file, const String& out_
     }
     const String file = out_dir + "/" + INDEX_FILE;
     if (!FileAccess::replace_atomically(file, JSON::stringify(index, "\t") + "\n", &error)) {
-        Logger::error(format("[gen-achievements] cannot write %s: %s", file, error));
+        Logger::error("[gen-achievements] cannot write %s: %s", file, error);
         return false;
     }
     print_line("generation finished");

@@ -34,12 +34,13 @@ Ref<CourseData> CourseGenerator::build_record(const Dictionary& row) const {
     if (row.has("description")) c->description = cell(row, "description");
     if (!cell(row, "icon").empty()) c->icon = course_icon_path + cell(row, "icon");
     if (row.has("prerequisite")) {
-        String condition = ExpressionUtils::replace_id_tokens(cell(row, "prerequisite"), "courseid",
-                                                              generate_resource_path);
+        String condition =
+            ExpressionUtils::replace_id_tokens(cell(row, "prerequisite"), "courseid", generate_resource_path);
         c->prerequisite = ExpressionUtils::replace_id_tokens(condition, "jobid", job_resource_path);
     }
     if (row.has("self_talk_list"))
-        c->self_talk_list = ExpressionUtils::convert_id_list(cell(row, "self_talk_list"), dialog_resource_path, "dialog");
+        c->self_talk_list =
+            ExpressionUtils::convert_id_list(cell(row, "self_talk_list"), dialog_resource_path, "dialog");
     if (row.has("question_list"))
         c->question_list = ExpressionUtils::convert_id_list(cell(row, "question_list"), dialog_resource_path, "dialog");
     if (!cell(row, "bind_event").empty())
@@ -67,32 +68,31 @@ bool CourseGenerator::generate(const String& table_file, const String& out_dir, 
     print_line("start generating data");
     String text, error;
     if (!FileAccess::read_text(table_file, text, &error)) {
-        Logger::error(format("No CSV found: %s", table_file));
+        Logger::error("No CSV found: %s", table_file);
         return false;
     }
     Output out = build(FileUtils::parse_csv(text));
     if (!FileAccess::make_dirs(out_dir)) {
-        Logger::error(format("[gen-courses] cannot create %s", out_dir));
+        Logger::error("[gen-courses] cannot create %s", out_dir);
         return false;
     }
     bool ok = true;
     auto write = [&](const String& file, const String& json) {
         if (FileAccess::replace_atomically(file, json, &error)) return true;
-        Logger::error(format("[gen-courses] cannot write %s: %s", file, error));
+        Logger::error("[gen-courses] cannot write %s: %s", file, error);
         ok = false;
         return false;
     };
     for (const Ref<CourseData>& c : out.records) {
         if (!usable_id(c->cid)) {
-            Logger::error(format("[gen-courses] row \"%s\": unusable id \"%s\", skipped", c->course_name, c->cid));
+            Logger::error("[gen-courses] row \"%s\": unusable id \"%s\", skipped", c->course_name, c->cid);
             out.progress.erase(c->get_path());
             out.question_pool.erase(c->get_path());
             ok = false;
             continue;
         }
         Dictionary record = ResourceLoader::record_to_dict(*c);
-        if (write(out_dir + "/course" + c->cid + ".json", JSON::stringify(record, "\t") + "\n") && written)
-            ++*written;
+        if (write(out_dir + "/course" + c->cid + ".json", JSON::stringify(record, "\t") + "\n") && written) ++*written;
     }
     write(out_dir + "/" + PROGRESS_FILE, JSON::stringify(out.progress, "\t") + "\n");
     write(out_dir + "/" + QUESTION_POOL_FILE, JSON::stringify(out.question_pool, "\t") + "\n");
@@ -108,6 +108,6 @@ int run_gen_courses(const SubcommandArgs& args) {
     CourseGenerator gen;
     int written = 0;
     bool ok = gen.generate(args[0], args[1], &written);
-    Logger::info(format("[gen-courses] %d course records written to %s", written, args[1]));
+    Logger::info("[gen-courses] %d course records written to %s", written, args[1]);
     return ok ? 0 : 1;
 }

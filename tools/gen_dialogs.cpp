@@ -58,7 +58,7 @@ bool DialogGenerator::generate(const String& table_file, const String& out_dir, 
         Ref<DialogData> d = build_record(r.as_dict());
         if (d.is_null()) continue;
         if (!generator_common::usable_id(d->did)) {
-            Logger::error(format("[gen-dialogs] unusable id \"%s\", row skipped", d->did));
+            Logger::error("[gen-dialogs] unusable id \"%s\", row skipped", d->did);
             ok = false;
             continue;
         }
@@ -70,10 +70,10 @@ bool DialogGenerator::generate(const String& table_file, const String& out_dir, 
         }
         ++count;
         if (written) *written = count;
-        if (count % 500 == 0) print_line(format("finished item: %d", count));
+        if (count % 500 == 0) print_fmt("finished item: %d", count);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    print_line(format("generate finished time: %.2f", seconds));
+    print_fmt("generate finished time: %.2f", seconds);
     const String list_file = out_dir + "/" + IDLE_LIST_FILE;
     if (!generator_common::write_json(Dictionary{{IDLE_LIST_KEY, idle_list}}, list_file)) return false;
     print_line("generation finished");
@@ -88,6 +88,6 @@ int run_gen_dialogs(const SubcommandArgs& args) {
     DialogGenerator gen;
     int written = 0;
     const bool ok = gen.generate(args[0], args[1], &written);
-    Logger::info(format("[gen-dialogs] %d dialogue records written to %s", written, args[1]));
+    Logger::info("[gen-dialogs] %d dialogue records written to %s", written, args[1]);
     return ok ? 0 : 1;
 }

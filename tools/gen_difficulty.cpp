@@ -5,8 +5,8 @@
 #include "engine/core/file_access.h"
 #include "engine/core/json.h"
 #include "engine/core/print.h"
-#include "game/simulation/utils/file_utils.h"
 #include "game/simulation/services/logger.h"
+#include "game/simulation/utils/file_utils.h"
 #include "tools/subcommands.h"
 
 namespace {
@@ -67,17 +67,17 @@ bool DifficultyGenerator::generate(const String& table_file, const String& out_d
     print_line("start generating data");
     String text, error;
     if (!FileAccess::read_text(table_file, text, &error)) {
-        Logger::error(format("No CSV found: %s", table_file));
+        Logger::error("No CSV found: %s", table_file);
         return false;
     }
     const Dictionary table = build(FileUtils::parse_csv(text));
     if (!FileAccess::make_dirs(out_dir)) {
-        Logger::error(format("[gen-difficulty] cannot create %s", out_dir));
+        Logger::error("[gen-difficulty] cannot create %s", out_dir);
         return false;
     }
     const String file = out_dir + "/" + OUTPUT_FILE;
     if (!FileAccess::replace_atomically(file, JSON::stringify(table, "", true), &error)) {
-        Logger::error(format("[gen-difficulty] cannot write %s: %s", file, error));
+        Logger::error("[gen-difficulty] cannot write %s: %s", file, error);
         return false;
     }
     print_line("generation finished");

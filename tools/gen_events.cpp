@@ -3,9 +3,9 @@
 #include "engine/core/csv.h"
 #include "engine/core/file_access.h"
 #include "engine/core/json.h"
+#include "game/simulation/services/logger.h"
 #include "game/simulation/utils/expression_utils.h"
 #include "game/simulation/utils/file_utils.h"
-#include "game/simulation/services/logger.h"
 #include "tools/subcommands.h"
 
 namespace {
@@ -51,7 +51,7 @@ bool EventGenerator::generate(const String& table_file, const String& out_dir, i
     if (written) *written = 0;
     String text, error;
     if (!FileAccess::read_text(table_file, text, &error)) {
-        Logger::error(format("No CSV found: %s", table_file));
+        Logger::error("No CSV found: %s", table_file);
         return false;
     }
     auto rows = Csv::parse_rows(text);
@@ -59,11 +59,11 @@ bool EventGenerator::generate(const String& table_file, const String& out_dir, i
     if (!rows.empty())
         for (const String& column : rows.front()) has_id = has_id || column == "id";
     if (!has_id) {
-        Logger::error(format("[gen-events] %s: the table has no \"id\" column", table_file));
+        Logger::error("[gen-events] %s: the table has no \"id\" column", table_file);
         return false;
     }
     if (!FileAccess::make_dirs(out_dir)) {
-        Logger::error(format("[gen-events] cannot create %s", out_dir));
+        Logger::error("[gen-events] cannot create %s", out_dir);
         return false;
     }
     bool ok = true;
@@ -71,7 +71,7 @@ bool EventGenerator::generate(const String& table_file, const String& out_dir, i
         Ref<EventData> e = build_record(r.as_dict());
         if (e.is_null()) continue;
         if (!usable_id(e->eid)) {
-            Logger::error(format("[gen-events] row \"%s\": unusable id \"%s\", skipped", e->event_name, e->eid));
+            Logger::error("[gen-events] row \"%s\": unusable id \"%s\", skipped", e->event_name, e->eid);
             ok = false;
             continue;
         }
@@ -79,11 +79,11 @@ bool EventGenerator::generate(const String& table_file, const String& out_dir, i
         Dictionary record = ResourceLoader::record_to_dict(*e);
         String json = JSON::stringify(record, "\t") + "\n";
         if (!FileAccess::replace_atomically(file, json, &error)) {
-            Logger::error(format("[event%s] 保存失败，错误代码: %s", e->eid, error));
+            Logger::error("[event%s] 保存失败，错误代码: %s", e->eid, error);
             ok = false;
             continue;
         }
-        Logger::info(format("[event%s] 保存成功: %s", e->eid, file));
+        Logger::info("[event%s] 保存成功: %s", e->eid, file);
         if (written) ++*written;
     }
     return ok;
@@ -97,6 +97,6 @@ int run_gen_events(const SubcommandArgs& args) {
     EventGenerator gen;
     int written = 0;
     bool ok = gen.generate(args[0], args[1], &written);
-    Logger::info(format("[gen-events] %d event records written to %s", written, args[1]));
+    Logger::info("[gen-events] %d event records written to %s", written, args[1]);
     return ok ? 0 : 1;
 }

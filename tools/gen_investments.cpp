@@ -31,7 +31,7 @@ bool InvestmentGenerator::generate(const String& table_file, const String& out_d
         Ref<InvestmentData> d = build_record(r.as_dict());
         if (d.is_null()) continue;
         if (!generator_common::usable_id(d->iid)) {
-            Logger::error(format("[gen-investments] unusable id \"%s\", row skipped", d->iid));
+            Logger::error("[gen-investments] unusable id \"%s\", row skipped", d->iid);
             ok = false;
             continue;
         }
@@ -64,6 +64,6 @@ int run_gen_investments(const SubcommandArgs& args) {
     }
     int written = 0;
     const bool ok = gen.generate(paths[0], paths[1], &written);
-    Logger::info(format("[gen-investments] %d investment records written to %s", written, paths[1]));
+    Logger::info("[gen-investments] %d investment records written to %s", written, paths[1]);
     return ok ? 0 : 1;
 }

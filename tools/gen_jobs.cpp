@@ -62,7 +62,8 @@ Ref<JobData> JobGenerator::build_record(const Dictionary& row) const {
         if (has(column.c_str())) job->levelup_req[level] = whole_cell(row, column.c_str());
     }
     if (has("prerequisite")) {
-        String condition = ExpressionUtils::replace_id_tokens(cell(row, "prerequisite"), "courseid", course_resource_path);
+        String condition =
+            ExpressionUtils::replace_id_tokens(cell(row, "prerequisite"), "courseid", course_resource_path);
         job->prerequisite = ExpressionUtils::replace_id_tokens(condition, "jobid", generate_resource_path);
     }
     if (has("reward")) job->reward = ExpressionUtils::convert_s_to_dict(cell(row, "reward"));

@@ -80,7 +80,7 @@ int64_t RecipeGenerator::generate(const String& table_file, const String& out_di
         }
         ++written;
     }
-    print_line(format("[gen-recipes] %d recipes written to %s", written, out_dir));
+    print_fmt("[gen-recipes] %d recipes written to %s", written, out_dir);
     return written;
 }
 

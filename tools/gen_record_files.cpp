@@ -31,7 +31,7 @@ bool write_record(const Resource& record, const String& file) {
     String error;
     const String json = JSON::stringify(ResourceLoader::record_to_dict(record), "\t") + "\n";
     if (!FileAccess::replace_atomically(file, json, &error)) {
-        Logger::error(format("cannot write %s: %s", file, error));
+        Logger::error("cannot write %s: %s", file, error);
         return false;
     }
     return true;

@@ -50,6 +50,6 @@ int run_gen_sounds(const SubcommandArgs& args) {
         }
         ++written;
     }
-    print_line(format("[gen-sounds] %d written, %d failed", int64_t(written), int64_t(failed)));
+    print_fmt("[gen-sounds] %d written, %d failed", int64_t(written), int64_t(failed));
     return failed == 0 ? 0 : 1;
 }

@@ -20,7 +20,8 @@ Ref<TimeEventData> TimeEventGenerator::build_record(const Dictionary& row) const
     e->tid = gen_records::cell(row, "id");
     if (row.has("event_time")) e->event_time = gen_records::to_real(gen_records::cell(row, "event_time"));
     if (row.has("event_message")) e->event_message = gen_records::cell(row, "event_message");
-    if (row.has("event_result")) e->event_result = ExpressionUtils::convert_s_to_dict4(gen_records::cell(row, "event_result"));
+    if (row.has("event_result"))
+        e->event_result = ExpressionUtils::convert_s_to_dict4(gen_records::cell(row, "event_result"));
     e->set_path(generate_resource_path + file_prefix + e->tid);
     return e;
 }
@@ -28,12 +29,12 @@ Ref<TimeEventData> TimeEventGenerator::build_record(const Dictionary& row) const
 bool TimeEventGenerator::generate(const String& table_file, const String& out_dir) const {
     String text, error;
     if (!FileAccess::read_text(table_file, text, &error)) {
-        Logger::error(format("[gen-time-events] cannot read the table %s: %s", table_file, error));
+        Logger::error("[gen-time-events] cannot read the table %s: %s", table_file, error);
         return false;
     }
     print_line("start generating data");
     if (!FileAccess::make_dirs(out_dir)) {
-        Logger::error(format("[gen-time-events] cannot create %s", out_dir));
+        Logger::error("[gen-time-events] cannot create %s", out_dir);
         return false;
     }
     bool ok = true;
@@ -42,12 +43,12 @@ bool TimeEventGenerator::generate(const String& table_file, const String& out_di
         Ref<TimeEventData> e = build_record(r.as_dict());
         if (e.is_null()) continue;
         if (!gen_records::usable_id(e->tid)) {
-            Logger::error(format("[gen-time-events] row \"%s\": unusable id \"%s\", skipped", e->event_name, e->tid));
+            Logger::error("[gen-time-events] row \"%s\": unusable id \"%s\", skipped", e->event_name, e->tid);
             ok = false;
             continue;
         }
         if (e->pick_groups().empty())
-            Logger::warn(format("[gen-time-events] row \"%s\" holds no pick group; the game skips it", e->event_name));
+            Logger::warn("[gen-time-events] row \"%s\" holds no pick group; the game skips it", e->event_name);
         if (!gen_records::write_record(*e, out_dir + "/" + file_prefix + e->tid + ".json")) {
             ok = false;
             continue;
@@ -56,8 +57,9 @@ bool TimeEventGenerator::generate(const String& table_file, const String& out_di
     }
     if (!ignore_progress) {
         const String index = out_dir + "/" + INDEX_FILE;
-        if (!FileAccess::replace_atomically(index, JSON::stringify(Dictionary{{"time_event_queue", queue}}, "\t") + "\n", &error)) {
-            Logger::error(format("[gen-time-events] cannot write %s: %s", index, error));
+        if (!FileAccess::replace_atomically(
+                index, JSON::stringify(Dictionary{{"time_event_queue", queue}}, "\t") + "\n", &error)) {
+            Logger::error("[gen-time-events] cannot write %s: %s", index, error);
             return false;
         }
     }

@@ -28,11 +28,11 @@ bool usable_id(const String& id) {
 bool read_table(const String& table_file, Array& rows) {
     String text, error;
     if (!FileAccess::exists(table_file)) {
-        Logger::error(format("No CSV found: %s", table_file));
+        Logger::error("No CSV found: %s", table_file);
         return false;
     }
     if (!FileAccess::read_text(table_file, text, &error)) {
-        Logger::error(format("cannot read the table %s: %s", table_file, error));
+        Logger::error("cannot read the table %s: %s", table_file, error);
         return false;
     }
     rows = FileUtils::parse_csv(text);
@@ -41,7 +41,7 @@ bool read_table(const String& table_file, Array& rows) {
 
 bool make_out_dir(const String& out_dir, const char* tool) {
     if (FileAccess::make_dirs(out_dir)) return true;
-    Logger::error(format("[%s] cannot create %s", tool, out_dir));
+    Logger::error("[%s] cannot create %s", tool, out_dir);
     return false;
 }
 
@@ -49,17 +49,17 @@ bool write_record(const Resource& record, const String& file) {
     String error;
     const String json = JSON::stringify(ResourceLoader::record_to_dict(record), "\t") + "\n";
     if (!FileAccess::replace_atomically(file, json, &error)) {
-        Logger::error(format("[%s] 保存失败，错误代码: %s", record.get_path(), error));
+        Logger::error("[%s] 保存失败，错误代码: %s", record.get_path(), error);
         return false;
     }
-    Logger::info(format("[%s] 保存成功: %s", record.get_path(), file));
+    Logger::info("[%s] 保存成功: %s", record.get_path(), file);
     return true;
 }
 
 bool write_json(const Variant& value, const String& file) {
     String error;
     if (!FileAccess::replace_atomically(file, JSON::stringify(value, "\t") + "\n", &error)) {
-        Logger::error(format("cannot write %s: %s", file, error));
+        Logger::error("cannot write %s: %s", file, error);
         return false;
     }
     return true;

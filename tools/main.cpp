@@ -27,8 +27,7 @@ const Subcommand SUBCOMMANDS[] = {
     {"gen-recipes", "FOOD_TABLE ITEM_TABLE RECIPE_DIR", &run_gen_recipes},
     {"gen-time-events", "TABLE OUTDIR [--ignore-progress]", &run_gen_time_events},
     {"gen-achievements", "TABLE OUTDIR", &run_gen_achievements},
-    {"save-edit", "[--user-dir DIR] minus_hour [--m-hour H] | set KEY=VALUE... [--where KEY=VALUE...]",
-     &run_save_edit},
+    {"save-edit", "[--user-dir DIR] minus_hour [--m-hour H] | set KEY=VALUE... [--where KEY=VALUE...]", &run_save_edit},
 };
 
 void print_usage() {

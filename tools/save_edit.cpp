@@ -66,8 +66,12 @@ bool value_of_type(Variant::Type type, const String& text, Variant& out) {
             out = d;
             return true;
         }
-        case Variant::STRING: out = text; return true;
-        case Variant::NODE_PATH: out = NodePath(text); return true;
+        case Variant::STRING:
+            out = text;
+            return true;
+        case Variant::NODE_PATH:
+            out = NodePath(text);
+            return true;
         case Variant::ARRAY:
         case Variant::DICTIONARY: {
             String error;

@@ -9,7 +9,9 @@ REGISTER_CLASS(AudioStream);
 
 namespace {
 
-uint32_t read_u32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint32_t read_u32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
 uint16_t read_u16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
 
 void put_u32(Bytes& out, uint32_t v) {
@@ -22,8 +24,10 @@ void put_u16(Bytes& out, uint16_t v) {
 void put_tag(Bytes& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
 
 // Sound files load through the record loader by their extension.
-const bool registered_wav_loader [[maybe_unused]] = (ResourceLoader::add_format_loader("wav",
-    [](const String& file) { return Ref<Resource>(AudioStream::load_file(file)); }), true);
+const bool registered_wav_loader [[maybe_unused]] =
+    (ResourceLoader::add_format_loader("wav",
+                                       [](const String& file) { return Ref<Resource>(AudioStream::load_file(file)); }),
+     true);
 
 }  // namespace
 
@@ -101,11 +105,11 @@ Bytes AudioStream::encode_wav() const {
         put_tag(out, "smpl");
         put_u32(out, smpl_size);
         for (int i = 0; i < 7; ++i) put_u32(out, 0);  // maker, product, period, note, fraction, format, offset
-        put_u32(out, 1);                             // one loop
-        put_u32(out, 0);                             // no sampler data
-        put_u32(out, 0);                             // loop id
-        put_u32(out, 0);                             // forward
-        put_u32(out, 0);                             // start frame
+        put_u32(out, 1);                              // one loop
+        put_u32(out, 0);                              // no sampler data
+        put_u32(out, 0);                              // loop id
+        put_u32(out, 0);                              // forward
+        put_u32(out, 0);                              // start frame
         put_u32(out, uint32_t(frame_count() > 0 ? frame_count() - 1 : 0));
         put_u32(out, 0);  // fraction
         put_u32(out, 0);  // play count: endless

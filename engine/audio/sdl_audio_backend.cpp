@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -120,8 +119,10 @@ void SdlAudioBackend::stop(VoiceId voice) {
 void SdlAudioBackend::set_paused(VoiceId voice, bool paused) {
     const int channel = channel_of(voice);
     if (channel < 0) return;
-    if (paused) Mix_Pause(channel);
-    else Mix_Resume(channel);
+    if (paused)
+        Mix_Pause(channel);
+    else
+        Mix_Resume(channel);
 }
 
 void SdlAudioBackend::set_gain(VoiceId voice, double gain) {

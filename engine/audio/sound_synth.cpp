@@ -4,7 +4,6 @@
 #include <cmath>
 #include <sstream>
 
-
 namespace {
 
 constexpr double TWO_PI = 6.283185307179586;
@@ -13,9 +12,11 @@ constexpr double MAX_SECONDS = 60.0;
 enum class Wave { SINE, SQUARE, TRIANGLE, SAW, NOISE };
 
 bool parse_wave(const String& name, Wave& out) {
-    static const std::pair<const char*, Wave> names[] = {
-        {"sine", Wave::SINE}, {"square", Wave::SQUARE}, {"triangle", Wave::TRIANGLE},
-        {"saw", Wave::SAW},   {"noise", Wave::NOISE}};
+    static const std::pair<const char*, Wave> names[] = {{"sine", Wave::SINE},
+                                                         {"square", Wave::SQUARE},
+                                                         {"triangle", Wave::TRIANGLE},
+                                                         {"saw", Wave::SAW},
+                                                         {"noise", Wave::NOISE}};
     for (const auto& [n, w] : names)
         if (name == n) {
             out = w;
@@ -36,9 +37,12 @@ struct Envelope {
     // Level at t seconds into a sound of length seconds.
     double level(double t, double length) const {
         double v;
-        if (t < attack) v = attack > 0 ? t / attack : 1.0;
-        else if (t < attack + decay) v = 1.0 - (1.0 - sustain) * (t - attack) / decay;
-        else v = sustain;
+        if (t < attack)
+            v = attack > 0 ? t / attack : 1.0;
+        else if (t < attack + decay)
+            v = 1.0 - (1.0 - sustain) * (t - attack) / decay;
+        else
+            v = sustain;
         const double left = length - t;
         if (left < release) v *= release > 0 ? std::max(0.0, left / release) : 0.0;
         return v;
@@ -68,10 +72,18 @@ struct Voice {
             phase -= std::floor(phase);
             double s = 0;
             switch (wave) {
-                case Wave::SINE: s = std::sin(TWO_PI * phase); break;
-                case Wave::SQUARE: s = phase < 0.5 ? 1.0 : -1.0; break;
-                case Wave::TRIANGLE: s = 4.0 * std::abs(phase - 0.5) - 1.0; break;
-                case Wave::SAW: s = 2.0 * phase - 1.0; break;
+                case Wave::SINE:
+                    s = std::sin(TWO_PI * phase);
+                    break;
+                case Wave::SQUARE:
+                    s = phase < 0.5 ? 1.0 : -1.0;
+                    break;
+                case Wave::TRIANGLE:
+                    s = 4.0 * std::abs(phase - 0.5) - 1.0;
+                    break;
+                case Wave::SAW:
+                    s = 2.0 * phase - 1.0;
+                    break;
                 case Wave::NOISE: {
                     noise ^= noise << 13;
                     noise ^= noise >> 17;
@@ -122,8 +134,10 @@ double SoundSynth::note_frequency(const String& name) {
     if (letter < 'A' || letter > 'G') return 0;
     int semitone = steps[letter - 'A'];
     size_t i = 1;
-    if (name[i] == '#') ++semitone, ++i;
-    else if (name[i] == 'b') --semitone, ++i;
+    if (name[i] == '#')
+        ++semitone, ++i;
+    else if (name[i] == 'b')
+        --semitone, ++i;
     if (i + 1 != name.size() || !std::isdigit(static_cast<unsigned char>(name[i]))) return 0;
     const int octave = name[i] - '0';
     const int from_a4 = (octave - 4) * 12 + semitone - 9;

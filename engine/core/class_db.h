@@ -80,21 +80,20 @@ private:
 };
 
 // Declares the class's reflection; place at the top of the class body.
-#define OBJ_CLASS(Cls, Base)                                                                  \
-public:                                                                                       \
-    using Super = Base;                                                                       \
-    static ClassInfo& class_info_static() {                                                   \
-        static ClassInfo& info = ClassDB::make_class<Cls, Base>(#Cls);                        \
-        return info;                                                                          \
-    }                                                                                         \
-    ClassInfo& class_info() const override { return class_info_static(); }                    \
-    const char* get_class() const override { return #Cls; }                                   \
-                                                                                              \
+#define OBJ_CLASS(Cls, Base)                                               \
+public:                                                                    \
+    using Super = Base;                                                    \
+    static ClassInfo& class_info_static() {                                \
+        static ClassInfo& info = ClassDB::make_class<Cls, Base>(#Cls);     \
+        return info;                                                       \
+    }                                                                      \
+    ClassInfo& class_info() const override { return class_info_static(); } \
+    const char* get_class() const override { return #Cls; }                \
+                                                                           \
 private:
 
 // Registers a class by name at start-up; place once in the class's source file.
-#define REGISTER_CLASS(Cls) \
-    static const bool registered_##Cls [[maybe_unused]] = (Cls::class_info_static(), true)
+#define REGISTER_CLASS(Cls) static const bool registered_##Cls [[maybe_unused]] = (Cls::class_info_static(), true)
 
 template <typename T>
 struct is_vector : std::false_type {};
@@ -105,23 +104,40 @@ struct is_vector<std::vector<T>> : std::true_type {};
 template <typename T>
 constexpr Variant::Type variant_type_of() {
     using U = std::decay_t<T>;
-    if constexpr (std::is_same_v<U, bool>) return Variant::BOOL;
-    else if constexpr (std::is_integral_v<U> || std::is_enum_v<U>) return Variant::INT;
-    else if constexpr (std::is_floating_point_v<U>) return Variant::FLOAT;
-    else if constexpr (std::is_same_v<U, String>) return Variant::STRING;
-    else if constexpr (std::is_same_v<U, Vector2>) return Variant::VECTOR2;
-    else if constexpr (std::is_same_v<U, Vector2i>) return Variant::VECTOR2I;
-    else if constexpr (std::is_same_v<U, Rect2>) return Variant::RECT2;
-    else if constexpr (std::is_same_v<U, Color>) return Variant::COLOR;
-    else if constexpr (std::is_same_v<U, NodePath>) return Variant::NODE_PATH;
-    else if constexpr (std::is_same_v<U, Array>) return Variant::ARRAY;
-    else if constexpr (std::is_same_v<U, Dictionary>) return Variant::DICTIONARY;
-    else if constexpr (std::is_same_v<U, Callable>) return Variant::CALLABLE;
-    else if constexpr (std::is_same_v<U, Bytes>) return Variant::BYTES;
-    else if constexpr (is_vector<U>::value) return Variant::ARRAY;
-    else if constexpr (std::is_pointer_v<U>) return Variant::OBJECT;
-    else if constexpr (std::is_same_v<U, Variant>) return Variant::NIL;
-    else return Variant::OBJECT;  // Ref<T>
+    if constexpr (std::is_same_v<U, bool>)
+        return Variant::BOOL;
+    else if constexpr (std::is_integral_v<U> || std::is_enum_v<U>)
+        return Variant::INT;
+    else if constexpr (std::is_floating_point_v<U>)
+        return Variant::FLOAT;
+    else if constexpr (std::is_same_v<U, String>)
+        return Variant::STRING;
+    else if constexpr (std::is_same_v<U, Vector2>)
+        return Variant::VECTOR2;
+    else if constexpr (std::is_same_v<U, Vector2i>)
+        return Variant::VECTOR2I;
+    else if constexpr (std::is_same_v<U, Rect2>)
+        return Variant::RECT2;
+    else if constexpr (std::is_same_v<U, Color>)
+        return Variant::COLOR;
+    else if constexpr (std::is_same_v<U, NodePath>)
+        return Variant::NODE_PATH;
+    else if constexpr (std::is_same_v<U, Array>)
+        return Variant::ARRAY;
+    else if constexpr (std::is_same_v<U, Dictionary>)
+        return Variant::DICTIONARY;
+    else if constexpr (std::is_same_v<U, Callable>)
+        return Variant::CALLABLE;
+    else if constexpr (std::is_same_v<U, Bytes>)
+        return Variant::BYTES;
+    else if constexpr (is_vector<U>::value)
+        return Variant::ARRAY;
+    else if constexpr (std::is_pointer_v<U>)
+        return Variant::OBJECT;
+    else if constexpr (std::is_same_v<U, Variant>)
+        return Variant::NIL;
+    else
+        return Variant::OBJECT;  // Ref<T>
 }
 
 // Declares a class's members inside its bind_members().
@@ -131,19 +147,15 @@ public:
 
     // A data member; settable unless flags say otherwise.
     template <typename C, typename T>
-        requires(!std::is_function_v<T>)
-    ClassBinder& property(const String& name, T C::*member, uint32_t flags = PROPERTY_SETTABLE) {
+    requires(!std::is_function_v<T>) ClassBinder& property(const String& name, T C::*member,
+                                                           uint32_t flags = PROPERTY_SETTABLE) {
         PropertyInfo p;
         p.name = name;
         p.type = variant_type_of<T>();
         p.flags = flags;
-        p.getter = [member](const Object* o) {
-            return VariantCast<T>::to(static_cast<const C*>(o)->*member);
-        };
+        p.getter = [member](const Object* o) { return VariantCast<T>::to(static_cast<const C*>(o)->*member); };
         if (!(flags & PROPERTY_READ_ONLY))
-            p.setter = [member](Object* o, const Variant& v) {
-                static_cast<C*>(o)->*member = VariantCast<T>::from(v);
-            };
+            p.setter = [member](Object* o, const Variant& v) { static_cast<C*>(o)->*member = VariantCast<T>::from(v); };
         return add_property(std::move(p));
     }
 
@@ -227,8 +239,7 @@ public:
 
 private:
     ClassBinder& add_property(PropertyInfo p);
-    ClassBinder& add_method(const String& name, int argc,
-                            std::function<Variant(Object*, const Array&)> fn);
+    ClassBinder& add_method(const String& name, int argc, std::function<Variant(Object*, const Array&)> fn);
 
     template <typename Obj, typename F, size_t... I>
     static Variant invoke(Obj* o, F fn, const Array& args, std::index_sequence<I...>) {

@@ -34,7 +34,7 @@ int64_t Clock::unix_time_msec() { return int64_t(std::floor(unix_time_f() * 1000
 
 Clock::DateTime Clock::local_datetime() {
     std::time_t t = std::time_t(unix_time());
-    std::tm tm {};
+    std::tm tm{};
     localtime_r(&t, &tm);
     DateTime d;
     d.year = tm.tm_year + 1900;
@@ -50,8 +50,7 @@ Clock::DateTime Clock::local_datetime() {
 String Clock::local_datetime_string() {
     DateTime d = local_datetime();
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", d.year, d.month, d.day, d.hour,
-                  d.minute, d.second);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", d.year, d.month, d.day, d.hour, d.minute, d.second);
     return buf;
 }
 

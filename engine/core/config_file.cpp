@@ -47,11 +47,21 @@ void write_string(String& out, const String& s) {
     out += '"';
     for (unsigned char c : s) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20 || c == 0x7f) {
                     char buf[8];
@@ -67,10 +77,18 @@ void write_string(String& out, const String& s) {
 
 void write_value(String& out, const Variant& v, int depth) {
     switch (v.get_type()) {
-        case Variant::BOOL: out += v.to_bool() ? "true" : "false"; return;
-        case Variant::INT: out += std::to_string(v.to_int()); return;
-        case Variant::FLOAT: write_float(out, v.to_float()); return;
-        case Variant::STRING: write_string(out, v.as_string()); return;
+        case Variant::BOOL:
+            out += v.to_bool() ? "true" : "false";
+            return;
+        case Variant::INT:
+            out += std::to_string(v.to_int());
+            return;
+        case Variant::FLOAT:
+            write_float(out, v.to_float());
+            return;
+        case Variant::STRING:
+            write_string(out, v.as_string());
+            return;
         case Variant::VECTOR2: {
             Vector2 p = v.as_vector2();
             out += "Vector2(";
@@ -149,7 +167,8 @@ void write_value(String& out, const Variant& v, int depth) {
             out += "}";
             return;
         }
-        default: break;  // nil, objects and callables
+        default:
+            break;  // nil, objects and callables
     }
     out += "null";
 }
@@ -255,12 +274,24 @@ private:
             if (at_end()) return fail("unterminated text");
             char e = s_[i_++];
             switch (e) {
-                case '"': out += '"'; break;
-                case '\\': out += '\\'; break;
-                case '/': out += '/'; break;
-                case 'n': out += '\n'; break;
-                case 'r': out += '\r'; break;
-                case 't': out += '\t'; break;
+                case '"':
+                    out += '"';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
+                case '/':
+                    out += '/';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
                 case 'u': {
                     if (i_ + 4 > s_.size()) return fail("bad \\u escape");
                     unsigned cp = 0;
@@ -279,7 +310,8 @@ private:
                     }
                     break;
                 }
-                default: return fail(String("bad escape '\\") + e + "'");
+                default:
+                    return fail(String("bad escape '\\") + e + "'");
             }
         }
     }

@@ -87,9 +87,7 @@ bool is_ident_start(unsigned char c) {
 }
 bool is_ident_char(unsigned char c) { return is_ident_start(c) || (c >= '0' && c <= '9'); }
 bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
-bool is_space(unsigned char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
+bool is_space(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 String quoted(const String& text) { return "\"" + text + "\""; }
 
@@ -169,14 +167,22 @@ bool lex(const String& text, std::vector<Token>& out, String& error) {
             size_t start = i;
             while (i < n && is_ident_char((unsigned char)text[i])) ++i;
             t.s = text.substr(start, i - start);
-            if (t.s == "and") t.type = Tok::AND;
-            else if (t.s == "or") t.type = Tok::OR;
-            else if (t.s == "not") t.type = Tok::NOT;
-            else if (t.s == "in") t.type = Tok::IN;
-            else if (t.s == "true") t.type = Tok::TRUE_;
-            else if (t.s == "false") t.type = Tok::FALSE_;
-            else if (t.s == "null") t.type = Tok::NULL_;
-            else t.type = Tok::IDENT;
+            if (t.s == "and")
+                t.type = Tok::AND;
+            else if (t.s == "or")
+                t.type = Tok::OR;
+            else if (t.s == "not")
+                t.type = Tok::NOT;
+            else if (t.s == "in")
+                t.type = Tok::IN;
+            else if (t.s == "true")
+                t.type = Tok::TRUE_;
+            else if (t.s == "false")
+                t.type = Tok::FALSE_;
+            else if (t.s == "null")
+                t.type = Tok::NULL_;
+            else
+                t.type = Tok::IDENT;
             out.push_back(std::move(t));
             continue;
         }
@@ -194,10 +200,18 @@ bool lex(const String& text, std::vector<Token>& out, String& error) {
                 if (ch == '\\' && i < n) {
                     char e = text[i++];
                     switch (e) {
-                        case 'n': s += '\n'; break;
-                        case 't': s += '\t'; break;
-                        case 'r': s += '\r'; break;
-                        default: s += e; break;  // \\ \' \" and anything else as written
+                        case 'n':
+                            s += '\n';
+                            break;
+                        case 't':
+                            s += '\t';
+                            break;
+                        case 'r':
+                            s += '\r';
+                            break;
+                        default:
+                            s += e;
+                            break;  // \\ \' \" and anything else as written
                     }
                     continue;
                 }
@@ -216,19 +230,45 @@ bool lex(const String& text, std::vector<Token>& out, String& error) {
             len = next == '=' ? 2 : 1;
         };
         switch (c) {
-            case '+': t.type = Tok::PLUS; break;
-            case '-': t.type = Tok::MINUS; break;
-            case '*': t.type = Tok::STAR; break;
-            case '/': t.type = Tok::SLASH; break;
-            case '%': t.type = Tok::PERCENT; break;
-            case '(': t.type = Tok::LPAREN; break;
-            case ')': t.type = Tok::RPAREN; break;
-            case '[': t.type = Tok::LBRACKET; break;
-            case ']': t.type = Tok::RBRACKET; break;
-            case ',': t.type = Tok::COMMA; break;
-            case '<': maybe_with_eq(Tok::LT, Tok::LE); break;
-            case '>': maybe_with_eq(Tok::GT, Tok::GE); break;
-            case '!': maybe_with_eq(Tok::NOT, Tok::NE); break;
+            case '+':
+                t.type = Tok::PLUS;
+                break;
+            case '-':
+                t.type = Tok::MINUS;
+                break;
+            case '*':
+                t.type = Tok::STAR;
+                break;
+            case '/':
+                t.type = Tok::SLASH;
+                break;
+            case '%':
+                t.type = Tok::PERCENT;
+                break;
+            case '(':
+                t.type = Tok::LPAREN;
+                break;
+            case ')':
+                t.type = Tok::RPAREN;
+                break;
+            case '[':
+                t.type = Tok::LBRACKET;
+                break;
+            case ']':
+                t.type = Tok::RBRACKET;
+                break;
+            case ',':
+                t.type = Tok::COMMA;
+                break;
+            case '<':
+                maybe_with_eq(Tok::LT, Tok::LE);
+                break;
+            case '>':
+                maybe_with_eq(Tok::GT, Tok::GE);
+                break;
+            case '!':
+                maybe_with_eq(Tok::NOT, Tok::NE);
+                break;
             case '=':
             case '&':
             case '|':  // only doubled: "==", "&&", "||"
@@ -352,9 +392,7 @@ private:
                                                  {Tok::GT, Op::GT},
                                                  {Tok::GE, Op::GE}});
     }
-    int32_t parse_sum() {
-        return binary_level(&Parser::parse_product, {{Tok::PLUS, Op::ADD}, {Tok::MINUS, Op::SUB}});
-    }
+    int32_t parse_sum() { return binary_level(&Parser::parse_product, {{Tok::PLUS, Op::ADD}, {Tok::MINUS, Op::SUB}}); }
     int32_t parse_product() {
         return binary_level(&Parser::parse_unary,
                             {{Tok::STAR, Op::MUL}, {Tok::SLASH, Op::DIV}, {Tok::PERCENT, Op::MOD}});
@@ -386,12 +424,24 @@ private:
     int32_t parse_primary() {
         const Token& t = peek();
         switch (t.type) {
-            case Tok::INT: take(); return add_const(Variant(t.i));
-            case Tok::FLOAT: take(); return add_const(Variant(t.f));
-            case Tok::STRING: take(); return add_const(Variant(t.s));
-            case Tok::TRUE_: take(); return add_const(Variant(true));
-            case Tok::FALSE_: take(); return add_const(Variant(false));
-            case Tok::NULL_: take(); return add_const(Variant());
+            case Tok::INT:
+                take();
+                return add_const(Variant(t.i));
+            case Tok::FLOAT:
+                take();
+                return add_const(Variant(t.f));
+            case Tok::STRING:
+                take();
+                return add_const(Variant(t.s));
+            case Tok::TRUE_:
+                take();
+                return add_const(Variant(true));
+            case Tok::FALSE_:
+                take();
+                return add_const(Variant(false));
+            case Tok::NULL_:
+                take();
+                return add_const(Variant());
             case Tok::LPAREN: {
                 Nest nest(*this);
                 if (nest.too_deep()) return fail("expression nested too deeply", t.pos);
@@ -414,8 +464,10 @@ private:
                 out_.unknown.push_back("unknown identifier '" + name.s + "'");
                 return add_leaf(Op::UNKNOWN_NAME, int32_t(out_.unknown.size() - 1));
             }
-            case Tok::END: return fail("unexpected end of expression", t.pos);
-            default: return fail("unexpected token", t.pos);
+            case Tok::END:
+                return fail("unexpected end of expression", t.pos);
+            default:
+                return fail("unexpected token", t.pos);
         }
     }
     int32_t parse_call(const Token& name) {
@@ -543,8 +595,10 @@ bool compare(Op op, const Variant& l, const Variant& r, Frame& f, bool& ok) {
         return false;
     };
     switch (op) {
-        case Op::EQ: return values_equal(l, r);
-        case Op::NE: return !values_equal(l, r);
+        case Op::EQ:
+            return values_equal(l, r);
+        case Op::NE:
+            return !values_equal(l, r);
         case Op::IN: {
             if (r.is_dict()) return r.as_dict().has(l);
             if (r.is_array()) {
@@ -555,7 +609,8 @@ bool compare(Op op, const Variant& l, const Variant& r, Frame& f, bool& ok) {
             if (r.is_string() && l.is_string()) return r.as_string().find(l.as_string()) != String::npos;
             return mismatch("in");
         }
-        default: break;
+        default:
+            break;
     }
     int cmp;
     if (is_int(l) && is_int(r)) {
@@ -573,10 +628,14 @@ bool compare(Op op, const Variant& l, const Variant& r, Frame& f, bool& ok) {
         return mismatch(syms[int(op) - int(Op::LT)]);
     }
     switch (op) {
-        case Op::LT: return cmp < 0;
-        case Op::LE: return cmp <= 0;
-        case Op::GT: return cmp > 0;
-        default: return cmp >= 0;
+        case Op::LT:
+            return cmp < 0;
+        case Op::LE:
+            return cmp <= 0;
+        case Op::GT:
+            return cmp > 0;
+        default:
+            return cmp >= 0;
     }
 }
 
@@ -592,8 +651,10 @@ bool truth(int32_t index, Frame& f, bool& ok) {
             bool b = truth(n.b, f, ok);
             return n.op == Op::AND ? a && b : a || b;
         }
-        case Op::NOT: return !truth(n.a, f, ok) && ok;
-        default: break;
+        case Op::NOT:
+            return !truth(n.a, f, ok) && ok;
+        default:
+            break;
     }
     bool comparison = n.op >= Op::EQ && n.op <= Op::IN;
     if (!comparison) {
@@ -608,8 +669,7 @@ bool truth(int32_t index, Frame& f, bool& ok) {
 
 const Variant* eval_arithmetic(Op op, const Variant& l, const Variant& r, Frame& f, Variant& tmp) {
     auto mismatch = [&](const char* sym) {
-        return f.fail(String("invalid operands ") + type_of(l) + " and " + type_of(r) + " for '" +
-                      sym + "'");
+        return f.fail(String("invalid operands ") + type_of(l) + " and " + type_of(r) + " for '" + sym + "'");
     };
     switch (op) {
         case Op::ADD:
@@ -660,12 +720,12 @@ const Variant* eval_arithmetic(Op op, const Variant& l, const Variant& r, Frame&
             tmp = op == Op::DIV ? a / b : std::fmod(a, b);
             return &tmp;
         }
-        default: return f.fail("bad operator");
+        default:
+            return f.fail("bad operator");
     }
 }
 
-const Variant* eval_index(const Variant& base, const Variant& key, bool base_is_temp, Frame& f,
-                          Variant& tmp) {
+const Variant* eval_index(const Variant& base, const Variant& key, bool base_is_temp, Frame& f, Variant& tmp) {
     const Variant* found = nullptr;
     if (base.is_dict()) {
         // A handle to the base's storage, which stays alive while base does.
@@ -692,9 +752,12 @@ const Variant* eval_index(const Variant& base, const Variant& key, bool base_is_
 const Variant* eval(int32_t index, Frame& f, Variant& tmp) {
     const Node& n = f.impl.nodes[size_t(index)];
     switch (n.op) {
-        case Op::CONST: return &f.impl.constants[size_t(n.a)];
-        case Op::VAR: return &f.inputs[size_t(n.a)];
-        case Op::UNKNOWN_NAME: return f.fail(f.impl.unknown[size_t(n.a)]);
+        case Op::CONST:
+            return &f.impl.constants[size_t(n.a)];
+        case Op::VAR:
+            return &f.inputs[size_t(n.a)];
+        case Op::UNKNOWN_NAME:
+            return f.fail(f.impl.unknown[size_t(n.a)]);
         case Op::NEG:
         case Op::POS: {
             std::optional<Variant> store;
@@ -799,8 +862,8 @@ bool Expression::execute(const ExpressionInputs& inputs, Variant& out, String* e
     }
     if (inputs.size() < names_.size()) {
         if (error)
-            *error = "expected " + std::to_string(names_.size()) + " values, got " +
-                     std::to_string(inputs.size()) + " in " + quoted(text_);
+            *error = "expected " + std::to_string(names_.size()) + " values, got " + std::to_string(inputs.size()) +
+                     " in " + quoted(text_);
         return false;
     }
     Frame frame{*impl_, inputs, text_, error, impl_->has_calls};

@@ -1,15 +1,14 @@
 #include "engine/core/file_access.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <random>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -85,9 +84,12 @@ bool replace_reported(const String& path, const uint8_t* data, size_t len, Strin
     if (r == FileAccess::REPLACED) return true;
     const int err = errno;
     if (error) {
-        if (r == FileAccess::REPLACE_OPEN_FAILED) *error = "cannot open " + tmp + ": " + reason;
-        else if (r == FileAccess::REPLACE_WRITE_FAILED) *error = "cannot write " + tmp + ": " + reason;
-        else *error = "cannot rename " + tmp + " to " + path + ": " + reason;
+        if (r == FileAccess::REPLACE_OPEN_FAILED)
+            *error = "cannot open " + tmp + ": " + reason;
+        else if (r == FileAccess::REPLACE_WRITE_FAILED)
+            *error = "cannot write " + tmp + ": " + reason;
+        else
+            *error = "cannot rename " + tmp + " to " + path + ": " + reason;
     }
     errno = err;
     return false;
@@ -105,13 +107,9 @@ bool FileAccess::dir_exists(const String& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool FileAccess::read_text(const String& path, String& out, String* error) {
-    return read_all(path, out, error);
-}
+bool FileAccess::read_text(const String& path, String& out, String* error) { return read_all(path, out, error); }
 
-bool FileAccess::read_bytes(const String& path, Bytes& out, String* error) {
-    return read_all(path, out, error);
-}
+bool FileAccess::read_bytes(const String& path, Bytes& out, String* error) { return read_all(path, out, error); }
 
 bool FileAccess::write_text(const String& path, const String& data, String* error) {
     return write_file(path, reinterpret_cast<const uint8_t*>(data.data()), data.size(), error);
@@ -138,8 +136,8 @@ int FileAccess::create_temp_beside(const String& path, String& tmp, String* reas
     return -1;
 }
 
-FileAccess::ReplaceResult FileAccess::replace_file(const String& path, const uint8_t* data, size_t len,
-                                                   String* reason, String* tmp_used) {
+FileAccess::ReplaceResult FileAccess::replace_file(const String& path, const uint8_t* data, size_t len, String* reason,
+                                                   String* tmp_used) {
     String tmp;
     auto failed = [&](ReplaceResult r, int err) {
         if (r != REPLACE_OPEN_FAILED) ::unlink(tmp.c_str());

@@ -104,8 +104,10 @@ int line_of_too_deep(const String& text) {
         char c = text[i];
         if (c == '\n') ++line;
         if (in_string) {
-            if (c == '\\') ++i;
-            else if (c == '"') in_string = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                in_string = false;
         } else if (c == '"') {
             in_string = true;
         } else if (c == '[' || c == '{') {
@@ -149,10 +151,17 @@ size_t utf8_sequence(const String& s, size_t i) {
     size_t n;
     uint32_t cp;
     if (c < 0x80) return 1;
-    if ((c & 0xE0) == 0xC0) { n = 2; cp = c & 0x1F; }
-    else if ((c & 0xF0) == 0xE0) { n = 3; cp = c & 0x0F; }
-    else if ((c & 0xF8) == 0xF0) { n = 4; cp = c & 0x07; }
-    else return 0;
+    if ((c & 0xE0) == 0xC0) {
+        n = 2;
+        cp = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+        n = 3;
+        cp = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+        n = 4;
+        cp = c & 0x07;
+    } else
+        return 0;
     if (i + n > s.size()) return 0;
     for (size_t k = 1; k < n; ++k) {
         if ((b(i + k) & 0xC0) != 0x80) return 0;
@@ -169,14 +178,36 @@ void write_string(String& out, const String& s) {
     for (size_t i = 0; i < s.size();) {
         unsigned char c = uint8_t(s[i]);
         switch (c) {
-            case '"': out += "\\\""; ++i; continue;
-            case '\\': out += "\\\\"; ++i; continue;
-            case '\n': out += "\\n"; ++i; continue;
-            case '\r': out += "\\r"; ++i; continue;
-            case '\t': out += "\\t"; ++i; continue;
-            case '\b': out += "\\b"; ++i; continue;
-            case '\f': out += "\\f"; ++i; continue;
-            default: break;
+            case '"':
+                out += "\\\"";
+                ++i;
+                continue;
+            case '\\':
+                out += "\\\\";
+                ++i;
+                continue;
+            case '\n':
+                out += "\\n";
+                ++i;
+                continue;
+            case '\r':
+                out += "\\r";
+                ++i;
+                continue;
+            case '\t':
+                out += "\\t";
+                ++i;
+                continue;
+            case '\b':
+                out += "\\b";
+                ++i;
+                continue;
+            case '\f':
+                out += "\\f";
+                ++i;
+                continue;
+            default:
+                break;
         }
         if (c < 0x20) {
             char buf[8];
@@ -222,16 +253,24 @@ struct Writer {
 
     void write(const Variant& v, int depth) {
         switch (v.get_type()) {
-            case Variant::NIL: out += "null"; return;
-            case Variant::BOOL: out += v.to_bool() ? "true" : "false"; return;
+            case Variant::NIL:
+                out += "null";
+                return;
+            case Variant::BOOL:
+                out += v.to_bool() ? "true" : "false";
+                return;
             case Variant::INT: {
                 char buf[24];
                 auto res = std::to_chars(buf, buf + sizeof buf, v.to_int());
                 out.append(buf, res.ptr);
                 return;
             }
-            case Variant::FLOAT: write_float(out, v.to_float()); return;
-            case Variant::STRING: write_string(out, v.as_string()); return;
+            case Variant::FLOAT:
+                write_float(out, v.to_float());
+                return;
+            case Variant::STRING:
+                write_string(out, v.as_string());
+                return;
             case Variant::ARRAY: {
                 if (depth >= MAX_DEPTH) return deep();
                 Array a = v.as_array();
@@ -303,8 +342,7 @@ Variant JSON::parse(const String& text, String* error, int* error_line) {
     }
     if (!ok) {
         if (error) *error = sax.error;
-        if (error_line)
-            *error_line = sax.too_deep ? line_of_too_deep(text) : line_of(text, sax.error_position);
+        if (error_line) *error_line = sax.too_deep ? line_of_too_deep(text) : line_of(text, sax.error_position);
         return Variant();
     }
     if (error) error->clear();
@@ -315,6 +353,7 @@ Variant JSON::parse(const String& text, String* error, int* error_line) {
 String JSON::stringify(const Variant& v, const String& indent, bool sort_keys) {
     Writer w{indent, sort_keys, {}};
     w.write(v, 0);
-    if (w.too_deep) print_error("JSON: value nested deeper than " + std::to_string(MAX_DEPTH) + " levels written as null");
+    if (w.too_deep)
+        print_error("JSON: value nested deeper than " + std::to_string(MAX_DEPTH) + " levels written as null");
     return std::move(w.out);
 }

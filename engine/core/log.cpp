@@ -6,7 +6,7 @@ namespace {
 void default_writer(LogLevel level, const String& msg) {
     if (level == LogLevel::WARN) print_warning(msg);
     if (level == LogLevel::ERROR) print_error(msg);
-    print_line(format("[%s] %s", Log::level_name(level), msg));
+    print_fmt("[%s] %s", Log::level_name(level), msg);
 }
 
 std::atomic<Log::Writer>& writer() {
@@ -17,7 +17,9 @@ std::atomic<Log::Writer>& writer() {
 
 void Log::set_writer(Writer w) { writer().store(w ? w : &default_writer); }
 
-bool Log::is_enabled(LogLevel level) { return int(level) >= min_level_.load(std::memory_order_relaxed) && print_is_observed(); }
+bool Log::is_enabled(LogLevel level) {
+    return int(level) >= min_level_.load(std::memory_order_relaxed) && print_is_observed();
+}
 
 void Log::write(LogLevel level, const String& msg) {
     if (!is_enabled(level)) return;
@@ -26,10 +28,14 @@ void Log::write(LogLevel level, const String& msg) {
 
 const char* Log::level_name(LogLevel level) {
     switch (level) {
-        case LogLevel::DEBUG: return "DEBUG";
-        case LogLevel::INFO: return "INFO";
-        case LogLevel::WARN: return "WARN";
-        case LogLevel::ERROR: return "ERROR";
+        case LogLevel::DEBUG:
+            return "DEBUG";
+        case LogLevel::INFO:
+            return "INFO";
+        case LogLevel::WARN:
+            return "WARN";
+        case LogLevel::ERROR:
+            return "ERROR";
     }
     return "INFO";
 }

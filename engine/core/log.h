@@ -43,13 +43,21 @@ public:
         if (is_enabled(level)) write(level, render(msg, std::forward<Args>(args)...));
     }
     template <typename M, typename... Args>
-    static void debug(const M& msg, Args&&... args) { line(LogLevel::DEBUG, msg, std::forward<Args>(args)...); }
+    static void debug(const M& msg, Args&&... args) {
+        line(LogLevel::DEBUG, msg, std::forward<Args>(args)...);
+    }
     template <typename M, typename... Args>
-    static void info(const M& msg, Args&&... args) { line(LogLevel::INFO, msg, std::forward<Args>(args)...); }
+    static void info(const M& msg, Args&&... args) {
+        line(LogLevel::INFO, msg, std::forward<Args>(args)...);
+    }
     template <typename M, typename... Args>
-    static void warn(const M& msg, Args&&... args) { line(LogLevel::WARN, msg, std::forward<Args>(args)...); }
+    static void warn(const M& msg, Args&&... args) {
+        line(LogLevel::WARN, msg, std::forward<Args>(args)...);
+    }
     template <typename M, typename... Args>
-    static void error(const M& msg, Args&&... args) { line(LogLevel::ERROR, msg, std::forward<Args>(args)...); }
+    static void error(const M& msg, Args&&... args) {
+        line(LogLevel::ERROR, msg, std::forward<Args>(args)...);
+    }
 
 private:
     static inline std::atomic<int> min_level_{int(LogLevel::DEBUG)};

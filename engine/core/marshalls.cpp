@@ -55,17 +55,29 @@ public:
             case Variant::NIL:
             case Variant::OBJECT:
             case Variant::CALLABLE:
-            case Variant::TYPE_MAX: tag(TAG_NIL); return;
-            case Variant::BOOL: tag(v.to_bool() ? TAG_TRUE : TAG_FALSE); return;
-            case Variant::INT: numbers(TAG_INT, v.to_int()); return;
-            case Variant::FLOAT: numbers(TAG_FLOAT, v.to_float()); return;
-            case Variant::STRING: blob(TAG_STRING, v.as_string().data(), v.as_string().size()); return;
+            case Variant::TYPE_MAX:
+                tag(TAG_NIL);
+                return;
+            case Variant::BOOL:
+                tag(v.to_bool() ? TAG_TRUE : TAG_FALSE);
+                return;
+            case Variant::INT:
+                numbers(TAG_INT, v.to_int());
+                return;
+            case Variant::FLOAT:
+                numbers(TAG_FLOAT, v.to_float());
+                return;
+            case Variant::STRING:
+                blob(TAG_STRING, v.as_string().data(), v.as_string().size());
+                return;
             case Variant::NODE_PATH: {
                 NodePath np = v.as_node_path();
                 blob(TAG_NODE_PATH, np.str().data(), np.str().size());
                 return;
             }
-            case Variant::BYTES: blob(TAG_BYTES, v.as_bytes().data(), v.as_bytes().size()); return;
+            case Variant::BYTES:
+                blob(TAG_BYTES, v.as_bytes().data(), v.as_bytes().size());
+                return;
             case Variant::VECTOR2: {
                 Vector2 a = v.as_vector2();
                 numbers(TAG_VECTOR2, a.x, a.y);
@@ -185,9 +197,15 @@ public:
         uint8_t t;
         if (!get(t)) return false;
         switch (t) {
-            case TAG_NIL: out = Variant(); return true;
-            case TAG_FALSE: out = false; return true;
-            case TAG_TRUE: out = true; return true;
+            case TAG_NIL:
+                out = Variant();
+                return true;
+            case TAG_FALSE:
+                out = false;
+                return true;
+            case TAG_TRUE:
+                out = true;
+                return true;
             case TAG_INT: {
                 int64_t v;
                 if (!get(v)) return false;
@@ -242,8 +260,7 @@ public:
             case TAG_ARRAY: {
                 uint32_t n;
                 // Every element takes at least one byte, which bounds what a length can claim.
-                if (depth >= MARSHALL_MAX_DEPTH || !get(n) || n > MARSHALL_MAX_LENGTH || n > remaining())
-                    return false;
+                if (depth >= MARSHALL_MAX_DEPTH || !get(n) || n > MARSHALL_MAX_LENGTH || n > remaining()) return false;
                 Array a;
                 std::vector<Variant>& raw = a.raw();
                 // Grow as elements arrive: nested frames that all claim huge counts must not
@@ -268,7 +285,8 @@ public:
                 out = std::move(d);
                 return true;
             }
-            default: return false;
+            default:
+                return false;
         }
     }
 

@@ -17,9 +17,21 @@ struct Vector2 {
     Vector2 operator*(const Vector2& o) const { return {x * o.x, y * o.y}; }
     Vector2 operator/(double s) const { return {x / s, y / s}; }
     Vector2 operator-() const { return {-x, -y}; }
-    Vector2& operator+=(const Vector2& o) { x += o.x; y += o.y; return *this; }
-    Vector2& operator-=(const Vector2& o) { x -= o.x; y -= o.y; return *this; }
-    Vector2& operator*=(double s) { x *= s; y *= s; return *this; }
+    Vector2& operator+=(const Vector2& o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vector2& operator-=(const Vector2& o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    Vector2& operator*=(double s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
     bool operator==(const Vector2& o) const { return x == o.x && y == o.y; }
     bool operator!=(const Vector2& o) const { return !(*this == o); }
 
@@ -64,16 +76,13 @@ struct Rect2 {
     Vector2 end() const { return position + size; }
     Vector2 center() const { return position + size * 0.5; }
     bool has_point(const Vector2& p) const {
-        return p.x >= position.x && p.y >= position.y && p.x < position.x + size.x &&
-               p.y < position.y + size.y;
+        return p.x >= position.x && p.y >= position.y && p.x < position.x + size.x && p.y < position.y + size.y;
     }
     bool intersects(const Rect2& o) const {
         return position.x < o.position.x + o.size.x && o.position.x < position.x + size.x &&
                position.y < o.position.y + o.size.y && o.position.y < position.y + size.y;
     }
-    Rect2 grow(double by) const {
-        return {position.x - by, position.y - by, size.x + 2 * by, size.y + 2 * by};
-    }
+    Rect2 grow(double by) const { return {position.x - by, position.y - by, size.x + 2 * by, size.y + 2 * by}; }
     bool operator==(const Rect2& o) const { return position == o.position && size == o.size; }
     bool operator!=(const Rect2& o) const { return !(*this == o); }
 };

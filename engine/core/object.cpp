@@ -85,8 +85,7 @@ ClassBinder& ClassBinder::add_property(PropertyInfo p) {
     return *this;
 }
 
-ClassBinder& ClassBinder::add_method(const String& name, int argc,
-                                     std::function<Variant(Object*, const Array&)> fn) {
+ClassBinder& ClassBinder::add_method(const String& name, int argc, std::function<Variant(Object*, const Array&)> fn) {
     MethodInfo m;
     m.name = name;
     m.arg_count = argc;
@@ -172,9 +171,7 @@ bool Object::set(const String& name, const Variant& value) {
     return true;
 }
 
-bool Object::has_property(const String& name) const {
-    return class_info().find_property(name) != nullptr;
-}
+bool Object::has_property(const String& name) const { return class_info().find_property(name) != nullptr; }
 
 const std::vector<const PropertyInfo*>& Object::get_property_list() const { return class_info().all_properties; }
 
@@ -221,9 +218,7 @@ Dictionary Object::saved_properties() const { return properties_with(this, PROPE
 
 Dictionary Object::settable_properties() const { return properties_with(this, PROPERTY_SETTABLE); }
 
-bool Object::has_method(const String& name) const {
-    return class_info().find_method(name) != nullptr;
-}
+bool Object::has_method(const String& name) const { return class_info().find_method(name) != nullptr; }
 
 Variant Object::call(const String& method, const Array& args) {
     const MethodInfo* m = class_info().find_method(method);
@@ -251,8 +246,7 @@ void Object::disconnect(const String& signal, const Callable& callable) {
     auto it = connections_.find(signal);
     if (it == connections_.end()) return;
     auto& list = it->second;
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [&](const Connection& c) { return c.callable == callable; }),
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const Connection& c) { return c.callable == callable; }),
                list.end());
 }
 
@@ -306,9 +300,7 @@ void Object::set_meta(const String& name, const Variant& value) {
     (*meta_)[name] = value;
 }
 
-Variant Object::get_meta(const String& name, const Variant& def) const {
-    return meta_ ? meta_->get(name, def) : def;
-}
+Variant Object::get_meta(const String& name, const Variant& def) const { return meta_ ? meta_->get(name, def) : def; }
 
 REGISTER_CLASS(RefCounted);
 static const bool registered_Object [[maybe_unused]] = (Object::class_info_static(), true);

@@ -73,9 +73,7 @@ void Paths::set_user_dir(String dir) {
     g_user_dir_ready = false;
 }
 
-String Paths::content_path(const String& rel) {
-    return join(content_root(), strip_prefix(rel, "res://"));
-}
+String Paths::content_path(const String& rel) { return join(content_root(), strip_prefix(rel, "res://")); }
 
 String Paths::user_path(const String& name) { return join(user_dir(), strip_prefix(name, "user://")); }
 

@@ -9,8 +9,8 @@
 
 class Random {
 public:
-    static double randf();  // [0, 1)
-    static double randf_range(double a, double b);  // closed range [a, b]
+    static double randf();                             // [0, 1)
+    static double randf_range(double a, double b);     // closed range [a, b]
     static int64_t randi_range(int64_t a, int64_t b);  // closed range; order of a, b free
     static uint32_t randi();
     static void seed(uint64_t s);

@@ -33,8 +33,10 @@ struct Array::Data : std::vector<Variant> {
 
 namespace {
 void make_value_read_only(const Variant& v) {
-    if (v.is_array()) v.as_array().make_read_only();
-    else if (v.is_dict()) v.as_dict().make_read_only();
+    if (v.is_array())
+        v.as_array().make_read_only();
+    else if (v.is_dict())
+        v.as_dict().make_read_only();
 }
 thread_local Variant refused_slot;  // what a refused write into a read-only dictionary lands in
 }  // namespace
@@ -321,9 +323,7 @@ void Dictionary::make_read_only() {
 }
 bool Dictionary::is_read_only() const { return d_->read_only; }
 const std::vector<Dictionary::Entry>& Dictionary::entries() const { return d_->entries; }
-std::vector<Dictionary::Entry>::const_iterator Dictionary::begin() const {
-    return d_->entries.cbegin();
-}
+std::vector<Dictionary::Entry>::const_iterator Dictionary::begin() const { return d_->entries.cbegin(); }
 std::vector<Dictionary::Entry>::const_iterator Dictionary::end() const { return d_->entries.cend(); }
 
 // ---------------------------------------------------------------------------------------------
@@ -369,9 +369,7 @@ bool Callable::is_valid() const {
     return true;
 }
 
-Object* Callable::target() const {
-    return d_ && d_->target ? ObjectDB::get_instance(d_->target) : nullptr;
-}
+Object* Callable::target() const { return d_ && d_->target ? ObjectDB::get_instance(d_->target) : nullptr; }
 
 Variant Callable::call(const Array& args) const {
     if (!d_) return Variant();
@@ -449,9 +447,9 @@ Variant::Variant(const Object* obj) {
 }
 
 const char* Variant::type_name(Type t) {
-    static const char* names[] = {"Nil",      "bool",    "int",        "float",     "String",
-                                  "Vector2",  "Vector2i", "Rect2",     "Color",     "NodePath",
-                                  "Array",    "Dictionary", "Object",  "Callable",  "PackedByteArray"};
+    static const char* names[] = {"Nil",     "bool",       "int",    "float",    "String",
+                                  "Vector2", "Vector2i",   "Rect2",  "Color",    "NodePath",
+                                  "Array",   "Dictionary", "Object", "Callable", "PackedByteArray"};
     return t >= 0 && t < TYPE_MAX ? names[t] : "?";
 }
 
@@ -472,29 +470,47 @@ static bool parse_float(const String& s, double& out) {
 
 bool Variant::to_bool() const {
     switch (get_type()) {
-        case NIL: return false;
-        case BOOL: return std::get<bool>(v_);
-        case INT: return std::get<int64_t>(v_) != 0;
-        case FLOAT: return std::get<double>(v_) != 0.0;
-        case STRING: return !std::get<String>(v_).empty();
-        case VECTOR2: return as_vector2() != Vector2();
-        case VECTOR2I: return as_vector2i() != Vector2i();
-        case RECT2: return as_rect2() != Rect2();
-        case COLOR: return as_color() != Color(0, 0, 0, 1);
-        case NODE_PATH: return !std::get<NodePath>(v_).is_empty();
-        case ARRAY: return !std::get<Array>(v_).empty();
-        case DICTIONARY: return !std::get<Dictionary>(v_).empty();
-        case OBJECT: return as_object() != nullptr;
-        case CALLABLE: return !std::get<Callable>(v_).is_null();
-        case BYTES: return !std::get<Bytes>(v_).empty();
-        default: return false;
+        case NIL:
+            return false;
+        case BOOL:
+            return std::get<bool>(v_);
+        case INT:
+            return std::get<int64_t>(v_) != 0;
+        case FLOAT:
+            return std::get<double>(v_) != 0.0;
+        case STRING:
+            return !std::get<String>(v_).empty();
+        case VECTOR2:
+            return as_vector2() != Vector2();
+        case VECTOR2I:
+            return as_vector2i() != Vector2i();
+        case RECT2:
+            return as_rect2() != Rect2();
+        case COLOR:
+            return as_color() != Color(0, 0, 0, 1);
+        case NODE_PATH:
+            return !std::get<NodePath>(v_).is_empty();
+        case ARRAY:
+            return !std::get<Array>(v_).empty();
+        case DICTIONARY:
+            return !std::get<Dictionary>(v_).empty();
+        case OBJECT:
+            return as_object() != nullptr;
+        case CALLABLE:
+            return !std::get<Callable>(v_).is_null();
+        case BYTES:
+            return !std::get<Bytes>(v_).empty();
+        default:
+            return false;
     }
 }
 
 int64_t Variant::to_int() const {
     switch (get_type()) {
-        case BOOL: return std::get<bool>(v_) ? 1 : 0;
-        case INT: return std::get<int64_t>(v_);
+        case BOOL:
+            return std::get<bool>(v_) ? 1 : 0;
+        case INT:
+            return std::get<int64_t>(v_);
         case FLOAT: {
             double d = std::get<double>(v_);
             if (!(d == d)) return 0;
@@ -508,27 +524,31 @@ int64_t Variant::to_int() const {
             if (parse_int(s, i)) {
                 // "3.7" reads as 3, like a float would.
                 double d = 0.0;
-                if (s.find_first_of(".eE") != String::npos && parse_float(s, d))
-                    return Variant(d).to_int();
+                if (s.find_first_of(".eE") != String::npos && parse_float(s, d)) return Variant(d).to_int();
                 return i;
             }
             double d = 0.0;
             return parse_float(s, d) ? Variant(d).to_int() : 0;
         }
-        default: return 0;
+        default:
+            return 0;
     }
 }
 
 double Variant::to_float() const {
     switch (get_type()) {
-        case BOOL: return std::get<bool>(v_) ? 1.0 : 0.0;
-        case INT: return double(std::get<int64_t>(v_));
-        case FLOAT: return std::get<double>(v_);
+        case BOOL:
+            return std::get<bool>(v_) ? 1.0 : 0.0;
+        case INT:
+            return double(std::get<int64_t>(v_));
+        case FLOAT:
+            return std::get<double>(v_);
         case STRING: {
             double d = 0.0;
             return parse_float(std::get<String>(v_), d) ? d : 0.0;
         }
-        default: return 0.0;
+        default:
+            return 0.0;
     }
 }
 
@@ -593,11 +613,16 @@ String Variant::stringify() const {
 
 String Variant::to_string() const {
     switch (get_type()) {
-        case NIL: return "<null>";
-        case BOOL: return std::get<bool>(v_) ? "true" : "false";
-        case INT: return std::to_string(std::get<int64_t>(v_));
-        case FLOAT: return float_text(std::get<double>(v_));
-        case STRING: return std::get<String>(v_);
+        case NIL:
+            return "<null>";
+        case BOOL:
+            return std::get<bool>(v_) ? "true" : "false";
+        case INT:
+            return std::to_string(std::get<int64_t>(v_));
+        case FLOAT:
+            return float_text(std::get<double>(v_));
+        case STRING:
+            return std::get<String>(v_);
         case VECTOR2: {
             Vector2 p = as_vector2();
             return "(" + float_text(p.x) + ", " + float_text(p.y) + ")";
@@ -608,15 +633,15 @@ String Variant::to_string() const {
         }
         case RECT2: {
             Rect2 r = as_rect2();
-            return "[P: " + Variant(r.position).to_string() + ", S: " + Variant(r.size).to_string() +
-                   "]";
+            return "[P: " + Variant(r.position).to_string() + ", S: " + Variant(r.size).to_string() + "]";
         }
         case COLOR: {
             Color c = as_color();
-            return "(" + float_text(c.r) + ", " + float_text(c.g) + ", " + float_text(c.b) + ", " +
-                   float_text(c.a) + ")";
+            return "(" + float_text(c.r) + ", " + float_text(c.g) + ", " + float_text(c.b) + ", " + float_text(c.a) +
+                   ")";
         }
-        case NODE_PATH: return std::get<NodePath>(v_).str();
+        case NODE_PATH:
+            return std::get<NodePath>(v_).str();
         case ARRAY: {
             String out = "[";
             bool first = true;
@@ -649,8 +674,10 @@ String Variant::to_string() const {
             if (c.is_custom()) return "<Callable>";
             return "<Callable " + std::to_string(c.target_id()) + "::" + c.method() + ">";
         }
-        case BYTES: return "<" + std::to_string(std::get<Bytes>(v_).size()) + " bytes>";
-        default: return "?";
+        case BYTES:
+            return "<" + std::to_string(std::get<Bytes>(v_).size()) + " bytes>";
+        default:
+            return "?";
     }
 }
 
@@ -713,10 +740,14 @@ ObjectID Variant::object_id() const {
 bool Variant::operator==(const Variant& o) const {
     if (v_.index() != o.v_.index()) return false;
     switch (get_type()) {
-        case NIL: return true;
-        case OBJECT: return object_id() == o.object_id();
-        case FLOAT: return std::get<double>(v_) == std::get<double>(o.v_);
-        default: break;
+        case NIL:
+            return true;
+        case OBJECT:
+            return object_id() == o.object_id();
+        case FLOAT:
+            return std::get<double>(v_) == std::get<double>(o.v_);
+        default:
+            break;
     }
     return std::visit(
         [&](const auto& a) -> bool {
@@ -746,11 +777,16 @@ size_t Variant::hash() const { return finalize(raw_hash()); }
 size_t Variant::raw_hash() const {
     size_t h = std::hash<size_t>()(v_.index());
     switch (get_type()) {
-        case NIL: return h;
-        case BOOL: return mix(h, std::get<bool>(v_));
-        case INT: return mix(h, std::hash<int64_t>()(std::get<int64_t>(v_)));
-        case FLOAT: return mix(h, std::hash<double>()(std::get<double>(v_)));
-        case STRING: return mix(h, std::hash<String>()(std::get<String>(v_)));
+        case NIL:
+            return h;
+        case BOOL:
+            return mix(h, std::get<bool>(v_));
+        case INT:
+            return mix(h, std::hash<int64_t>()(std::get<int64_t>(v_)));
+        case FLOAT:
+            return mix(h, std::hash<double>()(std::get<double>(v_)));
+        case STRING:
+            return mix(h, std::hash<String>()(std::get<String>(v_)));
         case VECTOR2: {
             Vector2 p = as_vector2();
             return mix(mix(h, std::hash<double>()(p.x)), std::hash<double>()(p.y));
@@ -759,7 +795,8 @@ size_t Variant::raw_hash() const {
             Vector2i p = as_vector2i();
             return mix(mix(h, std::hash<int64_t>()(p.x)), std::hash<int64_t>()(p.y));
         }
-        case NODE_PATH: return mix(h, std::hash<String>()(std::get<NodePath>(v_).str()));
+        case NODE_PATH:
+            return mix(h, std::hash<String>()(std::get<NodePath>(v_).str()));
         case ARRAY: {
             const Array& a = std::get<Array>(v_);
             for (const Variant& v : a) h = mix(h, v.hash());
@@ -771,13 +808,15 @@ size_t Variant::raw_hash() const {
             for (const auto& [k, v] : std::get<Dictionary>(v_)) acc += mix(k.hash(), v.hash());
             return mix(h, acc);
         }
-        case OBJECT: return mix(h, std::hash<uint64_t>()(object_id()));
+        case OBJECT:
+            return mix(h, std::hash<uint64_t>()(object_id()));
         case BYTES: {
             const Bytes& b = std::get<Bytes>(v_);
-            return mix(h, std::hash<std::string_view>()(
-                              std::string_view(reinterpret_cast<const char*>(b.data()), b.size())));
+            return mix(
+                h, std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(b.data()), b.size())));
         }
-        default: return h;
+        default:
+            return h;
     }
 }
 
@@ -798,8 +837,7 @@ Color Color::from_html(const char* text, Color fallback) {
     for (size_t i = 0; i < n; ++i)
         if (hex_digit(text[i]) < 0) return fallback;
     auto byte = [&](size_t i) { return hex_digit(text[i]) * 16 + hex_digit(text[i + 1]); };
-    if (n == 3)
-        return {hex_digit(text[0]) / 15.0, hex_digit(text[1]) / 15.0, hex_digit(text[2]) / 15.0, 1.0};
+    if (n == 3) return {hex_digit(text[0]) / 15.0, hex_digit(text[1]) / 15.0, hex_digit(text[2]) / 15.0, 1.0};
     if (n == 6) return from_rgba8(uint8_t(byte(0)), uint8_t(byte(2)), uint8_t(byte(4)));
     if (n == 8) return from_rgba8(uint8_t(byte(0)), uint8_t(byte(2)), uint8_t(byte(4)), uint8_t(byte(6)));
     return fallback;
@@ -865,8 +903,7 @@ String vformat(std::string_view fmt, const Array& args) {
                 out += buf;
                 break;
             case 'c': {
-                String text = arg.is_string() ? arg.as_string().substr(0, 1)
-                                              : String(1, char(arg.to_int()));
+                String text = arg.is_string() ? arg.as_string().substr(0, 1) : String(1, char(arg.to_int()));
                 out += text;
                 break;
             }

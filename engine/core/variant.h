@@ -65,7 +65,8 @@ public:
     Variant() = default;
     Variant(std::nullptr_t) {}
     Variant(bool v) : v_(v) {}
-    template <typename T, std::enable_if_t<(std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>, int> = 0>
+    template <typename T,
+              std::enable_if_t<(std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>, int> = 0>
     Variant(T v) : v_(int64_t(v)) {}
     template <typename T, std::enable_if_t<std::is_floating_point_v<T>, int> = 0>
     Variant(T v) : v_(double(v)) {}
@@ -125,8 +126,8 @@ public:
 private:
     size_t raw_hash() const;
 
-    std::variant<std::monostate, bool, int64_t, double, String, Vector2, Vector2i, Rect2, Color,
-                 NodePath, Array, Dictionary, ObjectRef, Callable, Bytes>
+    std::variant<std::monostate, bool, int64_t, double, String, Vector2, Vector2i, Rect2, Color, NodePath, Array,
+                 Dictionary, ObjectRef, Callable, Bytes>
         v_;
 };
 

@@ -26,8 +26,10 @@ bool Input::is_action_just_released(const String& action) const {
 void Input::set_action_source(const String& action, const String& source, bool down) {
     ActionState& s = actions_[action];
     bool was = !s.sources.empty();
-    if (down) s.sources.insert(source);
-    else s.sources.erase(source);
+    if (down)
+        s.sources.insert(source);
+    else
+        s.sources.erase(source);
     bool now = !s.sources.empty();
     if (!was && now) {
         s.pressed_frame = frame_;
@@ -46,8 +48,10 @@ void Input::update_from_event(const InputEvent& e) {
     switch (e.type) {
         case InputEvent::KEY:
             if (e.echo) return;
-            if (e.pressed) keys_.insert(e.keycode);
-            else keys_.erase(e.keycode);
+            if (e.pressed)
+                keys_.insert(e.keycode);
+            else
+                keys_.erase(e.keycode);
             source = "k" + std::to_string(e.keycode);
             break;
         case InputEvent::MOUSE_BUTTON:
@@ -62,8 +66,10 @@ void Input::update_from_event(const InputEvent& e) {
             mouse_position_ = e.position;
             return;
         case InputEvent::SCREEN_TOUCH:
-            if (e.pressed) touches_[e.finger_index] = e.position;
-            else touches_.erase(e.finger_index);
+            if (e.pressed)
+                touches_[e.finger_index] = e.position;
+            else
+                touches_.erase(e.finger_index);
             source = "t" + std::to_string(e.finger_index);
             break;
         case InputEvent::SCREEN_DRAG:

@@ -62,9 +62,7 @@ InputEvent InputEvent::text_input(const String& text) {
     return e;
 }
 
-bool InputEvent::is_action(const String& action) const {
-    return InputMap::get().event_is_action(*this, action);
-}
+bool InputEvent::is_action(const String& action) const { return InputMap::get().event_is_action(*this, action); }
 
 bool InputEvent::is_action_pressed(const String& action, bool allow_echo) const {
     if (type != KEY && type != MOUSE_BUTTON && type != SCREEN_TOUCH) return false;
@@ -72,9 +70,7 @@ bool InputEvent::is_action_pressed(const String& action, bool allow_echo) const 
     return is_action(action);
 }
 
-bool InputEvent::is_action_released(const String& action) const {
-    return is_released() && is_action(action);
-}
+bool InputEvent::is_action_released(const String& action) const { return is_released() && is_action(action); }
 
 InputEvent InputEvent::translated(Vector2 offset) const {
     InputEvent e = *this;
@@ -85,22 +81,23 @@ InputEvent InputEvent::translated(Vector2 offset) const {
 String InputEvent::to_string() const {
     switch (type) {
         case MOUSE_BUTTON:
-            return format("InputEventMouseButton(button=%d, pressed=%s, position=(%f, %f))",
-                          button_index, pressed ? "true" : "false", position.x, position.y);
+            return format("InputEventMouseButton(button=%d, pressed=%s, position=(%f, %f))", button_index,
+                          pressed ? "true" : "false", position.x, position.y);
         case MOUSE_MOTION:
-            return format("InputEventMouseMotion(position=(%f, %f), relative=(%f, %f))", position.x,
-                          position.y, relative.x, relative.y);
+            return format("InputEventMouseMotion(position=(%f, %f), relative=(%f, %f))", position.x, position.y,
+                          relative.x, relative.y);
         case SCREEN_TOUCH:
-            return format("InputEventScreenTouch(index=%d, pressed=%s, position=(%f, %f))",
-                          finger_index, pressed ? "true" : "false", position.x, position.y);
+            return format("InputEventScreenTouch(index=%d, pressed=%s, position=(%f, %f))", finger_index,
+                          pressed ? "true" : "false", position.x, position.y);
         case SCREEN_DRAG:
-            return format("InputEventScreenDrag(index=%d, position=(%f, %f))", finger_index,
-                          position.x, position.y);
+            return format("InputEventScreenDrag(index=%d, position=(%f, %f))", finger_index, position.x, position.y);
         case KEY:
-            return format("InputEventKey(keycode=%d, pressed=%s, echo=%s)", keycode,
-                          pressed ? "true" : "false", echo ? "true" : "false");
-        case TEXT: return "InputEventText(" + text + ")";
-        case NONE: break;
+            return format("InputEventKey(keycode=%d, pressed=%s, echo=%s)", keycode, pressed ? "true" : "false",
+                          echo ? "true" : "false");
+        case TEXT:
+            return "InputEventText(" + text + ")";
+        case NONE:
+            break;
     }
     return "InputEvent()";
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <SDL2/SDL_keycode.h>
-
 #include <cstdint>
 
 #include "engine/core/variant.h"
@@ -37,23 +36,23 @@ struct InputEvent {
         SCREEN_TOUCH,  // a finger down or up
         SCREEN_DRAG,   // a finger moving
         KEY,
-        TEXT,          // typed text (UTF-8), after keyboard layout and input method
+        TEXT,  // typed text (UTF-8), after keyboard layout and input method
     };
 
     Type type = NONE;
-    Vector2 position;             // pointer or finger position
-    Vector2 relative;             // motion and drag: movement since the last event
+    Vector2 position;  // pointer or finger position
+    Vector2 relative;  // motion and drag: movement since the last event
     int button_index = MOUSE_BUTTON_NONE;
-    uint32_t button_mask = 0;     // motion: held buttons (bit button_index - 1)
-    bool pressed = false;         // buttons, touches, keys
+    uint32_t button_mask = 0;  // motion: held buttons (bit button_index - 1)
+    bool pressed = false;      // buttons, touches, keys
     bool double_click = false;
-    bool echo = false;            // keys: auto-repeat
-    double factor = 1.0;          // wheel: step size
-    int finger_index = 0;         // touch and drag
+    bool echo = false;     // keys: auto-repeat
+    double factor = 1.0;   // wheel: step size
+    int finger_index = 0;  // touch and drag
     Key keycode = SDLK_UNKNOWN;
     uint32_t modifiers = KEY_MOD_NONE;
-    String text;                  // TEXT
-    bool emulated = false;        // a touch made from the mouse (or the reverse)
+    String text;            // TEXT
+    bool emulated = false;  // a touch made from the mouse (or the reverse)
 
     // Builders for injection and tests.
     static InputEvent mouse_button(Vector2 pos, int button, bool pressed, bool double_click = false);
@@ -80,7 +79,9 @@ struct InputEvent {
         return type == MOUSE_BUTTON && pressed && !emulated && button_index == button;
     }
     // Whether the event has a screen position (mouse, touch, drag).
-    bool is_pointer() const { return type == MOUSE_BUTTON || type == MOUSE_MOTION || type == SCREEN_TOUCH || type == SCREEN_DRAG; }
+    bool is_pointer() const {
+        return type == MOUSE_BUTTON || type == MOUSE_MOTION || type == SCREEN_TOUCH || type == SCREEN_DRAG;
+    }
 
     // Named actions (see InputMap): matches the action's bindings at all, pressed, released.
     bool is_action(const String& action) const;

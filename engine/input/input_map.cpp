@@ -4,9 +4,11 @@
 
 bool InputBinding::matches(const InputEvent& e) const {
     switch (kind) {
-        case KEY: return e.type == InputEvent::KEY && e.keycode == code;
+        case KEY:
+            return e.type == InputEvent::KEY && e.keycode == code;
         // Emulated twins never match, so one press counts once.
-        case MOUSE_BUTTON: return e.type == InputEvent::MOUSE_BUTTON && !e.emulated && e.button_index == code;
+        case MOUSE_BUTTON:
+            return e.type == InputEvent::MOUSE_BUTTON && !e.emulated && e.button_index == code;
         case TOUCH:
             return e.type == InputEvent::SCREEN_TOUCH && !e.emulated && (code < 0 || e.finger_index == code);
     }

@@ -1,7 +1,6 @@
 #include "engine/input/sdl_input.h"
 
 #include <SDL2/SDL.h>
-
 #include <map>
 
 #include "engine/input/input.h"
@@ -13,10 +12,14 @@ namespace {
 
 int map_button(uint8_t b) {
     switch (b) {
-        case SDL_BUTTON_LEFT: return MOUSE_BUTTON_LEFT;
-        case SDL_BUTTON_RIGHT: return MOUSE_BUTTON_RIGHT;
-        case SDL_BUTTON_MIDDLE: return MOUSE_BUTTON_MIDDLE;
-        default: return MOUSE_BUTTON_NONE;
+        case SDL_BUTTON_LEFT:
+            return MOUSE_BUTTON_LEFT;
+        case SDL_BUTTON_RIGHT:
+            return MOUSE_BUTTON_RIGHT;
+        case SDL_BUTTON_MIDDLE:
+            return MOUSE_BUTTON_MIDDLE;
+        default:
+            return MOUSE_BUTTON_NONE;
     }
 }
 
@@ -82,10 +85,14 @@ bool SdlInput::poll() {
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
             case SDL_APP_DIDENTERBACKGROUND:
-            case SDL_APP_TERMINATING: announce_application_paused(); break;
+            case SDL_APP_TERMINATING:
+                announce_application_paused();
+                break;
             case SDL_WINDOWEVENT:
-                if (ev.window.event == SDL_WINDOWEVENT_CLOSE) keep_running = false;
-                else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::get().reset();
+                if (ev.window.event == SDL_WINDOWEVENT_CLOSE)
+                    keep_running = false;
+                else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                    Input::get().reset();
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
@@ -93,8 +100,7 @@ bool SdlInput::poll() {
                 int b = map_button(ev.button.button);
                 if (b == MOUSE_BUTTON_NONE) break;
                 InputRouter::inject(InputEvent::mouse_button({double(ev.button.x), double(ev.button.y)}, b,
-                                                             ev.type == SDL_MOUSEBUTTONDOWN,
-                                                             ev.button.clicks == 2));
+                                                             ev.type == SDL_MOUSEBUTTONDOWN, ev.button.clicks == 2));
                 break;
             }
             case SDL_MOUSEMOTION: {
@@ -119,10 +125,14 @@ bool SdlInput::poll() {
                     y = -y;
                     x = -x;
                 }
-                if (y > 0) step(MOUSE_BUTTON_WHEEL_UP, y);
-                else if (y < 0) step(MOUSE_BUTTON_WHEEL_DOWN, -y);
-                if (x > 0) step(MOUSE_BUTTON_WHEEL_RIGHT, x);
-                else if (x < 0) step(MOUSE_BUTTON_WHEEL_LEFT, -x);
+                if (y > 0)
+                    step(MOUSE_BUTTON_WHEEL_UP, y);
+                else if (y < 0)
+                    step(MOUSE_BUTTON_WHEEL_DOWN, -y);
+                if (x > 0)
+                    step(MOUSE_BUTTON_WHEEL_RIGHT, x);
+                else if (x < 0)
+                    step(MOUSE_BUTTON_WHEEL_LEFT, -x);
                 break;
             }
             case SDL_FINGERDOWN:
@@ -146,8 +156,11 @@ bool SdlInput::poll() {
                 InputRouter::inject(InputEvent::key(ev.key.keysym.sym, ev.type == SDL_KEYDOWN,
                                                     map_mods(ev.key.keysym.mod), ev.key.repeat != 0));
                 break;
-            case SDL_TEXTINPUT: InputRouter::inject(InputEvent::text_input(ev.text.text)); break;
-            default: break;
+            case SDL_TEXTINPUT:
+                InputRouter::inject(InputEvent::text_input(ev.text.text));
+                break;
+            default:
+                break;
         }
     }
     return keep_running;

@@ -1,10 +1,9 @@
 #include "engine/net/http_request.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <curl/curl.h>
 #include <mutex>
 
 #include "engine/core/worker_pool.h"
@@ -70,23 +69,30 @@ int on_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 HttpRequest::Result map_result(CURLcode code, bool over_limit) {
     switch (code) {
-        case CURLE_OK: return HttpRequest::RESULT_SUCCESS;
-        case CURLE_OPERATION_TIMEDOUT: return HttpRequest::RESULT_TIMEOUT;
+        case CURLE_OK:
+            return HttpRequest::RESULT_SUCCESS;
+        case CURLE_OPERATION_TIMEDOUT:
+            return HttpRequest::RESULT_TIMEOUT;
         case CURLE_COULDNT_RESOLVE_HOST:
-        case CURLE_COULDNT_RESOLVE_PROXY: return HttpRequest::RESULT_CANT_RESOLVE;
-        case CURLE_COULDNT_CONNECT: return HttpRequest::RESULT_CANT_CONNECT;
+        case CURLE_COULDNT_RESOLVE_PROXY:
+            return HttpRequest::RESULT_CANT_RESOLVE;
+        case CURLE_COULDNT_CONNECT:
+            return HttpRequest::RESULT_CANT_CONNECT;
         case CURLE_SSL_CONNECT_ERROR:
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_SSL_CERTPROBLEM:
         case CURLE_SSL_CIPHER:
-        case CURLE_SSL_CACERT_BADFILE: return HttpRequest::RESULT_TLS_ERROR;
+        case CURLE_SSL_CACERT_BADFILE:
+            return HttpRequest::RESULT_TLS_ERROR;
         case CURLE_WRITE_ERROR:
             return over_limit ? HttpRequest::RESULT_BODY_SIZE_LIMIT_EXCEEDED : HttpRequest::RESULT_REQUEST_FAILED;
         case CURLE_RECV_ERROR:
         case CURLE_SEND_ERROR:
         case CURLE_GOT_NOTHING:
-        case CURLE_PARTIAL_FILE: return HttpRequest::RESULT_CONNECTION_ERROR;
-        default: return HttpRequest::RESULT_REQUEST_FAILED;
+        case CURLE_PARTIAL_FILE:
+            return HttpRequest::RESULT_CONNECTION_ERROR;
+        default:
+            return HttpRequest::RESULT_REQUEST_FAILED;
     }
 }
 
@@ -163,20 +169,27 @@ void HttpRequest::_process(double) {
     if (!transfer_ || !transfer_->done.load(std::memory_order_acquire)) return;
     std::shared_ptr<Transfer> t = std::move(transfer_);
     transfer_.reset();
-    emit("request_completed", int64_t(t->result), int64_t(t->response_code), t->response_headers,
-         std::move(t->body));
+    emit("request_completed", int64_t(t->result), int64_t(t->response_code), t->response_headers, std::move(t->body));
 }
 
 const char* HttpRequest::result_name(Result r) {
     switch (r) {
-        case RESULT_SUCCESS: return "SUCCESS";
-        case RESULT_CANT_CONNECT: return "CANT_CONNECT";
-        case RESULT_CANT_RESOLVE: return "CANT_RESOLVE";
-        case RESULT_CONNECTION_ERROR: return "CONNECTION_ERROR";
-        case RESULT_TLS_ERROR: return "TLS_ERROR";
-        case RESULT_BODY_SIZE_LIMIT_EXCEEDED: return "BODY_SIZE_LIMIT_EXCEEDED";
-        case RESULT_TIMEOUT: return "TIMEOUT";
-        case RESULT_REQUEST_FAILED: return "REQUEST_FAILED";
+        case RESULT_SUCCESS:
+            return "SUCCESS";
+        case RESULT_CANT_CONNECT:
+            return "CANT_CONNECT";
+        case RESULT_CANT_RESOLVE:
+            return "CANT_RESOLVE";
+        case RESULT_CONNECTION_ERROR:
+            return "CONNECTION_ERROR";
+        case RESULT_TLS_ERROR:
+            return "TLS_ERROR";
+        case RESULT_BODY_SIZE_LIMIT_EXCEEDED:
+            return "BODY_SIZE_LIMIT_EXCEEDED";
+        case RESULT_TIMEOUT:
+            return "TIMEOUT";
+        case RESULT_REQUEST_FAILED:
+            return "REQUEST_FAILED";
     }
     return "REQUEST_FAILED";
 }

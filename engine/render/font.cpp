@@ -1,7 +1,6 @@
 #include "engine/render/font.h"
 
 #include <SDL2/SDL_ttf.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>

@@ -93,9 +93,9 @@ std::optional<GlyphEntry> GlyphTable::find(const String& picture_path) {
     const GlyphEntry* best = nullptr;
     for (const GlyphEntry& e : t.entries) {
         if (e.path == key) return e;
-        const bool covers = e.path.back() == '/' ? key.rfind(e.path, 0) == 0
-                                                 : key.size() > e.path.size() && key.rfind(e.path, 0) == 0 &&
-                                                       key[e.path.size()] == '/';
+        const bool covers = e.path.back() == '/'
+                                ? key.rfind(e.path, 0) == 0
+                                : key.size() > e.path.size() && key.rfind(e.path, 0) == 0 && key[e.path.size()] == '/';
         if (covers && (!best || e.path.size() > best->path.size())) best = &e;
     }
     if (best) return *best;

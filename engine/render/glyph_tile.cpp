@@ -2,7 +2,6 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -37,8 +36,9 @@ TTF_Font* emoji_font() {
     tried = true;
     const String path = GlyphTile::find_font_path();
     if (path.empty()) {
-        print_error("[GlyphTile] no colour emoji font: install fonts-noto-color-emoji or set LIFESIM_EMOJI_FONT; "
-                    "glyph pictures are drawn as plain tiles");
+        print_error(
+            "[GlyphTile] no colour emoji font: install fonts-noto-color-emoji or set LIFESIM_EMOJI_FONT; "
+            "glyph pictures are drawn as plain tiles");
         return nullptr;
     }
     if (!ensure_ttf_started()) return nullptr;

@@ -20,9 +20,7 @@ void HeadlessRenderer::add(Command c) {
     commands_.push_back(std::move(c));
 }
 
-void HeadlessRenderer::backend_fill_rect(const Rect2& r, const Color& c) {
-    add({Command::FILL_RECT, r, c, "", ""});
-}
+void HeadlessRenderer::backend_fill_rect(const Rect2& r, const Color& c) { add({Command::FILL_RECT, r, c, "", ""}); }
 
 void HeadlessRenderer::backend_fill_rects(const std::vector<Rect2>& rects, const Color& c) {
     if (rects.empty()) return;
@@ -51,17 +49,14 @@ void HeadlessRenderer::backend_triangles(const std::vector<RenderVertex>& v, Tex
         x1 = std::max(x1, p.position.x);
         y1 = std::max(y1, p.position.y);
     }
-    add({Command::TRIANGLES, Rect2(x0, y0, x1 - x0, y1 - y0), v[0].color, "",
-         t ? t->get_path() : String()});
+    add({Command::TRIANGLES, Rect2(x0, y0, x1 - x0, y1 - y0), v[0].color, "", t ? t->get_path() : String()});
 }
 
-void HeadlessRenderer::backend_blit(Texture* t, const Rect2&, const Rect2& dst, const Color& c,
-                                    double, bool, bool) {
+void HeadlessRenderer::backend_blit(Texture* t, const Rect2&, const Rect2& dst, const Color& c, double, bool, bool) {
     add({Command::BLIT, dst, c, "", t ? t->get_path() : String()});
 }
 
-void HeadlessRenderer::backend_text(Font* font, int size, const String& text, Vector2 top_left,
-                                    const Color& c) {
+void HeadlessRenderer::backend_text(Font* font, int size, const String& text, Vector2 top_left, const Color& c) {
     Vector2 s = font ? font->get_string_size(text, size) : Vector2();
     add({Command::TEXT, Rect2(top_left, s), c, text, ""});
 }

@@ -30,10 +30,9 @@ protected:
     // A polygon's spans arrive together: recorded as one POLYGON with their bounds.
     void backend_fill_rects(const std::vector<Rect2>& rects, const Color& c) override;
     void backend_triangles(const std::vector<RenderVertex>& v, Texture* t) override;
-    void backend_blit(Texture* t, const Rect2& src, const Rect2& dst, const Color& c, double angle,
-                      bool flip_h, bool flip_v) override;
-    void backend_text(Font* font, int size, const String& text, Vector2 top_left,
-                      const Color& c) override;
+    void backend_blit(Texture* t, const Rect2& src, const Rect2& dst, const Color& c, double angle, bool flip_h,
+                      bool flip_v) override;
+    void backend_text(Font* font, int size, const String& text, Vector2 top_left, const Color& c) override;
 
 private:
     void add(Command c);

@@ -26,13 +26,11 @@ Rect2 intersect(const Rect2& a, const Rect2& b) {
     return {x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)};
 }
 
-double cross(Vector2 o, Vector2 a, Vector2 b) {
-    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-}
+double cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
 bool point_in_triangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
     double d1 = cross(a, b, p), d2 = cross(b, c, p), d3 = cross(c, a, p);
-    bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+    bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
     return !(neg && pos);
 }
 
@@ -49,8 +47,7 @@ std::vector<size_t> triangulate(const std::vector<Vector2>& pts) {
     while (idx.size() > 3 && guard++ < n * n) {
         bool clipped = false;
         for (size_t i = 0; i < idx.size(); ++i) {
-            size_t ip = idx[(i + idx.size() - 1) % idx.size()], ic = idx[i],
-                   in = idx[(i + 1) % idx.size()];
+            size_t ip = idx[(i + idx.size() - 1) % idx.size()], ic = idx[i], in = idx[(i + 1) % idx.size()];
             if (cross(pts[ip], pts[ic], pts[in]) <= 0) continue;
             bool inside = false;
             for (size_t j : idx) {
@@ -98,8 +95,7 @@ void Renderer::end_frame() {
 
 void Renderer::push_clip_rect(const Rect2& local_rect) {
     Vector2 c[4] = {transform_.xform(local_rect.position),
-                    transform_.xform({local_rect.end().x, local_rect.position.y}),
-                    transform_.xform(local_rect.end()),
+                    transform_.xform({local_rect.end().x, local_rect.position.y}), transform_.xform(local_rect.end()),
                     transform_.xform({local_rect.position.x, local_rect.end().y})};
     Rect2 r = bounds_of(c, 4);
     if (!clips_.empty()) r = intersect(r, clips_.back());
@@ -131,13 +127,10 @@ void Renderer::draw_rect(const Rect2& rect, const Color& color, bool filled, dou
     if (filled) {
         if (transform_.is_axis_aligned()) {
             Vector2 a = transform_.xform(rect.position), b = transform_.xform(rect.end());
-            backend_fill_rect({std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x),
-                               std::fabs(b.y - a.y)},
-                              c);
+            backend_fill_rect({std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)}, c);
             return;
         }
-        draw_polygon({rect.position, {rect.end().x, rect.position.y}, rect.end(),
-                      {rect.position.x, rect.end().y}},
+        draw_polygon({rect.position, {rect.end().x, rect.position.y}, rect.end(), {rect.position.x, rect.end().y}},
                      color);
         return;
     }
@@ -188,8 +181,7 @@ void Renderer::fill_polygon_screen(const std::vector<Vector2>& pts, const Color&
             int x0 = to_pixel(crossings_[i]), x1 = to_pixel(crossings_[i + 1]);
             if (x1 > x0) row_spans.push_back(Rect2(x0, row, x1 - x0, height));
         }
-        bool same = row_spans.size() == open.size() && !open.empty() &&
-                    open[0].end().y == double(row);
+        bool same = row_spans.size() == open.size() && !open.empty() && open[0].end().y == double(row);
         for (size_t i = 0; same && i < open.size(); ++i)
             same = open[i].position.x == row_spans[i].position.x && open[i].size.x == row_spans[i].size.x;
         if (same) {
@@ -247,16 +239,14 @@ void Renderer::draw_line(Vector2 from, Vector2 to, const Color& color, double wi
     fill_polygon_screen(quad, c);
 }
 
-void Renderer::draw_polyline(const std::vector<Vector2>& points, const Color& color, double width,
-                             bool closed) {
+void Renderer::draw_polyline(const std::vector<Vector2>& points, const Color& color, double width, bool closed) {
     if (points.size() < 2) return;
     Color c = color * modulate_;
     if (c.a <= 0.0) return;
     size_t segments = closed ? points.size() : points.size() - 1;
     if (width <= 1.0) {
         for (size_t i = 0; i < segments; ++i)
-            backend_line(transform_.xform(points[i]),
-                         transform_.xform(points[(i + 1) % points.size()]), c);
+            backend_line(transform_.xform(points[i]), transform_.xform(points[(i + 1) % points.size()]), c);
         return;
     }
     std::vector<Vector2> quad;
@@ -290,8 +280,7 @@ void Renderer::draw_textured_polygon(const Ref<Texture>& texture, const std::vec
     if (!v.empty()) backend_triangles(v, texture.ptr());
 }
 
-void Renderer::draw_circle(Vector2 center, double radius, const Color& color, bool filled,
-                           double width) {
+void Renderer::draw_circle(Vector2 center, double radius, const Color& color, bool filled, double width) {
     if (radius <= 0) return;
     Vector2 s = transform_.get_scale();
     double screen_r = radius * std::max(std::fabs(s.x), std::fabs(s.y));
@@ -302,8 +291,10 @@ void Renderer::draw_circle(Vector2 center, double radius, const Color& color, bo
         double a = 2 * M_PI * i / n;
         pts.push_back(center + Vector2(std::cos(a), std::sin(a)) * radius);
     }
-    if (filled) draw_polygon(pts, color);
-    else draw_polyline(pts, color, width, true);
+    if (filled)
+        draw_polygon(pts, color);
+    else
+        draw_polyline(pts, color, width, true);
 }
 
 void Renderer::draw_texture(const Ref<Texture>& texture, Vector2 position, const Color& modulate) {
@@ -311,15 +302,14 @@ void Renderer::draw_texture(const Ref<Texture>& texture, Vector2 position, const
     draw_texture_rect(texture, Rect2(position, size), modulate);
 }
 
-void Renderer::draw_texture_rect(const Ref<Texture>& texture, const Rect2& dest,
-                                 const Color& modulate, bool flip_h, bool flip_v) {
+void Renderer::draw_texture_rect(const Ref<Texture>& texture, const Rect2& dest, const Color& modulate, bool flip_h,
+                                 bool flip_v) {
     Vector2 size = texture ? texture->get_size() : Vector2(64, 64);
     draw_texture_rect_region(texture, dest, Rect2({}, size), modulate, flip_h, flip_v);
 }
 
-void Renderer::draw_texture_rect_region(const Ref<Texture>& texture, const Rect2& dest,
-                                        const Rect2& src, const Color& modulate, bool flip_h,
-                                        bool flip_v) {
+void Renderer::draw_texture_rect_region(const Ref<Texture>& texture, const Rect2& dest, const Rect2& src,
+                                        const Color& modulate, bool flip_h, bool flip_v) {
     if (!texture || texture->is_missing()) {
         draw_missing(texture.ptr(), dest, modulate);
         return;
@@ -329,8 +319,8 @@ void Renderer::draw_texture_rect_region(const Ref<Texture>& texture, const Rect2
     draw_quad_region(texture.ptr(), dest, src, c, flip_h, flip_v);
 }
 
-void Renderer::draw_quad_region(Texture* texture, const Rect2& dest, const Rect2& src,
-                                const Color& c, bool flip_h, bool flip_v) {
+void Renderer::draw_quad_region(Texture* texture, const Rect2& dest, const Rect2& src, const Color& c, bool flip_h,
+                                bool flip_v) {
     if (dest.size.x == 0 || dest.size.y == 0 || src.size.x <= 0 || src.size.y <= 0) return;
     Vector2 scale = transform_.get_scale();
     if (transform_.is_axis_aligned()) {
@@ -349,9 +339,8 @@ void Renderer::draw_quad_region(Texture* texture, const Rect2& dest, const Rect2
     backend_blit(texture, src, Rect2(center - size * 0.5, size), c, deg, fh, fv);
 }
 
-void Renderer::draw_nine_patch(const Ref<Texture>& texture, const Rect2& dest, const Rect2& src_in,
-                               int ml, int mt, int mr, int mb, const Color& modulate,
-                               bool draw_center) {
+void Renderer::draw_nine_patch(const Ref<Texture>& texture, const Rect2& dest, const Rect2& src_in, int ml, int mt,
+                               int mr, int mb, const Color& modulate, bool draw_center) {
     if (!texture || texture->is_missing()) {
         draw_missing(texture.ptr(), dest, modulate);
         return;
@@ -385,8 +374,8 @@ void Renderer::draw_nine_patch(const Ref<Texture>& texture, const Rect2& dest, c
         }
 }
 
-void Renderer::draw_string(const Ref<Font>& font_in, Vector2 position, const String& text,
-                           int font_size, const Color& color) {
+void Renderer::draw_string(const Ref<Font>& font_in, Vector2 position, const String& text, int font_size,
+                           const Color& color) {
     if (text.empty() || font_size <= 0) return;
     Ref<Font> font = font_in ? font_in : Font::get_default();
     if (!font) return;

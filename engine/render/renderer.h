@@ -57,30 +57,25 @@ public:
     // Primitives. Widths are in local units; a width of 1 or less draws hairlines.
     void draw_rect(const Rect2& rect, const Color& color, bool filled = true, double width = 1.0);
     void draw_line(Vector2 from, Vector2 to, const Color& color, double width = 1.0);
-    void draw_polyline(const std::vector<Vector2>& points, const Color& color, double width = 1.0,
-                       bool closed = false);
+    void draw_polyline(const std::vector<Vector2>& points, const Color& color, double width = 1.0, bool closed = false);
     // A filled simple polygon (convex or not), one colour.
     void draw_polygon(const std::vector<Vector2>& points, const Color& color);
     // A filled polygon with a texture mapped by uvs (0..1), e.g. a radial progress.
     void draw_textured_polygon(const Ref<Texture>& texture, const std::vector<Vector2>& points,
                                const std::vector<Vector2>& uvs, const Color& modulate = Color(1, 1, 1, 1));
-    void draw_circle(Vector2 center, double radius, const Color& color, bool filled = true,
-                     double width = 1.0);
+    void draw_circle(Vector2 center, double radius, const Color& color, bool filled = true, double width = 1.0);
 
     // Pictures with colour modulation. A null or missing texture draws a tinted box with its name.
-    void draw_texture(const Ref<Texture>& texture, Vector2 position,
-                      const Color& modulate = Color(1, 1, 1, 1));
-    void draw_texture_rect(const Ref<Texture>& texture, const Rect2& dest,
-                           const Color& modulate = Color(1, 1, 1, 1), bool flip_h = false,
-                           bool flip_v = false);
+    void draw_texture(const Ref<Texture>& texture, Vector2 position, const Color& modulate = Color(1, 1, 1, 1));
+    void draw_texture_rect(const Ref<Texture>& texture, const Rect2& dest, const Color& modulate = Color(1, 1, 1, 1),
+                           bool flip_h = false, bool flip_v = false);
     // A part of the picture (src in texture pixels) stretched to dest.
     void draw_texture_rect_region(const Ref<Texture>& texture, const Rect2& dest, const Rect2& src,
-                                  const Color& modulate = Color(1, 1, 1, 1), bool flip_h = false,
-                                  bool flip_v = false);
+                                  const Color& modulate = Color(1, 1, 1, 1), bool flip_h = false, bool flip_v = false);
     // Nine-patch: corners keep their size, edges and centre stretch. src empty = whole picture.
-    void draw_nine_patch(const Ref<Texture>& texture, const Rect2& dest, const Rect2& src,
-                         int margin_left, int margin_top, int margin_right, int margin_bottom,
-                         const Color& modulate = Color(1, 1, 1, 1), bool draw_center = true);
+    void draw_nine_patch(const Ref<Texture>& texture, const Rect2& dest, const Rect2& src, int margin_left,
+                         int margin_top, int margin_right, int margin_bottom, const Color& modulate = Color(1, 1, 1, 1),
+                         bool draw_center = true);
 
     // One line of text; position is the top-left corner of its line box (height
     // font->get_height(size)). A null font uses Font::get_default().
@@ -102,13 +97,12 @@ protected:
     virtual void backend_blit(Texture* texture, const Rect2& src, const Rect2& dst, const Color& c,
                               double angle_degrees, bool flip_h, bool flip_v) = 0;
     // Text at a pixel size with its top-left at a screen point, unscaled.
-    virtual void backend_text(Font* font, int pixel_size, const String& text, Vector2 top_left,
-                              const Color& c) = 0;
+    virtual void backend_text(Font* font, int pixel_size, const String& text, Vector2 top_left, const Color& c) = 0;
 
 private:
     void draw_missing(const Texture* texture, const Rect2& dest, const Color& modulate);
-    void draw_quad_region(Texture* texture, const Rect2& dest, const Rect2& src, const Color& c,
-                          bool flip_h, bool flip_v);
+    void draw_quad_region(Texture* texture, const Rect2& dest, const Rect2& src, const Color& c, bool flip_h,
+                          bool flip_v);
     void thick_segment(Vector2 a, Vector2 b, double width, std::vector<Vector2>& out) const;
     // Fills a screen-space polygon (even-odd) as pixel spans merged into rectangles: far cheaper
     // for the software renderer than triangles.

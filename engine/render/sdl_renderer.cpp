@@ -3,7 +3,6 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -72,9 +71,8 @@ SdlRenderer::~SdlRenderer() {
 std::unique_ptr<SdlRenderer> SdlRenderer::create_window(const String& title, String* error) {
     if (!start_video(error)) return nullptr;
     std::unique_ptr<SdlRenderer> r(new SdlRenderer());
-    r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  LOGICAL_WIDTH, LOGICAL_HEIGHT,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, LOGICAL_WIDTH,
+                                  LOGICAL_HEIGHT, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!r->window_) {
         fail(error, String("[Renderer] cannot open the window: ") + SDL_GetError());
         return nullptr;
@@ -93,11 +91,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create_window(const String& title, Str
 
 std::unique_ptr<SdlRenderer> SdlRenderer::create_offscreen(String* error) {
     // Video is only needed for the event queue; offscreen drawing works without it.
-    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        SDL_InitSubSystem(SDL_INIT_EVENTS);
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) SDL_InitSubSystem(SDL_INIT_EVENTS);
     std::unique_ptr<SdlRenderer> r(new SdlRenderer());
-    r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, LOGICAL_WIDTH, LOGICAL_HEIGHT, 32,
-                                                 SDL_PIXELFORMAT_ARGB8888);
+    r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, LOGICAL_WIDTH, LOGICAL_HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!r->surface_) {
         fail(error, String("[Renderer] cannot create the offscreen surface: ") + SDL_GetError());
         return nullptr;
@@ -143,8 +139,10 @@ void SdlRenderer::backend_begin(const Color& c) {
 }
 
 void SdlRenderer::backend_end() {
-    if (window_) SDL_RenderPresent(renderer_);
-    else SDL_RenderFlush(renderer_);
+    if (window_)
+        SDL_RenderPresent(renderer_);
+    else
+        SDL_RenderFlush(renderer_);
     trim_text_cache();
 }
 
@@ -200,7 +198,8 @@ void SdlRenderer::blend_rects_direct(const std::vector<SDL_Rect>& rects, const C
                    sa = uint16_t(255 * a);
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();
-    const __m128i src = _mm_set_epi16(short(sa), short(sr), short(sg), short(sb), short(sa), short(sr), short(sg), short(sb));
+    const __m128i src =
+        _mm_set_epi16(short(sa), short(sr), short(sg), short(sb), short(sa), short(sr), short(sg), short(sb));
     const __m128i inv = _mm_set1_epi16(short(ia));
 #endif
     auto* base = static_cast<uint8_t*>(surface_->pixels);
@@ -263,9 +262,11 @@ void SdlRenderer::blit_direct(SDL_Surface* src, const SDL_Rect& src_rect, int dx
 #endif
     for (int y = 0; y < vis.h; ++y) {
         const auto* sp = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) +
-                                                           size_t(sy0 + y) * size_t(src->pitch)) + sx0;
+                                                           size_t(sy0 + y) * size_t(src->pitch)) +
+                         sx0;
         auto* dp = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) +
-                                               size_t(vis.y + y) * size_t(surface_->pitch)) + vis.x;
+                                               size_t(vis.y + y) * size_t(surface_->pitch)) +
+                   vis.x;
         int x = 0;
 #ifdef __SSE2__
         for (; x + 4 <= vis.w; x += 4) {
@@ -277,17 +278,17 @@ void SdlRenderer::blit_direct(SDL_Surface* src, const SDL_Rect& src_rect, int dx
                 continue;
             }
             a = _mm_srli_epi32(_mm_mullo_epi16(a, mod), 8);  // alpha * modulate
-            a = _mm_add_epi32(a, _mm_srli_epi32(a, 7));       // 0..256
+            a = _mm_add_epi32(a, _mm_srli_epi32(a, 7));      // 0..256
             __m128i a16 = _mm_or_si128(a, _mm_slli_epi32(a, 16));
             __m128i a_lo = _mm_unpacklo_epi32(a16, a16), a_hi = _mm_unpackhi_epi32(a16, a16);
             __m128i so = _mm_or_si128(sv, opaque);
             __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dp + x));
             __m128i s_lo = _mm_unpacklo_epi8(so, zero), s_hi = _mm_unpackhi_epi8(so, zero);
             __m128i d_lo = _mm_unpacklo_epi8(dv, zero), d_hi = _mm_unpackhi_epi8(dv, zero);
-            __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(d_lo, _mm_sub_epi16(c256, a_lo)),
-                                                      _mm_mullo_epi16(s_lo, a_lo)), 8);
-            __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(d_hi, _mm_sub_epi16(c256, a_hi)),
-                                                      _mm_mullo_epi16(s_hi, a_hi)), 8);
+            __m128i lo = _mm_srli_epi16(
+                _mm_add_epi16(_mm_mullo_epi16(d_lo, _mm_sub_epi16(c256, a_lo)), _mm_mullo_epi16(s_lo, a_lo)), 8);
+            __m128i hi = _mm_srli_epi16(
+                _mm_add_epi16(_mm_mullo_epi16(d_hi, _mm_sub_epi16(c256, a_hi)), _mm_mullo_epi16(s_hi, a_hi)), 8);
             _mm_storeu_si128(reinterpret_cast<__m128i*>(dp + x), _mm_packus_epi16(lo, hi));
         }
 #endif
@@ -324,8 +325,8 @@ void SdlRenderer::backend_triangles(const std::vector<RenderVertex>& v, Texture*
     SDL_RenderGeometry(renderer_, tex, out.data(), int(out.size()), nullptr, 0);
 }
 
-void SdlRenderer::backend_blit(Texture* t, const Rect2& src, const Rect2& dst, const Color& c,
-                               double angle, bool flip_h, bool flip_v) {
+void SdlRenderer::backend_blit(Texture* t, const Rect2& src, const Rect2& dst, const Color& c, double angle,
+                               bool flip_h, bool flip_v) {
     SDL_Rect s = to_sdl(src);
     SDL_Rect d = to_sdl(dst);
     // Keep unscaled blits unscaled: the software renderer is far faster then.
@@ -343,12 +344,13 @@ void SdlRenderer::backend_blit(Texture* t, const Rect2& src, const Rect2& dst, c
     if (!tex) return;
     SDL_SetTextureColorMod(tex, to8(c.r), to8(c.g), to8(c.b));
     SDL_SetTextureAlphaMod(tex, to8(c.a));
-    if (angle == 0.0 && flip == 0) SDL_RenderCopy(renderer_, tex, &s, &d);
-    else SDL_RenderCopyEx(renderer_, tex, &s, &d, angle, nullptr, SDL_RendererFlip(flip));
+    if (angle == 0.0 && flip == 0)
+        SDL_RenderCopy(renderer_, tex, &s, &d);
+    else
+        SDL_RenderCopyEx(renderer_, tex, &s, &d, angle, nullptr, SDL_RendererFlip(flip));
 }
 
-void SdlRenderer::backend_text(Font* font, int size, const String& text, Vector2 top_left,
-                               const Color& c) {
+void SdlRenderer::backend_text(Font* font, int size, const String& text, Vector2 top_left, const Color& c) {
     TTF_Font* face = font ? font->face(size) : nullptr;
     if (!face) return;
     uint8_t r = to8(c.r), g = to8(c.g), b = to8(c.b);
@@ -356,8 +358,7 @@ void SdlRenderer::backend_text(Font* font, int size, const String& text, Vector2
     key.reserve(text.size() + 24);
     key.append(text);
     char tail[48];
-    std::snprintf(tail, sizeof tail, "\x1f%d\x1f%02x%02x%02x\x1f%p", size, r, g, b,
-                  static_cast<void*>(font));
+    std::snprintf(tail, sizeof tail, "\x1f%d\x1f%02x%02x%02x\x1f%p", size, r, g, b, static_cast<void*>(font));
     key.append(tail);
     auto it = text_cache_.find(key);
     if (it == text_cache_.end()) {
@@ -413,8 +414,8 @@ bool SdlRenderer::save_png(const String& path, String* error) {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
         owned = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (!owned || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, owned->pixels,
-                                           owned->pitch) != 0) {
+        if (!owned ||
+            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, owned->pixels, owned->pitch) != 0) {
             if (owned) SDL_FreeSurface(owned);
             fail(error, String("[Renderer] cannot read the frame: ") + SDL_GetError());
             return false;

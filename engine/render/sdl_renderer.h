@@ -3,11 +3,10 @@
 // Rendered text is cached per text, size and colour, since unscaled blits are cheap.
 #pragma once
 
+#include <SDL2/SDL_rect.h>
 #include <memory>
 #include <unordered_map>
 #include <vector>
-
-#include <SDL2/SDL_rect.h>
 
 #include "engine/render/renderer.h"
 
@@ -43,10 +42,9 @@ protected:
     void backend_line(Vector2 a, Vector2 b, const Color& c) override;
     void backend_fill_rects(const std::vector<Rect2>& rects, const Color& c) override;
     void backend_triangles(const std::vector<RenderVertex>& v, Texture* t) override;
-    void backend_blit(Texture* t, const Rect2& src, const Rect2& dst, const Color& c, double angle,
-                      bool flip_h, bool flip_v) override;
-    void backend_text(Font* font, int size, const String& text, Vector2 top_left,
-                      const Color& c) override;
+    void backend_blit(Texture* t, const Rect2& src, const Rect2& dst, const Color& c, double angle, bool flip_h,
+                      bool flip_v) override;
+    void backend_text(Font* font, int size, const String& text, Vector2 top_left, const Color& c) override;
 
 private:
     SdlRenderer() = default;

@@ -2,7 +2,6 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -43,7 +42,6 @@ void ensure_image_started() {
     if ((IMG_Init(want) & IMG_INIT_PNG) == 0)
         print_error(String("[Texture] SDL_image could not start PNG support: ") + IMG_GetError());
 }
-
 
 }  // namespace
 

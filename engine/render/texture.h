@@ -19,8 +19,7 @@ public:
     ~Texture() override;
 
     // A texture from RGBA8 pixels (row-major, width*height*4 bytes).
-    static Ref<Texture> create_from_rgba(int width, int height, const uint8_t* rgba,
-                                         const String& name = "");
+    static Ref<Texture> create_from_rgba(int width, int height, const uint8_t* rgba, const String& name = "");
 
     // The path it was asked for ("res://..." or a file path).
     const String& get_path() const { return path_; }

@@ -25,9 +25,7 @@ struct Transform2D {
 
     Vector2 xform(Vector2 p) const { return {x.x * p.x + y.x * p.y + origin.x, x.y * p.x + y.y * p.y + origin.y}; }
     Vector2 basis_xform(Vector2 v) const { return {x.x * v.x + y.x * v.y, x.y * v.x + y.y * v.y}; }
-    Transform2D operator*(const Transform2D& o) const {
-        return {basis_xform(o.x), basis_xform(o.y), xform(o.origin)};
-    }
+    Transform2D operator*(const Transform2D& o) const { return {basis_xform(o.x), basis_xform(o.y), xform(o.origin)}; }
     Transform2D affine_inverse() const {
         double det = x.x * y.y - y.x * x.y;
         if (det == 0.0) return {};

@@ -63,11 +63,14 @@ DialogueRuntime::DialogueRuntime() {
     next->hide();
     next->connect("pressed", Callable([this](const Array&) { advance(); }, this));
     column->add_child(next);
-    bubble->connect("gui_input", Callable([this](const Array& args) {
-                        const InputEvent* e = GuiInputEvent::from(args.get(0));
-                        if (e && e->is_mouse_button() && e->button_index == MOUSE_BUTTON_LEFT && e->pressed && choices_.empty())
-                            advance();
-                    }, this));
+    bubble->connect("gui_input", Callable(
+                                     [this](const Array& args) {
+                                         const InputEvent* e = GuiInputEvent::from(args.get(0));
+                                         if (e && e->is_mouse_button() && e->button_index == MOUSE_BUTTON_LEFT &&
+                                             e->pressed && choices_.empty())
+                                             advance();
+                                     },
+                                     this));
 }
 
 DialogueRuntime* DialogueRuntime::get() {
@@ -129,7 +132,8 @@ void DialogueRuntime::run_next() {
         }
         // A question: this choice and the ones right after it.
         std::vector<DialogueEvent> group{e};
-        while (f.next < f.events.size() && f.events[f.next].kind == DialogueEvent::CHOICE) group.push_back(f.events[f.next++]);
+        while (f.next < f.events.size() && f.events[f.next].kind == DialogueEvent::CHOICE)
+            group.push_back(f.events[f.next++]);
         show_choices(std::move(group));
         return;
     }
@@ -146,7 +150,8 @@ void DialogueRuntime::show_text(const DialogueEvent& e) {
     if (!bubble) return;
     bubble->set_theme_type_variation(bubble_variation);
     auto it = bindings_.find(e.character);
-    const String shown_name = it != bindings_.end() && it->second.character.is_valid() ? it->second.character->display_name : String();
+    const String shown_name =
+        it != bindings_.end() && it->second.character.is_valid() ? it->second.character->display_name : String();
     if (auto* name = get_node_as<Label>("Bubble/Column/Name")) {
         name->set_theme_type_variation(name_variation);
         name->set_text(shown_name);

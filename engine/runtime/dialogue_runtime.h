@@ -54,7 +54,8 @@ public:
 
     // Bubbles of that character name appear over node (a weak reference); the character record
     // gives the bubble's offset and shown name.
-    void bind_character(const String& name, Node* node, const Ref<DialogueCharacter>& character = Ref<DialogueCharacter>());
+    void bind_character(const String& name, Node* node,
+                        const Ref<DialogueCharacter>& character = Ref<DialogueCharacter>());
     // Plays the timeline from its start, ending any other.
     void start(const Ref<DialogueTimeline>& timeline);
     bool is_running() const { return running_; }

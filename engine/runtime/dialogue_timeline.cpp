@@ -128,7 +128,9 @@ String one_line(const String& text) {
 }
 }  // namespace
 
-String DialogueTimeline::text_line(const String& character, const String& text) { return character + ": " + one_line(text); }
+String DialogueTimeline::text_line(const String& character, const String& text) {
+    return character + ": " + one_line(text);
+}
 String DialogueTimeline::choice_line(const String& caption) { return "- " + one_line(caption); }
 String DialogueTimeline::call_line(const String& target, const String& method, const Array& args) {
     return "call " + target + "." + method + "(" + (args.empty() ? String() : JSON::stringify(args)) + ")";

@@ -14,11 +14,11 @@
 struct DialogueEvent {
     enum Kind { TEXT, CHOICE, CALL };
     Kind kind = TEXT;
-    String character;  // TEXT: who speaks
-    String text;       // TEXT: the line; CHOICE: the caption
-    String target;     // CALL: the global object's name
-    String method;     // CALL
-    Array args;        // CALL
+    String character;                     // TEXT: who speaks
+    String text;                          // TEXT: the line; CHOICE: the caption
+    String target;                        // CALL: the global object's name
+    String method;                        // CALL
+    Array args;                           // CALL
     std::vector<DialogueEvent> children;  // CHOICE: what runs when chosen
 };
 

@@ -18,7 +18,8 @@ Node* make_figure_gallery() {
     const Ref<SkeletonData>& data = FigureSkeleton::shared();
     std::vector<String> skins;
     for (const String& name : data->get_skin_names())
-        if (name.rfind("Man", 0) == 0 || name.rfind("Woman", 0) == 0 || name.rfind("NPC/", 0) == 0) skins.push_back(name);
+        if (name.rfind("Man", 0) == 0 || name.rfind("Woman", 0) == 0 || name.rfind("NPC/", 0) == 0)
+            skins.push_back(name);
     const char* animations[] = {"idle", "walk", "run", "work", "sleep"};
     for (int row = 0; row < 5; ++row) {
         auto* label = new Label(animations[row]);

@@ -7,15 +7,23 @@ namespace {
 constexpr double DEG = M_PI / 180.0;
 
 const std::vector<String> SLOTS = {
-    "arm_back", "hand_back", "leg_back", "foot_back", "hair_back", "leg_front", "foot_front",
-    "body", "head", "eye", "hair", "arm_front", "hand_front",
+    "arm_back", "hand_back", "leg_back", "foot_back", "hair_back", "leg_front",  "foot_front",
+    "body",     "head",      "eye",      "hair",      "arm_front", "hand_front",
 };
 
 const std::map<String, String> SLOT_BONES = {
-    {"arm_back", "arm_back"},   {"hand_back", "hand_back"},   {"leg_back", "leg_back"},
-    {"foot_back", "foot_back"}, {"hair_back", "head"},        {"leg_front", "leg_front"},
-    {"foot_front", "foot_front"}, {"body", "torso"},          {"head", "head"},
-    {"eye", "head"},            {"hair", "head"},             {"arm_front", "arm_front"},
+    {"arm_back", "arm_back"},
+    {"hand_back", "hand_back"},
+    {"leg_back", "leg_back"},
+    {"foot_back", "foot_back"},
+    {"hair_back", "head"},
+    {"leg_front", "leg_front"},
+    {"foot_front", "foot_front"},
+    {"body", "torso"},
+    {"head", "head"},
+    {"eye", "head"},
+    {"hair", "head"},
+    {"arm_front", "arm_front"},
     {"hand_front", "hand_front"},
 };
 
@@ -37,8 +45,7 @@ std::vector<SkeletonBone> make_bones() {
     };
 }
 
-BoneWave wave(const char* bone, BoneWave::Channel ch, double base, double amp, double phase = 0,
-              double harmonic = 1) {
+BoneWave wave(const char* bone, BoneWave::Channel ch, double base, double amp, double phase = 0, double harmonic = 1) {
     BoneWave w;
     w.bone = bone;
     w.channel = ch;
@@ -54,43 +61,58 @@ BoneWave wave(const char* bone, BoneWave::Channel ch, double base, double amp, d
 std::vector<SkeletonAnimation> make_animations() {
     using C = BoneWave;
     std::vector<SkeletonAnimation> list;
-    list.push_back({"idle", 2.4, {
-        wave("torso", C::MOVE_Y, 0, 0.8, 0, 1),
-        wave("head", C::ROTATE, 0, 2.5 * DEG, 0.25),
-        wave("arm_front", C::ROTATE, -4 * DEG, 3 * DEG, 0),
-        wave("arm_back", C::ROTATE, 4 * DEG, 3 * DEG, 0.5),
-    }, {}});
-    list.push_back({"walk", 0.9, {
-        wave("leg_front", C::ROTATE, 0, 28 * DEG, 0),
-        wave("leg_back", C::ROTATE, 0, 28 * DEG, 0.5),
-        wave("arm_front", C::ROTATE, 0, 24 * DEG, 0.5),
-        wave("arm_back", C::ROTATE, 0, 24 * DEG, 0),
-        wave("hip", C::MOVE_Y, -1, 1.5, 0.25, 2),
-        wave("head", C::ROTATE, 0, 2 * DEG, 0, 2),
-    }, {}});
-    list.push_back({"run", 0.55, {
-        wave("leg_front", C::ROTATE, -5 * DEG, 50 * DEG, 0),
-        wave("leg_back", C::ROTATE, -5 * DEG, 50 * DEG, 0.5),
-        wave("arm_front", C::ROTATE, -20 * DEG, 55 * DEG, 0.5),
-        wave("arm_back", C::ROTATE, -20 * DEG, 55 * DEG, 0),
-        wave("torso", C::ROTATE, 12 * DEG, 2 * DEG, 0, 2),
-        wave("hip", C::MOVE_Y, -3, 3.5, 0.25, 2),
-        wave("head", C::ROTATE, -6 * DEG, 3 * DEG, 0, 2),
-    }, {}});
-    list.push_back({"sleep", 3.2, {
-        wave("root", C::ROTATE, -90 * DEG, 0),
-        wave("root", C::MOVE_X, 55, 0),
-        wave("root", C::MOVE_Y, -10, 0),
-        wave("torso", C::MOVE_Y, 0, 1.2),
-        wave("arm_front", C::ROTATE, -30 * DEG, 1.5 * DEG),
-        wave("leg_front", C::ROTATE, -6 * DEG, 0),
-    }, {{"eye", "closed#3a2f2a"}}});
-    list.push_back({"work", 0.8, {
-        wave("arm_front", C::ROTATE, -65 * DEG, 25 * DEG, 0),
-        wave("arm_back", C::ROTATE, -50 * DEG, 20 * DEG, 0.5),
-        wave("head", C::ROTATE, 10 * DEG, 3 * DEG, 0, 2),
-        wave("torso", C::ROTATE, 6 * DEG, 1.5 * DEG, 0, 2),
-    }, {}});
+    list.push_back({"idle",
+                    2.4,
+                    {
+                        wave("torso", C::MOVE_Y, 0, 0.8, 0, 1),
+                        wave("head", C::ROTATE, 0, 2.5 * DEG, 0.25),
+                        wave("arm_front", C::ROTATE, -4 * DEG, 3 * DEG, 0),
+                        wave("arm_back", C::ROTATE, 4 * DEG, 3 * DEG, 0.5),
+                    },
+                    {}});
+    list.push_back({"walk",
+                    0.9,
+                    {
+                        wave("leg_front", C::ROTATE, 0, 28 * DEG, 0),
+                        wave("leg_back", C::ROTATE, 0, 28 * DEG, 0.5),
+                        wave("arm_front", C::ROTATE, 0, 24 * DEG, 0.5),
+                        wave("arm_back", C::ROTATE, 0, 24 * DEG, 0),
+                        wave("hip", C::MOVE_Y, -1, 1.5, 0.25, 2),
+                        wave("head", C::ROTATE, 0, 2 * DEG, 0, 2),
+                    },
+                    {}});
+    list.push_back({"run",
+                    0.55,
+                    {
+                        wave("leg_front", C::ROTATE, -5 * DEG, 50 * DEG, 0),
+                        wave("leg_back", C::ROTATE, -5 * DEG, 50 * DEG, 0.5),
+                        wave("arm_front", C::ROTATE, -20 * DEG, 55 * DEG, 0.5),
+                        wave("arm_back", C::ROTATE, -20 * DEG, 55 * DEG, 0),
+                        wave("torso", C::ROTATE, 12 * DEG, 2 * DEG, 0, 2),
+                        wave("hip", C::MOVE_Y, -3, 3.5, 0.25, 2),
+                        wave("head", C::ROTATE, -6 * DEG, 3 * DEG, 0, 2),
+                    },
+                    {}});
+    list.push_back({"sleep",
+                    3.2,
+                    {
+                        wave("root", C::ROTATE, -90 * DEG, 0),
+                        wave("root", C::MOVE_X, 55, 0),
+                        wave("root", C::MOVE_Y, -10, 0),
+                        wave("torso", C::MOVE_Y, 0, 1.2),
+                        wave("arm_front", C::ROTATE, -30 * DEG, 1.5 * DEG),
+                        wave("leg_front", C::ROTATE, -6 * DEG, 0),
+                    },
+                    {{"eye", "closed#3a2f2a"}}});
+    list.push_back({"work",
+                    0.8,
+                    {
+                        wave("arm_front", C::ROTATE, -65 * DEG, 25 * DEG, 0),
+                        wave("arm_back", C::ROTATE, -50 * DEG, 20 * DEG, 0.5),
+                        wave("head", C::ROTATE, 10 * DEG, 3 * DEG, 0, 2),
+                        wave("torso", C::ROTATE, 6 * DEG, 1.5 * DEG, 0, 2),
+                    },
+                    {}});
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
         SkeletonAnimation cap = list[i];
@@ -149,33 +171,40 @@ void add_outfit(SkeletonData& data, const String& name, const Outfit& o) {
 
 void add_skins(SkeletonData& data) {
     // Whole people: base skins and the passers-by.
-    add_outfit(data, "Man1", {"f3d2b3", "short", "4a3426", "shirt", "5b8fc9", "sleeve", "trousers", "3d4660", "3a3030"});
+    add_outfit(data, "Man1",
+               {"f3d2b3", "short", "4a3426", "shirt", "5b8fc9", "sleeve", "trousers", "3d4660", "3a3030"});
     add_outfit(data, "Man2", {"d9a77e", "spiky", "2b2320", "shirt", "7fb069", "short", "trousers", "5a4a3a", "2f2f2f"});
     add_outfit(data, "Man3", {"8a5a3c", "short", "1e1a18", "coat", "c9774f", "sleeve", "trousers", "2e3440", "4a3426"});
     add_outfit(data, "Woman1", {"f3d2b3", "long", "8a5a2b", "dress", "e8849a", "short", "bare", "", "b0485a"});
     add_outfit(data, "Woman2", {"d9a77e", "bob", "2b2320", "shirt", "f2c14e", "short", "trousers", "4b6f9e", "f0f0f0"});
     add_outfit(data, "Woman3", {"b97d55", "bun", "3b2a20", "dress", "6fb3a8", "sleeve", "bare", "", "3a3030"});
-    add_outfit(data, "NPC/Adrian", {"f3d2b3", "short", "c49a5a", "shirt", "e07a5f", "short", "shorts", "3d5a80", "f4f1de"});
-    add_outfit(data, "NPC/Audrey", {"f3d2b3", "ponytail", "6b3e26", "shirt", "81b29a", "short", "shorts", "3d405b", "e07a5f"});
+    add_outfit(data, "NPC/Adrian",
+               {"f3d2b3", "short", "c49a5a", "shirt", "e07a5f", "short", "shorts", "3d5a80", "f4f1de"});
+    add_outfit(data, "NPC/Audrey",
+               {"f3d2b3", "ponytail", "6b3e26", "shirt", "81b29a", "short", "shorts", "3d405b", "e07a5f"});
     add_outfit(data, "NPC/Claire", {"d9a77e", "bob", "1e1a18", "dress", "f2cc8f", "short", "bare", "", "8d5a97"});
-    add_outfit(data, "NPC/Daniel", {"8a5a3c", "spiky", "1e1a18", "shirt", "4d96ff", "sleeve", "trousers", "2e3440", "f4f1de"});
-    add_outfit(data, "NPC/Emma", {"f3d2b3", "long", "e0b46c", "shirt", "c77dff", "short", "shorts", "264653", "f4f1de"});
-    add_outfit(data, "NPC/Felix", {"b97d55", "short", "3b2a20", "shirt", "f4a261", "short", "shorts", "2a9d8f", "264653"});
+    add_outfit(data, "NPC/Daniel",
+               {"8a5a3c", "spiky", "1e1a18", "shirt", "4d96ff", "sleeve", "trousers", "2e3440", "f4f1de"});
+    add_outfit(data, "NPC/Emma",
+               {"f3d2b3", "long", "e0b46c", "shirt", "c77dff", "short", "shorts", "264653", "f4f1de"});
+    add_outfit(data, "NPC/Felix",
+               {"b97d55", "short", "3b2a20", "shirt", "f4a261", "short", "shorts", "2a9d8f", "264653"});
     // Parts laid over a base skin (hair, tops, legs, shoes, eyes).
     const char* hair_styles[][2] = {{"short", "4a3426"}, {"long", "8a5a2b"}, {"bob", "2b2320"},
-                                    {"spiky", "c49a5a"}, {"bun", "6b3e26"}, {"ponytail", "1e1a18"}};
+                                    {"spiky", "c49a5a"}, {"bun", "6b3e26"},  {"ponytail", "1e1a18"}};
     for (int i = 0; i < 6; ++i) {
         String a = String(hair_styles[i][0]) + "#" + hair_styles[i][1];
         add_skin(data, "hair" + std::to_string(i + 1), {{"hair", a}, {"hair_back", a}});
     }
     const char* tops[][3] = {{"shirt", "5b8fc9", "sleeve"}, {"shirt", "e07a5f", "short"}, {"coat", "6d597a", "sleeve"},
-                             {"shirt", "81b29a", "short"}, {"dress", "e8849a", "short"}, {"coat", "c9774f", "sleeve"}};
+                             {"shirt", "81b29a", "short"},  {"dress", "e8849a", "short"}, {"coat", "c9774f", "sleeve"}};
     for (int i = 0; i < 6; ++i) {
         String sleeve = String(tops[i][2]) + "#" + tops[i][1] + "#f3d2b3";
         add_skin(data, "torso" + std::to_string(i + 1),
                  {{"body", String(tops[i][0]) + "#" + tops[i][1]}, {"arm_front", sleeve}, {"arm_back", sleeve}});
     }
-    const char* legs[][2] = {{"trousers", "3d4660"}, {"trousers", "5a4a3a"}, {"shorts", "3d5a80"}, {"shorts", "2a9d8f"}};
+    const char* legs[][2] = {
+        {"trousers", "3d4660"}, {"trousers", "5a4a3a"}, {"shorts", "3d5a80"}, {"shorts", "2a9d8f"}};
     for (int i = 0; i < 4; ++i) {
         String a = String(legs[i][0]) + "#" + legs[i][1] + "#f3d2b3";
         add_skin(data, "legs" + std::to_string(i + 1), {{"leg_front", a}, {"leg_back", a}});
@@ -226,7 +255,8 @@ std::vector<Vector2> hair_cap(double back_down) {
     return pts;
 }
 
-void paint_limb(Renderer& r, double half_width, double length, double cloth_len, const Color& cloth, const Color& skin) {
+void paint_limb(Renderer& r, double half_width, double length, double cloth_len, const Color& cloth,
+                const Color& skin) {
     if (cloth_len >= length) {
         r.draw_polygon(rounded_rect(-half_width, -2, half_width, length, half_width), cloth);
         return;
@@ -266,13 +296,18 @@ void FigureSkeleton::paint(Renderer& r, const String& slot, const String& attach
     if (slot == "leg_front" || slot == "leg_back") {
         const Color c = slot == "leg_back" ? shade : main;
         const Color s = slot == "leg_back" ? second.lerp(Color(0, 0, 0, 1), 0.12) : second;
-        if (shape == "shorts") paint_limb(r, 5, 46, 20, c, s);
-        else if (shape == "bare") paint_limb(r, 4.5, 46, 46, c, c);
-        else paint_limb(r, 5, 46, 46, c, c);
+        if (shape == "shorts")
+            paint_limb(r, 5, 46, 20, c, s);
+        else if (shape == "bare")
+            paint_limb(r, 4.5, 46, 46, c, c);
+        else
+            paint_limb(r, 5, 46, 46, c, c);
     } else if (slot == "foot_front" || slot == "foot_back") {
         const Color c = slot == "foot_back" ? shade : main;
-        if (shape == "boot") r.draw_polygon(rounded_rect(-5, -8, 10, 4, 3), c);
-        else r.draw_polygon(ellipse({3.5, 0}, 8.5, 4.5), c);
+        if (shape == "boot")
+            r.draw_polygon(rounded_rect(-5, -8, 10, 4, 3), c);
+        else
+            r.draw_polygon(ellipse({3.5, 0}, 8.5, 4.5), c);
     } else if (slot == "arm_front" || slot == "arm_back") {
         const Color c = slot == "arm_back" ? shade : main;
         const Color s = slot == "arm_back" ? second.lerp(Color(0, 0, 0, 1), 0.12) : second;
@@ -290,9 +325,9 @@ void FigureSkeleton::paint(Renderer& r, const String& slot, const String& attach
             r.draw_polygon(rounded_rect(-11, -38, 11, 3, 7), main);
         }
     } else if (slot == "head") {
-        r.draw_circle({-2, 2}, 3.5, shade);      // ear
-        r.draw_circle({0, 0}, 14, main);         // face
-        r.draw_circle({13.5, 2}, 2.8, main);     // nose
+        r.draw_circle({-2, 2}, 3.5, shade);                                  // ear
+        r.draw_circle({0, 0}, 14, main);                                     // face
+        r.draw_circle({13.5, 2}, 2.8, main);                                 // nose
         r.draw_circle({8, 5}, 2.2, Color(0.94, 0.55, 0.55, 0.45 * main.a));  // cheek
     } else if (slot == "eye") {
         if (shape == "closed") {
@@ -313,8 +348,10 @@ void FigureSkeleton::paint(Renderer& r, const String& slot, const String& attach
             }
         if (shape == "bun") r.draw_circle({-11, -11}, 7, main);
     } else if (slot == "hair_back") {
-        if (shape == "long") r.draw_polygon(rounded_rect(-16, -4, -4, 34, 5), shade);
-        else if (shape == "ponytail") r.draw_polygon({{-13, -8}, {-8, -4}, {-17, 26}, {-23, 22}}, shade);
+        if (shape == "long")
+            r.draw_polygon(rounded_rect(-16, -4, -4, 34, 5), shade);
+        else if (shape == "ponytail")
+            r.draw_polygon({{-13, -8}, {-8, -4}, {-17, 26}, {-23, 22}}, shade);
     }
 }
 

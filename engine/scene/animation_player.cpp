@@ -101,11 +101,14 @@ Variant Animation::value_track_interpolate(int t, double time) const {
     const Variant& a = prev->value;
     const Variant& b = next->value;
     if (!(a.is_num() || a.get_type() == Variant::VECTOR2 || a.get_type() == Variant::COLOR ||
-          a.get_type() == Variant::RECT2) || a.get_type() != b.get_type())
+          a.get_type() == Variant::RECT2) ||
+        a.get_type() != b.get_type())
         return a;  // bools, texts, objects: stepwise
     Variant delta;
     switch (a.get_type()) {
-        case Variant::VECTOR2: delta = b.as_vector2() - a.as_vector2(); break;
+        case Variant::VECTOR2:
+            delta = b.as_vector2() - a.as_vector2();
+            break;
         case Variant::COLOR: {
             Color x = a.as_color(), y = b.as_color();
             delta = Color(y.r - x.r, y.g - x.g, y.b - x.b, y.a - x.a);
@@ -116,13 +119,14 @@ Variant Animation::value_track_interpolate(int t, double time) const {
             delta = Rect2(y.position - x.position, y.size - x.size);
             break;
         }
-        default: delta = b.to_float() - a.to_float();
+        default:
+            delta = b.to_float() - a.to_float();
     }
     return Tween::interpolate_value(a, delta, time - prev->time, span, Tween::TRANS_LINEAR, Tween::EASE_IN);
 }
 
 std::vector<std::pair<String, Array>> Animation::method_keys_between(int t, double from, double to,
-                                                                    bool include_from) const {
+                                                                     bool include_from) const {
     std::vector<std::pair<String, Array>> out;
     const Track* tr = track(t);
     if (!tr || tr->type != TYPE_METHOD) return out;
@@ -143,7 +147,8 @@ std::vector<std::pair<String, Array>> Animation::method_keys_between(int t, doub
 void AnimationPlayer::bind_members(ClassBinder& b) {
     b.property("speed_scale", &AnimationPlayer::speed_scale_);
     b.property("autoplay", &AnimationPlayer::autoplay_);
-    b.property("current_animation", &AnimationPlayer::get_current_animation, &AnimationPlayer::set_current_animation, PROPERTY_NONE);
+    b.property("current_animation", &AnimationPlayer::get_current_animation, &AnimationPlayer::set_current_animation,
+               PROPERTY_NONE);
     b.method_v("play", [](Object* o, const Array& a) {
         static_cast<AnimationPlayer*>(o)->play(a.size() > 0 ? a[0].to_string() : String(), 1.0, false);
     });
@@ -262,8 +267,14 @@ void AnimationPlayer::advance(double delta) {
             include_from = true;
         }
     } else {
-        if (to >= len) { to = len; finished = speed > 0; }
-        if (to <= 0) { to = 0; finished = finished || speed < 0; }
+        if (to >= len) {
+            to = len;
+            finished = speed > 0;
+        }
+        if (to <= 0) {
+            to = 0;
+            finished = finished || speed < 0;
+        }
     }
     position_ = to;
     ObjectID self = get_instance_id();

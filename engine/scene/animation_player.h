@@ -37,7 +37,7 @@ public:
     // Method keys of a track in a time interval (from exclusive, to inclusive; inclusive
     // both ends when include_from).
     std::vector<std::pair<String, Array>> method_keys_between(int track, double from, double to,
-                                                             bool include_from) const;
+                                                              bool include_from) const;
 
     static void bind_members(ClassBinder& b);
 

@@ -16,7 +16,9 @@ std::vector<T*> live(const std::vector<ObjectID>& ids) {
     return out;
 }
 
-bool contains(const std::vector<ObjectID>& ids, ObjectID id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool contains(const std::vector<ObjectID>& ids, ObjectID id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
 }  // namespace
 

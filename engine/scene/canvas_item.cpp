@@ -95,6 +95,4 @@ Vector2 CanvasItem::get_local_mouse_position() const {
     return get_global_transform_with_canvas().affine_inverse().xform(Input::get().get_mouse_position());
 }
 
-Rect2 CanvasItem::get_viewport_rect() const {
-    return Rect2(0, 0, Renderer::LOGICAL_WIDTH, Renderer::LOGICAL_HEIGHT);
-}
+Rect2 CanvasItem::get_viewport_rect() const { return Rect2(0, 0, Renderer::LOGICAL_WIDTH, Renderer::LOGICAL_HEIGHT); }

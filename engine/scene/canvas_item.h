@@ -69,7 +69,10 @@ public:
     Rect2 get_viewport_rect() const;
 
     // Children are clipped to out_rect (local coordinates) when this returns true.
-    virtual bool _clips_children(Rect2& out_rect) const { (void)out_rect; return false; }
+    virtual bool _clips_children(Rect2& out_rect) const {
+        (void)out_rect;
+        return false;
+    }
     // Called when visibility changes, before the signal.
     virtual void _visibility_changed() {}
 

@@ -16,7 +16,7 @@ struct Entry {
     Transform2D xform;  // local to screen
     Color modulate;     // inherited modulate times self_modulate
     int z;
-    int clip;           // index into clips, -1 none
+    int clip;  // index into clips, -1 none
 };
 
 struct Layer {
@@ -65,7 +65,8 @@ void walk(Node* node, Context ctx, Walk& w) {
         if (child->is_queued_for_deletion()) continue;
         if (auto* layer = dynamic_cast<CanvasLayer*>(child)) {
             if (!layer->is_visible()) continue;
-            w.layers.push_back({layer->get_layer(), int(w.layers.size()), layer->get_final_transform(), {}, false, {1, 1, 1, 1}});
+            w.layers.push_back(
+                {layer->get_layer(), int(w.layers.size()), layer->get_final_transform(), {}, false, {1, 1, 1, 1}});
             walk(child, Context{w.layers.size() - 1, Transform2D(), {1, 1, 1, 1}, 0, -1}, w);
             continue;
         }
@@ -128,10 +129,12 @@ void CanvasRenderer::draw_frame(Node* root, Renderer& renderer) {
         Walk w;
         w.layers.push_back({0, -1, Camera2D::get_canvas_transform_for_world(), {}, false, {1, 1, 1, 1}});
         walk(root, Context{0, Transform2D(), {1, 1, 1, 1}, 0, -1}, w);
-        std::stable_sort(w.layers.begin(), w.layers.end(),
-                         [](const Layer& a, const Layer& b) { return a.layer != b.layer ? a.layer < b.layer : a.order < b.order; });
+        std::stable_sort(w.layers.begin(), w.layers.end(), [](const Layer& a, const Layer& b) {
+            return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+        });
         for (Layer& layer : w.layers) {
-            std::stable_sort(layer.entries.begin(), layer.entries.end(), [](const Entry& a, const Entry& b) { return a.z < b.z; });
+            std::stable_sort(layer.entries.begin(), layer.entries.end(),
+                             [](const Entry& a, const Entry& b) { return a.z < b.z; });
             int current_clip = -2;
             for (const Entry& e : layer.entries) {
                 auto* item = dynamic_cast<CanvasItem*>(ObjectDB::get_instance(e.item));

@@ -36,9 +36,7 @@ Scheduler& sched() {
     return *s;
 }
 
-bool owner_alive(const TaskRecord& r) {
-    return !r.has_owner || ObjectDB::get_instance(r.owner) != nullptr;
-}
+bool owner_alive(const TaskRecord& r) { return !r.has_owner || ObjectDB::get_instance(r.owner) != nullptr; }
 
 void destroy_task(TaskId id) {
     auto it = sched().tasks.find(id);
@@ -119,8 +117,7 @@ void wait_seconds(TaskId task, std::coroutine_handle<> h, double sec, bool scale
     sched().waits.push_back(w);
 }
 
-void wait_signal(TaskId task, std::coroutine_handle<> h, Object* obj, const String& name,
-                 Array* result) {
+void wait_signal(TaskId task, std::coroutine_handle<> h, Object* obj, const String& name, Array* result) {
     if (!obj || !ObjectDB::get_instance(obj->get_instance_id())) {
         print_error("await signal '" + name + "': the object is null or freed");
         // Resume on the next frame rather than re-entering the frame that is suspending.

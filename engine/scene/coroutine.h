@@ -43,8 +43,7 @@ struct PromiseBase {
 void wait_frames(TaskId task, std::coroutine_handle<> h, uint64_t frames);
 void wait_seconds(TaskId task, std::coroutine_handle<> h, double sec, bool scaled, bool pausable);
 // Connects a one-shot resume of h to obj's signal; the arguments land in *result.
-void wait_signal(TaskId task, std::coroutine_handle<> h, Object* obj, const String& name,
-                 Array* result);
+void wait_signal(TaskId task, std::coroutine_handle<> h, Object* obj, const String& name, Array* result);
 
 }  // namespace task_detail
 
@@ -182,9 +181,7 @@ inline FramesAwaiter next_frame() { return {1}; }
 inline FramesAwaiter frames(int n) { return {n > 0 ? uint64_t(n) : 0}; }
 // Resumes after sec seconds of game time (time-scaled unless scaled is false; standing still
 // while the tree is paused unless pausable is false). Always waits at least one frame.
-inline SecondsAwaiter seconds(double sec, bool scaled = true, bool pausable = true) {
-    return {sec, scaled, pausable};
-}
+inline SecondsAwaiter seconds(double sec, bool scaled = true, bool pausable = true) { return {sec, scaled, pausable}; }
 // Resumes when obj emits the signal, with the signal's arguments. A null or freed object logs an
 // error and resumes at once with no arguments.
 inline SignalAwaiter signal(Object* obj, const String& name) { return {obj, name, Array()}; }

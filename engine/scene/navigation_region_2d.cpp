@@ -23,8 +23,8 @@ std::vector<NavigationRegion2D*> NavigationRegion2D::get_regions_on_layers(uint3
               reg.end());
     std::vector<NavigationRegion2D*> out;
     for (const auto& w : reg)
-        if (NavigationRegion2D* r = w.get(); r && r->is_inside_tree() && r->enabled && !r->is_empty() &&
-                                             (r->navigation_layers & layers) != 0)
+        if (NavigationRegion2D* r = w.get();
+            r && r->is_inside_tree() && r->enabled && !r->is_empty() && (r->navigation_layers & layers) != 0)
             out.push_back(r);
     return out;
 }
@@ -40,7 +40,8 @@ void NavigationRegion2D::_enter_tree() {
 void NavigationRegion2D::_exit_tree() {
     Node2D::_exit_tree();
     auto& reg = region_registry();
-    reg.erase(std::remove_if(reg.begin(), reg.end(), [this](const WeakRef<NavigationRegion2D>& w) { return w.get() == this; }),
+    reg.erase(std::remove_if(reg.begin(), reg.end(),
+                             [this](const WeakRef<NavigationRegion2D>& w) { return w.get() == this; }),
               reg.end());
 }
 
@@ -74,13 +75,17 @@ std::vector<std::array<Vector2, 3>> triangulate(std::vector<Vector2> pts) {
     while (idx.size() > 3 && guard-- > 0) {
         bool clipped = false;
         for (size_t i = 0; i < idx.size(); ++i) {
-            Vector2 a = pts[idx[(i + idx.size() - 1) % idx.size()]], b = pts[idx[i]], c = pts[idx[(i + 1) % idx.size()]];
+            Vector2 a = pts[idx[(i + idx.size() - 1) % idx.size()]], b = pts[idx[i]],
+                    c = pts[idx[(i + 1) % idx.size()]];
             if (cross(a, b, c) <= EPS) continue;  // reflex or flat corner
             bool ear = true;
             for (size_t j : idx) {
                 Vector2 p = pts[j];
                 if (p == a || p == b || p == c) continue;
-                if (in_triangle(p, a, b, c)) { ear = false; break; }
+                if (in_triangle(p, a, b, c)) {
+                    ear = false;
+                    break;
+                }
             }
             if (!ear) continue;
             out.push_back({a, b, c});

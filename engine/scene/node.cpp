@@ -99,8 +99,7 @@ bool Node::adopt_child(Node* child) {
         return false;
     }
     if (child->parent_) {
-        print_error("Node::add_child: '" + child->name_ + "' already has parent '" +
-                    child->parent_->name_ + "'");
+        print_error("Node::add_child: '" + child->name_ + "' already has parent '" + child->parent_->name_ + "'");
         return false;
     }
     if (child->is_ancestor_of(this)) {
@@ -292,9 +291,7 @@ const Node* Node::find_unique_in_scene(const String& name) const {
 
 Node* Node::get_node(const NodePath& path) const {
     Node* n = resolve_path(path);
-    if (!n)
-        print_error("Node not found: \"" + path.str() + "\" (relative to \"" + get_path().str() +
-                    "\")");
+    if (!n) print_error("Node not found: \"" + path.str() + "\" (relative to \"" + get_path().str() + "\")");
     return n;
 }
 
@@ -396,21 +393,21 @@ Node::ProcessMode Node::effective_process_mode() const {
 bool Node::can_process() const {
     if (!tree_) return false;
     switch (effective_process_mode()) {
-        case PROCESS_MODE_DISABLED: return false;
-        case PROCESS_MODE_ALWAYS: return true;
-        case PROCESS_MODE_WHEN_PAUSED: return tree_->is_paused();
-        default: return !tree_->is_paused();
+        case PROCESS_MODE_DISABLED:
+            return false;
+        case PROCESS_MODE_ALWAYS:
+            return true;
+        case PROCESS_MODE_WHEN_PAUSED:
+            return tree_->is_paused();
+        default:
+            return !tree_->is_paused();
     }
 }
 
 double Node::get_process_delta_time() const { return tree_ ? tree_->get_process_delta() : 0.0; }
-double Node::get_physics_process_delta_time() const {
-    return tree_ ? tree_->get_physics_delta() : 0.0;
-}
+double Node::get_physics_process_delta_time() const { return tree_ ? tree_->get_physics_delta() : 0.0; }
 
-String Node::to_string() const {
-    return name_ + ":<" + get_class() + "#" + std::to_string(get_instance_id()) + ">";
-}
+String Node::to_string() const { return name_ + ":<" + get_class() + "#" + std::to_string(get_instance_id()) + ">"; }
 
 void Node::bind_members(ClassBinder& b) {
     b.property("name", &Node::get_name, &Node::set_name, PROPERTY_NONE)

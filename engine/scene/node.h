@@ -41,15 +41,13 @@ public:
     // Takes ownership of child and returns it; a child that is owned already (it has a parent, is
     // this node, an ancestor of it or the root of a tree) is refused with an error and null is given.
     template <typename T>
-        requires std::is_base_of_v<Node, T>
-    T* add_child(std::unique_ptr<T> child) {
+    requires std::is_base_of_v<Node, T> T* add_child(std::unique_ptr<T> child) {
         T* raw = child.release();
         return adopt_child(raw) ? raw : nullptr;
     }
     // Makes a T, names it when a name is given, adds it as the last child and returns it.
     template <typename T>
-        requires std::is_base_of_v<Node, T>
-    T* create_child(const String& name = String()) {
+    requires std::is_base_of_v<Node, T> T* create_child(const String& name = String()) {
         auto child = std::make_unique<T>();
         if (!name.empty()) child->set_name(name);
         return add_child(std::move(child));
@@ -134,9 +132,9 @@ public:
     double get_physics_process_delta_time() const;
 
     // Overridables, called by the tree.
-    virtual void _enter_tree() {}   // parent first
-    virtual void _ready() {}        // once, children first, after the whole subtree entered
-    virtual void _exit_tree() {}    // children first
+    virtual void _enter_tree() {}  // parent first
+    virtual void _ready() {}       // once, children first, after the whole subtree entered
+    virtual void _exit_tree() {}   // children first
     virtual void _process(double /*delta*/) {}
     virtual void _physics_process(double /*delta*/) {}
 

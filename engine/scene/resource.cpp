@@ -23,8 +23,7 @@ Ref<Resource> Resource::duplicate(bool deep) const {
 }
 
 void Resource::bind_members(ClassBinder& b) {
-    b.property("resource_path", &Resource::get_path, &Resource::set_path, PROPERTY_NONE)
-        .signal("changed");
+    b.property("resource_path", &Resource::get_path, &Resource::set_path, PROPERTY_NONE).signal("changed");
 }
 
 REGISTER_CLASS(Resource);

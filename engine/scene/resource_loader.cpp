@@ -44,16 +44,13 @@ const char* TAG = "[ResourceLoader] ";
 String extension_of(const String& path) {
     size_t slash = path.rfind('/');
     size_t dot = path.rfind('.');
-    if (dot == String::npos || (slash != String::npos && dot < slash) || dot + 1 == path.size())
-        return "";
+    if (dot == String::npos || (slash != String::npos && dot < slash) || dot + 1 == path.size()) return "";
     if (dot == 0 || (slash != String::npos && dot == slash + 1)) return "";  // hidden file
     return path.substr(dot + 1);
 }
 
 bool path_is_safe(const String& rel) {
-    if (rel.empty() || rel[0] == '/' || rel.find('\\') != String::npos ||
-        rel.find('\0') != String::npos)
-        return false;
+    if (rel.empty() || rel[0] == '/' || rel.find('\\') != String::npos || rel.find('\0') != String::npos) return false;
     for (const String& seg : NodePath(rel).names())
         if (seg == "..") return false;
     return true;
@@ -61,9 +58,12 @@ bool path_is_safe(const String& rel) {
 
 bool number_to(const Variant& v, Variant::Type t, Variant& out) {
     if (!v.is_num() && v.get_type() != Variant::BOOL) return false;
-    if (t == Variant::INT) out = v.to_int();
-    else if (t == Variant::FLOAT) out = v.to_float();
-    else out = v.to_bool();
+    if (t == Variant::INT)
+        out = v.to_int();
+    else if (t == Variant::FLOAT)
+        out = v.to_float();
+    else
+        out = v.to_bool();
     return true;
 }
 
@@ -87,8 +87,7 @@ bool convert_value(const Variant& v, Variant::Type t, Variant& out, const String
         case Variant::VECTOR2:
         case Variant::VECTOR2I: {
             double x = 0, y = 0;
-            if (v.is_array() && v.as_array().size() == 2 && v.as_array()[0].is_num() &&
-                v.as_array()[1].is_num()) {
+            if (v.is_array() && v.as_array().size() == 2 && v.as_array()[0].is_num() && v.as_array()[1].is_num()) {
                 x = v.as_array()[0].to_float();
                 y = v.as_array()[1].to_float();
             } else if (v.is_dict() && v.as_dict().has("x") && v.as_dict().has("y")) {
@@ -120,8 +119,7 @@ bool convert_value(const Variant& v, Variant::Type t, Variant& out, const String
             }
             Array a = v.as_array();
             if (!v.is_array() || (a.size() != 3 && a.size() != 4)) return false;
-            out = Color(a[0].to_float(), a[1].to_float(), a[2].to_float(),
-                        a.size() == 4 ? a[3].to_float() : 1.0);
+            out = Color(a[0].to_float(), a[1].to_float(), a[2].to_float(), a.size() == 4 ? a[3].to_float() : 1.0);
             return true;
         }
         case Variant::OBJECT: {
@@ -180,8 +178,7 @@ bool take_cycle_mark(const String& key) {
 }
 
 // Reads and builds a record; null with an error line on failure. progress goes 0..1.
-Ref<Resource> load_record(const String& key, const String& type_hint,
-                          std::atomic<float>* progress) {
+Ref<Resource> load_record(const String& key, const String& type_hint, std::atomic<float>* progress) {
     if (starts_cycle(key)) return Ref<Resource>();
     LoadingGuard guard(key);
     auto set_progress = [&](float p) {
@@ -199,8 +196,8 @@ Ref<Resource> load_record(const String& key, const String& type_hint,
     Variant parsed = JSON::parse(text, &perr, &line);
     if (!parsed.is_dict()) {
         if (parsed.is_nil())
-            print_error(TAG + String("broken JSON in record '") + key + "' at line " +
-                        std::to_string(line) + ": " + perr);
+            print_error(TAG + String("broken JSON in record '") + key + "' at line " + std::to_string(line) + ": " +
+                        perr);
         else
             print_error(TAG + String("record '") + key + "' is not a JSON object");
         return Ref<Resource>();
@@ -209,8 +206,7 @@ Ref<Resource> load_record(const String& key, const String& type_hint,
     Dictionary data = parsed.as_dict();
     String cls = ResourceLoader::record_class(data);
     if (cls.empty()) {
-        print_error(TAG + String("record '") + key + "' has no \"" + ResourceLoader::CLASS_KEY +
-                    "\"");
+        print_error(TAG + String("record '") + key + "' has no \"" + ResourceLoader::CLASS_KEY + "\"");
         return Ref<Resource>();
     }
     if (!ClassDB::is_parent_class(cls, "Resource")) {
@@ -219,8 +215,7 @@ Ref<Resource> load_record(const String& key, const String& type_hint,
         return Ref<Resource>();
     }
     if (!type_hint.empty() && !ClassDB::is_parent_class(cls, type_hint)) {
-        print_error(TAG + String("record '") + key + "' is of type '" + cls + "', expected '" +
-                    type_hint + "'");
+        print_error(TAG + String("record '") + key + "' is of type '" + cls + "', expected '" + type_hint + "'");
         return Ref<Resource>();
     }
     Ref<Resource> res(dynamic_cast<Resource*>(ClassDB::instantiate(cls)));
@@ -240,13 +235,11 @@ Ref<Resource> load_record(const String& key, const String& type_hint,
 
 bool matches_hint(const Ref<Resource>& r, const String& key, const String& type_hint) {
     if (type_hint.empty() || r->is_class(type_hint)) return true;
-    print_error(TAG + String("record '") + key + "' is of type '" + r->get_class() +
-                "', expected '" + type_hint + "'");
+    print_error(TAG + String("record '") + key + "' is of type '" + r->get_class() + "', expected '" + type_hint + "'");
     return false;
 }
 
-Ref<Resource> load_impl(const String& path, const String& type_hint, bool use_cache,
-                        std::atomic<float>* progress);
+Ref<Resource> load_impl(const String& path, const String& type_hint, bool use_cache, std::atomic<float>* progress);
 
 }  // namespace
 
@@ -281,8 +274,7 @@ Ref<Resource> ResourceLoader::load(const String& path, const String& type_hint, 
 
 namespace {
 
-Ref<Resource> load_impl(const String& path, const String& type_hint, bool use_cache,
-                        std::atomic<float>* progress) {
+Ref<Resource> load_impl(const String& path, const String& type_hint, bool use_cache, std::atomic<float>* progress) {
     using FormatLoader = ResourceLoader::FormatLoader;
     String key = ResourceLoader::normalize_path(path);
     if (key.empty()) {
@@ -345,8 +337,10 @@ void ResourceLoader::apply_record(Object* obj, const Dictionary& data, const Str
     // queued copies share them too.
     auto rule = [&origin](Variant::Type want, const Variant& v, Variant& out) {
         if (!convert_value(v, want, out, origin)) return false;
-        if (out.is_array()) out.as_array().make_read_only();
-        else if (out.is_dict()) out.as_dict().make_read_only();
+        if (out.is_array())
+            out.as_array().make_read_only();
+        else if (out.is_dict())
+            out.as_dict().make_read_only();
         return true;
     };
     const auto skipped = obj->apply_settable(data, rule, std::span(CLASS_KEYS, legacy_class_key ? 2 : 1));
@@ -366,8 +360,10 @@ namespace {
 // Values in the form the record loader reads back.
 Variant to_record_value(const Variant& v) {
     switch (v.get_type()) {
-        case Variant::VECTOR2: return Array{v.as_vector2().x, v.as_vector2().y};
-        case Variant::VECTOR2I: return Array{v.as_vector2i().x, v.as_vector2i().y};
+        case Variant::VECTOR2:
+            return Array{v.as_vector2().x, v.as_vector2().y};
+        case Variant::VECTOR2I:
+            return Array{v.as_vector2i().x, v.as_vector2i().y};
         case Variant::RECT2: {
             const Rect2 r = v.as_rect2();
             return Array{r.position.x, r.position.y, r.size.x, r.size.y};
@@ -392,7 +388,8 @@ Variant to_record_value(const Variant& v) {
             for (const auto& [k, e] : v.as_dict()) out[k] = to_record_value(e);
             return out;
         }
-        default: return v;
+        default:
+            return v;
     }
 }
 
@@ -452,8 +449,7 @@ bool ResourceLoader::load_threaded_request(const String& path, const String& typ
     return true;
 }
 
-ResourceLoader::ThreadLoadStatus ResourceLoader::load_threaded_get_status(const String& path,
-                                                                          float* progress) {
+ResourceLoader::ThreadLoadStatus ResourceLoader::load_threaded_get_status(const String& path, float* progress) {
     String key = normalize_path(path);
     std::shared_ptr<ThreadedRequest> req;
     {
@@ -497,8 +493,7 @@ Ref<Resource> ResourceLoader::record_from_value(const Variant& value, const Stri
         if (ClassDB::is_parent_class(cls, "Resource"))
             sub = Ref<Resource>(dynamic_cast<Resource*>(ClassDB::instantiate(cls)));
         if (!sub) {
-            print_error(TAG + String("record '") + origin + "': '" + cls +
-                        "' is not a registered record class");
+            print_error(TAG + String("record '") + origin + "': '" + cls + "' is not a registered record class");
             return sub;
         }
         apply_record(sub.ptr(), value.as_dict(), origin);

@@ -188,8 +188,8 @@ void SceneTree::quit(int exit_code) {
     exit_code_ = exit_code;
 }
 
-Ref<SceneTreeTimer> SceneTree::create_timer(double sec, bool process_always,
-                                            bool process_in_physics, bool ignore_time_scale) {
+Ref<SceneTreeTimer> SceneTree::create_timer(double sec, bool process_always, bool process_in_physics,
+                                            bool ignore_time_scale) {
     Ref<SceneTreeTimer> t(new SceneTreeTimer());
     t->time_left_ = sec;
     t->process_always_ = process_always;
@@ -206,8 +206,7 @@ int SceneTree::add_frame_hook(std::function<void(double)> fn, FramePhase phase) 
 }
 
 void SceneTree::remove_frame_hook(int handle) {
-    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(),
-                                [&](const FrameHook& h) { return h.handle == handle; }),
+    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [&](const FrameHook& h) { return h.handle == handle; }),
                  hooks_.end());
 }
 
@@ -215,8 +214,8 @@ void SceneTree::run_hooks(FramePhase phase, double delta) {
     std::vector<FrameHook> snapshot = hooks_;
     for (const FrameHook& h : snapshot) {
         if (h.phase != phase) continue;
-        bool still = std::any_of(hooks_.begin(), hooks_.end(),
-                                 [&](const FrameHook& x) { return x.handle == h.handle; });
+        bool still =
+            std::any_of(hooks_.begin(), hooks_.end(), [&](const FrameHook& x) { return x.handle == h.handle; });
         if (still) h.fn(delta);
     }
 }
@@ -319,10 +318,9 @@ void SceneTree::bind_members(ClassBinder& b) {
         .method("get_root", &SceneTree::get_root)
         .method("get_current_scene", &SceneTree::get_current_scene)
         .method("change_scene_to_file", &SceneTree::change_scene_to_file)
-        .method_v("get_process_frames",
-                  [](Object* o, const Array&) {
-                      return Variant(int64_t(static_cast<SceneTree*>(o)->get_process_frames()));
-                  })
+        .method_v(
+            "get_process_frames",
+            [](Object* o, const Array&) { return Variant(int64_t(static_cast<SceneTree*>(o)->get_process_frames())); })
         .method("quit", &SceneTree::quit)
         .method("request_go_back", &SceneTree::request_go_back)
         .signal("process_frame")

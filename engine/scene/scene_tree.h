@@ -100,8 +100,7 @@ public:
     int get_exit_code() const { return exit_code_; }
 
     // A one-shot timer; its "timeout" fires once after sec seconds.
-    Ref<SceneTreeTimer> create_timer(double sec, bool process_always = true,
-                                     bool process_in_physics = false,
+    Ref<SceneTreeTimer> create_timer(double sec, bool process_always = true, bool process_in_physics = false,
                                      bool ignore_time_scale = false);
 
     // Frame hooks for engine parts (input, rendering); returns a handle for remove_frame_hook.
@@ -111,7 +110,10 @@ public:
     // Internal: nodes ask to be freed at the end of the frame.
     void queue_delete(Node* node);
     // Internal: the tree's structure or a group changed.
-    void tree_changed() { groups_dirty_ = true; order_dirty_ = true; }
+    void tree_changed() {
+        groups_dirty_ = true;
+        order_dirty_ = true;
+    }
 
     static void bind_members(ClassBinder& b);
 

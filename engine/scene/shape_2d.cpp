@@ -68,8 +68,10 @@ bool WorldShape::has_point(Vector2 p) const {
         Vector2 a = points[i], b = points[(i + 1) % points.size()];
         double cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
         if (std::abs(cross) < EPS) return false;
-        if (sign == 0.0) sign = cross;
-        else if ((cross > 0) != (sign > 0)) return false;
+        if (sign == 0.0)
+            sign = cross;
+        else if ((cross > 0) != (sign > 0))
+            return false;
     }
     return true;
 }

@@ -43,9 +43,12 @@ Variant add(const Variant& a, const Variant& b) {
         case Variant::INT:
             if (b.get_type() == Variant::INT) return Variant(a.to_int() + b.to_int());
             return Variant(a.to_float() + b.to_float());
-        case Variant::FLOAT: return Variant(a.to_float() + b.to_float());
-        case Variant::VECTOR2: return Variant(a.as_vector2() + b.as_vector2());
-        case Variant::VECTOR2I: return Variant(a.as_vector2i() + b.as_vector2i());
+        case Variant::FLOAT:
+            return Variant(a.to_float() + b.to_float());
+        case Variant::VECTOR2:
+            return Variant(a.as_vector2() + b.as_vector2());
+        case Variant::VECTOR2I:
+            return Variant(a.as_vector2i() + b.as_vector2i());
         case Variant::RECT2: {
             Rect2 x = a.as_rect2(), y = b.as_rect2();
             return Variant(Rect2(x.position + y.position, x.size + y.size));
@@ -54,7 +57,8 @@ Variant add(const Variant& a, const Variant& b) {
             Color x = a.as_color(), y = b.as_color();
             return Variant(Color(x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a));
         }
-        default: return b;
+        default:
+            return b;
     }
 }
 
@@ -63,9 +67,12 @@ Variant sub(const Variant& a, const Variant& b) {
         case Variant::INT:
             if (b.get_type() == Variant::INT) return Variant(a.to_int() - b.to_int());
             return Variant(a.to_float() - b.to_float());
-        case Variant::FLOAT: return Variant(a.to_float() - b.to_float());
-        case Variant::VECTOR2: return Variant(a.as_vector2() - b.as_vector2());
-        case Variant::VECTOR2I: return Variant(a.as_vector2i() - b.as_vector2i());
+        case Variant::FLOAT:
+            return Variant(a.to_float() - b.to_float());
+        case Variant::VECTOR2:
+            return Variant(a.as_vector2() - b.as_vector2());
+        case Variant::VECTOR2I:
+            return Variant(a.as_vector2i() - b.as_vector2i());
         case Variant::RECT2: {
             Rect2 x = a.as_rect2(), y = b.as_rect2();
             return Variant(Rect2(x.position - y.position, x.size - y.size));
@@ -74,7 +81,8 @@ Variant sub(const Variant& a, const Variant& b) {
             Color x = a.as_color(), y = b.as_color();
             return Variant(Color(x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a));
         }
-        default: return a;
+        default:
+            return a;
     }
 }
 
@@ -104,7 +112,8 @@ Variant get_component(const Variant& v, const String& c) {
         Color col = v.as_color();
         return c == "r" ? col.r : c == "g" ? col.g : c == "b" ? col.b : col.a;
     }
-    if (v.get_type() == Variant::RECT2) return c == "position" ? Variant(v.as_rect2().position) : Variant(v.as_rect2().size);
+    if (v.get_type() == Variant::RECT2)
+        return c == "position" ? Variant(v.as_rect2().position) : Variant(v.as_rect2().size);
     return Variant();
 }
 
@@ -152,8 +161,14 @@ double ease_out(double t, Tween::TransitionType trans);
 
 double bounce_out(double t) {
     if (t < 1 / 2.75) return 7.5625 * t * t;
-    if (t < 2 / 2.75) { t -= 1.5 / 2.75; return 7.5625 * t * t + 0.75; }
-    if (t < 2.5 / 2.75) { t -= 2.25 / 2.75; return 7.5625 * t * t + 0.9375; }
+    if (t < 2 / 2.75) {
+        t -= 1.5 / 2.75;
+        return 7.5625 * t * t + 0.75;
+    }
+    if (t < 2.5 / 2.75) {
+        t -= 2.25 / 2.75;
+        return 7.5625 * t * t + 0.9375;
+    }
     t -= 2.625 / 2.75;
     return 7.5625 * t * t + 0.984375;
 }
@@ -164,14 +179,22 @@ double spring_out(double t) {
 
 double ease_in(double t, Tween::TransitionType trans) {
     switch (trans) {
-        case Tween::TRANS_LINEAR: return t;
-        case Tween::TRANS_SINE: return 1 - std::cos(t * M_PI / 2);
-        case Tween::TRANS_QUINT: return t * t * t * t * t;
-        case Tween::TRANS_QUART: return t * t * t * t;
-        case Tween::TRANS_QUAD: return t * t;
-        case Tween::TRANS_CUBIC: return t * t * t;
-        case Tween::TRANS_EXPO: return t <= 0 ? 0 : std::pow(2.0, 10 * (t - 1));
-        case Tween::TRANS_CIRC: return 1 - std::sqrt(std::max(0.0, 1 - t * t));
+        case Tween::TRANS_LINEAR:
+            return t;
+        case Tween::TRANS_SINE:
+            return 1 - std::cos(t * M_PI / 2);
+        case Tween::TRANS_QUINT:
+            return t * t * t * t * t;
+        case Tween::TRANS_QUART:
+            return t * t * t * t;
+        case Tween::TRANS_QUAD:
+            return t * t;
+        case Tween::TRANS_CUBIC:
+            return t * t * t;
+        case Tween::TRANS_EXPO:
+            return t <= 0 ? 0 : std::pow(2.0, 10 * (t - 1));
+        case Tween::TRANS_CIRC:
+            return 1 - std::sqrt(std::max(0.0, 1 - t * t));
         case Tween::TRANS_BACK: {
             const double s = 1.70158;
             return t * t * ((s + 1) * t - s);
@@ -182,8 +205,10 @@ double ease_in(double t, Tween::TransitionType trans) {
             const double p = 0.3;
             return -std::pow(2.0, 10 * (t - 1)) * std::sin((t - 1 - p / 4) * 2 * M_PI / p);
         }
-        case Tween::TRANS_BOUNCE: return 1 - bounce_out(1 - t);
-        case Tween::TRANS_SPRING: return 1 - spring_out(1 - t);
+        case Tween::TRANS_BOUNCE:
+            return 1 - bounce_out(1 - t);
+        case Tween::TRANS_SPRING:
+            return 1 - spring_out(1 - t);
     }
     return t;
 }
@@ -216,8 +241,10 @@ void Tween::bind_members(ClassBinder& b) {
 double Tween::ease_value(double t, TransitionType trans, EaseType ease) {
     t = std::clamp(t, 0.0, 1.0);
     switch (ease) {
-        case EASE_IN: return ease_in(t, trans);
-        case EASE_OUT: return ease_out(t, trans);
+        case EASE_IN:
+            return ease_in(t, trans);
+        case EASE_OUT:
+            return ease_out(t, trans);
         case EASE_IN_OUT:
             return t < 0.5 ? ease_in(t * 2, trans) * 0.5 : 0.5 + ease_out(t * 2 - 1, trans) * 0.5;
         case EASE_OUT_IN:
@@ -226,17 +253,20 @@ double Tween::ease_value(double t, TransitionType trans, EaseType ease) {
     return t;
 }
 
-Variant Tween::interpolate_value(const Variant& initial, const Variant& delta, double elapsed,
-                                 double duration, TransitionType trans, EaseType ease) {
+Variant Tween::interpolate_value(const Variant& initial, const Variant& delta, double elapsed, double duration,
+                                 TransitionType trans, EaseType ease) {
     double k = duration <= 0 ? 1.0 : ease_value(elapsed / duration, trans, ease);
     switch (initial.get_type()) {
         case Variant::INT:
             return Variant(int64_t(std::llround(double(initial.to_int()) + delta.to_float() * k)));
-        case Variant::FLOAT: return Variant(initial.to_float() + delta.to_float() * k);
-        case Variant::VECTOR2: return Variant(initial.as_vector2() + delta.as_vector2() * k);
+        case Variant::FLOAT:
+            return Variant(initial.to_float() + delta.to_float() * k);
+        case Variant::VECTOR2:
+            return Variant(initial.as_vector2() + delta.as_vector2() * k);
         case Variant::VECTOR2I: {
             Vector2i a = initial.as_vector2i(), d = delta.as_vector2i();
-            return Variant(Vector2i(std::llround(double(a.x) + double(d.x) * k), std::llround(double(a.y) + double(d.y) * k)));
+            return Variant(
+                Vector2i(std::llround(double(a.x) + double(d.x) * k), std::llround(double(a.y) + double(d.y) * k)));
         }
         case Variant::RECT2: {
             Rect2 a = initial.as_rect2(), d = delta.as_rect2();
@@ -256,8 +286,10 @@ template <typename T>
 T& Tween::append(std::unique_ptr<T> tweener) {
     tweener->tween_ = this;
     T& ref = *tweener;
-    if (parallel_enabled_) current_append_ = std::max(current_append_, 0);
-    else ++current_append_;
+    if (parallel_enabled_)
+        current_append_ = std::max(current_append_, 0);
+    else
+        ++current_append_;
     parallel_enabled_ = default_parallel_;
     if (int(steps_.size()) <= current_append_) steps_.resize(size_t(current_append_) + 1);
     steps_[size_t(current_append_)].push_back(std::move(tweener));
@@ -287,7 +319,8 @@ Tween::CallbackTweener& Tween::tween_callback(const Callable& callback) {
     return append(std::move(t));
 }
 
-Tween::MethodTweener& Tween::tween_method(const Callable& method, const Variant& from, const Variant& to, double duration) {
+Tween::MethodTweener& Tween::tween_method(const Callable& method, const Variant& from, const Variant& to,
+                                          double duration) {
     auto t = std::make_unique<MethodTweener>();
     t->method_ = method;
     t->from_ = from;
@@ -383,8 +416,10 @@ void Tween::start_step(size_t index) {
 
 bool Tween::can_run_now(SceneTree* tree) const {
     switch (pause_mode_) {
-        case TWEEN_PAUSE_PROCESS: return true;
-        case TWEEN_PAUSE_STOP: return !(tree && tree->is_paused());
+        case TWEEN_PAUSE_PROCESS:
+            return true;
+        case TWEEN_PAUSE_STOP:
+            return !(tree && tree->is_paused());
         case TWEEN_PAUSE_BOUND:
             if (Node* n = bound_.get()) return n->is_inside_tree() && n->can_process();
             return !(tree && tree->is_paused());
@@ -419,8 +454,10 @@ bool Tween::advance(double delta) {
             if (t->finished_) continue;
             double d = delta;
             bool done = t->step(d);
-            if (done) t->finished_ = true;
-            else all_done = false;
+            if (done)
+                t->finished_ = true;
+            else
+                all_done = false;
             if (dead_ || !running_) return !dead_;  // a callback killed or paused it
             unused = std::min(unused, d);
         }

@@ -21,7 +21,10 @@ public:
 protected:
     friend class Tween;
     // Called when its step begins (and again on each loop).
-    virtual void start() { elapsed_ = 0.0; finished_ = false; }
+    virtual void start() {
+        elapsed_ = 0.0;
+        finished_ = false;
+    }
     // Advances by delta; true when done, with delta reduced to the unused time.
     virtual bool step(double& delta) = 0;
     Tween* tween_ = nullptr;
@@ -34,8 +37,18 @@ class Tween : public RefCounted {
 
 public:
     enum TransitionType {
-        TRANS_LINEAR, TRANS_SINE, TRANS_QUINT, TRANS_QUART, TRANS_QUAD, TRANS_EXPO,
-        TRANS_ELASTIC, TRANS_CUBIC, TRANS_CIRC, TRANS_BOUNCE, TRANS_BACK, TRANS_SPRING,
+        TRANS_LINEAR,
+        TRANS_SINE,
+        TRANS_QUINT,
+        TRANS_QUART,
+        TRANS_QUAD,
+        TRANS_EXPO,
+        TRANS_ELASTIC,
+        TRANS_CUBIC,
+        TRANS_CIRC,
+        TRANS_BOUNCE,
+        TRANS_BACK,
+        TRANS_SPRING,
     };
     enum EaseType { EASE_IN, EASE_OUT, EASE_IN_OUT, EASE_OUT_IN };
     enum TweenPauseMode {
@@ -54,7 +67,8 @@ public:
 
     // Steps. Each call adds one tweener, after the previous one unless parallel.
     // property may name a component: "position:x", "modulate:a".
-    PropertyTweener& tween_property(Object* target, const String& property, const Variant& final_value, double duration);
+    PropertyTweener& tween_property(Object* target, const String& property, const Variant& final_value,
+                                    double duration);
     IntervalTweener& tween_interval(double duration);
     CallbackTweener& tween_callback(const Callable& callback);
     // Calls method with values from..to over duration.
@@ -95,8 +109,8 @@ public:
     bool custom_step(double delta);
 
     // The eased value of t in [0, duration] going from initial by delta (numbers, vectors, colours).
-    static Variant interpolate_value(const Variant& initial, const Variant& delta, double elapsed,
-                                     double duration, TransitionType trans, EaseType ease);
+    static Variant interpolate_value(const Variant& initial, const Variant& delta, double elapsed, double duration,
+                                     TransitionType trans, EaseType ease);
     static double ease_value(double t, TransitionType trans, EaseType ease);
 
     // Engine use: binds to a node (create_tween does this) and steps every live tween of a tree.
@@ -139,14 +153,29 @@ private:
 // Moves a property from its value when the step begins (or from()) to a final value.
 class Tween::PropertyTweener : public Tweener {
 public:
-    PropertyTweener& set_trans(TransitionType t) { trans_ = t; return *this; }
-    PropertyTweener& set_ease(EaseType e) { ease_ = e; return *this; }
-    PropertyTweener& set_delay(double d) { delay_ = d; return *this; }
+    PropertyTweener& set_trans(TransitionType t) {
+        trans_ = t;
+        return *this;
+    }
+    PropertyTweener& set_ease(EaseType e) {
+        ease_ = e;
+        return *this;
+    }
+    PropertyTweener& set_delay(double d) {
+        delay_ = d;
+        return *this;
+    }
     // Starts from this value instead of the current one.
-    PropertyTweener& from(const Variant& v) { from_ = v; return *this; }
+    PropertyTweener& from(const Variant& v) {
+        from_ = v;
+        return *this;
+    }
     PropertyTweener& from_current();
     // The final value is added to the start value.
-    PropertyTweener& as_relative() { relative_ = true; return *this; }
+    PropertyTweener& as_relative() {
+        relative_ = true;
+        return *this;
+    }
 
 private:
     friend class Tween;
@@ -168,9 +197,18 @@ private:
 
 class Tween::MethodTweener : public Tweener {
 public:
-    MethodTweener& set_trans(TransitionType t) { trans_ = t; return *this; }
-    MethodTweener& set_ease(EaseType e) { ease_ = e; return *this; }
-    MethodTweener& set_delay(double d) { delay_ = d; return *this; }
+    MethodTweener& set_trans(TransitionType t) {
+        trans_ = t;
+        return *this;
+    }
+    MethodTweener& set_ease(EaseType e) {
+        ease_ = e;
+        return *this;
+    }
+    MethodTweener& set_delay(double d) {
+        delay_ = d;
+        return *this;
+    }
 
 private:
     friend class Tween;
@@ -193,7 +231,10 @@ private:
 
 class Tween::CallbackTweener : public Tweener {
 public:
-    CallbackTweener& set_delay(double d) { delay_ = d; return *this; }
+    CallbackTweener& set_delay(double d) {
+        delay_ = d;
+        return *this;
+    }
 
 private:
     friend class Tween;

@@ -122,13 +122,18 @@ void BaseButton::_gui_input(const InputEvent& event) {
 
 void BaseButton::_notification(int what) {
     switch (what) {
-        case NOTIFICATION_MOUSE_ENTER: hovering_ = true; break;
-        case NOTIFICATION_MOUSE_EXIT: hovering_ = false; break;
+        case NOTIFICATION_MOUSE_ENTER:
+            hovering_ = true;
+            break;
+        case NOTIFICATION_MOUSE_EXIT:
+            hovering_ = false;
+            break;
         case NOTIFICATION_DRAG_BEGIN:
             press_attempt_ = false;
             pressing_inside_ = false;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -61,8 +61,10 @@ void BoxContainer::_sort_children() {
             double ratios = 0, space = stretchable;
             for (Item& it : items) {
                 if (!it.expand) continue;
-                if (it.fixed) space -= it.min;
-                else ratios += it.ratio;
+                if (it.fixed)
+                    space -= it.min;
+                else
+                    ratios += it.ratio;
             }
             if (ratios <= 0) break;
             for (Item& it : items) {
@@ -81,8 +83,10 @@ void BoxContainer::_sort_children() {
 
     double offset = 0;
     if (!any_expand && free_space > 0) {
-        if (alignment_ == ALIGNMENT_CENTER) offset = std::floor(free_space / 2);
-        else if (alignment_ == ALIGNMENT_END) offset = free_space;
+        if (alignment_ == ALIGNMENT_CENTER)
+            offset = std::floor(free_space / 2);
+        else if (alignment_ == ALIGNMENT_END)
+            offset = free_space;
     }
     // Whole pixels: each edge is the rounded running sum, so sizes add up exactly.
     double run = offset;

@@ -14,10 +14,17 @@ public:
     explicit BoxContainer(bool vertical = false) : vertical_(vertical) {}
 
     bool is_vertical() const { return vertical_; }
-    void set_vertical(bool v) { vertical_ = v; queue_sort(); update_minimum_size(); }
+    void set_vertical(bool v) {
+        vertical_ = v;
+        queue_sort();
+        update_minimum_size();
+    }
     // Where children sit when none expands and space is left.
     AlignmentMode get_alignment() const { return alignment_; }
-    void set_alignment(AlignmentMode a) { alignment_ = a; queue_sort(); }
+    void set_alignment(AlignmentMode a) {
+        alignment_ = a;
+        queue_sort();
+    }
 
     Vector2 _get_minimum_size() const override;
 

@@ -27,10 +27,17 @@ Ref<StyleBox> Button::current_style() const {
     const char* name = "normal";
     switch (get_draw_mode()) {
         case DRAW_PRESSED:
-        case DRAW_HOVER_PRESSED: name = "pressed"; break;
-        case DRAW_HOVER: name = "hover"; break;
-        case DRAW_DISABLED: name = "disabled"; break;
-        default: break;
+        case DRAW_HOVER_PRESSED:
+            name = "pressed";
+            break;
+        case DRAW_HOVER:
+            name = "hover";
+            break;
+        case DRAW_DISABLED:
+            name = "disabled";
+            break;
+        default:
+            break;
     }
     Ref<StyleBox> s = get_theme_stylebox(name);
     if (s.is_null()) s = get_theme_stylebox("normal");
@@ -40,10 +47,14 @@ Ref<StyleBox> Button::current_style() const {
 Color Button::current_font_color() const {
     switch (get_draw_mode()) {
         case DRAW_PRESSED:
-        case DRAW_HOVER_PRESSED: return get_theme_color("font_pressed_color");
-        case DRAW_HOVER: return get_theme_color("font_hover_color");
-        case DRAW_DISABLED: return get_theme_color("font_disabled_color");
-        default: return get_theme_color("font_color");
+        case DRAW_HOVER_PRESSED:
+            return get_theme_color("font_pressed_color");
+        case DRAW_HOVER:
+            return get_theme_color("font_hover_color");
+        case DRAW_DISABLED:
+            return get_theme_color("font_disabled_color");
+        default:
+            return get_theme_color("font_color");
     }
 }
 
@@ -81,16 +92,18 @@ void Button::draw_content(Renderer& renderer, const Rect2& area_in) {
     Vector2 text_size = shown.empty() ? Vector2() : TextLayout::measure(font, shown, size);
     double total = text_size.x + (icon_.is_valid() ? icon_size.x + (shown.empty() ? 0 : sep) : 0);
     double x = area.position.x;
-    if (alignment_ == HORIZONTAL_ALIGNMENT_CENTER) x += std::floor((area.size.x - total) / 2);
-    else if (alignment_ == HORIZONTAL_ALIGNMENT_RIGHT) x += area.size.x - total;
+    if (alignment_ == HORIZONTAL_ALIGNMENT_CENTER)
+        x += std::floor((area.size.x - total) / 2);
+    else if (alignment_ == HORIZONTAL_ALIGNMENT_RIGHT)
+        x += area.size.x - total;
     Color mod = is_disabled() ? Color(1, 1, 1, 0.5) : Color(1, 1, 1, 1);
     if (icon_.is_valid()) {
         renderer.draw_texture(icon_, Vector2(x, area.position.y + std::floor((area.size.y - icon_size.y) / 2)), mod);
         x += icon_size.x + sep;
     }
     if (!shown.empty())
-        renderer.draw_string(font, Vector2(x, area.position.y + std::floor((area.size.y - text_size.y) / 2)), shown, size,
-                             current_font_color());
+        renderer.draw_string(font, Vector2(x, area.position.y + std::floor((area.size.y - text_size.y) / 2)), shown,
+                             size, current_font_color());
 }
 
 void Button::_draw(Renderer& renderer) {

@@ -58,8 +58,10 @@ void Container::fit_child_in_rect(Control* child, const Rect2& rect) {
     auto place = [&](int flags, double avail, double minimum, double& pos, double& size) {
         if (flags & SIZE_FILL) return;
         size = std::min(minimum, avail);
-        if (flags & SIZE_SHRINK_CENTER) pos += std::floor((avail - size) / 2);
-        else if (flags & SIZE_SHRINK_END) pos += avail - size;
+        if (flags & SIZE_SHRINK_CENTER)
+            pos += std::floor((avail - size) / 2);
+        else if (flags & SIZE_SHRINK_END)
+            pos += avail - size;
     };
     place(child->get_h_size_flags(), rect.size.x, min.x, r.position.x, r.size.x);
     place(child->get_v_size_flags(), rect.size.y, min.y, r.position.y, r.size.y);

@@ -14,7 +14,10 @@ public:
     // Asks for a sort in the next layout pass.
     void queue_sort();
     // Recomputes the minimum size at the next sort (a child is leaving and still counted now).
-    void queue_minimum_recheck() { min_recheck_ = true; queue_sort(); }
+    void queue_minimum_recheck() {
+        min_recheck_ = true;
+        queue_sort();
+    }
     bool is_sort_queued() const { return sort_queued_; }
     // Places a child in rect according to its size flags (fill, or shrink to the minimum at the
     // begin, centre or end).

@@ -14,10 +14,9 @@ namespace {
 
 // Anchors of each preset: left, top, right, bottom.
 const double PRESET_ANCHORS[16][4] = {
-    {0, 0, 0, 0},       {1, 0, 1, 0},     {0, 1, 0, 1},     {1, 1, 1, 1},
-    {0, 0.5, 0, 0.5},   {0.5, 0, 0.5, 0}, {1, 0.5, 1, 0.5}, {0.5, 1, 0.5, 1},
-    {0.5, 0.5, 0.5, 0.5}, {0, 0, 0, 1},   {0, 0, 1, 0},     {1, 0, 1, 1},
-    {0, 1, 1, 1},       {0, 0.5, 1, 0.5}, {0.5, 0, 0.5, 1}, {0, 0, 1, 1},
+    {0, 0, 0, 0},     {1, 0, 1, 0},     {0, 1, 0, 1},         {1, 1, 1, 1}, {0, 0.5, 0, 0.5}, {0.5, 0, 0.5, 0},
+    {1, 0.5, 1, 0.5}, {0.5, 1, 0.5, 1}, {0.5, 0.5, 0.5, 0.5}, {0, 0, 0, 1}, {0, 0, 1, 0},     {1, 0, 1, 1},
+    {0, 1, 1, 1},     {0, 0.5, 1, 0.5}, {0.5, 0, 0.5, 1},     {0, 0, 1, 1},
 };
 
 // Shown texts depend on the locale: remeasure every control when it changes.
@@ -26,9 +25,9 @@ void watch_locale_once() {
     if (connected) return;
     connected = true;
     TranslationServer::get()->connect("locale_changed", Callable([](const Array&) {
-        if (SceneTree* tree = SceneTree::get_or_null(); tree && tree->get_root())
-            Control::refresh_translated_texts(tree->get_root());
-    }));
+                                          if (SceneTree* tree = SceneTree::get_or_null(); tree && tree->get_root())
+                                              Control::refresh_translated_texts(tree->get_root());
+                                      }));
 }
 
 }  // namespace
@@ -43,29 +42,20 @@ void Control::refresh_translated_texts(Node* root) {
 
 Control::Control() {
     watch_locale_once();
-    connect("child_entered_tree", Callable(
-                                      [this](const Array& a) {
-                                          on_child_entered(variant_as<Node>(a.get(0)));
-                                      },
-                                      this));
-    connect("child_exiting_tree", Callable(
-                                      [this](const Array& a) {
-                                          on_child_exited(variant_as<Node>(a.get(0)));
-                                      },
-                                      this));
+    connect("child_entered_tree",
+            Callable([this](const Array& a) { on_child_entered(variant_as<Node>(a.get(0))); }, this));
+    connect("child_exiting_tree",
+            Callable([this](const Array& a) { on_child_exited(variant_as<Node>(a.get(0))); }, this));
     connect("child_order_changed", Callable(
                                        [this](const Array&) {
                                            if (auto* self = dynamic_cast<Container*>(this)) self->queue_sort();
                                        },
                                        this));
-    connect("tree_entered", Callable(
-                                [this](const Array&) {
-                                    update_rect();
-                                },
-                                this));
+    connect("tree_entered", Callable([this](const Array&) { update_rect(); }, this));
     connect("visibility_changed", Callable(
                                       [this](const Array&) {
-                                          if (auto* c = dynamic_cast<Container*>(get_parent())) c->queue_minimum_recheck();
+                                          if (auto* c = dynamic_cast<Container*>(get_parent()))
+                                              c->queue_minimum_recheck();
                                           if (!is_visible()) {
                                               if (GuiRouter* r = GuiRouter::get()) r->control_hidden(this);
                                           }
@@ -99,14 +89,18 @@ void Control::update_rect() {
     Vector2 min = get_combined_minimum_size();
     if (size.x < min.x) {
         double grow = min.x - size.x;
-        if (h_grow_ == GROW_DIRECTION_BEGIN) pos.x -= grow;
-        else if (h_grow_ == GROW_DIRECTION_BOTH) pos.x -= grow / 2;
+        if (h_grow_ == GROW_DIRECTION_BEGIN)
+            pos.x -= grow;
+        else if (h_grow_ == GROW_DIRECTION_BOTH)
+            pos.x -= grow / 2;
         size.x = min.x;
     }
     if (size.y < min.y) {
         double grow = min.y - size.y;
-        if (v_grow_ == GROW_DIRECTION_BEGIN) pos.y -= grow;
-        else if (v_grow_ == GROW_DIRECTION_BOTH) pos.y -= grow / 2;
+        if (v_grow_ == GROW_DIRECTION_BEGIN)
+            pos.y -= grow;
+        else if (v_grow_ == GROW_DIRECTION_BOTH)
+            pos.y -= grow / 2;
         size.y = min.y;
     }
     apply_rect(pos, size);
@@ -163,16 +157,26 @@ void Control::set_offsets_preset(LayoutPreset preset, LayoutPresetMode mode, int
     Vector2 ps = get_parent_area().size;
     Vector2 min = get_combined_minimum_size();
     Vector2 size = size_;
-    if (mode == PRESET_MODE_MINSIZE) size = min;
-    else if (mode == PRESET_MODE_KEEP_WIDTH) size.y = min.y;
-    else if (mode == PRESET_MODE_KEEP_HEIGHT) size.x = min.x;
+    if (mode == PRESET_MODE_MINSIZE)
+        size = min;
+    else if (mode == PRESET_MODE_KEEP_WIDTH)
+        size.y = min.y;
+    else if (mode == PRESET_MODE_KEEP_HEIGHT)
+        size.x = min.x;
     const double* a = PRESET_ANCHORS[preset];
     double m = margin;
     auto axis = [&](double a0, double a1, double extent, double parent, double& o0, double& o1) {
         if (a0 == a1) {
-            if (a0 == 0.0) { o0 = m; o1 = m + extent; }
-            else if (a0 == 1.0) { o0 = -m - extent; o1 = -m; }
-            else { o0 = -extent / 2; o1 = extent / 2; }
+            if (a0 == 0.0) {
+                o0 = m;
+                o1 = m + extent;
+            } else if (a0 == 1.0) {
+                o0 = -m - extent;
+                o1 = -m;
+            } else {
+                o0 = -extent / 2;
+                o1 = extent / 2;
+            }
         } else {
             o0 = m;
             o1 = -m;
@@ -337,13 +341,17 @@ void Control::set_drag_forwarding(const Callable& get_drag, const Callable& can_
 }
 
 void Control::set_drag_preview(Control* preview) {
-    if (GuiRouter* r = GuiRouter::get()) r->set_drag_preview(preview);
-    else if (preview) delete preview;
+    if (GuiRouter* r = GuiRouter::get())
+        r->set_drag_preview(preview);
+    else if (preview)
+        delete preview;
 }
 
 void Control::force_drag(const Variant& data, Control* preview) {
-    if (GuiRouter* r = GuiRouter::get()) r->force_drag(this, data, preview);
-    else if (preview) delete preview;
+    if (GuiRouter* r = GuiRouter::get())
+        r->force_drag(this, data, preview);
+    else if (preview)
+        delete preview;
 }
 
 bool Control::is_drag_successful() const {
@@ -507,7 +515,8 @@ int Control::get_theme_font_size(const String& name, const String& type) const {
     if (out > 0) return out;
     // The nearest theme's default size, else the default theme's.
     for (const Node* n = this; n; n = n->get_parent())
-        if (const Control* c = dynamic_cast<const Control*>(n); c && c->theme_.is_valid()) return c->theme_->default_font_size;
+        if (const Control* c = dynamic_cast<const Control*>(n); c && c->theme_.is_valid())
+            return c->theme_->default_font_size;
     return Theme::get_default()->default_font_size;
 }
 
@@ -556,7 +565,8 @@ void Control::bind_members(ClassBinder& b) {
     b.property("scale", &Control::get_scale, &Control::set_scale, PROPERTY_NONE);
     b.property("rotation", &Control::get_rotation, &Control::set_rotation, PROPERTY_NONE);
     b.property("pivot_offset", &Control::get_pivot_offset, &Control::set_pivot_offset, PROPERTY_NONE);
-    b.property("custom_minimum_size", &Control::get_custom_minimum_size, &Control::set_custom_minimum_size, PROPERTY_NONE);
+    b.property("custom_minimum_size", &Control::get_custom_minimum_size, &Control::set_custom_minimum_size,
+               PROPERTY_NONE);
     b.property("mouse_filter", &Control::get_mouse_filter, &Control::set_mouse_filter, PROPERTY_NONE);
     b.property("tooltip_text", &Control::get_tooltip_text, &Control::set_tooltip_text, PROPERTY_NONE);
     b.property("size_flags_horizontal", &Control::get_h_size_flags, &Control::set_h_size_flags, PROPERTY_NONE);

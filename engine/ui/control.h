@@ -46,7 +46,12 @@ public:
         PRESET_HCENTER_WIDE,
         PRESET_FULL_RECT,
     };
-    enum LayoutPresetMode { PRESET_MODE_MINSIZE, PRESET_MODE_KEEP_WIDTH, PRESET_MODE_KEEP_HEIGHT, PRESET_MODE_KEEP_SIZE };
+    enum LayoutPresetMode {
+        PRESET_MODE_MINSIZE,
+        PRESET_MODE_KEEP_WIDTH,
+        PRESET_MODE_KEEP_HEIGHT,
+        PRESET_MODE_KEEP_SIZE
+    };
     // Notices delivered through _notification.
     enum {
         NOTIFICATION_RESIZED = 40,
@@ -154,7 +159,10 @@ public:
     // The pointer's shape over the control (and over its children that keep the default).
     CursorShape get_default_cursor_shape() const { return cursor_shape_; }
     void set_default_cursor_shape(CursorShape s) { cursor_shape_ = s; }
-    virtual CursorShape _get_cursor_shape(Vector2 at_position) const { (void)at_position; return cursor_shape_; }
+    virtual CursorShape _get_cursor_shape(Vector2 at_position) const {
+        (void)at_position;
+        return cursor_shape_;
+    }
 
     // --- Focus ----------------------------------------------------------------------------
     FocusMode get_focus_mode() const { return focus_mode_; }
@@ -167,14 +175,20 @@ public:
     const String& get_tooltip_text() const { return tooltip_text_; }
     void set_tooltip_text(const String& t) { tooltip_text_ = t; }
     // The text shown for a point (the tooltip text unless overridden).
-    virtual String _get_tooltip(Vector2 at_position) const { (void)at_position; return tooltip_text_; }
+    virtual String _get_tooltip(Vector2 at_position) const {
+        (void)at_position;
+        return tooltip_text_;
+    }
 
     // --- Theme ----------------------------------------------------------------------------
     const Ref<Theme>& get_theme() const { return theme_; }
     void set_theme(const Ref<Theme>& theme);
     // A theme type looked up before the class names ("" for none).
     const String& get_theme_type_variation() const { return theme_type_variation_; }
-    void set_theme_type_variation(const String& t) { theme_type_variation_ = t; theme_changed(); }
+    void set_theme_type_variation(const String& t) {
+        theme_type_variation_ = t;
+        theme_changed();
+    }
 
     void add_theme_color_override(const String& name, const Color& c);
     void add_theme_constant_override(const String& name, int v);
@@ -204,7 +218,10 @@ public:
     // --- Text -----------------------------------------------------------------------------
     // Shown texts are translation keys when this is on (the default).
     bool is_auto_translating() const { return auto_translate_; }
-    void set_auto_translate(bool on) { auto_translate_ = on; update_minimum_size(); }
+    void set_auto_translate(bool on) {
+        auto_translate_ = on;
+        update_minimum_size();
+    }
     // The text to show for a key: translated when auto-translating.
     String atr(const String& text) const;
     // Remeasures the controls under root (done for the whole tree when the locale changes).

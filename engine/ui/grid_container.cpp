@@ -57,8 +57,10 @@ void GridContainer::_sort_children() {
         double used = 0;
         int n = 0;
         for (size_t i = 0; i < sizes.size(); ++i) {
-            if (expand[i]) ++n;
-            else used += sizes[i];
+            if (expand[i])
+                ++n;
+            else
+                used += sizes[i];
         }
         if (n == 0) return;
         // Equal shares, but never below a member's minimum.
@@ -69,8 +71,10 @@ void GridContainer::_sort_children() {
             double space = avail - used;
             int left = 0;
             for (size_t i = 0; i < sizes.size(); ++i)
-                if (expand[i] && !fixed[i]) ++left;
-                else if (expand[i]) space -= sizes[i];
+                if (expand[i] && !fixed[i])
+                    ++left;
+                else if (expand[i])
+                    space -= sizes[i];
             if (left == 0) break;
             double share = space / left;
             for (size_t i = 0; i < sizes.size(); ++i) {

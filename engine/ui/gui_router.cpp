@@ -240,8 +240,10 @@ bool GuiRouter::handle_pointer(const InputEvent& event) {
     } else if (swallow_emulated_) {
         return true;
     }
-    const bool is_press = (event.type == InputEvent::MOUSE_BUTTON || event.type == InputEvent::SCREEN_TOUCH) && event.pressed;
-    const bool is_release = (event.type == InputEvent::MOUSE_BUTTON || event.type == InputEvent::SCREEN_TOUCH) && !event.pressed;
+    const bool is_press =
+        (event.type == InputEvent::MOUSE_BUTTON || event.type == InputEvent::SCREEN_TOUCH) && event.pressed;
+    const bool is_release =
+        (event.type == InputEvent::MOUSE_BUTTON || event.type == InputEvent::SCREEN_TOUCH) && !event.pressed;
 
     // A drag in progress owns the pointer.
     if (dragging_) {
@@ -330,8 +332,8 @@ bool GuiRouter::handle_pointer(const InputEvent& event) {
     }
 
     if (original && drag_attempt_ &&
-        (event.type == InputEvent::MOUSE_MOTION || event.type == InputEvent::SCREEN_DRAG) && is_primary_pointer(event) &&
-        (event.type == InputEvent::SCREEN_DRAG || (event.button_mask & 1u)) &&
+        (event.type == InputEvent::MOUSE_MOTION || event.type == InputEvent::SCREEN_DRAG) &&
+        is_primary_pointer(event) && (event.type == InputEvent::SCREEN_DRAG || (event.button_mask & 1u)) &&
         event.position.distance_to(press_position_) >= DRAG_THRESHOLD) {
         try_start_drag(event.position);
         if (dragging_) {
@@ -425,9 +427,10 @@ void GuiRouter::control_hidden(Control* control) {
 
 void GuiRouter::control_gone(Control* control) {
     // Weak references clear themselves; only the preview and pop-up lists need a look.
-    popups_.erase(std::remove_if(popups_.begin(), popups_.end(),
-                                 [control](const PopupEntry& e) { return e.control.id() == control->get_instance_id(); }),
-                  popups_.end());
+    popups_.erase(
+        std::remove_if(popups_.begin(), popups_.end(),
+                       [control](const PopupEntry& e) { return e.control.id() == control->get_instance_id(); }),
+        popups_.end());
     if (focus_.id() == control->get_instance_id()) focus_.reset();
     if (hovered_.id() == control->get_instance_id()) hovered_.reset();
 }

@@ -43,16 +43,22 @@ void HSlider::_gui_input(const InputEvent& event) {
         return;
     }
     if (scrollable && event.type == InputEvent::MOUSE_BUTTON && event.pressed) {
-        if (event.button_index == MOUSE_BUTTON_WHEEL_UP) set_value(get_value() + key_step());
-        else if (event.button_index == MOUSE_BUTTON_WHEEL_DOWN) set_value(get_value() - key_step());
-        else return;
+        if (event.button_index == MOUSE_BUTTON_WHEEL_UP)
+            set_value(get_value() + key_step());
+        else if (event.button_index == MOUSE_BUTTON_WHEEL_DOWN)
+            set_value(get_value() - key_step());
+        else
+            return;
         accept_event();
         return;
     }
     if (event.is_key() && event.pressed) {
-        if (event.keycode == SDLK_RIGHT) set_value(get_value() + key_step());
-        else if (event.keycode == SDLK_LEFT) set_value(get_value() - key_step());
-        else return;
+        if (event.keycode == SDLK_RIGHT)
+            set_value(get_value() + key_step());
+        else if (event.keycode == SDLK_LEFT)
+            set_value(get_value() - key_step());
+        else
+            return;
         accept_event();
     }
 }

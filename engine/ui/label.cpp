@@ -80,13 +80,17 @@ void Label::_draw(Renderer& renderer) {
     std::vector<String> lines = get_lines();
     double total = double(lines.size()) * line_h + double(std::max<size_t>(lines.size(), 1) - 1) * spacing;
     double y = area.position.y;
-    if (v_align_ == VERTICAL_ALIGNMENT_CENTER) y += std::floor((area.size.y - total) / 2);
-    else if (v_align_ == VERTICAL_ALIGNMENT_BOTTOM) y += area.size.y - total;
+    if (v_align_ == VERTICAL_ALIGNMENT_CENTER)
+        y += std::floor((area.size.y - total) / 2);
+    else if (v_align_ == VERTICAL_ALIGNMENT_BOTTOM)
+        y += area.size.y - total;
     for (const String& line : lines) {
         double w = TextLayout::measure(font, line, size).x;
         double x = area.position.x;
-        if (h_align_ == HORIZONTAL_ALIGNMENT_CENTER) x += std::floor((area.size.x - w) / 2);
-        else if (h_align_ == HORIZONTAL_ALIGNMENT_RIGHT) x += area.size.x - w;
+        if (h_align_ == HORIZONTAL_ALIGNMENT_CENTER)
+            x += std::floor((area.size.x - w) / 2);
+        else if (h_align_ == HORIZONTAL_ALIGNMENT_RIGHT)
+            x += area.size.x - w;
         if (outline > 0) {
             const Vector2 dirs[4] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
             for (const Vector2& d : dirs)
@@ -99,7 +103,8 @@ void Label::_draw(Renderer& renderer) {
 
 void Label::bind_members(ClassBinder& b) {
     b.property("text", &Label::get_text, &Label::set_text);
-    b.property("horizontal_alignment", &Label::get_horizontal_alignment, &Label::set_horizontal_alignment, PROPERTY_NONE);
+    b.property("horizontal_alignment", &Label::get_horizontal_alignment, &Label::set_horizontal_alignment,
+               PROPERTY_NONE);
     b.property("vertical_alignment", &Label::get_vertical_alignment, &Label::set_vertical_alignment, PROPERTY_NONE);
     b.method("set_text", &Label::set_text);
     b.method("get_text", &Label::get_text);

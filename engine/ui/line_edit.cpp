@@ -109,14 +109,27 @@ void LineEdit::_gui_input(const InputEvent& event) {
                 edited();
             }
             break;
-        case SDLK_LEFT: set_caret_column(caret_ - 1); break;
-        case SDLK_RIGHT: set_caret_column(caret_ + 1); break;
-        case SDLK_HOME: set_caret_column(0); break;
-        case SDLK_END: set_caret_column(int(cur.size())); break;
+        case SDLK_LEFT:
+            set_caret_column(caret_ - 1);
+            break;
+        case SDLK_RIGHT:
+            set_caret_column(caret_ + 1);
+            break;
+        case SDLK_HOME:
+            set_caret_column(0);
+            break;
+        case SDLK_END:
+            set_caret_column(int(cur.size()));
+            break;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: emit_signal("text_submitted", Array{text_}); break;
-        case SDLK_ESCAPE: release_focus(); break;
-        default: return;  // other keys travel on (shortcuts, actions)
+        case SDLK_KP_ENTER:
+            emit_signal("text_submitted", Array{text_});
+            break;
+        case SDLK_ESCAPE:
+            release_focus();
+            break;
+        default:
+            return;  // other keys travel on (shortcuts, actions)
     }
     accept_event();
 }
@@ -149,7 +162,8 @@ void LineEdit::_draw(Renderer& renderer) {
     if (caret_x < scroll_x_) scroll_x_ = caret_x;
     renderer.push_clip_rect(area);
     if (text_.empty() && !placeholder_.empty())
-        renderer.draw_string(font, Vector2(area.position.x, y), atr(placeholder_), size, get_theme_color("font_placeholder_color"));
+        renderer.draw_string(font, Vector2(area.position.x, y), atr(placeholder_), size,
+                             get_theme_color("font_placeholder_color"));
     else
         renderer.draw_string(font, Vector2(area.position.x - scroll_x_, y), shown, size, get_theme_color("font_color"));
     if (has_focus() && editable_)

@@ -41,7 +41,10 @@ void LinkButton::_draw(Renderer& renderer) {
     int size = get_theme_font_size("font_size");
     String shown = atr(text_);
     Vector2 ts = TextLayout::measure(font, shown, size);
-    const char* name = is_disabled() ? "font_disabled_color" : is_pressing() ? "font_pressed_color" : is_hovered() ? "font_hover_color" : "font_color";
+    const char* name = is_disabled()   ? "font_disabled_color"
+                       : is_pressing() ? "font_pressed_color"
+                       : is_hovered()  ? "font_hover_color"
+                                       : "font_color";
     Color c = get_theme_color(name, "LinkButton");
     renderer.draw_string(font, Vector2(), shown, size, c);
     renderer.draw_rect(Rect2(0, ts.y - 2, ts.x, 1), c);

@@ -24,16 +24,25 @@ CursorState& state() {
 
 SDL_SystemCursor system_cursor(CursorShape shape) {
     switch (shape) {
-        case CURSOR_IBEAM: return SDL_SYSTEM_CURSOR_IBEAM;
-        case CURSOR_POINTING_HAND: return SDL_SYSTEM_CURSOR_HAND;
-        case CURSOR_CROSS: return SDL_SYSTEM_CURSOR_CROSSHAIR;
-        case CURSOR_WAIT: return SDL_SYSTEM_CURSOR_WAIT;
-        case CURSOR_BUSY: return SDL_SYSTEM_CURSOR_WAITARROW;
+        case CURSOR_IBEAM:
+            return SDL_SYSTEM_CURSOR_IBEAM;
+        case CURSOR_POINTING_HAND:
+            return SDL_SYSTEM_CURSOR_HAND;
+        case CURSOR_CROSS:
+            return SDL_SYSTEM_CURSOR_CROSSHAIR;
+        case CURSOR_WAIT:
+            return SDL_SYSTEM_CURSOR_WAIT;
+        case CURSOR_BUSY:
+            return SDL_SYSTEM_CURSOR_WAITARROW;
         case CURSOR_DRAG:
-        case CURSOR_MOVE: return SDL_SYSTEM_CURSOR_SIZEALL;
-        case CURSOR_CAN_DROP: return SDL_SYSTEM_CURSOR_HAND;
-        case CURSOR_FORBIDDEN: return SDL_SYSTEM_CURSOR_NO;
-        default: return SDL_SYSTEM_CURSOR_ARROW;
+        case CURSOR_MOVE:
+            return SDL_SYSTEM_CURSOR_SIZEALL;
+        case CURSOR_CAN_DROP:
+            return SDL_SYSTEM_CURSOR_HAND;
+        case CURSOR_FORBIDDEN:
+            return SDL_SYSTEM_CURSOR_NO;
+        default:
+            return SDL_SYSTEM_CURSOR_ARROW;
     }
 }
 
@@ -48,9 +57,10 @@ void apply() {
         s.session = SDL_GetDefaultCursor();
     }
     const Ref<Texture>& img = s.images[s.shape];
-    SDL_Cursor* made = img.is_valid() && img->surface()
-                           ? SDL_CreateColorCursor(img->surface(), int(s.hotspots[s.shape].x), int(s.hotspots[s.shape].y))
-                           : SDL_CreateSystemCursor(system_cursor(s.shape));
+    SDL_Cursor* made =
+        img.is_valid() && img->surface()
+            ? SDL_CreateColorCursor(img->surface(), int(s.hotspots[s.shape].x), int(s.hotspots[s.shape].y))
+            : SDL_CreateSystemCursor(system_cursor(s.shape));
     if (!made) {
         if (!s.warned) print_warning(String("MouseCursor: cannot make cursor: ") + SDL_GetError());
         s.warned = true;

@@ -12,7 +12,10 @@ public:
     NinePatchRect();
 
     const Ref<Texture>& get_texture() const { return texture_; }
-    void set_texture(const Ref<Texture>& t) { texture_ = t; update_minimum_size(); }
+    void set_texture(const Ref<Texture>& t) {
+        texture_ = t;
+        update_minimum_size();
+    }
     // The part of the picture used; empty = all of it.
     Rect2 region_rect;
     void set_patch_margin(Side side, int value);

@@ -68,8 +68,10 @@ PopupPanel* OptionButton::get_popup() {
     p->add_child(list);
     GuiRouter* router = GuiRouter::get();
     CanvasLayer* top = router && is_inside_tree() ? router->get_overlay() : nullptr;
-    if (top) top->add_child(p);
-    else add_child(p);
+    if (top)
+        top->add_child(p);
+    else
+        add_child(p);
     popup_ = WeakRef<PopupPanel>(p);
     return p;
 }
@@ -88,7 +90,8 @@ void OptionButton::show_popup() {
         ObjectID self = get_instance_id();
         b->connect("pressed", Callable(
                                   [self, index](const Array&) {
-                                      if (auto* o = dynamic_cast<OptionButton*>(ObjectDB::get_instance(self))) o->choose(index);
+                                      if (auto* o = dynamic_cast<OptionButton*>(ObjectDB::get_instance(self)))
+                                          o->choose(index);
                                   },
                                   this));
         list->add_child(b);

@@ -19,8 +19,10 @@ void PopupPanel::popup(const Rect2& screen_rect) {
     Vector2 min = get_combined_minimum_size();
     size = Vector2(std::max(size.x, min.x), std::max(size.y, min.y));
     Vector2 at = screen_rect.position;
-    if (CanvasItem* parent = get_parent_item()) at = parent->get_global_transform_with_canvas().affine_inverse().xform(at);
-    else at = get_canvas_transform().affine_inverse().xform(at);
+    if (CanvasItem* parent = get_parent_item())
+        at = parent->get_global_transform_with_canvas().affine_inverse().xform(at);
+    else
+        at = get_canvas_transform().affine_inverse().xform(at);
     set_rect(Rect2(at, size));
     show();
     if (GuiRouter* r = GuiRouter::get()) {

@@ -28,12 +28,16 @@ void ProgressBar::_draw(Renderer& renderer) {
     double r = get_as_ratio();
     Rect2 fill = rect;
     switch (fill_mode) {
-        case FILL_BEGIN_TO_END: fill.size.x = std::round(size.x * r); break;
+        case FILL_BEGIN_TO_END:
+            fill.size.x = std::round(size.x * r);
+            break;
         case FILL_END_TO_BEGIN:
             fill.size.x = std::round(size.x * r);
             fill.position.x = size.x - fill.size.x;
             break;
-        case FILL_TOP_TO_BOTTOM: fill.size.y = std::round(size.y * r); break;
+        case FILL_TOP_TO_BOTTOM:
+            fill.size.y = std::round(size.y * r);
+            break;
         case FILL_BOTTOM_TO_TOP:
             fill.size.y = std::round(size.y * r);
             fill.position.y = size.y - fill.size.y;

@@ -125,9 +125,12 @@ void RichTextLabel::layout() const {
             Piece p{&run, {}, TextureCache::load(run.image_path), {}, 0, chars};
             Vector2 ts = p.image->get_size();
             Vector2 s = run.image_size;
-            if (s.x > 0 && s.y <= 0) s.y = ts.x > 0 ? ts.y * s.x / ts.x : s.x;
-            else if (s.y > 0 && s.x <= 0) s.x = ts.y > 0 ? ts.x * s.y / ts.y : s.y;
-            else if (s.x <= 0 && s.y <= 0) s = ts;
+            if (s.x > 0 && s.y <= 0)
+                s.y = ts.x > 0 ? ts.y * s.x / ts.x : s.x;
+            else if (s.y > 0 && s.x <= 0)
+                s.x = ts.y > 0 ? ts.x * s.y / ts.y : s.y;
+            else if (s.x <= 0 && s.y <= 0)
+                s = ts;
             p.size = s;
             place(std::move(p));
             continue;
@@ -257,8 +260,10 @@ void RichTextLabel::_draw(Renderer& renderer) {
                 String trimmed = p.text;
                 while (!trimmed.empty() && trimmed.back() == ' ') trimmed.pop_back();
                 double w = TextLayout::measure(font, trimmed, fsize).x;
-                if (p.run->strike) renderer.draw_line(at + Vector2(0, p.size.y / 2), at + Vector2(w, p.size.y / 2), color, 1.0);
-                if (p.run->is_url) renderer.draw_line(at + Vector2(0, p.size.y - 1), at + Vector2(w, p.size.y - 1), color, 1.0);
+                if (p.run->strike)
+                    renderer.draw_line(at + Vector2(0, p.size.y / 2), at + Vector2(w, p.size.y / 2), color, 1.0);
+                if (p.run->is_url)
+                    renderer.draw_line(at + Vector2(0, p.size.y - 1), at + Vector2(w, p.size.y - 1), color, 1.0);
             }
         }
     }
@@ -266,7 +271,8 @@ void RichTextLabel::_draw(Renderer& renderer) {
 
 void RichTextLabel::bind_members(ClassBinder& b) {
     b.property("text", &RichTextLabel::get_text, &RichTextLabel::set_text);
-    b.property("visible_characters", &RichTextLabel::get_visible_characters, &RichTextLabel::set_visible_characters, PROPERTY_NONE);
+    b.property("visible_characters", &RichTextLabel::get_visible_characters, &RichTextLabel::set_visible_characters,
+               PROPERTY_NONE);
     b.method("set_text", &RichTextLabel::set_text);
     b.method("get_parsed_text", &RichTextLabel::get_parsed_text);
     b.signal("meta_clicked");

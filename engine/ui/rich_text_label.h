@@ -16,12 +16,12 @@ class RichTextLabel : public Control {
 public:
     // One character about to be drawn; the hook may change offset, color and visible.
     struct CharFx {
-        int index = 0;           // position in the shown text (images not counted)
-        String glyph;            // the character (UTF-8)
+        int index = 0;  // position in the shown text (images not counted)
+        String glyph;   // the character (UTF-8)
         Vector2 offset;
         Color color;
         bool visible = true;
-        double elapsed_time = 0; // seconds since the text was set
+        double elapsed_time = 0;  // seconds since the text was set
     };
     using CharEffect = std::function<void(CharFx&)>;
 
@@ -65,10 +65,10 @@ protected:
 private:
     struct Piece {
         const RichTextRun* run;
-        String text;     // TEXT pieces
+        String text;  // TEXT pieces
         Ref<Texture> image;
-        Vector2 size;    // drawn size
-        double x = 0;    // within the line
+        Vector2 size;  // drawn size
+        double x = 0;  // within the line
         int first_char = 0;
     };
     struct Line {

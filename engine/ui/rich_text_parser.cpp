@@ -111,9 +111,8 @@ public:
         if (!doc.runs.empty()) {
             RichTextRun& last = doc.runs.back();
             if (last.kind == RichTextRun::TEXT && last.bold == r.bold && last.italic == r.italic &&
-                last.strike == r.strike && last.center == r.center &&
-                last.has_color == r.has_color && (!r.has_color || last.color == r.color) &&
-                last.is_url == r.is_url && last.url_meta == r.url_meta) {
+                last.strike == r.strike && last.center == r.center && last.has_color == r.has_color &&
+                (!r.has_color || last.color == r.color) && last.is_url == r.is_url && last.url_meta == r.url_meta) {
                 last.text += part;
                 return;
             }
@@ -128,8 +127,10 @@ public:
 String RichTextDocument::plain_text() const {
     String out;
     for (const RichTextRun& r : runs) {
-        if (r.kind == RichTextRun::TEXT) out += r.text;
-        else if (r.kind == RichTextRun::NEWLINE) out += "\n";
+        if (r.kind == RichTextRun::TEXT)
+            out += r.text;
+        else if (r.kind == RichTextRun::NEWLINE)
+            out += "\n";
     }
     return out;
 }
@@ -139,13 +140,20 @@ bool RichTextParser::parse_color(const String& text, Color& out) {
         const char* name;
         Color color;
     } named[] = {
-        {"white", Color(1, 1, 1)},        {"black", Color(0, 0, 0)},
-        {"red", Color(1, 0, 0)},          {"green", Color(0, 1, 0)},
-        {"blue", Color(0, 0, 1)},         {"yellow", Color(1, 1, 0)},
-        {"cyan", Color(0, 1, 1)},         {"magenta", Color(1, 0, 1)},
-        {"gray", Color(0.5, 0.5, 0.5)},   {"grey", Color(0.5, 0.5, 0.5)},
-        {"orange", Color(1, 0.65, 0)},    {"pink", Color(1, 0.75, 0.8)},
-        {"purple", Color(0.63, 0.13, 0.94)}, {"lime", Color(0.2, 0.8, 0.2)},
+        {"white", Color(1, 1, 1)},
+        {"black", Color(0, 0, 0)},
+        {"red", Color(1, 0, 0)},
+        {"green", Color(0, 1, 0)},
+        {"blue", Color(0, 0, 1)},
+        {"yellow", Color(1, 1, 0)},
+        {"cyan", Color(0, 1, 1)},
+        {"magenta", Color(1, 0, 1)},
+        {"gray", Color(0.5, 0.5, 0.5)},
+        {"grey", Color(0.5, 0.5, 0.5)},
+        {"orange", Color(1, 0.65, 0)},
+        {"pink", Color(1, 0.75, 0.8)},
+        {"purple", Color(0.63, 0.13, 0.94)},
+        {"lime", Color(0.2, 0.8, 0.2)},
         {"transparent", Color(1, 1, 1, 0)},
     };
     String t = lower(trim_quotes(text));
@@ -209,12 +217,18 @@ RichTextDocument RichTextParser::parse(const String& bbcode) {
             while (int(open.size()) > found) {
                 const String n = open.back().name;
                 open.pop_back();
-                if (n == "b") --b.st.bold;
-                else if (n == "i") --b.st.italic;
-                else if (n == "s") --b.st.strike;
-                else if (n == "center") --b.st.center;
-                else if (n == "color") b.st.colors.pop_back();
-                else if (n == "url") b.st.urls.pop_back();
+                if (n == "b")
+                    --b.st.bold;
+                else if (n == "i")
+                    --b.st.italic;
+                else if (n == "s")
+                    --b.st.strike;
+                else if (n == "center")
+                    --b.st.center;
+                else if (n == "color")
+                    b.st.colors.pop_back();
+                else if (n == "url")
+                    b.st.urls.pop_back();
             }
             pos = tag_end;
             continue;
@@ -226,10 +240,14 @@ RichTextDocument RichTextParser::parse(const String& bbcode) {
         bool handled = true;
         if ((name == "b" || name == "i" || name == "s" || name == "center") && arg.empty()) {
             flush();
-            if (name == "b") ++b.st.bold;
-            else if (name == "i") ++b.st.italic;
-            else if (name == "s") ++b.st.strike;
-            else ++b.st.center;
+            if (name == "b")
+                ++b.st.bold;
+            else if (name == "i")
+                ++b.st.italic;
+            else if (name == "s")
+                ++b.st.strike;
+            else
+                ++b.st.center;
             open.push_back({name});
         } else if (name == "color" && !arg.empty() && arg[0] == '=') {
             Color col;

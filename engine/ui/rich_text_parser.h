@@ -19,8 +19,8 @@ struct RichTextRun {
     Color color;
     bool center = false;
     bool is_url = false;
-    Variant url_meta;  // what "meta_clicked" reports for a [url] run
-    String image_path;  // IMAGE
+    Variant url_meta;    // what "meta_clicked" reports for a [url] run
+    String image_path;   // IMAGE
     Vector2 image_size;  // IMAGE: 0 in a dimension means the picture's own size
 };
 

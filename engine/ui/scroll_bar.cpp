@@ -58,9 +58,12 @@ bool ScrollBar::handle_input(const InputEvent& event) {
     }
     if (event.type == InputEvent::MOUSE_BUTTON && event.pressed) {
         double step = custom_step * event.factor;
-        if (event.button_index == MOUSE_BUTTON_WHEEL_UP || event.button_index == MOUSE_BUTTON_WHEEL_LEFT) set_value(get_value() - step);
-        else if (event.button_index == MOUSE_BUTTON_WHEEL_DOWN || event.button_index == MOUSE_BUTTON_WHEEL_RIGHT) set_value(get_value() + step);
-        else return false;
+        if (event.button_index == MOUSE_BUTTON_WHEEL_UP || event.button_index == MOUSE_BUTTON_WHEEL_LEFT)
+            set_value(get_value() - step);
+        else if (event.button_index == MOUSE_BUTTON_WHEEL_DOWN || event.button_index == MOUSE_BUTTON_WHEEL_RIGHT)
+            set_value(get_value() + step);
+        else
+            return false;
         return true;
     }
     return false;

@@ -8,11 +8,7 @@ ScrollContainer::ScrollContainer() : h_bar_(new HScrollBar()), v_bar_(new VScrol
     set_clip_contents(true);
     set_mouse_filter(MOUSE_FILTER_STOP);
     for (ScrollBar* bar : {static_cast<ScrollBar*>(h_bar_), static_cast<ScrollBar*>(v_bar_)}) {
-        bar->connect("value_changed", Callable(
-                                          [this](const Array&) {
-                                              reposition();
-                                          },
-                                          this));
+        bar->connect("value_changed", Callable([this](const Array&) { reposition(); }, this));
     }
 }
 
@@ -112,10 +108,14 @@ void ScrollContainer::ensure_control_visible(Control* control) {
     _clips_children(view);
     Transform2D to_local = get_global_transform().affine_inverse() * control->get_global_transform();
     Vector2 a = to_local.xform(Vector2()), b = to_local.xform(control->get_size());
-    if (a.y < 0) set_v_scroll(get_v_scroll() + a.y);
-    else if (b.y > view.size.y) set_v_scroll(get_v_scroll() + std::min(b.y - view.size.y, a.y));
-    if (a.x < 0) set_h_scroll(get_h_scroll() + a.x);
-    else if (b.x > view.size.x) set_h_scroll(get_h_scroll() + std::min(b.x - view.size.x, a.x));
+    if (a.y < 0)
+        set_v_scroll(get_v_scroll() + a.y);
+    else if (b.y > view.size.y)
+        set_v_scroll(get_v_scroll() + std::min(b.y - view.size.y, a.y));
+    if (a.x < 0)
+        set_h_scroll(get_h_scroll() + a.x);
+    else if (b.x > view.size.x)
+        set_h_scroll(get_h_scroll() + std::min(b.x - view.size.x, a.x));
 }
 
 void ScrollContainer::_gui_input(const InputEvent& event) {
@@ -124,8 +124,10 @@ void ScrollContainer::_gui_input(const InputEvent& event) {
         event.type == InputEvent::SCREEN_TOUCH || event.type == InputEvent::SCREEN_DRAG) {
         ScrollBar* bar = bar_grab_;
         if (!bar) {
-            if (v_visible_ && bar_rect(true).has_point(event.position)) bar = v_bar_;
-            else if (h_visible_ && bar_rect(false).has_point(event.position)) bar = h_bar_;
+            if (v_visible_ && bar_rect(true).has_point(event.position))
+                bar = v_bar_;
+            else if (h_visible_ && bar_rect(false).has_point(event.position))
+                bar = h_bar_;
         }
         if (bar && (event.type != InputEvent::MOUSE_BUTTON || event.button_index == MOUSE_BUTTON_LEFT)) {
             InputEvent local = event;
@@ -139,8 +141,8 @@ void ScrollContainer::_gui_input(const InputEvent& event) {
         }
     }
     if (event.type == InputEvent::MOUSE_BUTTON && event.pressed) {
-        bool horizontal = event.button_index == MOUSE_BUTTON_WHEEL_LEFT || event.button_index == MOUSE_BUTTON_WHEEL_RIGHT ||
-                          (event.modifiers & KEY_MOD_SHIFT);
+        bool horizontal = event.button_index == MOUSE_BUTTON_WHEEL_LEFT ||
+                          event.button_index == MOUSE_BUTTON_WHEEL_RIGHT || (event.modifiers & KEY_MOD_SHIFT);
         int dir = 0;
         if (event.button_index == MOUSE_BUTTON_WHEEL_UP || event.button_index == MOUSE_BUTTON_WHEEL_LEFT) dir = -1;
         if (event.button_index == MOUSE_BUTTON_WHEEL_DOWN || event.button_index == MOUSE_BUTTON_WHEEL_RIGHT) dir = 1;

@@ -15,7 +15,8 @@ SpinBox::SpinBox() { set_focus_mode(FOCUS_ALL); }
 String SpinBox::value_text() const {
     double v = get_value();
     char buf[64];
-    if (get_step() >= 1 || get_step() == 0 ? std::floor(v) == v : false) std::snprintf(buf, sizeof buf, "%lld", (long long)v);
+    if (get_step() >= 1 || get_step() == 0 ? std::floor(v) == v : false)
+        std::snprintf(buf, sizeof buf, "%lld", (long long)v);
     else {
         int decimals = 0;
         for (double s = get_step(); decimals < 6 && std::abs(s - std::round(s)) > 1e-9; s *= 10) ++decimals;
@@ -71,9 +72,12 @@ void SpinBox::_gui_input(const InputEvent& event) {
         return;
     }
     if (event.type == InputEvent::MOUSE_BUTTON && event.pressed) {
-        if (event.button_index == MOUSE_BUTTON_WHEEL_UP) set_value(get_value() + step);
-        else if (event.button_index == MOUSE_BUTTON_WHEEL_DOWN) set_value(get_value() - step);
-        else return;
+        if (event.button_index == MOUSE_BUTTON_WHEEL_UP)
+            set_value(get_value() + step);
+        else if (event.button_index == MOUSE_BUTTON_WHEEL_DOWN)
+            set_value(get_value() - step);
+        else
+            return;
         accept_event();
         return;
     }
@@ -93,8 +97,14 @@ void SpinBox::_gui_input(const InputEvent& event) {
     }
     if (!event.is_key() || !event.pressed) return;
     switch (event.keycode) {
-        case SDLK_UP: commit_edit(); set_value(get_value() + step); break;
-        case SDLK_DOWN: commit_edit(); set_value(get_value() - step); break;
+        case SDLK_UP:
+            commit_edit();
+            set_value(get_value() + step);
+            break;
+        case SDLK_DOWN:
+            commit_edit();
+            set_value(get_value() - step);
+            break;
         case SDLK_BACKSPACE:
             if (!editing_) {
                 editing_ = true;
@@ -103,8 +113,11 @@ void SpinBox::_gui_input(const InputEvent& event) {
             if (!edit_text_.empty()) edit_text_.pop_back();
             break;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: commit_edit(); break;
-        default: return;
+        case SDLK_KP_ENTER:
+            commit_edit();
+            break;
+        default:
+            return;
     }
     accept_event();
 }
@@ -119,8 +132,8 @@ void SpinBox::_draw(Renderer& renderer) {
     Ref<Font> font = get_theme_font();
     int size = get_theme_font_size("font_size");
     double lh = TextLayout::line_height(font, size);
-    renderer.draw_string(font, Vector2(area.position.x, area.position.y + std::floor((area.size.y - lh) / 2)), get_text(), size,
-                         get_theme_color("font_color", "LineEdit"));
+    renderer.draw_string(font, Vector2(area.position.x, area.position.y + std::floor((area.size.y - lh) / 2)),
+                         get_text(), size, get_theme_color("font_color", "LineEdit"));
     double aw = arrows_width();
     Vector2 sz = get_size();
     Color ac = get_theme_color("font_color", "LineEdit");

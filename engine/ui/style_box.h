@@ -22,12 +22,18 @@ public:
     // The rectangle left for content inside rect.
     Rect2 content_rect(const Rect2& rect) const;
 
-    virtual void draw(Renderer& renderer, const Rect2& rect) const { (void)renderer; (void)rect; }
+    virtual void draw(Renderer& renderer, const Rect2& rect) const {
+        (void)renderer;
+        (void)rect;
+    }
 
     static void bind_members(ClassBinder& b);
 
 protected:
-    virtual double default_margin(Side side) const { (void)side; return 0.0; }
+    virtual double default_margin(Side side) const {
+        (void)side;
+        return 0.0;
+    }
 
 private:
     double content_margin_[4] = {-1, -1, -1, -1};

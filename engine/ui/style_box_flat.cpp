@@ -39,8 +39,11 @@ std::vector<Vector2> rounded_outline(const Rect2& r, const double radius[4]) {
 void fill_rounded(Renderer& renderer, const Rect2& r, double radius, const Color& color) {
     radius = std::floor(radius);
     if (radius <= 0.0 || !renderer.get_transform().is_axis_aligned()) {
-        if (radius <= 0.0) renderer.draw_rect(r, color);
-        else renderer.draw_polygon(rounded_outline(r, std::array<double, 4>{radius, radius, radius, radius}.data()), color);
+        if (radius <= 0.0)
+            renderer.draw_rect(r, color);
+        else
+            renderer.draw_polygon(rounded_outline(r, std::array<double, 4>{radius, radius, radius, radius}.data()),
+                                  color);
         return;
     }
     double x0 = r.position.x, y0 = r.position.y, x1 = r.end().x, y1 = r.end().y;
@@ -100,11 +103,11 @@ void StyleBoxFlat::draw(Renderer& renderer, const Rect2& rect) const {
             renderer.draw_rect({r.end().x - rr, r.position.y + t, rr, r.size.y - t - b}, border_color);
         }
         if (draw_center && bg_color.a > 0) {
-            Rect2 inner = has_border ? Rect2(r.position.x + border_width_[SIDE_LEFT],
-                                             r.position.y + border_width_[SIDE_TOP],
-                                             r.size.x - border_width_[SIDE_LEFT] - border_width_[SIDE_RIGHT],
-                                             r.size.y - border_width_[SIDE_TOP] - border_width_[SIDE_BOTTOM])
-                                     : r;
+            Rect2 inner = has_border
+                              ? Rect2(r.position.x + border_width_[SIDE_LEFT], r.position.y + border_width_[SIDE_TOP],
+                                      r.size.x - border_width_[SIDE_LEFT] - border_width_[SIDE_RIGHT],
+                                      r.size.y - border_width_[SIDE_TOP] - border_width_[SIDE_BOTTOM])
+                              : r;
             if (inner.size.x > 0 && inner.size.y > 0) renderer.draw_rect(inner, bg_color);
         }
         return;
@@ -122,7 +125,8 @@ void StyleBoxFlat::draw(Renderer& renderer, const Rect2& rect) const {
         fill_rounded(renderer, r, radius[0], border_color);
         Rect2 inner = r.grow(-w);
         if (inner.size.x > 0 && inner.size.y > 0)
-            fill_rounded(renderer, inner, std::clamp(radius[0] - w, 0.0, std::min(inner.size.x, inner.size.y) / 2), bg_color);
+            fill_rounded(renderer, inner, std::clamp(radius[0] - w, 0.0, std::min(inner.size.x, inner.size.y) / 2),
+                         bg_color);
         return;
     }
     if (has_border && border_color.a > 0 && !(draw_center && bg_color.a >= 1.0)) {
@@ -195,9 +199,12 @@ void StyleBoxFlat::bind_members(ClassBinder& b) {
     const char* sides[4] = {"left", "top", "right", "bottom"};
     const char* corners[4] = {"top_left", "top_right", "bottom_right", "bottom_left"};
     for (int i = 0; i < 4; ++i) {
-        b.property(String("border_width_") + sides[i], &StyleBoxFlat::get_border_width, &StyleBoxFlat::set_border_width, Side(i));
-        b.property(String("expand_margin_") + sides[i], &StyleBoxFlat::get_expand_margin, &StyleBoxFlat::set_expand_margin, Side(i));
-        b.property(String("corner_radius_") + corners[i], &StyleBoxFlat::get_corner_radius, &StyleBoxFlat::set_corner_radius, Corner(i));
+        b.property(String("border_width_") + sides[i], &StyleBoxFlat::get_border_width, &StyleBoxFlat::set_border_width,
+                   Side(i));
+        b.property(String("expand_margin_") + sides[i], &StyleBoxFlat::get_expand_margin,
+                   &StyleBoxFlat::set_expand_margin, Side(i));
+        b.property(String("corner_radius_") + corners[i], &StyleBoxFlat::get_corner_radius,
+                   &StyleBoxFlat::set_corner_radius, Corner(i));
     }
 }
 

@@ -19,7 +19,8 @@ void StyleBoxTexture::draw(Renderer& renderer, const Rect2& rect) const {
             rect.size.x + expand_margin_[SIDE_LEFT] + expand_margin_[SIDE_RIGHT],
             rect.size.y + expand_margin_[SIDE_TOP] + expand_margin_[SIDE_BOTTOM]);
     renderer.draw_nine_patch(texture, r, region_rect, int(texture_margin_[SIDE_LEFT]), int(texture_margin_[SIDE_TOP]),
-                             int(texture_margin_[SIDE_RIGHT]), int(texture_margin_[SIDE_BOTTOM]), modulate_color, draw_center);
+                             int(texture_margin_[SIDE_RIGHT]), int(texture_margin_[SIDE_BOTTOM]), modulate_color,
+                             draw_center);
 }
 
 void StyleBoxTexture::bind_members(ClassBinder& b) {
@@ -30,7 +31,9 @@ void StyleBoxTexture::bind_members(ClassBinder& b) {
     b.property("draw_center", &StyleBoxTexture::draw_center);
     const char* sides[4] = {"left", "top", "right", "bottom"};
     for (int i = 0; i < 4; ++i) {
-        b.property(String("texture_margin_") + sides[i], &StyleBoxTexture::get_texture_margin, &StyleBoxTexture::set_texture_margin, Side(i));
-        b.property(String("expand_margin_") + sides[i], &StyleBoxTexture::get_expand_margin, &StyleBoxTexture::set_expand_margin, Side(i));
+        b.property(String("texture_margin_") + sides[i], &StyleBoxTexture::get_texture_margin,
+                   &StyleBoxTexture::set_texture_margin, Side(i));
+        b.property(String("expand_margin_") + sides[i], &StyleBoxTexture::get_expand_margin,
+                   &StyleBoxTexture::set_expand_margin, Side(i));
     }
 }

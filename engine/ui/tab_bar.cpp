@@ -55,7 +55,8 @@ void TabBar::set_current_tab(int index) {
 double TabBar::tab_width(int index) const {
     Ref<StyleBox> s = get_theme_stylebox("tab_unselected", "TabBar");
     double m = s.is_valid() ? s->get_minimum_size().x : 0;
-    return m + TextLayout::measure(get_theme_font(), atr(tabs_[size_t(index)].title), get_theme_font_size("font_size")).x;
+    return m +
+           TextLayout::measure(get_theme_font(), atr(tabs_[size_t(index)].title), get_theme_font_size("font_size")).x;
 }
 
 Rect2 TabBar::get_tab_rect(int index) const {
@@ -99,9 +100,12 @@ void TabBar::_gui_input(const InputEvent& event) {
     }
     if (event.type == InputEvent::MOUSE_MOTION) hovered_ = get_tab_idx_at_point(event.position);
     if (event.is_key() && event.pressed && has_focus()) {
-        if (event.keycode == SDLK_LEFT && current_ > 0) set_current_tab(current_ - 1);
-        else if (event.keycode == SDLK_RIGHT && current_ + 1 < get_tab_count()) set_current_tab(current_ + 1);
-        else return;
+        if (event.keycode == SDLK_LEFT && current_ > 0)
+            set_current_tab(current_ - 1);
+        else if (event.keycode == SDLK_RIGHT && current_ + 1 < get_tab_count())
+            set_current_tab(current_ + 1);
+        else
+            return;
         accept_event();
     }
 }
@@ -111,14 +115,21 @@ void TabBar::_draw(Renderer& renderer) {
     int size = get_theme_font_size("font_size");
     for (int i = 0; i < get_tab_count(); ++i) {
         Rect2 r = get_tab_rect(i);
-        const char* style = i == current_ ? "tab_selected" : is_tab_disabled(i) ? "tab_disabled" : i == hovered_ ? "tab_hovered" : "tab_unselected";
+        const char* style = i == current_        ? "tab_selected"
+                            : is_tab_disabled(i) ? "tab_disabled"
+                            : i == hovered_      ? "tab_hovered"
+                                                 : "tab_unselected";
         Ref<StyleBox> s = get_theme_stylebox(style, "TabBar");
         if (s.is_valid()) s->draw(renderer, r);
         Rect2 content = s.is_valid() ? s->content_rect(r) : r;
         String title = atr(tabs_[size_t(i)].title);
         Vector2 ts = TextLayout::measure(font, title, size);
-        Color c = get_theme_color(is_tab_disabled(i) ? "font_disabled_color" : i == current_ ? "font_pressed_color" : "font_color", "TabBar");
-        renderer.draw_string(font, Vector2(content.position.x, content.position.y + std::floor((content.size.y - ts.y) / 2)),
+        Color c = get_theme_color(is_tab_disabled(i) ? "font_disabled_color"
+                                  : i == current_    ? "font_pressed_color"
+                                                     : "font_color",
+                                  "TabBar");
+        renderer.draw_string(font,
+                             Vector2(content.position.x, content.position.y + std::floor((content.size.y - ts.y) / 2)),
                              title, size, c);
     }
 }

@@ -11,22 +11,14 @@ TabContainer::TabContainer() : bar_(new TabBar()) {
                                          if (!updating_) set_current_tab(int(a.get(0).to_int()));
                                      },
                                      this));
-    connect("child_entered_tree", Callable(
-                                      [this](const Array&) {
-                                          refresh_tabs();
-                                      },
-                                      this));
+    connect("child_entered_tree", Callable([this](const Array&) { refresh_tabs(); }, this));
     connect("child_exiting_tree", Callable(
                                       [this](const Array&) {
                                           refresh_pending_ = true;
                                           queue_sort();
                                       },
                                       this));
-    connect("child_order_changed", Callable(
-                                       [this](const Array&) {
-                                           refresh_tabs();
-                                       },
-                                       this));
+    connect("child_order_changed", Callable([this](const Array&) { refresh_tabs(); }, this));
 }
 
 TabContainer::~TabContainer() { delete bar_; }
@@ -66,8 +58,10 @@ void TabContainer::refresh_tabs() {
     bar_->clear_tabs();
     std::vector<Control*> p = pages();
     for (size_t i = 0; i < p.size(); ++i) bar_->add_tab(get_tab_title(int(i)));
-    if (p.empty()) current_ = -1;
-    else if (current_ < 0 || current_ >= int(p.size())) current_ = 0;
+    if (p.empty())
+        current_ = -1;
+    else if (current_ < 0 || current_ >= int(p.size()))
+        current_ = 0;
     bar_->set_current_tab(current_);
     updating_ = false;
     for (size_t i = 0; i < p.size(); ++i) p[i]->set_visible(int(i) == current_);

@@ -69,7 +69,9 @@ void TextEdit::insert_text_at_caret(const String& text) {
     if (changed) emit_signal("text_changed");
 }
 
-double TextEdit::line_height() const { return TextLayout::line_height(get_theme_font(), get_theme_font_size("font_size")); }
+double TextEdit::line_height() const {
+    return TextLayout::line_height(get_theme_font(), get_theme_font_size("font_size"));
+}
 
 Vector2 TextEdit::_get_minimum_size() const {
     Ref<StyleBox> s = get_theme_stylebox("normal");
@@ -86,7 +88,8 @@ void TextEdit::_gui_input(const InputEvent& event) {
         int line = int(std::floor((event.position.y - origin.y + scroll_y_) / line_height()));
         line = std::clamp(line, 0, get_line_count() - 1);
         String text = utf8::encode(lines_[size_t(line)]);
-        size_t byte = TextLayout::offset_at_x(get_theme_font(), text, get_theme_font_size("font_size"), event.position.x - origin.x);
+        size_t byte = TextLayout::offset_at_x(get_theme_font(), text, get_theme_font_size("font_size"),
+                                              event.position.x - origin.x);
         set_caret(line, int(utf8::length(text.substr(0, byte))));
         accept_event();
         return;
@@ -94,7 +97,8 @@ void TextEdit::_gui_input(const InputEvent& event) {
     if (event.type == InputEvent::MOUSE_BUTTON && event.pressed &&
         (event.button_index == MOUSE_BUTTON_WHEEL_UP || event.button_index == MOUSE_BUTTON_WHEEL_DOWN)) {
         double max_scroll = std::max(0.0, get_line_count() * line_height() - get_size().y + origin.y * 2);
-        scroll_y_ = std::clamp(scroll_y_ + (event.button_index == MOUSE_BUTTON_WHEEL_UP ? -1 : 1) * line_height() * 3, 0.0, max_scroll);
+        scroll_y_ = std::clamp(scroll_y_ + (event.button_index == MOUSE_BUTTON_WHEEL_UP ? -1 : 1) * line_height() * 3,
+                               0.0, max_scroll);
         accept_event();
         return;
     }
@@ -138,18 +142,31 @@ void TextEdit::_gui_input(const InputEvent& event) {
             }
             break;
         case SDLK_LEFT:
-            if (caret_col_ > 0) --caret_col_;
-            else if (caret_line_ > 0) set_caret(caret_line_ - 1, 1 << 30);
+            if (caret_col_ > 0)
+                --caret_col_;
+            else if (caret_line_ > 0)
+                set_caret(caret_line_ - 1, 1 << 30);
             break;
         case SDLK_RIGHT:
-            if (caret_col_ < int(line.size())) ++caret_col_;
-            else if (caret_line_ + 1 < get_line_count()) set_caret(caret_line_ + 1, 0);
+            if (caret_col_ < int(line.size()))
+                ++caret_col_;
+            else if (caret_line_ + 1 < get_line_count())
+                set_caret(caret_line_ + 1, 0);
             break;
-        case SDLK_UP: set_caret(caret_line_ - 1, caret_col_); break;
-        case SDLK_DOWN: set_caret(caret_line_ + 1, caret_col_); break;
-        case SDLK_HOME: caret_col_ = 0; break;
-        case SDLK_END: caret_col_ = int(line.size()); break;
-        default: return;
+        case SDLK_UP:
+            set_caret(caret_line_ - 1, caret_col_);
+            break;
+        case SDLK_DOWN:
+            set_caret(caret_line_ + 1, caret_col_);
+            break;
+        case SDLK_HOME:
+            caret_col_ = 0;
+            break;
+        case SDLK_END:
+            caret_col_ = int(line.size());
+            break;
+        default:
+            return;
     }
     accept_event();
 }
@@ -170,24 +187,29 @@ void TextEdit::_draw(Renderer& renderer) {
     if (caret_y < scroll_y_) scroll_y_ = caret_y;
     renderer.push_clip_rect(area);
     if (get_line_count() == 1 && lines_[0].empty() && !placeholder_.empty())
-        renderer.draw_string(font, area.position, atr(placeholder_), size, get_theme_color("font_placeholder_color", "LineEdit"));
+        renderer.draw_string(font, area.position, atr(placeholder_), size,
+                             get_theme_color("font_placeholder_color", "LineEdit"));
     int first = std::max(0, int(scroll_y_ / lh));
     for (int i = first; i < get_line_count(); ++i) {
         double y = area.position.y + i * lh - scroll_y_;
         if (y > area.end().y) break;
-        renderer.draw_string(font, Vector2(area.position.x, y), utf8::encode(lines_[size_t(i)]), size, get_theme_color("font_color"));
+        renderer.draw_string(font, Vector2(area.position.x, y), utf8::encode(lines_[size_t(i)]), size,
+                             get_theme_color("font_color"));
     }
     if (has_focus() && editable_) {
         String before = utf8::encode(lines_[size_t(caret_line_)].substr(0, size_t(caret_col_)));
         double x = TextLayout::measure(font, before, size).x;
-        renderer.draw_rect(Rect2(area.position.x + x, area.position.y + caret_y - scroll_y_, 1, lh), get_theme_color("caret_color"));
+        renderer.draw_rect(Rect2(area.position.x + x, area.position.y + caret_y - scroll_y_, 1, lh),
+                           get_theme_color("caret_color"));
     }
     renderer.pop_clip_rect();
 }
 
 void TextEdit::_notification(int what) {
-    if (what == NOTIFICATION_FOCUS_ENTER && editable_) text_input::begin();
-    else if (what == NOTIFICATION_FOCUS_EXIT) text_input::end();
+    if (what == NOTIFICATION_FOCUS_ENTER && editable_)
+        text_input::begin();
+    else if (what == NOTIFICATION_FOCUS_EXIT)
+        text_input::end();
 }
 
 void TextEdit::bind_members(ClassBinder& b) {

@@ -43,9 +43,12 @@ std::vector<String> TextLayout::wrap(const Ref<Font>& font, const String& text, 
                 while (end < cps.size()) {
                     std::u32string candidate = cps.substr(line_start, end - line_start + 1);
                     if (end > line_start && measure(font, utf8::encode(candidate), font_size).x > width) break;
-                    if (is_space(cps[end])) last_break = end + 1;
-                    else if (is_wide(cps[end])) last_break = end + 1;
-                    else if (end + 1 < cps.size() && is_wide(cps[end + 1])) last_break = end + 1;
+                    if (is_space(cps[end]))
+                        last_break = end + 1;
+                    else if (is_wide(cps[end]))
+                        last_break = end + 1;
+                    else if (end + 1 < cps.size() && is_wide(cps[end + 1]))
+                        last_break = end + 1;
                     ++end;
                 }
                 size_t cut = end;
@@ -71,8 +74,10 @@ String TextLayout::ellipsize(const Ref<Font>& font, const String& text, int font
     size_t lo = 0, hi = cps.size();
     while (lo < hi) {
         size_t mid = (lo + hi + 1) / 2;
-        if (measure(font, utf8::encode(cps.substr(0, mid)) + ELLIPSIS, font_size).x <= width) lo = mid;
-        else hi = mid - 1;
+        if (measure(font, utf8::encode(cps.substr(0, mid)) + ELLIPSIS, font_size).x <= width)
+            lo = mid;
+        else
+            hi = mid - 1;
     }
     std::u32string kept = cps.substr(0, lo);
     while (!kept.empty() && is_space(kept.back())) kept.pop_back();

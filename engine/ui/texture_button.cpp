@@ -17,11 +17,17 @@ void TextureButton::_draw(Renderer& renderer) {
     switch (get_draw_mode()) {
         case DRAW_PRESSED:
         case DRAW_HOVER_PRESSED:
-            tex = texture_pressed.is_valid() ? texture_pressed : (get_draw_mode() == DRAW_HOVER_PRESSED ? texture_hover : Ref<Texture>());
+            tex = texture_pressed.is_valid() ? texture_pressed
+                                             : (get_draw_mode() == DRAW_HOVER_PRESSED ? texture_hover : Ref<Texture>());
             break;
-        case DRAW_HOVER: tex = texture_hover; break;
-        case DRAW_DISABLED: tex = texture_disabled; break;
-        default: break;
+        case DRAW_HOVER:
+            tex = texture_hover;
+            break;
+        case DRAW_DISABLED:
+            tex = texture_disabled;
+            break;
+        default:
+            break;
     }
     // A state without a picture of its own tints the normal one with the theme's colour.
     Color mod(1, 1, 1, 1);
@@ -29,10 +35,17 @@ void TextureButton::_draw(Renderer& renderer) {
         tex = texture_normal;
         switch (get_draw_mode()) {
             case DRAW_PRESSED:
-            case DRAW_HOVER_PRESSED: mod = get_theme_color("pressed_modulate"); break;
-            case DRAW_HOVER: mod = get_theme_color("hover_modulate"); break;
-            case DRAW_DISABLED: mod = get_theme_color("disabled_modulate"); break;
-            default: break;
+            case DRAW_HOVER_PRESSED:
+                mod = get_theme_color("pressed_modulate");
+                break;
+            case DRAW_HOVER:
+                mod = get_theme_color("hover_modulate");
+                break;
+            case DRAW_DISABLED:
+                mod = get_theme_color("disabled_modulate");
+                break;
+            default:
+                break;
         }
     }
     Vector2 size = get_size();
@@ -41,8 +54,12 @@ void TextureButton::_draw(Renderer& renderer) {
         Vector2 ts = t->get_size();
         Rect2 dest(Vector2(), size);
         switch (stretch_mode) {
-            case STRETCH_KEEP: dest = Rect2(Vector2(), ts); break;
-            case STRETCH_KEEP_CENTERED: dest = Rect2((size - ts) / 2, ts); break;
+            case STRETCH_KEEP:
+                dest = Rect2(Vector2(), ts);
+                break;
+            case STRETCH_KEEP_CENTERED:
+                dest = Rect2((size - ts) / 2, ts);
+                break;
             case STRETCH_KEEP_ASPECT:
             case STRETCH_KEEP_ASPECT_CENTERED: {
                 double s = std::min(size.x / std::max(ts.x, 1.0), size.y / std::max(ts.y, 1.0));
@@ -50,7 +67,8 @@ void TextureButton::_draw(Renderer& renderer) {
                 dest = Rect2(stretch_mode == STRETCH_KEEP_ASPECT_CENTERED ? (size - ds) / 2 : Vector2(), ds);
                 break;
             }
-            default: break;
+            default:
+                break;
         }
         renderer.draw_texture_rect(t, dest, mod, flip_h, flip_v);
     };

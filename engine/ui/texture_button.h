@@ -9,7 +9,13 @@ class TextureButton : public BaseButton {
     OBJ_CLASS(TextureButton, BaseButton)
 
 public:
-    enum StretchMode { STRETCH_SCALE, STRETCH_KEEP, STRETCH_KEEP_CENTERED, STRETCH_KEEP_ASPECT, STRETCH_KEEP_ASPECT_CENTERED };
+    enum StretchMode {
+        STRETCH_SCALE,
+        STRETCH_KEEP,
+        STRETCH_KEEP_CENTERED,
+        STRETCH_KEEP_ASPECT,
+        STRETCH_KEEP_ASPECT_CENTERED
+    };
 
     Ref<Texture> texture_normal;
     Ref<Texture> texture_pressed;
@@ -17,7 +23,10 @@ public:
     Ref<Texture> texture_disabled;
     Ref<Texture> texture_focused;
 
-    void set_texture_normal(const Ref<Texture>& t) { texture_normal = t; update_minimum_size(); }
+    void set_texture_normal(const Ref<Texture>& t) {
+        texture_normal = t;
+        update_minimum_size();
+    }
     // The minimum size ignores the pictures' size when set.
     bool ignore_texture_size = false;
     StretchMode stretch_mode = STRETCH_SCALE;

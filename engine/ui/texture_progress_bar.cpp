@@ -43,7 +43,9 @@ std::vector<Vector2> TextureProgressBar::radial_polygon(Vector2 size) const {
 
 void TextureProgressBar::_draw(Renderer& renderer) {
     Vector2 size = get_size();
-    auto dest_for = [&](const Ref<Texture>& t) { return nine_patch_stretch ? Rect2(Vector2(), size) : Rect2(Vector2(), t->get_size()); };
+    auto dest_for = [&](const Ref<Texture>& t) {
+        return nine_patch_stretch ? Rect2(Vector2(), size) : Rect2(Vector2(), t->get_size());
+    };
     if (texture_under.is_valid()) renderer.draw_texture_rect(texture_under, dest_for(texture_under), tint_under);
     if (texture_progress.is_valid()) {
         Rect2 dest = dest_for(texture_progress);

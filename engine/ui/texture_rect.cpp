@@ -28,18 +28,24 @@ void TextureRect::_draw(Renderer& renderer) {
     Vector2 ts = texture_->get_size();
     Color mod(1, 1, 1, 1);
     switch (stretch_mode) {
-        case STRETCH_SCALE: renderer.draw_texture_rect(texture_, Rect2(Vector2(), size), mod, flip_h, flip_v); break;
+        case STRETCH_SCALE:
+            renderer.draw_texture_rect(texture_, Rect2(Vector2(), size), mod, flip_h, flip_v);
+            break;
         case STRETCH_TILE: {
             if (ts.x <= 0 || ts.y <= 0) break;
             renderer.push_clip_rect(Rect2(Vector2(), size));
             for (double y = 0; y < size.y; y += ts.y)
-                for (double x = 0; x < size.x; x += ts.x) renderer.draw_texture_rect(texture_, Rect2(x, y, ts.x, ts.y), mod, flip_h, flip_v);
+                for (double x = 0; x < size.x; x += ts.x)
+                    renderer.draw_texture_rect(texture_, Rect2(x, y, ts.x, ts.y), mod, flip_h, flip_v);
             renderer.pop_clip_rect();
             break;
         }
-        case STRETCH_KEEP: renderer.draw_texture_rect(texture_, Rect2(Vector2(), ts), mod, flip_h, flip_v); break;
+        case STRETCH_KEEP:
+            renderer.draw_texture_rect(texture_, Rect2(Vector2(), ts), mod, flip_h, flip_v);
+            break;
         case STRETCH_KEEP_CENTERED:
-            renderer.draw_texture_rect(texture_, Rect2(((size - ts) / 2).x, ((size - ts) / 2).y, ts.x, ts.y), mod, flip_h, flip_v);
+            renderer.draw_texture_rect(texture_, Rect2(((size - ts) / 2).x, ((size - ts) / 2).y, ts.x, ts.y), mod,
+                                       flip_h, flip_v);
             break;
         case STRETCH_KEEP_ASPECT:
         case STRETCH_KEEP_ASPECT_CENTERED: {

@@ -9,13 +9,13 @@ class TextureRect : public Control {
 
 public:
     enum StretchMode {
-        STRETCH_SCALE,                // fills the rectangle
-        STRETCH_TILE,                 // repeats at its size
-        STRETCH_KEEP,                 // its size, top-left
-        STRETCH_KEEP_CENTERED,        // its size, centred
-        STRETCH_KEEP_ASPECT,          // fitted inside, top-left
-        STRETCH_KEEP_ASPECT_CENTERED, // fitted inside, centred
-        STRETCH_KEEP_ASPECT_COVERED,  // covering the rectangle, centred and cut
+        STRETCH_SCALE,                 // fills the rectangle
+        STRETCH_TILE,                  // repeats at its size
+        STRETCH_KEEP,                  // its size, top-left
+        STRETCH_KEEP_CENTERED,         // its size, centred
+        STRETCH_KEEP_ASPECT,           // fitted inside, top-left
+        STRETCH_KEEP_ASPECT_CENTERED,  // fitted inside, centred
+        STRETCH_KEEP_ASPECT_COVERED,   // covering the rectangle, centred and cut
     };
     enum ExpandMode { EXPAND_KEEP_SIZE, EXPAND_IGNORE_SIZE };
 

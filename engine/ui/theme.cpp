@@ -56,26 +56,36 @@ void Theme::apply_items(const Dictionary& items, const String& origin) {
                         set_color(name, type, Color::from_html(value.as_string().c_str()));
                     } else if (value.is_array() && (value.as_array().size() == 3 || value.as_array().size() == 4)) {
                         Array a = value.as_array();
-                        set_color(name, type, Color(a[0].to_float(), a[1].to_float(), a[2].to_float(), a.size() == 4 ? a[3].to_float() : 1.0));
+                        set_color(name, type,
+                                  Color(a[0].to_float(), a[1].to_float(), a[2].to_float(),
+                                        a.size() == 4 ? a[3].to_float() : 1.0));
                     } else {
                         ok = false;
                     }
                 } else if (kind == "constants" || kind == "font_sizes") {
-                    if (!value.is_num()) ok = false;
-                    else if (kind == "constants") set_constant(name, type, int(value.to_int()));
-                    else set_font_size(name, type, int(value.to_int()));
+                    if (!value.is_num())
+                        ok = false;
+                    else if (kind == "constants")
+                        set_constant(name, type, int(value.to_int()));
+                    else
+                        set_font_size(name, type, int(value.to_int()));
                 } else if (kind == "styleboxes") {
                     Ref<StyleBox> style = ResourceLoader::record_from_value(value, origin).cast<StyleBox>();
-                    if (style.is_valid()) set_stylebox(name, type, style);
-                    else ok = false;
+                    if (style.is_valid())
+                        set_stylebox(name, type, style);
+                    else
+                        ok = false;
                 } else if (kind == "fonts") {
                     Ref<Font> font = value.is_string() ? Font::load(value.as_string()) : Ref<Font>();
-                    if (font.is_valid()) set_font(name, type, font);
-                    else ok = false;
+                    if (font.is_valid())
+                        set_font(name, type, font);
+                    else
+                        ok = false;
                 } else {
                     ok = false;
                 }
-                if (!ok) print_warning("Theme '" + origin + "': bad item " + type + "/" + kind + "/" + name + ", skipped");
+                if (!ok)
+                    print_warning("Theme '" + origin + "': bad item " + type + "/" + kind + "/" + name + ", skipped");
             }
         }
     }
@@ -88,8 +98,8 @@ void Theme::bind_members(ClassBinder& b) {
 
 namespace {
 
-Ref<StyleBoxFlat> flat(Color bg, int radius = 4, int border = 0, Color border_color = Color(),
-                       double margin_h = 8, double margin_v = 4) {
+Ref<StyleBoxFlat> flat(Color bg, int radius = 4, int border = 0, Color border_color = Color(), double margin_h = 8,
+                       double margin_v = 4) {
     return StyleBoxFlat::make_flat(bg, radius, border, border_color, margin_h, margin_v);
 }
 

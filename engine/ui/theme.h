@@ -24,7 +24,9 @@ public:
     int get_constant(const String& name, const String& type) const;
 
     void set_font_size(const String& name, const String& type, int v) { font_sizes_[type][name] = v; }
-    bool has_font_size(const String& name, const String& type) const { return find(font_sizes_, name, type) != nullptr; }
+    bool has_font_size(const String& name, const String& type) const {
+        return find(font_sizes_, name, type) != nullptr;
+    }
     int get_font_size(const String& name, const String& type) const;
 
     void set_font(const String& name, const String& type, const Ref<Font>& f) { fonts_[type][name] = f; }
@@ -40,7 +42,9 @@ public:
     const int* find_constant(const String& name, const String& type) const { return find(constants_, name, type); }
     const int* find_font_size(const String& name, const String& type) const { return find(font_sizes_, name, type); }
     const Ref<Font>* find_font(const String& name, const String& type) const { return find(fonts_, name, type); }
-    const Ref<StyleBox>* find_stylebox(const String& name, const String& type) const { return find(styles_, name, type); }
+    const Ref<StyleBox>* find_stylebox(const String& name, const String& type) const {
+        return find(styles_, name, type);
+    }
 
     // Font size of texts that no theme names.
     int default_font_size = 16;

@@ -87,16 +87,20 @@ void build_item_icons(VBoxContainer* col) {
 void build_texts(VBoxContainer* col) {
     auto* title = named(col, new Label("你好 Hello"), "Title");
     title->add_theme_font_size_override("font_size", 28);
-    auto* wrapped = named(col, new Label("自动换行的文本：这一段文字很长，会在标签的宽度处折成几行。Long text wraps at words."), "Wrapped");
+    auto* wrapped =
+        named(col, new Label("自动换行的文本：这一段文字很长，会在标签的宽度处折成几行。Long text wraps at words."),
+              "Wrapped");
     wrapped->set_autowrap_mode(Label::AUTOWRAP_WORD);
-    auto* ellipsis = named(col, new Label("省略号 This line is far too long to fit and ends with an ellipsis"), "Ellipsis");
+    auto* ellipsis =
+        named(col, new Label("省略号 This line is far too long to fit and ends with an ellipsis"), "Ellipsis");
     ellipsis->set_text_overrun_behavior(Label::OVERRUN_TRIM_ELLIPSIS);
     auto* centred = named(col, new Label("居中 Centre"), "Centered");
     centred->set_horizontal_alignment(HORIZONTAL_ALIGNMENT_CENTER);
     auto* rich = named(col, new RichTextLabel(), "Rich");
     rich->set_fit_content(true);
-    rich->set_text("[b]粗体 Bold[/b] [color=#ff6680]彩色 colour[/color] [s]120[/s] [color=yellow]102[/color]\n"
-                   "[center]居中 [url=gallery]链接 link[/url][/center]");
+    rich->set_text(
+        "[b]粗体 Bold[/b] [color=#ff6680]彩色 colour[/color] [s]120[/s] [color=yellow]102[/color]\n"
+        "[center]居中 [url=gallery]链接 link[/url][/center]");
     auto* styled = named(col, new PanelContainer(), "StyledPanel");
     Ref<StyleBoxFlat> style = tile_style(Color(0.2, 0.35, 0.6));
     style->set_corner_radius_all(14);
@@ -195,7 +199,8 @@ Control* make_widget_gallery() {
     bg->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     auto* margin = named(root, new MarginContainer(), "Margin");
     margin->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-    for (const char* m : {"margin_left", "margin_top", "margin_right", "margin_bottom"}) margin->add_theme_constant_override(m, 16);
+    for (const char* m : {"margin_left", "margin_top", "margin_right", "margin_bottom"})
+        margin->add_theme_constant_override(m, 16);
     auto* columns = named(margin, new HBoxContainer(), "Columns");
     columns->add_theme_constant_override("separation", 24);
     build_texts(column(columns, "Texts"));

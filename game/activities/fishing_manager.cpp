@@ -31,7 +31,8 @@ FishingManager* FishingManager::find(SceneTree* tree) {
     if (!tree) return nullptr;
     if (auto* m = dynamic_cast<FishingManager*>(tree->get_first_node_in_group(GROUP))) return m;
     Node* scene = tree->get_current_scene();
-    return scene ? dynamic_cast<FishingManager*>(scene->get_node_or_null(NodePath("FishingUI/FishingManager"))) : nullptr;
+    return scene ? dynamic_cast<FishingManager*>(scene->get_node_or_null(NodePath("FishingUI/FishingManager")))
+                 : nullptr;
 }
 
 void FishingManager::_ready() { add_to_group(GROUP); }

@@ -33,7 +33,7 @@ void AvatarUtils::register_skin(const Employee* e, SkeletonSprite* skin_2) {
         if (part.is_valid())
             custom->add_skin(part);
         else
-            Logger::warn(format("[AvatarUtils] skin not found: %s", name));
+            Logger::warn("[AvatarUtils] skin not found: %s", name);
     }
     skin_2->set_skin(custom);
     skin_2->set_slots_to_setup_pose();

@@ -20,9 +20,9 @@ public:
     String course_name;  // translation key
     // Condition over `course_progress` and `job_progress` that must hold to study it.
     String prerequisite;
-    Array self_talk_list;  // dialogue record paths said while studying
-    Array question_list;   // dialogue record paths of the quiz questions
-    String bind_event;     // event record path a study on the course board runs
+    Array self_talk_list;    // dialogue record paths said while studying
+    Array question_list;     // dialogue record paths of the quiz questions
+    String bind_event;       // event record path a study on the course board runs
     String complete_achi;    // achievement key granted at 100 points, may be empty
     String complete_reward;  // item id given once with that achievement
 

@@ -51,7 +51,8 @@ Node* build_backdrop(const Workplace& w) {
 
 const bool registered [[maybe_unused]] = [] {
     for (const Workplace& w : WORKPLACES)
-        SceneRegistry::register_scene(String("scene/job/background_scene/") + w.name, [&w] { return build_backdrop(w); });
+        SceneRegistry::register_scene(String("scene/job/background_scene/") + w.name,
+                                      [&w] { return build_backdrop(w); });
     return true;
 }();
 

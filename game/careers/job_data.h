@@ -16,13 +16,13 @@ public:
 
     String jid;
     String type;
-    String job_name;       // translation key
-    String icon;           // picture path
+    String job_name;         // translation key
+    String icon;             // picture path
     Dictionary description;  // "requirement", "skill": translation keys
     double appear_chance = 0.0;
-    String prerequisite;   // condition over course_progress, job_progress, workout_time
-    Dictionary reward;     // granted by "context_reward"
-    Dictionary reward2;    // granted at every payday before the pay
+    String prerequisite;        // condition over course_progress, job_progress, workout_time
+    Dictionary reward;          // granted by "context_reward"
+    Dictionary reward2;         // granted at every payday before the pay
     Dictionary self_talk_list;  // "effective", "normal", "inefficient", "inspired" -> dialogue paths
     Dictionary working_time;    // efficiency rating -> game hours
     Dictionary level_salary;    // "level1".."level3" -> gold per shift
@@ -32,7 +32,7 @@ public:
     int64_t efficient_gold_reward = 0;
     int64_t inspired_gold_reward = 0;
     int64_t min_consecutive = 0;
-    String bind_event;       // event record path of a shift
+    String bind_event;  // event record path of a shift
     String player_skin;
     String player_animation;
     String job_background;   // work backdrop layout

@@ -6,6 +6,7 @@
 #include "game/characters/player.h"
 #include "game/interface/menu_manager.h"
 #include "game/interface/warning_panel.h"
+#include "game/interface/warning_text.h"
 #include "game/simulation/event_data.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/services/cached_record.h"
@@ -53,7 +54,7 @@ bool JobShift::checkdo_start_job(const String& job_path, Node* near) {
     if (current && current->current_job_res() == job_path) return start_shift(job_path);
     if (current && current->current_job_data.is_valid() &&
         current->current_consecutive < current->current_job_data->min_consecutive) {
-        show_warning("INFO_JOB_REQ_CONSECUTIVE_NOT_REACHED", near);
+        show_warning(WarningText::job_req_consecutive_not_reached, near);
         return false;
     }
     Ref<JobData> job = cached_record<JobData>(job_path);
@@ -67,7 +68,7 @@ bool JobShift::checkdo_start_job(const String& job_path, Node* near) {
                          {"job_progress", jobs ? Variant(jobs->job_progress()) : Variant(Dictionary())},
                          {"workout_time", player->workout_time}};
     if (!ExpressionUtils::parse_condition(job->prerequisite, variables)) {
-        show_warning("INFO_JOB_REQ_NOT_SATISFIED", near);
+        show_warning(WarningText::job_req_not_satisfied, near);
         return false;
     }
     return start_shift(job_path);

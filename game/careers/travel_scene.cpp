@@ -36,7 +36,7 @@ void TravelScene::play_bgm(const String& path) {
     }
     Ref<AudioStream> stream = ResourceLoader::load_as<AudioStream>(path);
     if (stream.is_null()) {
-        Logger::warn(format("[TravelScene] no sound at %s", path));
+        Logger::warn("[TravelScene] no sound at %s", path);
         return;
     }
     player->set_stream(stream);
@@ -49,9 +49,8 @@ void TravelScene::spawn_companion() {
     Ref<NPCData> npc = cached_record<NPCData>(gs->current_companion);
     const String scene = npc.is_valid() ? npc->npc_scene : String();
     Node* points = get_node_or_null(NodePath("npc_spawn_points"));
-    Node2D* point = points && points->get_children().size() >= 3
-                        ? dynamic_cast<Node2D*>(points->get_children()[2])
-                        : nullptr;
+    Node2D* point =
+        points && points->get_children().size() >= 3 ? dynamic_cast<Node2D*>(points->get_children()[2]) : nullptr;
     if (scene.empty() || !point || !SceneRegistry::exists(scene)) return;
     Node* body = SceneRegistry::instantiate(scene);
     if (!body) return;

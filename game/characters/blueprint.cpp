@@ -17,8 +17,9 @@ void add_once(std::vector<WeakRef<T>>& list, T* obj) {
 }
 template <typename T>
 void remove(std::vector<WeakRef<T>>& list, const Object* obj) {
-    list.erase(std::remove_if(list.begin(), list.end(), [obj](const WeakRef<T>& w) { return !w.get() || w.get() == obj; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [obj](const WeakRef<T>& w) { return !w.get() || w.get() == obj; }),
+        list.end());
 }
 }  // namespace
 

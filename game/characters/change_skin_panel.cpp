@@ -1,21 +1,22 @@
 #include "game/characters/change_skin_panel.h"
 
-#include "game/characters/player_skeleton.h"
 #include "engine/runtime/skeleton_sprite.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/characters/player.h"
+#include "game/characters/player_skeleton.h"
 #include "game/characters/player_states/activity_steps.h"
-#include "game/simulation/states/state_machine.h"
 #include "game/houses/furniture_requirement_service.h"
 #include "game/interface/game_theme.h"
 #include "game/interface/menu_manager.h"
+#include "game/interface/warning_text.h"
 #include "game/interface/widget_layout.h"
 #include "game/items/item_manager.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/services/logger.h"
+#include "game/simulation/states/state_machine.h"
 #include "game/simulation/utils/file_utils.h"
 
 using widget_layout::part;
@@ -43,8 +44,8 @@ ChangeSkinPanel::ChangeSkinPanel() {
 }
 
 Dictionary ChangeSkinPanel::default_look() {
-    return Dictionary{{"base_skin", "Man"}, {"part1", ""}, {"part2", ""},       {"part3", ""},
-                      {"part4", ""},        {"part5", ""}, {"part6", ""},       {"part_eye", ""},
+    return Dictionary{{"base_skin", "Man"}, {"part1", ""},           {"part2", ""}, {"part3", ""},
+                      {"part4", ""},        {"part5", ""},           {"part6", ""}, {"part_eye", ""},
                       {"only_hair", false}, {"extra_skins", Array()}};
 }
 
@@ -56,14 +57,15 @@ void ChangeSkinPanel::install_skins(const Ref<SkeletonData>& data) {
     data->skins[INSTALLED] = marker;
     const Variant defs = FileUtils::read_json(SKIN_DEFINITIONS);
     if (!defs.is_dict()) {
-        Logger::error(format("[ChangeSkinPanel] no skin definitions in %s", SKIN_DEFINITIONS));
+        Logger::error("[ChangeSkinPanel] no skin definitions in %s", SKIN_DEFINITIONS);
         return;
     }
     for (const auto& [name, slots] : defs.as_dict()) {
         if (!slots.is_dict() || data->find_skin(name.to_string()).is_valid()) continue;  // the rig's own win
         Ref<SkeletonSkin> skin = Ref<SkeletonSkin>::make();
         skin->name = name.to_string();
-        for (const auto& [slot, attachment] : slots.as_dict()) skin->set_attachment(slot.to_string(), attachment.to_string());
+        for (const auto& [slot, attachment] : slots.as_dict())
+            skin->set_attachment(slot.to_string(), attachment.to_string());
         data->skins[skin->name] = skin;
     }
 }
@@ -80,7 +82,8 @@ void ChangeSkinPanel::update_skin(SkeletonSprite* target, const Array& extra_ski
     current_skin_data["only_hair"] = false;
     if (save_extras) current_skin_data["extra_skins"] = extra_skins.duplicate();
     if (show_extras) {
-        const Array shown = extra_skins.empty() ? current_skin_data.get("extra_skins", Array()).as_array() : extra_skins;
+        const Array shown =
+            extra_skins.empty() ? current_skin_data.get("extra_skins", Array()).as_array() : extra_skins;
         for (const Variant& name : shown) add_named(data, skin, name);
     }
     target->set_skin(skin);
@@ -122,7 +125,7 @@ void ChangeSkinPanel::update_player_skin() { update_skin(player_sprite()); }
 void ChangeSkinPanel::button_update_player_skin() {
     if (!can_change_skin) {
         if (MenuManager* menus = MenuManager::get())
-            menus->show_onetime_confirm_panel("INFO_CANNOT_CHANGE_SKIN", nullptr, "", "");
+            menus->show_onetime_confirm_panel(WarningText::cannot_change_skin, nullptr, "", "");
         return;
     }
     const Array extras = current_skin_data.get("extra_skins", Array()).as_array();
@@ -135,7 +138,7 @@ void ChangeSkinPanel::ensure_lib() {
     if (!skin_lib.empty()) return;
     const Variant lib = FileUtils::read_json(skin_data_json);
     if (!lib.is_dict()) {
-        Logger::error(format("[ChangeSkinPanel] no skin library in %s", skin_data_json));
+        Logger::error("[ChangeSkinPanel] no skin library in %s", skin_data_json);
         return;
     }
     for (const auto& [name, skins] : lib.as_dict())
@@ -248,16 +251,16 @@ Task ChangeSkinPanel::finish_start() {
     co_await next_frame();
     for (const Variant& p : skin_part_list) current_skin_index[p] = int64_t(0);
     show_mirror();
-    if (SkeletonSprite* m = mirror(); m && m->get_skeleton_data().is_valid() && m->get_skeleton_data()->has_animation("idle"))
+    if (SkeletonSprite* m = mirror();
+        m && m->get_skeleton_data().is_valid() && m->get_skeleton_data()->has_animation("idle"))
         m->set_animation("idle", true, 0);
     if (adjust_buttons.size() >= 12)
         for (size_t i = 0; i < 12; ++i)
             if (auto* b = variant_as<BaseButton>(adjust_buttons[i]))
-                b->connect("pressed", Callable(
-                                          [this, i](const Array&) {
-                                              change_current_skin(int64_t(i / 2), i % 2 == 0 ? -1 : 1);
-                                          },
-                                          this));
+                b->connect(
+                    "pressed",
+                    Callable([this, i](const Array&) { change_current_skin(int64_t(i / 2), i % 2 == 0 ? -1 : 1); },
+                             this));
     if (auto* confirm = dynamic_cast<BaseButton*>(get_node_or_null(NodePath("%ConfirmButton"))))
         confirm->connect("pressed", Callable(this, "button_update_player_skin"));
     if (auto* close = dynamic_cast<BaseButton*>(get_node_or_null(NodePath("%CloseButton"))))

@@ -60,9 +60,7 @@ void CharacterState::exit() {
 
 void CharacterState::reset_rate() {
     const Dictionary& c = cache_context;
-    auto rate = [&c](const char* key, double config) {
-        return c.has(key) ? c.get(key).to_float() : config;
-    };
+    auto rate = [&c](const char* key, double config) { return c.has(key) ? c.get(key).to_float() : config; };
     health_change_rate = rate("health_rate", health_change_rate_config);
     emotion_change_rate = rate("emotion_rate", emotion_change_rate_config);
     hunger_change_rate = rate("hunger_rate", hunger_change_rate_config);

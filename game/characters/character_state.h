@@ -22,12 +22,11 @@ public:
     // Picture path of the state's icon.
     String state_icon;
     // Rates in force, per game hour.
-    double emotion_change_rate = 0.0, health_change_rate = 0.0, sleep_change_rate = 0.0,
-           hunger_change_rate = 0.0, hygiene_change_rate = 0.0;
+    double emotion_change_rate = 0.0, health_change_rate = 0.0, sleep_change_rate = 0.0, hunger_change_rate = 0.0,
+           hygiene_change_rate = 0.0;
     // The state's own rates.
-    double emotion_change_rate_config = 0.0, health_change_rate_config = 0.0,
-           sleep_change_rate_config = 0.0, hunger_change_rate_config = 0.0,
-           hygiene_change_rate_config = 0.0;
+    double emotion_change_rate_config = 0.0, health_change_rate_config = 0.0, sleep_change_rate_config = 0.0,
+           hunger_change_rate_config = 0.0, hygiene_change_rate_config = 0.0;
     String animation_name;
     // True when the body's skeleton has no animation named animation_name (set by init).
     bool is_animation_not_exist = false;

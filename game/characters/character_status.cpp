@@ -10,7 +10,7 @@
 
 namespace {
 double clamp_need(double v, double max) { return std::clamp(v, 0.0, max); }
-}
+}  // namespace
 
 double CharacterStatus::job_perk(const char* key) const {
     auto* player = dynamic_cast<Player*>(get_parent());
@@ -52,17 +52,22 @@ double CharacterStatus::get_need(const String& name) const {
 }
 
 bool CharacterStatus::set_need(const String& name, double value) {
-    if (name == "health") set_current_health(value);
-    else if (name == "emotion") set_current_emotion(value);
-    else if (name == "sleep") set_current_sleep(value);
-    else if (name == "hunger") set_current_hunger(value);
-    else if (name == "hygiene") set_current_hygiene(value);
-    else return false;
+    if (name == "health")
+        set_current_health(value);
+    else if (name == "emotion")
+        set_current_emotion(value);
+    else if (name == "sleep")
+        set_current_sleep(value);
+    else if (name == "hunger")
+        set_current_hunger(value);
+    else if (name == "hygiene")
+        set_current_hygiene(value);
+    else
+        return false;
     return true;
 }
 
-void CharacterStatus::restore(double emotion, double health, double sleep, double hunger,
-                              double hygiene) {
+void CharacterStatus::restore(double emotion, double health, double sleep, double hunger, double hygiene) {
     emotion_ = clamp_need(emotion, max_emotion);
     health_ = clamp_need(health, max_health);
     sleep_ = clamp_need(sleep, max_sleep);
@@ -71,11 +76,8 @@ void CharacterStatus::restore(double emotion, double health, double sleep, doubl
 }
 
 Dictionary CharacterStatus::get_status_context() const {
-    return Dictionary{{"health", health_},
-                      {"emotion", emotion_},
-                      {"sleep", sleep_},
-                      {"hunger", hunger_},
-                      {"hygiene", hygiene_}};
+    return Dictionary{
+        {"health", health_}, {"emotion", emotion_}, {"sleep", sleep_}, {"hunger", hunger_}, {"hygiene", hygiene_}};
 }
 
 Dictionary CharacterStatus::get_save_data() const {

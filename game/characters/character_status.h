@@ -8,8 +8,7 @@ class CharacterStatus : public Node {
     OBJ_CLASS(CharacterStatus, Node)
 
 public:
-    double max_emotion = 100.0, max_health = 100.0, max_sleep = 100.0, max_hunger = 100.0,
-           max_hygiene = 100.0;
+    double max_emotion = 100.0, max_health = 100.0, max_sleep = 100.0, max_hunger = 100.0, max_hygiene = 100.0;
 
     double current_emotion() const { return emotion_; }
     double current_health() const { return health_; }

@@ -7,8 +7,8 @@
 #include "game/careers/course_data.h"
 #include "game/characters/ledger_index.h"
 #include "game/characters/player.h"
-#include "game/simulation/services/cached_record.h"
 #include "game/simulation/game_system.h"
+#include "game/simulation/services/cached_record.h"
 
 CourseProgress::CourseProgress() { join_save_group(this, SCENE); }
 
@@ -58,8 +58,7 @@ void CourseProgress::add_course_point(const Dictionary& course_point) {
         ledger[path] = now;
         Ref<CourseData> course = cached_record<CourseData>(path.to_string());
         if (course.is_valid()) {
-            if (course->type == "基础课程" && now >= start_business_thres && player)
-                player->can_start_business = true;
+            if (course->type == "基础课程" && now >= start_business_thres && player) player->can_start_business = true;
             Node* achievements = gs ? gs->achievement_system.get() : nullptr;
             if (!course->complete_achi.empty() && now >= 100 && achievements &&
                 achievements->call("checkdo_achievement", Array{course->complete_achi}).to_bool()) {
@@ -124,7 +123,8 @@ Dictionary CourseProgress::get_save_data() const {
 
 void CourseProgress::bind_members(ClassBinder& b) {
     b.property("course_progress", &CourseProgress::course_progress, &CourseProgress::set_course_progress);
-    b.property("course_question_pool", &CourseProgress::course_question_pool, &CourseProgress::set_course_question_pool);
+    b.property("course_question_pool", &CourseProgress::course_question_pool,
+               &CourseProgress::set_course_question_pool);
     b.method("add_course_point", &CourseProgress::add_course_point);
     b.method("check_all_course_complete", &CourseProgress::check_all_course_complete);
     b.method("check_any_prof_course_complete", &CourseProgress::check_any_prof_course_complete);

@@ -19,7 +19,7 @@ public:
     // "self_talk": a translation key whose text may hold several lines; the other kinds show it
     // as one line ("chat_event": split at line breaks).
     String content;
-    String type;  // "self_talk", "question", "chat" or "chat_event"; anything else plays nothing
+    String type;            // "self_talk", "question", "chat" or "chat_event"; anything else plays nothing
     String correct_answer;  // "question", "chat"
     String wrong_answer;    // "question", "chat"
     // The line may be kept in the diary; such records make the idle self-talk list.

@@ -40,7 +40,7 @@ void DiaryManager::load_save_data(const Dictionary& data) {
     }
     for (const Variant& n : notes.as_array()) {
         if (!n.is_dict()) {
-            Logger::error(format("[DiaryManager] 存档中的日记无效，已跳过: %s", n));
+            Logger::error("[DiaryManager] 存档中的日记无效，已跳过: %s", n);
             continue;
         }
         note_list.push_back(DiaryNote::create_from_data(n.as_dict()));

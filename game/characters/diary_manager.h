@@ -19,8 +19,7 @@ public:
     DiaryManager();
 
     // Appends a note dated today; the same content kept twice gives two notes.
-    void keep_note(const String& text_path, const String& pic_path, const String& text = "",
-                   const String& author = "");
+    void keep_note(const String& text_path, const String& pic_path, const String& text = "", const String& author = "");
     // A dialogue note of that record is kept.
     bool has_text_note(const String& text_path) const;
     size_t note_count() const { return note_list.size(); }

@@ -18,7 +18,7 @@ void HitBox::_ready() {
 void HitBox::_on_area_entered(Object* area) {
     auto* node = dynamic_cast<Node*>(area);
     Node* owner = node ? node->get_parent() : nullptr;
-    Logger::info(format("[hit]: %s => %s", get_name(), owner ? owner->get_name() : String()));
+    Logger::info("[hit]: %s => %s", get_name(), owner ? owner->get_name() : String());
     if (auto* hurt = dynamic_cast<HurtBox*>(area)) {
         emit("hit", Variant(static_cast<const Object*>(hurt)));
         hurt->emit("hurt", Variant(static_cast<const Object*>(this)));

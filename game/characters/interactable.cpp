@@ -17,7 +17,7 @@ void Interactable::_ready() {
 }
 
 void Interactable::do_interact(Node* player) {
-    Logger::info(format("iter: %s", get_name()));
+    Logger::info("iter: %s", get_name());
     emit("interact", Variant(static_cast<const Object*>(player)));
 }
 

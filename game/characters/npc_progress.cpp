@@ -8,7 +8,7 @@ void NPCProgress::add_relationship_progress(const Dictionary& changes, bool) {
     for (const auto& [npc, points] : changes) {
         Variant* entry = npc_progress.getptr(npc);
         if (!entry || !entry->is_dict()) {
-            Logger::info(format("relationship with unknown NPC %s skipped", npc));
+            Logger::info("relationship with unknown NPC %s skipped", npc);
             continue;
         }
         Dictionary e = entry->as_dict();

@@ -29,6 +29,7 @@
 #include "game/characters/player_state_machine.h"
 #include "game/characters/travel_progress.h"
 #include "game/interface/menu_manager.h"
+#include "game/interface/warning_text.h"
 #include "game/simulation/game_logic.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/saving/saving_manager.h"
@@ -127,8 +128,7 @@ void Player::add_reputation(int64_t amount) {
     if (amount >= 0) return;
     if (SceneTree* tree = get_tree()) {
         Ref<SceneTreeTimer> t = tree->create_timer(1.0, false, false, false);
-        t->connect("timeout", Callable(
-                                  [this, amount](const Array&) { reputation_loss_to_npcs(amount); }, this));
+        t->connect("timeout", Callable([this, amount](const Array&) { reputation_loss_to_npcs(amount); }, this));
     }
 }
 
@@ -248,7 +248,7 @@ void Player::character_consume_time(double time, bool skip_ani) {
         if (current_dying_time > dying_remainder_thres && !is_dying_reminder_show) {
             is_dying_reminder_show = true;
             if (MenuManager* menu = MenuManager::get())
-                menu->show_onetime_confirm_panel("INFO_PLAYER_IS_DYING", nullptr, "", "");
+                menu->show_onetime_confirm_panel(WarningText::player_is_dying, nullptr, "", "");
         }
         if (current_dying_time > max_dying_time) {
             die();
@@ -282,7 +282,7 @@ void Player::die() {
     if (SoundManager* sounds = SoundManager::get())
         if (Ref<AudioStream> music = load_sound(game_over_audio); music.is_valid()) sounds->play_music(music);
     if (MenuManager* menu = MenuManager::get())
-        menu->show_onetime_confirm_panel("INFO_PLAYER_IS_DEAD", GameSystem::get(), "on_player_died_confirm", "",
+        menu->show_onetime_confirm_panel(WarningText::player_is_dead, GameSystem::get(), "on_player_died_confirm", "",
                                          Dictionary{{"force_confirm", true}});
 }
 
@@ -504,8 +504,8 @@ Player* Player::create() {
     near_death->set_bus("SFX");
     near_death->set_stream(load_sound(NEAR_DEATH_SOUND));
     p->add_to_group(SavingManager::PERSIST_GROUP);
-    p->busy_state = Array{"sleep", "work", "study", "travel", "date", "fishing", "invest", "workout",
-                          "walk_pet", "take_shower", "handle_incident", "die"};
+    p->busy_state = Array{"sleep",   "work",     "study",       "travel",          "date", "fishing", "invest",
+                          "workout", "walk_pet", "take_shower", "handle_incident", "die"};
     p->player_sfx_lib = Dictionary{{"gain_gold_sfx", "resource/sound/player/gain_gold.wav"},
                                    {"lose_gold_sfx", "resource/sound/player/lose_gold.wav"},
                                    {"inspire_sfx", "resource/sound/player/inspire.wav"},
@@ -548,10 +548,11 @@ void Player::_ready() {
     set_current_reputation(30.0);
     if (CharacterStatus* status = character_status()) status->restore(100, 100, 100, 100, 100);
     set_is_inspired(false);
-    if (!init_ani_name.empty()) start_task(this, [](Player* self) -> Task {
-        co_await seconds(0.5);
-        self->start_init_animation();
-    }(this));
+    if (!init_ani_name.empty())
+        start_task(this, [](Player* self) -> Task {
+            co_await seconds(0.5);
+            self->start_init_animation();
+        }(this));
     call_deferred("connect_world_timers");
 }
 

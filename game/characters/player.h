@@ -40,7 +40,7 @@ public:
     int64_t init_gold = 5800;
     bool can_start_business = false;
     bool is_outside = false;
-    double inspire_chance = 20.0;  // percent
+    double inspire_chance = 20.0;                                      // percent
     double min_inspire_duration = 60.0, max_inspire_duration = 300.0;  // time units
     double inspire_time_left = 0.0;
     int64_t workout_time = 0;
@@ -54,8 +54,7 @@ public:
     bool has_confession = false;
     bool received_living_expenses = false;
     // Health lost per game hour while a need is empty.
-    double empty_emotion_effect = 0.2, empty_sleep_effect = 0.8, empty_hunger_effect = 0.72,
-           empty_hygiene_effect = 0.6;
+    double empty_emotion_effect = 0.2, empty_sleep_effect = 0.8, empty_hunger_effect = 0.72, empty_hygiene_effect = 0.6;
     // Emotion lost per game hour while a need is below its threshold.
     double low_health_ee_thres = 30.0, low_sleep_ee_thres = 30.0, low_hunger_ee_thres = 30.0,
            low_hygiene_ee_thres = 30.0;

@@ -4,6 +4,7 @@
 
 #include "game/characters/character_state.h"
 #include "game/interface/menu_manager.h"
+#include "game/interface/warning_text.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/services/logger.h"
 
@@ -15,10 +16,11 @@ std::map<String, PlayerStateMachine::StateFactory>& factories() {
 }  // namespace
 
 const std::vector<String>& PlayerStateMachine::state_names() {
-    static const std::vector<String> names = {
-        "idle",   "move",    "run",      "walk",        "sleep",       "work",      "study",
-        "travel", "date",    "fishing",  "invest",      "workout",     "walk_pet",  "house_party",
-        "chat",   "reading", "take_shower", "watch_tv", "play_game",   "handle_incident", "die"};
+    static const std::vector<String> names = {"idle",    "move",        "run",      "walk",        "sleep",
+                                              "work",    "study",       "travel",   "date",        "fishing",
+                                              "invest",  "workout",     "walk_pet", "house_party", "chat",
+                                              "reading", "take_shower", "watch_tv", "play_game",   "handle_incident",
+                                              "die"};
     return names;
 }
 
@@ -49,7 +51,7 @@ bool PlayerStateMachine::validate_state_change(const String& new_state_name) {
     if (cur_name == "walk" && !is_free(new_state_name)) return true;
     if (!is_free(cur_name) && !is_free(new_state_name)) {
         if (MenuManager* menu = MenuManager::get())
-            menu->show_onetime_confirm_panel("INFO_PLAYER_BUSY_STATE", nullptr, "", "");
+            menu->show_onetime_confirm_panel(WarningText::player_busy_state, nullptr, "", "");
         return false;
     }
     return true;

@@ -41,8 +41,8 @@ public:
     static void bind_members(ClassBinder& b);
 };
 
-#define REGISTER_PLAYER_STATE(NAME, CLASS)                                                       \
-    namespace {                                                                                  \
-    [[maybe_unused]] const bool player_state_registered_##CLASS =                                \
+#define REGISTER_PLAYER_STATE(NAME, CLASS)                                                                        \
+    namespace {                                                                                                   \
+    [[maybe_unused]] const bool player_state_registered_##CLASS =                                                 \
         PlayerStateMachine::register_state_class(NAME, [] { return static_cast<CharacterState*>(new CLASS()); }); \
     }

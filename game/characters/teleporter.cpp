@@ -9,7 +9,7 @@ void Teleporter::do_interact(Node* player) {
     auto* body = dynamic_cast<Node2D*>(player);
     if (target && body) {
         Vector2 to = target->get_global_position();
-        Logger::info(format("teleporting to %s", Variant(to).to_string()));
+        Logger::info("teleporting to %s", Variant(to).to_string());
         body->set_global_position(to);
         Node* new_parent = target->get_parent();
         if (new_parent && body->get_parent() != new_parent) {

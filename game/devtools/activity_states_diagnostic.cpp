@@ -10,10 +10,10 @@
 #include "game/characters/player.h"
 #include "game/characters/player_state_machine.h"
 #include "game/characters/player_states/activity_steps.h"
-#include "game/simulation/states/state_machine.h"
 #include "game/interface/menu_manager.h"
 #include "game/simulation/game_logic_scene.h"
 #include "game/simulation/game_system.h"
+#include "game/simulation/states/state_machine.h"
 #include "game/simulation/world/camera_group.h"
 #include "game/simulation/world/world_scene.h"
 
@@ -26,8 +26,8 @@ struct Activity {
 };
 
 const Activity ACTIVITIES[] = {
-    {"work", "work", true},         {"workout", "workout", true}, {"study", "study", true},
-    {"walk_pet", "walk_pet", true}, {"invest", "invest", true},   {"sleep", "sleep", false},
+    {"work", "work", true},           {"workout", "workout", true},  {"study", "study", true},
+    {"walk_pet", "walk_pet", true},   {"invest", "invest", true},    {"sleep", "sleep", false},
     {"shower", "take_shower", false}, {"reading", "reading", false}, {"wardrobe", "", false},
 };
 

@@ -105,10 +105,12 @@ Node* confirm_demo() {
 Node* reward_demo() {
     Stage s = stage("reward");
     return after_two_frames(s.world, [](Node2D*) {
-        Array items{Dictionary{{"icon", "resource/menu/gold_icon"}, {"name", "GOLD_TEXT"}, {"amount", 300}},
-                    Dictionary{{"icon", "resource/pictureRes/item/64/WP186"}, {"name", "WIDGETS_DEMO_FLOUR"}, {"amount", 2}}};
+        Array items{
+            Dictionary{{"icon", "resource/menu/gold_icon"}, {"name", "GOLD_TEXT"}, {"amount", 300}},
+            Dictionary{{"icon", "resource/pictureRes/item/64/WP186"}, {"name", "WIDGETS_DEMO_FLOUR"}, {"amount", 2}}};
         if (MenuManager* menu = MenuManager::get())
-            menu->show_onetime_reward_confirm_panel("", nullptr, "", "", {{"title", "NEW_ITEM_TITLE"}, {"show_item", items}});
+            menu->show_onetime_reward_confirm_panel("", nullptr, "", "",
+                                                    {{"title", "NEW_ITEM_TITLE"}, {"show_item", items}});
     });
 }
 
@@ -117,7 +119,8 @@ Node* warning_demo(int theme_id) {
     auto* panel = SceneRegistry::instantiate(WarningPanel::GLOBAL_SCENE);
     s.ui->add_child(panel);
     return after_two_frames(s.world, [theme_id](Node2D*) {
-        if (auto* w = dynamic_cast<WarningPanel*>(MenuManager::get() ? MenuManager::get()->warning_panel.get() : nullptr))
+        if (auto* w =
+                dynamic_cast<WarningPanel*>(MenuManager::get() ? MenuManager::get()->warning_panel.get() : nullptr))
             w->show_warning("WIDGETS_DEMO_WARNING_TEXT", theme_id);
     });
 }
@@ -130,9 +133,8 @@ Node* ring_demo() {
     Array actions;
     for (const char* text : {"WIDGETS_DEMO_HUG", "WIDGETS_DEMO_KISS", "WIDGETS_DEMO_CHAT", "WIDGETS_DEMO_GIFT",
                              "WIDGETS_DEMO_DATE", "WIDGETS_DEMO_LEAVE"})
-        actions.push_back(Dictionary{{"action_text", text},
-                                     {"target_obj", Variant(static_cast<Object*>(ring))},
-                                     {"target_action", "toggle"}});
+        actions.push_back(Dictionary{
+            {"action_text", text}, {"target_obj", Variant(static_cast<Object*>(ring))}, {"target_action", "toggle"}});
     ring->register_ui(actions);
     return after_two_frames(s.world, [ring_id = ring->get_instance_id()](Node2D*) {
         if (auto* r = dynamic_cast<RingMenu*>(ObjectDB::get_instance(ring_id))) r->toggle();

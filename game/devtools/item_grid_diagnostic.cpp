@@ -101,8 +101,8 @@ Node* inventory_demo() {
     if (ItemManager* items = ItemManager::get()) {
         items->reset_inventory();
         const std::pair<const char*, int64_t> stacks[] = {{"WP104", 3}, {"WP186", 12}, {"WP221", 2}, {"WP198", 6},
-                                                          {"WP199", 4}, {"WP211", 1}, {"WP241", 9}, {"WP230", 2},
-                                                          {"WP276", 5}, {"WP278", 1}, {"WP322", 3}, {"WP324", 2}};
+                                                          {"WP199", 4}, {"WP211", 1},  {"WP241", 9}, {"WP230", 2},
+                                                          {"WP276", 5}, {"WP278", 1},  {"WP322", 3}, {"WP324", 2}};
         for (const auto& [id, n] : stacks) items->add_item(id, n);
     }
     RightCategoryItems* panel = screen(s.ui, "UIInventory", "GIFTS_DEMO_TITLE", true);

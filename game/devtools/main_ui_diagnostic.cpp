@@ -1,6 +1,7 @@
 // Diagnostic views of the main interface: the world with the left menu's first submenu open,
 // and the world with a fishing bag open and two items carried.
 #include "engine/scene/coroutine.h"
+#include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/ui/base_button.h"
 #include "game/interface/loadout/loadout_ui.h"
@@ -9,7 +10,6 @@
 #include "game/simulation/event_data.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/services/resource_cache.h"
-#include "engine/scene/resource_loader.h"
 
 namespace {
 

@@ -15,9 +15,9 @@ REGISTER_CLASS(ToastDiagnostic);
 
 namespace {
 constexpr const char* BUTTONS[][2] = {
-    {"BtnBasic", "基础消息"},     {"BtnTop", "顶部消息"},         {"BtnCenter", "中央消息"},
-    {"BtnSuccess", "成功消息"},   {"BtnWarning", "警告消息"},     {"BtnError", "错误消息"},
-    {"BtnDuplicate", "重复消息"}, {"BtnMultiple", "多条消息"},    {"BtnLongText", "长文本"},
+    {"BtnBasic", "基础消息"},     {"BtnTop", "顶部消息"},          {"BtnCenter", "中央消息"},
+    {"BtnSuccess", "成功消息"},   {"BtnWarning", "警告消息"},      {"BtnError", "错误消息"},
+    {"BtnDuplicate", "重复消息"}, {"BtnMultiple", "多条消息"},     {"BtnLongText", "长文本"},
     {"BtnQueueTest", "队列测试"}, {"BtnSameItem", "相同物品提示"},
 };
 
@@ -69,21 +69,13 @@ void ToastDiagnostic::_ready() {
     for (const auto& b : BUTTONS) {
         const String name = b[0];
         dynamic_cast<Button*>(find_child(name))
-            ->connect("pressed", Callable(
-                                     [this, name](const Array&) {
-                                         on_pressed(name);
-                                     },
-                                     this));
+            ->connect("pressed", Callable([this, name](const Array&) { on_pressed(name); }, this));
     }
     refresh_status();
 
     auto* timer = create_child<Timer>("StatusTimer");
     timer->set_wait_time(0.5);
-    timer->connect("timeout", Callable(
-                                  [this](const Array&) {
-                                      refresh_status();
-                                  },
-                                  this));
+    timer->connect("timeout", Callable([this](const Array&) { refresh_status(); }, this));
     timer->start();
 }
 
@@ -100,12 +92,18 @@ void ToastDiagnostic::refresh_status() {
 void ToastDiagnostic::on_pressed(const String& name) {
     ToastManager* toasts = ToastManager::get();
     if (!toasts) return;
-    if (name == "BtnBasic") toasts->show_toast("这是一条基础消息");
-    else if (name == "BtnTop") toasts->show_toast("顶部显示的消息", 2.0, ToastManager::TOP);
-    else if (name == "BtnCenter") toasts->show_toast("中央显示的消息", 2.0, ToastManager::CENTER);
-    else if (name == "BtnSuccess") toasts->show_success("操作成功！");
-    else if (name == "BtnWarning") toasts->show_warning("这是一个警告");
-    else if (name == "BtnError") toasts->show_error("发生错误！");
+    if (name == "BtnBasic")
+        toasts->show_toast("这是一条基础消息");
+    else if (name == "BtnTop")
+        toasts->show_toast("顶部显示的消息", 2.0, ToastManager::TOP);
+    else if (name == "BtnCenter")
+        toasts->show_toast("中央显示的消息", 2.0, ToastManager::CENTER);
+    else if (name == "BtnSuccess")
+        toasts->show_success("操作成功！");
+    else if (name == "BtnWarning")
+        toasts->show_warning("这是一个警告");
+    else if (name == "BtnError")
+        toasts->show_error("发生错误！");
     else if (name == "BtnDuplicate")
         for (int i = 0; i < 3; ++i) toasts->show_toast("重复消息测试");
     else if (name == "BtnMultiple")
@@ -117,7 +115,8 @@ void ToastDiagnostic::on_pressed(const String& name) {
         for (int i = 1; i <= 8; ++i) messages.push_back(format("消息 %d", int64_t(i)));
         start_task(this, series(messages, 0.1, false));
     } else if (name == "BtnSameItem")
-        start_task(this, series(Array{"物品已添加", "物品已添加", "物品已添加", "物品已添加", "物品已添加"}, 0.2, true));
+        start_task(this,
+                   series(Array{"物品已添加", "物品已添加", "物品已添加", "物品已添加", "物品已添加"}, 0.2, true));
 }
 
 Task ToastDiagnostic::series(Array messages, double gap, bool success) {
@@ -125,7 +124,9 @@ Task ToastDiagnostic::series(Array messages, double gap, bool success) {
         if (i > 0) co_await signal(get_tree()->create_timer(gap).ptr(), "timeout");
         ToastManager* toasts = ToastManager::get();
         if (!toasts) co_return;
-        if (success) toasts->show_success(messages[i].to_string());
-        else toasts->show_toast(messages[i].to_string());
+        if (success)
+            toasts->show_success(messages[i].to_string());
+        else
+            toasts->show_toast(messages[i].to_string());
     }
 }

@@ -71,13 +71,13 @@ GenericEntity* DecorateManager::place_furniture(const Ref<Item>& item, Vector2 w
     if (item.is_null()) return nullptr;
     Node* parent = furniture_parent(item);
     if (!parent) {
-        Logger::warn(format("[DecorateManager] no room to place %s in", item->id));
+        Logger::warn("[DecorateManager] no room to place %s in", item->id);
         return nullptr;
     }
     if (consume) {
         ItemManager* items = ItemManager::get();
         if (!items || !items->force_remove_item(item->id, 1)) {
-            Logger::warn(format("[DecorateManager] %s is not in the inventory; nothing placed", item->id));
+            Logger::warn("[DecorateManager] %s is not in the inventory; nothing placed", item->id);
             return nullptr;
         }
     }
@@ -169,7 +169,8 @@ void DecorateManager::bind_members(ClassBinder& b) {
     b.property("current_state", &DecorateManager::current_state, PROPERTY_NONE);
     b.property("current_placing_item_id", &DecorateManager::current_placing_item_id, PROPERTY_NONE);
     b.property("room_visible", &DecorateManager::get_room_visible, &DecorateManager::set_room_visible, PROPERTY_NONE);
-    b.property("is_decor_mode", &DecorateManager::get_is_decor_mode, &DecorateManager::set_is_decor_mode, PROPERTY_NONE);
+    b.property("is_decor_mode", &DecorateManager::get_is_decor_mode, &DecorateManager::set_is_decor_mode,
+               PROPERTY_NONE);
     b.method("set_mode", &DecorateManager::set_mode);
     b.method("cancel_placement", &DecorateManager::cancel_placement);
     b.method("recycle_entity", &DecorateManager::recycle_entity);

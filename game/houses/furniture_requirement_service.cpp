@@ -75,7 +75,7 @@ Ref<ValidationResult> FurnitureRequirementService::can_perform_activity(const St
 }
 
 Ref<ValidationResult> FurnitureRequirementService::can_perform_activity_with_hysteresis(const String& activity_id,
-                                                                                      bool was_allowed) const {
+                                                                                        bool was_allowed) const {
     Ref<ValidationResult> result = Ref<ValidationResult>::make();
     const Rule* rule = find_rule(activity_id);
     if (!rule) {
@@ -126,11 +126,13 @@ Ref<ValidationResult> FurnitureRequirementService::check(const String& activity_
 
 void FurnitureRequirementService::bind_members(ClassBinder& b) {
     b.method("can_perform_activity", &FurnitureRequirementService::can_perform_activity);
-    b.method("can_perform_activity_with_hysteresis", &FurnitureRequirementService::can_perform_activity_with_hysteresis);
+    b.method("can_perform_activity_with_hysteresis",
+             &FurnitureRequirementService::can_perform_activity_with_hysteresis);
     b.method("get_required_tags", &FurnitureRequirementService::get_required_tags);
     b.method("get_all_activity_ids", &FurnitureRequirementService::get_all_activity_ids);
     b.method_v("item_satisfies_activity", [](Object* o, const Array& args) {
         auto* self = static_cast<FurnitureRequirementService*>(o);
-        return Variant(self->item_satisfies_activity(Ref<Item>(variant_as<Item>(args.get(0))), args.get(1).to_string()));
+        return Variant(
+            self->item_satisfies_activity(Ref<Item>(variant_as<Item>(args.get(0))), args.get(1).to_string()));
     });
 }

@@ -46,7 +46,8 @@ void GenericEntity::set_sleeping_texture(bool sleeping) {
     Ref<Item> item = get_item();
     if (item.is_null()) return;
     String sleeping_image;
-    if (item->properties.is_valid()) sleeping_image = item->properties->custom_data.get(SLEEPING_IMAGE_KEY, "").to_string();
+    if (item->properties.is_valid())
+        sleeping_image = item->properties->custom_data.get(SLEEPING_IMAGE_KEY, "").to_string();
     Sprite2D* s = sprite();
     if (!sleeping_image.empty()) {
         show_picture(sleeping ? sleeping_image : item->image);

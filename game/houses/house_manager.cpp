@@ -2,9 +2,7 @@
 
 #include "engine/core/print.h"
 
-HouseManager::HouseManager() : GlobalSingleton(this) {
-    set_name("HouseManager");
-}
+HouseManager::HouseManager() : GlobalSingleton(this) { set_name("HouseManager"); }
 
 void HouseManager::reset_house_data() {
     current_house_id.clear();
@@ -18,7 +16,7 @@ void HouseManager::reset_house_data() {
 
 void HouseManager::set_furniture_placement_enabled(bool enabled) {
     can_place_furniture = enabled;
-    print_line(format("[HouseManager] 家具放置已%s", enabled ? "启用" : "禁用"));
+    print_fmt("[HouseManager] 家具放置已%s", enabled ? "启用" : "禁用");
 }
 
 void HouseManager::bind_members(ClassBinder& b) {

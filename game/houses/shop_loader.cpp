@@ -16,7 +16,7 @@ void ShopLoader::load_shop_save_data(const Dictionary& data) {
     auto dict = [&data](const char* key) {
         Variant v = data.get(key, Dictionary());
         if (!v.is_dict()) {
-            Logger::warn(format("[ShopLoader] shop record key %s is not a dictionary; ignored", key));
+            Logger::warn("[ShopLoader] shop record key %s is not a dictionary; ignored", key);
             return Dictionary();
         }
         return v.as_dict().duplicate(true);
@@ -30,9 +30,8 @@ void ShopLoader::load_shop_save_data(const Dictionary& data) {
 int64_t ShopLoader::get_fluctuated_price(const String& item_id) const {
     if (daily_prices.has(item_id)) return daily_prices.get(item_id).to_int();
     Object* items = GameSystem::find_singleton("ItemManager");
-    Object* item = items && items->has_method("get_item_ref")
-                       ? items->call("get_item_ref", Array{item_id}).as_object()
-                       : nullptr;
+    Object* item =
+        items && items->has_method("get_item_ref") ? items->call("get_item_ref", Array{item_id}).as_object() : nullptr;
     return item ? item->get("price").to_int() : 0;
 }
 
@@ -50,7 +49,8 @@ std::vector<Ref<ItemSlot>> ShopLoader::get_items(const String& category_id, cons
     ItemManager* items = ItemManager::get();
     if (!items || items->item_db.is_null()) return out;
     auto on_sale = [&](const Ref<Item>& item) {
-        return item.is_valid() && item->category_id == category_id && (tab_id == "all" || item->sub_category_id == tab_id);
+        return item.is_valid() && item->category_id == category_id &&
+               (tab_id == "all" || item->sub_category_id == tab_id);
     };
     if (!daily_stock.empty() && category_id == "物品") {
         Array seen;

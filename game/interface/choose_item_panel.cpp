@@ -20,7 +20,8 @@ void ChooseItemPanel::register_ui(const Dictionary& offer, int64_t number) {
     ItemManager* items = ItemManager::get();
     Ref<Item> item = items ? items->get_item_ref(item_id) : Ref<Item>();
     if (auto* l = widget_layout::unique<Label>(this, "number_label")) l->set_text(format("%d", number));
-    if (auto* l = widget_layout::unique<Label>(this, "name_label")) l->set_text(item.is_valid() ? item->display_name() : item_id);
+    if (auto* l = widget_layout::unique<Label>(this, "name_label"))
+        l->set_text(item.is_valid() ? item->display_name() : item_id);
     if (auto* l = widget_layout::unique<Label>(this, "amount_label")) l->set_text(format("%d", amount()));
     if (auto* icon = widget_layout::unique<TextureRect>(this, "item_image"))
         if (item.is_valid()) icon->set_texture(TextureCache::load(item->image));
@@ -40,9 +41,7 @@ void ChooseItemPanel::uncheck_item() {
     if (BaseButton* b = toggle_button()) b->set_pressed(false);
 }
 
-void ChooseItemPanel::on_toggled(bool pressed) {
-    emit(pressed ? "on_item_picked" : "on_item_unpicked", item_index);
-}
+void ChooseItemPanel::on_toggled(bool pressed) { emit(pressed ? "on_item_picked" : "on_item_unpicked", item_index); }
 
 void ChooseItemPanel::bind_members(ClassBinder& b) {
     b.property("item_id", &ChooseItemPanel::item_id, PROPERTY_NONE);

@@ -7,7 +7,7 @@ void CloseOwnerParentButton::_ready() { connect("pressed", Callable(this, "_on_p
 
 void CloseOwnerParentButton::on_pressed() {
     Node* owner = owner_of_button(this);
-    Logger::info(format("closing %s", owner->get_path().str()));
+    Logger::info("closing %s", owner->get_path().str());
     if (auto* item = dynamic_cast<CanvasItem*>(owner)) item->hide();
     emit_signal("on_close_owner");
 }

@@ -48,7 +48,8 @@ Ref<SpriteFrames> gift_effect_frames() {
                     p[3] = uint8_t(255 * alpha);
                 }
         }
-        frames->add_frame("gift_effect", Texture::create_from_rgba(size, size, px.data(), "gift_effect_" + std::to_string(f)));
+        frames->add_frame("gift_effect",
+                          Texture::create_from_rgba(size, size, px.data(), "gift_effect_" + std::to_string(f)));
     }
     return frames;
 }

@@ -5,9 +5,9 @@
 #include "engine/ui/control.h"
 
 struct ConfirmBoxParts {
-    bool title = false;     // "title_label"
-    bool items = false;     // "item_scroll_container" holding the grid "item_parent" (hidden)
-    bool picture = false;   // "one_picture" (reward box) or "confirm_picture" (picture box), hidden
+    bool title = false;    // "title_label"
+    bool items = false;    // "item_scroll_container" holding the grid "item_parent" (hidden)
+    bool picture = false;  // "one_picture" (reward box) or "confirm_picture" (picture box), hidden
     const char* picture_name = "one_picture";
     bool gift_effect = false;     // "gift_effect", an animated sprite behind the picture
     bool message_hidden = false;  // the reward box shows its message only when asked

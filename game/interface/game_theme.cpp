@@ -1,8 +1,7 @@
 #include "game/interface/game_theme.h"
 
-#include "game/interface/item_grid/style_box_flat_plus.h"
-
 #include "engine/ui/style_box_flat.h"
+#include "game/interface/item_grid/style_box_flat_plus.h"
 
 namespace {
 
@@ -57,9 +56,9 @@ Ref<StyleBoxFlat> clear_box(double margin_h = 2, double margin_v = 2) {
 }
 
 // Every button kind gets the four states and the font colours of each.
-void button_states(Theme& t, const char* type, Color normal, Color hover, Color pressed, Color disabled,
-                   Color text, Color text_hover, Color text_pressed, int radius, int border,
-                   Color border_color, double margin_h = 14, double margin_v = 7) {
+void button_states(Theme& t, const char* type, Color normal, Color hover, Color pressed, Color disabled, Color text,
+                   Color text_hover, Color text_pressed, int radius, int border, Color border_color,
+                   double margin_h = 14, double margin_v = 7) {
     t.set_stylebox("normal", type, shadowed(box(normal, radius, margin_h, margin_v, border, border_color), 2, 1));
     t.set_stylebox("hover", type, shadowed(box(hover, radius, margin_h, margin_v, border, border_color), 3, 1));
     t.set_stylebox("pressed", type, box(pressed, radius, margin_h, margin_v, border, border_color));
@@ -78,11 +77,19 @@ void button_states(Theme& t, const char* type, Color normal, Color hover, Color 
 void add_named_values(Theme& t) {
     for (const NeedColour& n : NEED_COLOURS) t.set_color(n.need, GameTheme::NEEDS, n.color);
     const std::pair<const char*, Color> palette[] = {
-        {"accent", ACCENT},   {"accent_dark", ACCENT_DARK}, {"text", TEXT},     {"text_dim", TEXT_DIM},
-        {"panel", CREAM},     {"background", SAND},         {"border", BORDER}, {"success", SUCCESS},
-        {"warning", WARNING}, {"error", ERROR_RED},
+        {"accent", ACCENT},
+        {"accent_dark", ACCENT_DARK},
+        {"text", TEXT},
+        {"text_dim", TEXT_DIM},
+        {"panel", CREAM},
+        {"background", SAND},
+        {"border", BORDER},
+        {"success", SUCCESS},
+        {"warning", WARNING},
+        {"error", ERROR_RED},
         // The furniture placement mode label: placing and recycling.
-        {"mode_place", Color::from_html("#41b349")}, {"mode_recycle", Color::from_html("#f04a3a")},
+        {"mode_place", Color::from_html("#41b349")},
+        {"mode_recycle", Color::from_html("#f04a3a")},
     };
     for (const auto& [name, c] : palette) t.set_color(name, GameTheme::PALETTE, c);
     t.set_font_size("small", GameTheme::SIZES, TEXT_SMALL);
@@ -136,15 +143,18 @@ void add_panels(Theme& t) {
 
 void add_buttons(Theme& t) {
     for (const char* type : {"Button", "OptionButton"})
-        button_states(t, type, CREAM, Color::from_html("#fff1dc"), SAND_DARK, Color(SAND.r, SAND.g, SAND.b, 0.6),
-                      TEXT, ACCENT_DARK, TEXT, 12, 1, BORDER);
-    button_states(t, GameTheme::ACCENT_BUTTON, ACCENT, ACCENT_LIGHT, ACCENT_DARK, Color(SAND_DARK.r, SAND_DARK.g, SAND_DARK.b, 0.8),
-                  TEXT_ON_ACCENT, TEXT_ON_ACCENT, TEXT_ON_ACCENT, 12, 0, ACCENT);
-    button_states(t, GameTheme::ROUND_BUTTON, ACCENT, ACCENT_LIGHT, ACCENT_DARK, Color(SAND_DARK.r, SAND_DARK.g, SAND_DARK.b, 0.8),
-                  TEXT_ON_ACCENT, TEXT_ON_ACCENT, TEXT_ON_ACCENT, 999, 2, CREAM, 6, 6);
+        button_states(t, type, CREAM, Color::from_html("#fff1dc"), SAND_DARK, Color(SAND.r, SAND.g, SAND.b, 0.6), TEXT,
+                      ACCENT_DARK, TEXT, 12, 1, BORDER);
+    button_states(t, GameTheme::ACCENT_BUTTON, ACCENT, ACCENT_LIGHT, ACCENT_DARK,
+                  Color(SAND_DARK.r, SAND_DARK.g, SAND_DARK.b, 0.8), TEXT_ON_ACCENT, TEXT_ON_ACCENT, TEXT_ON_ACCENT, 12,
+                  0, ACCENT);
+    button_states(t, GameTheme::ROUND_BUTTON, ACCENT, ACCENT_LIGHT, ACCENT_DARK,
+                  Color(SAND_DARK.r, SAND_DARK.g, SAND_DARK.b, 0.8), TEXT_ON_ACCENT, TEXT_ON_ACCENT, TEXT_ON_ACCENT,
+                  999, 2, CREAM, 6, 6);
     t.set_font_size("font_size", GameTheme::ROUND_BUTTON, TEXT_SMALL);
     button_states(t, GameTheme::FLAT_BUTTON, Color(0, 0, 0, 0), Color(ACCENT.r, ACCENT.g, ACCENT.b, 0.12),
-                  Color(ACCENT.r, ACCENT.g, ACCENT.b, 0.24), Color(0, 0, 0, 0), TEXT, ACCENT_DARK, ACCENT_DARK, 10, 0, BORDER);
+                  Color(ACCENT.r, ACCENT.g, ACCENT.b, 0.24), Color(0, 0, 0, 0), TEXT, ACCENT_DARK, ACCENT_DARK, 10, 0,
+                  BORDER);
     for (const char* state : {"normal", "hover"}) {
         // A flat button has no shadow under its clear background.
         Ref<StyleBoxFlat> s = t.get_stylebox(state, GameTheme::FLAT_BUTTON).cast<StyleBoxFlat>();
@@ -176,8 +186,8 @@ void add_buttons(Theme& t) {
                   TEXT, ACCENT_DARK, TEXT, 12, 1, BORDER, 6, 6);
     Ref<StyleBoxFlat> picked = box(Color::from_html("#fff1dc"), 12, 6, 6, 3, ACCENT);
     t.set_stylebox("pressed", GameTheme::PICK_TILE, picked);
-    button_states(t, GameTheme::ITEM_TILE, SAND, Color::from_html("#fff1dc"), SAND_DARK, Color(SAND.r, SAND.g, SAND.b, 0.6),
-                  TEXT, ACCENT_DARK, TEXT, 12, 1, BORDER, 4, 4);
+    button_states(t, GameTheme::ITEM_TILE, SAND, Color::from_html("#fff1dc"), SAND_DARK,
+                  Color(SAND.r, SAND.g, SAND.b, 0.6), TEXT, ACCENT_DARK, TEXT, 12, 1, BORDER, 4, 4);
     t.set_color("sold_out", GameTheme::ITEM_TILE, Color(0.4, 0.4, 0.4, 0.4));
     // The focus ring of a tile is drawn just inside it.
     Ref<StyleBoxFlatPlus> ring = Ref<StyleBoxFlatPlus>::make();
@@ -189,13 +199,13 @@ void add_buttons(Theme& t) {
                      &StyleBoxFlatPlus::set_margin_right, &StyleBoxFlatPlus::set_margin_bottom})
         ((*ring).*set)(-3);
     t.set_stylebox("focus", GameTheme::ITEM_TILE, ring);
-    button_states(t, GameTheme::TAB_BUTTON, SAND, Color::from_html("#fff1dc"), ACCENT, Color(SAND.r, SAND.g, SAND.b, 0.6),
-                  TEXT_DIM, ACCENT_DARK, TEXT_ON_ACCENT, 16, 1, BORDER, 16, 6);
+    button_states(t, GameTheme::TAB_BUTTON, SAND, Color::from_html("#fff1dc"), ACCENT,
+                  Color(SAND.r, SAND.g, SAND.b, 0.6), TEXT_DIM, ACCENT_DARK, TEXT_ON_ACCENT, 16, 1, BORDER, 16, 6);
     t.set_font_size("font_size", GameTheme::TAB_BUTTON, TEXT_SMALL);
-    button_states(t, GameTheme::CATEGORY_BUTTON, CREAM, Color::from_html("#fff1dc"), ACCENT, Color(SAND.r, SAND.g, SAND.b, 0.6),
-                  TEXT, ACCENT_DARK, TEXT_ON_ACCENT, 14, 1, BORDER, 10, 10);
-    button_states(t, GameTheme::ARROW_BUTTON, CREAM, Color::from_html("#fff1dc"), SAND_DARK, Color(SAND.r, SAND.g, SAND.b, 0.6),
-                  ACCENT_DARK, ACCENT, ACCENT_DARK, 999, 1, BORDER, 10, 4);
+    button_states(t, GameTheme::CATEGORY_BUTTON, CREAM, Color::from_html("#fff1dc"), ACCENT,
+                  Color(SAND.r, SAND.g, SAND.b, 0.6), TEXT, ACCENT_DARK, TEXT_ON_ACCENT, 14, 1, BORDER, 10, 10);
+    button_states(t, GameTheme::ARROW_BUTTON, CREAM, Color::from_html("#fff1dc"), SAND_DARK,
+                  Color(SAND.r, SAND.g, SAND.b, 0.6), ACCENT_DARK, ACCENT, ACCENT_DARK, 999, 1, BORDER, 10, 4);
 
     t.set_stylebox("tab_selected", "TabBar", box(CREAM, 10, 14, 6, 1, ACCENT_LIGHT));
     t.set_stylebox("tab_unselected", "TabBar", box(SAND, 10, 14, 6, 1));
@@ -242,8 +252,8 @@ void add_menu(Theme& t) {
     t.set_color("font_color", GameTheme::MENU_TITLE, ACCENT_DARK);
     t.set_color("font_outline_color", GameTheme::MENU_TITLE, CREAM);
     t.set_font_size("font_size", GameTheme::MENU_TITLE, 52);
-    button_states(t, GameTheme::MENU_BUTTON, CREAM, Color::from_html("#fff1dc"), SAND_DARK, Color(SAND.r, SAND.g, SAND.b, 0.6),
-                  TEXT, ACCENT_DARK, TEXT, 16, 2, BORDER, 20, 10);
+    button_states(t, GameTheme::MENU_BUTTON, CREAM, Color::from_html("#fff1dc"), SAND_DARK,
+                  Color(SAND.r, SAND.g, SAND.b, 0.6), TEXT, ACCENT_DARK, TEXT, 16, 2, BORDER, 20, 10);
     t.set_font_size("font_size", GameTheme::MENU_BUTTON, 22);
     t.set_constant("h_separation", GameTheme::MENU_BUTTON, 12);
     t.set_color("color", GameTheme::TRANSITION_COVER, SAND);
@@ -296,17 +306,23 @@ Color GameTheme::palette(const String& name) {
 
 int GameTheme::text_size(TextSize size) {
     switch (size) {
-        case TextSize::SMALL: return TEXT_SMALL;
-        case TextSize::LARGE: return TEXT_LARGE;
-        default: return TEXT_NORMAL;
+        case TextSize::SMALL:
+            return TEXT_SMALL;
+        case TextSize::LARGE:
+            return TEXT_LARGE;
+        default:
+            return TEXT_NORMAL;
     }
 }
 
 int GameTheme::icon_size(IconSize size) {
     switch (size) {
-        case IconSize::SMALL: return ICON_SMALL;
-        case IconSize::LARGE: return ICON_LARGE;
-        default: return ICON_MEDIUM;
+        case IconSize::SMALL:
+            return ICON_SMALL;
+        case IconSize::LARGE:
+            return ICON_LARGE;
+        default:
+            return ICON_MEDIUM;
     }
 }
 

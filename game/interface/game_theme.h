@@ -17,35 +17,35 @@ public:
     // Theme types that hold named values rather than the look of one control.
     static constexpr const char* NEEDS = "Needs";      // colours "emotion", "health", "sleep", "hunger", "hygiene"
     static constexpr const char* PALETTE = "Palette";  // colours "accent", "accent_dark", "text", "text_dim",
-                                                       // "panel", "background", "border", "success", "warning", "error",
-                                                       // "mode_place", "mode_recycle"
+                                                       // "panel", "background", "border", "success", "warning",
+                                                       // "error", "mode_place", "mode_recycle"
     static constexpr const char* SIZES = "GameSizes";  // font sizes "small", "normal", "large";
                                                        // constants "icon_small", "icon_medium", "icon_large"
 
     // Type variations.
-    static constexpr const char* TITLE = "TitleLabel";            // large heading
-    static constexpr const char* CAPTION = "CaptionLabel";        // small, dimmed text
-    static constexpr const char* ACCENT_TEXT = "AccentLabel";     // a number or word in the accent colour
-    static constexpr const char* DIALOG = "DialogPanel";          // message boxes and pop-ups
-    static constexpr const char* CARD = "CardPanel";              // a tile inside a panel
-    static constexpr const char* TOAST = "ToastPanel";            // short notices
+    static constexpr const char* TITLE = "TitleLabel";         // large heading
+    static constexpr const char* CAPTION = "CaptionLabel";     // small, dimmed text
+    static constexpr const char* ACCENT_TEXT = "AccentLabel";  // a number or word in the accent colour
+    static constexpr const char* DIALOG = "DialogPanel";       // message boxes and pop-ups
+    static constexpr const char* CARD = "CardPanel";           // a tile inside a panel
+    static constexpr const char* TOAST = "ToastPanel";         // short notices
     static constexpr const char* TOAST_TEXT = "ToastLabel";
-    static constexpr const char* BUBBLE = "BubblePanel";          // tooltip bubbles and drawers
-    static constexpr const char* DIM = "DimPanel";                // the see-through cover behind a modal box
-    static constexpr const char* ACCENT_BUTTON = "AccentButton";  // the button that confirms
-    static constexpr const char* ROUND_BUTTON = "RoundButton";    // round action buttons (ring menus)
-    static constexpr const char* FLAT_BUTTON = "FlatButton";      // a caption that lights up when touched
-    static constexpr const char* MENU_BACKDROP = "MenuBackdrop";  // the main menu's background
-    static constexpr const char* MENU_TITLE = "MenuTitleLabel";   // the game's name on the main menu
-    static constexpr const char* MENU_BUTTON = "MenuButton";      // the main menu's big buttons and slot rows
-    static constexpr const char* TRANSITION_COVER = "TransitionCover";        // colour "color" of the scene-change cover
+    static constexpr const char* BUBBLE = "BubblePanel";                // tooltip bubbles and drawers
+    static constexpr const char* DIM = "DimPanel";                      // the see-through cover behind a modal box
+    static constexpr const char* ACCENT_BUTTON = "AccentButton";        // the button that confirms
+    static constexpr const char* ROUND_BUTTON = "RoundButton";          // round action buttons (ring menus)
+    static constexpr const char* FLAT_BUTTON = "FlatButton";            // a caption that lights up when touched
+    static constexpr const char* MENU_BACKDROP = "MenuBackdrop";        // the main menu's background
+    static constexpr const char* MENU_TITLE = "MenuTitleLabel";         // the game's name on the main menu
+    static constexpr const char* MENU_BUTTON = "MenuButton";            // the main menu's big buttons and slot rows
+    static constexpr const char* TRANSITION_COVER = "TransitionCover";  // colour "color" of the scene-change cover
     static constexpr const char* TRANSITION_PROGRESS = "TransitionProgress";  // its load percentage
-    static constexpr const char* PICK_TILE = "PickTile";          // a toggle tile that is picked (gift offers)
-    static constexpr const char* ITEM_TILE = "ItemTile";          // an item tile of the item grid; colour "sold_out"
-    static constexpr const char* TAB_BUTTON = "TabButton";        // a tab of an item category
+    static constexpr const char* PICK_TILE = "PickTile";    // a toggle tile that is picked (gift offers)
+    static constexpr const char* ITEM_TILE = "ItemTile";    // an item tile of the item grid; colour "sold_out"
+    static constexpr const char* TAB_BUTTON = "TabButton";  // a tab of an item category
     static constexpr const char* CATEGORY_BUTTON = "CategoryButton";  // a category of the inventory's column
-    static constexpr const char* ARROW_BUTTON = "ArrowButton";    // the arrows beside a tab row
-    static constexpr const char* PRICE_STRIP = "PriceStrip";      // the dark strip under a shop price
+    static constexpr const char* ARROW_BUTTON = "ArrowButton";        // the arrows beside a tab row
+    static constexpr const char* PRICE_STRIP = "PriceStrip";          // the dark strip under a shop price
 
     static constexpr const char* NEED_NAMES[5] = {"emotion", "health", "sleep", "hunger", "hygiene"};
 

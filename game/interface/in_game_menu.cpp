@@ -11,8 +11,8 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/panel_container.h"
 #include "game/interface/game_theme.h"
-#include "game/simulation/saving/saving_manager.h"
 #include "game/simulation/game_system.h"
+#include "game/simulation/saving/saving_manager.h"
 #include "game/simulation/services/toast_manager.h"
 #include "game/simulation/services/transition_manager.h"
 
@@ -38,8 +38,10 @@ InGameMenu::InGameMenu() {
 
     auto* gear = add(this, new Button(), "MenuButton");
     gear->set_theme_type_variation(GameTheme::ROUND_BUTTON);
-    if (TextureCache::exists(GEAR_PICTURE)) gear->set_icon(TextureCache::load(GEAR_PICTURE));
-    else gear->set_text("INGAME_MENU");
+    if (TextureCache::exists(GEAR_PICTURE))
+        gear->set_icon(TextureCache::load(GEAR_PICTURE));
+    else
+        gear->set_text("INGAME_MENU");
     gear->set_tooltip_text("INGAME_MENU");
     gear->set_anchors_and_offsets_preset(Control::PRESET_TOP_RIGHT);
     gear->set_offset(SIDE_LEFT, -76);
@@ -64,8 +66,9 @@ InGameMenu::InGameMenu() {
     auto* title = add(column, new Label("INGAME_MENU"), "Title");
     title->set_theme_type_variation(GameTheme::TITLE);
     title->set_horizontal_alignment(HORIZONTAL_ALIGNMENT_CENTER);
-    for (auto [name, key, accent] : {std::tuple{"SaveButton", "INGAME_SAVE", true}, std::tuple{"BackButton", "INGAME_BACK_TO_MENU", false},
-                                     std::tuple{"QuitButton", "INGAME_QUIT", false}, std::tuple{"CloseButton", "INGAME_CLOSE", false}}) {
+    for (auto [name, key, accent] :
+         {std::tuple{"SaveButton", "INGAME_SAVE", true}, std::tuple{"BackButton", "INGAME_BACK_TO_MENU", false},
+          std::tuple{"QuitButton", "INGAME_QUIT", false}, std::tuple{"CloseButton", "INGAME_CLOSE", false}}) {
         auto* b = add(column, new Button(key), name);
         b->set_custom_minimum_size({300, 52});
         b->set_default_cursor_shape(CURSOR_POINTING_HAND);
@@ -100,7 +103,8 @@ void InGameMenu::close() {
 
 void InGameMenu::_on_save_pressed() {
     if (SavingManager* saving = SavingManager::get()) saving->save_game();
-    if (auto* toasts = dynamic_cast<ToastManager*>(GameSystem::find_singleton("ToastManager"))) toasts->show_success("INGAME_SAVED");
+    if (auto* toasts = dynamic_cast<ToastManager*>(GameSystem::find_singleton("ToastManager")))
+        toasts->show_success("INGAME_SAVED");
     close();
 }
 
@@ -121,8 +125,10 @@ void InGameMenu::_on_quit_pressed() {
 void InGameMenu::_unhandled_input(const InputEvent& event) {
     if (!event.is_action_pressed("ESC")) return;
     InputRouter::set_input_as_handled();
-    if (is_open()) close();
-    else open();
+    if (is_open())
+        close();
+    else
+        open();
 }
 
 void InGameMenu::bind_members(ClassBinder& b) {

@@ -3,8 +3,8 @@
 // box is open.
 #pragma once
 
-#include "engine/scene/canvas_layer.h"
 #include "engine/input/input_listener.h"
+#include "engine/scene/canvas_layer.h"
 
 class Control;
 

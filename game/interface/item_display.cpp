@@ -6,11 +6,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
+#include "game/interface/game_theme.h"
+#include "game/interface/widget_layout.h"
 #include "game/items/item.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_slot.h"
-#include "game/interface/game_theme.h"
-#include "game/interface/widget_layout.h"
 
 using widget_layout::part;
 
@@ -70,8 +70,10 @@ void ItemDisplay::show_items(const Array& items, const Dictionary& custom_items)
         if (auto* icon = dynamic_cast<TextureRect*>(row->find_child("Icon")); icon && template_icon)
             icon->set_texture(template_icon->get_texture());
         if (auto* name = dynamic_cast<Label*>(row->find_child("NameLabel"))) name->set_text(item->display_name());
-        if (auto* count = dynamic_cast<Label*>(row->find_child("CountLabel"))) count->set_text("x" + std::to_string(slot->quantity));
-        if (auto* icon = dynamic_cast<TextureRect*>(row->find_child("Icon")); icon && item->icon.is_valid() && !item->image.empty())
+        if (auto* count = dynamic_cast<Label*>(row->find_child("CountLabel")))
+            count->set_text("x" + std::to_string(slot->quantity));
+        if (auto* icon = dynamic_cast<TextureRect*>(row->find_child("Icon"));
+            icon && item->icon.is_valid() && !item->image.empty())
             icon->set_texture(TextureCache::load(item->image));
     }
     show();

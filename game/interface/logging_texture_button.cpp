@@ -5,7 +5,7 @@
 
 void LoggingTextureButton::_ready() { connect("pressed", Callable(this, "_on_pressed")); }
 
-void LoggingTextureButton::on_pressed() { Logger::info(format("pressed, owner %s", owner_of_button(this)->get_name())); }
+void LoggingTextureButton::on_pressed() { Logger::info("pressed, owner %s", owner_of_button(this)->get_name()); }
 
 void LoggingTextureButton::bind_members(ClassBinder& b) { b.method("_on_pressed", &LoggingTextureButton::on_pressed); }
 

@@ -9,9 +9,9 @@
 #include "game/simulation/event_data.h"
 #include "game/simulation/game_logic.h"
 #include "game/simulation/game_system.h"
+#include "game/simulation/saving/saving_manager.h"
 #include "game/simulation/services/logger.h"
 #include "game/simulation/services/toast_manager.h"
-#include "game/simulation/saving/saving_manager.h"
 
 namespace {
 
@@ -22,8 +22,10 @@ bool is_shown(const Node* node) {
 }
 
 void set_shown(Node* node, bool shown) {
-    if (auto* c = dynamic_cast<CanvasItem*>(node)) c->set_visible(shown);
-    else if (auto* l = dynamic_cast<CanvasLayer*>(node)) l->set_visible(shown);
+    if (auto* c = dynamic_cast<CanvasItem*>(node))
+        c->set_visible(shown);
+    else if (auto* l = dynamic_cast<CanvasLayer*>(node))
+        l->set_visible(shown);
 }
 
 AnimationPlayer* animation_player_of(Node* node) {
@@ -55,12 +57,13 @@ void MenuManager::register_unfocus_button(BaseButton* button) {
 
 void MenuManager::register_submenu_button(BaseButton* button, Node* submenu, const Array& groups, bool is_default) {
     if (!button || !submenu) return;
-    button->connect("pressed", Callable(this, "open_submenu_ingroup").bind(Array{Variant(static_cast<Object*>(submenu)), groups}));
+    button->connect("pressed",
+                    Callable(this, "open_submenu_ingroup").bind(Array{Variant(static_cast<Object*>(submenu)), groups}));
     set_shown(submenu, is_default);
     button->set_pressed_no_signal(is_default);
     if (is_default) default_submenu[submenu->get_name()] = true;
-    Logger::info(format("binded: button: %s, submenu: %s, groups: %s", button->get_path().str(), submenu->get_name(),
-                        json_of(groups)));
+    Logger::info("binded: button: %s, submenu: %s, groups: %s", button->get_path().str(), submenu->get_name(),
+                 json_of(groups));
 }
 
 void MenuManager::register_event_button(BaseButton* button, const Ref<EventData>& event_data) {
@@ -68,7 +71,7 @@ void MenuManager::register_event_button(BaseButton* button, const Ref<EventData>
     GameSystem* gs = GameSystem::get();
     if (!gs || !gs->game_logic.get()) {
         Logger::error("no game logic yet");
-        Logger::error(format("button connection failed: %s <-> %s", button->get_name(), event_data->event_name));
+        Logger::error("button connection failed: %s <-> %s", button->get_name(), event_data->event_name);
         return;
     }
     event_buttons_[button->get_instance_id()] = EventButton{event_data, "", Dictionary()};
@@ -79,7 +82,8 @@ void MenuManager::on_event_button(const Variant& button_id) {
     auto it = event_buttons_.find(ObjectID(button_id.to_int()));
     if (it == event_buttons_.end()) return;
     GameSystem* gs = GameSystem::get();
-    if (GameLogic* logic = gs ? gs->game_logic.get() : nullptr) (void)logic->button_add_event(it->second.event, Dictionary());
+    if (GameLogic* logic = gs ? gs->game_logic.get() : nullptr)
+        (void)logic->button_add_event(it->second.event, Dictionary());
     _on_unfocus_button_pressed();
 }
 
@@ -89,11 +93,12 @@ void MenuManager::register_loadout_event_button(BaseButton* button, const Ref<Ev
     GameSystem* gs = GameSystem::get();
     if (!gs || !gs->game_logic.get()) {
         Logger::error("no game logic yet");
-        Logger::error(format("button connection failed: %s <-> %s", button->get_name(), event_data->event_name));
+        Logger::error("button connection failed: %s <-> %s", button->get_name(), event_data->event_name);
         return;
     }
     event_buttons_[button->get_instance_id()] = EventButton{event_data, bag_name, event_context};
-    button->connect("pressed", Callable(this, "_on_loadout_event_button").bind(Array{int64_t(button->get_instance_id())}));
+    button->connect("pressed",
+                    Callable(this, "_on_loadout_event_button").bind(Array{int64_t(button->get_instance_id())}));
 }
 
 void MenuManager::on_loadout_event_button(const Variant& button_id) {
@@ -130,13 +135,18 @@ void MenuManager::toggle_node_with_animation(Node* node, bool toggle) {
     if (!node || is_shown(node) == toggle) return;
     AnimationPlayer* player = animation_player_of(node);
     if (toggle) {
-        if (player && player->has_animation("on_enable")) player->play("on_enable");
-        else set_shown(node, true);
+        if (player && player->has_animation("on_enable"))
+            player->play("on_enable");
+        else
+            set_shown(node, true);
         return;
     }
-    if (node->has_method("close")) node->call("close");
-    else if (player && player->has_animation("on_disable")) player->play("on_disable");
-    else set_shown(node, false);
+    if (node->has_method("close"))
+        node->call("close");
+    else if (player && player->has_animation("on_disable"))
+        player->play("on_disable");
+    else
+        set_shown(node, false);
 }
 
 std::vector<Node*> MenuManager::group_members(const String& group) const {
@@ -153,7 +163,7 @@ bool MenuManager::group_holds_default(const String& group) const {
 }
 
 void MenuManager::open_submenu_ingroup(Node* submenu, const Array& groups) {
-    Logger::info(format("opening submenu, groups: %s", json_of(group_names.keys())));
+    Logger::info("opening submenu, groups: %s", json_of(group_names.keys()));
     for (const Variant& g : groups) {
         String group = g.to_string();
         for (Node* n : group_members(group))
@@ -182,12 +192,14 @@ void MenuManager::hide_all_nodes() {
 
 void MenuManager::_on_unfocus_button_pressed() {
     hide_all_nodes();
-    Logger::info(format("groups reg:%s", json_of(group_names.keys())));
+    Logger::info("groups reg:%s", json_of(group_names.keys()));
 }
 
 void MenuManager::toggle_show_main(bool v) {
-    if (v) hide_main_menu_and_all();
-    else show_main_menu();
+    if (v)
+        hide_main_menu_and_all();
+    else
+        show_main_menu();
 }
 
 void MenuManager::hide_main_menu_and_all() {
@@ -214,7 +226,7 @@ void MenuManager::set_current_event_and_open_bag(const Ref<EventData>& event, co
 
 Node* MenuManager::instance_loadout(Node* parent, const String& bag_name) {
     if (!SceneRegistry::exists(LOADOUT_SCENE)) {
-        Logger::warn(format("[MenuManager] no loadout panel yet; bag %s not opened", bag_name));
+        Logger::warn("[MenuManager] no loadout panel yet; bag %s not opened", bag_name);
         return nullptr;
     }
     Node* panel = SceneRegistry::instantiate(LOADOUT_SCENE);
@@ -229,7 +241,7 @@ void MenuManager::open_bag_ui(const String& bag_name, Node* node_parent) {
     if (bags) set_shown(bags, true);
     if (!node_parent) node_parent = bags;
     if (!node_parent) {
-        Logger::warn(format("[MenuManager] no parent for bags yet; bag %s not opened", bag_name));
+        Logger::warn("[MenuManager] no parent for bags yet; bag %s not opened", bag_name);
         return;
     }
     set_shown(node_parent, true);
@@ -240,7 +252,7 @@ Node* MenuManager::open_bag_with_callback(const String& bag_name, Object* target
                                           const String& cancel_action) {
     Node* bags = loadout_parent.get();
     if (!bags) {
-        Logger::warn(format("[MenuManager] no parent for bags yet; bag %s not opened", bag_name));
+        Logger::warn("[MenuManager] no parent for bags yet; bag %s not opened", bag_name);
         return nullptr;
     }
     set_shown(bags, true);
@@ -273,7 +285,7 @@ void MenuManager::open_box(const char* scene, const String& text, Object* target
     Node* parent = box_parent();
     Node* box = parent ? SceneRegistry::instantiate(scene) : nullptr;
     if (!box) {
-        Logger::error(format("[MenuManager] message box not shown: %s", text));
+        Logger::error("[MenuManager] message box not shown: %s", text);
         return;
     }
     parent->add_child(box);
@@ -309,14 +321,17 @@ void MenuManager::show_hidden_panel(const String& path, const char* missing_line
 void MenuManager::_on_crafting_start() {
     SceneTree* tree = get_tree();
     Node* scene = tree ? tree->get_current_scene() : nullptr;
-    if (Node* panel = scene ? scene->get_node_or_null("main_ui/CanvasLayer/ItemCrafting") : nullptr) set_shown(panel, true);
+    if (Node* panel = scene ? scene->get_node_or_null("main_ui/CanvasLayer/ItemCrafting") : nullptr)
+        set_shown(panel, true);
 }
 
 void MenuManager::show_food_crafting() {
     show_hidden_panel("main_ui/CanvasLayer/FoodCrafting", "FoodCrafting panel not found or already visible.");
 }
 
-void MenuManager::show_eat_ui() { show_hidden_panel("main_ui/CanvasLayer/UiFood", "UiFood panel not found or already visible."); }
+void MenuManager::show_eat_ui() {
+    show_hidden_panel("main_ui/CanvasLayer/UiFood", "UiFood panel not found or already visible.");
+}
 
 void MenuManager::update_job_ui() {
     Node* panel = job_choice_panel.get();
@@ -330,7 +345,8 @@ void MenuManager::open_house_rental_panel() {
 
 void MenuManager::close_house_rental_panel() {
     Node* feature = house_rental_feature.get();
-    if (feature && !feature->is_queued_for_deletion() && feature->has_method("close_panel")) feature->call("close_panel");
+    if (feature && !feature->is_queued_for_deletion() && feature->has_method("close_panel"))
+        feature->call("close_panel");
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -68,7 +68,8 @@ public:
 
     // --- Registration (from the main interface unless said otherwise) ------------------------------
     void register_unfocus_button(BaseButton* button);
-    void register_submenu_button(BaseButton* button, Node* submenu, const Array& groups = Array(), bool is_default = false);
+    void register_submenu_button(BaseButton* button, Node* submenu, const Array& groups = Array(),
+                                 bool is_default = false);
     // A press queues the event with an empty context, then closes every menu. Without game
     // logic the button stays unwired and two error lines are logged.
     void register_event_button(BaseButton* button, const Ref<EventData>& event_data);

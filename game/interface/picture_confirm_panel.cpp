@@ -18,8 +18,10 @@ void PictureConfirmPanel::show_confirm2(const String& text, Object* target_objec
     show_deny_when_any_action();
     if (auto* effect = widget_layout::unique<AnimatedSprite2D>(this, "gift_effect")) {
         effect->set_visible(show_gift_effect);
-        if (show_gift_effect) effect->play("gift_effect");
-        else effect->stop();
+        if (show_gift_effect)
+            effect->play("gift_effect");
+        else
+            effect->stop();
     }
 }
 

@@ -5,7 +5,7 @@
 
 void PrintOwnerButton::_ready() { connect("pressed", Callable(this, "_on_pressed")); }
 
-void PrintOwnerButton::on_pressed() { Logger::info(format("clicking %s", owner_of_button(this)->get_path().str())); }
+void PrintOwnerButton::on_pressed() { Logger::info("clicking %s", owner_of_button(this)->get_path().str()); }
 
 void PrintOwnerButton::bind_members(ClassBinder& b) { b.method("_on_pressed", &PrintOwnerButton::on_pressed); }
 

@@ -30,7 +30,8 @@ void RewardConfirmPanel::show_confirm(const String& text, Object* target_object,
                 Node* row = SceneRegistry::instantiate(ShowItemPanel::SCENE);
                 if (!row) continue;
                 grid->add_child(row);
-                if (auto* item_row = dynamic_cast<ShowItemPanel*>(row)) item_row->update_ui(entry.is_dict() ? entry.as_dict() : Dictionary());
+                if (auto* item_row = dynamic_cast<ShowItemPanel*>(row))
+                    item_row->update_ui(entry.is_dict() ? entry.as_dict() : Dictionary());
             }
     } else {
         String picture = data.get("show_pic", "").to_string();

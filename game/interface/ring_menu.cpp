@@ -87,8 +87,10 @@ void RingMenu::on_sub_button_pressed(int64_t index) {
 }
 
 void RingMenu::toggle() {
-    if (is_expanded) collapse();
-    else expand();
+    if (is_expanded)
+        collapse();
+    else
+        expand();
     is_expanded = !is_expanded;
 }
 

@@ -65,7 +65,8 @@ SettingsPanel::SettingsPanel() {
 }
 
 void SettingsPanel::_ready() {
-    const String saved = ConfigUtils::get_setting(LanguageButton::SETTINGS_SECTION, LanguageButton::SETTINGS_KEY, "zh").to_string();
+    const String saved =
+        ConfigUtils::get_setting(LanguageButton::SETTINGS_SECTION, LanguageButton::SETTINGS_KEY, "zh").to_string();
     TranslationServer::get()->set_locale(saved);
     auto* list = get_node_as<OptionButton>("Center/Box/Column/LanguageRow/LanguageList");
     if (list) {
@@ -79,7 +80,8 @@ void SettingsPanel::_ready() {
         check->set_pressed_no_signal(full);
         check->connect("toggled", Callable(this, "_on_fullscreen_toggled"));
     }
-    if (auto* close = get_node_as<Button>("Center/Box/Column/CloseButton")) close->connect("pressed", Callable(this, "hide"));
+    if (auto* close = get_node_as<Button>("Center/Box/Column/CloseButton"))
+        close->connect("pressed", Callable(this, "hide"));
     connect("gui_input", Callable([this](const Array& args) { on_background_input(args.get(0)); }, this));
     hide();
 }

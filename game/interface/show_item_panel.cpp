@@ -15,7 +15,8 @@ void ShowItemPanel::update_ui(const Dictionary& item_prop) {
         if (auto* icon = widget_layout::unique<TextureRect>(this, "item_icon"))
             icon->set_texture(TextureCache::load(item_prop.get("icon").to_string()));
     if (item_prop.has("name"))
-        if (auto* name = widget_layout::unique<Label>(this, "item_name_label")) name->set_text(item_prop.get("name").to_string());
+        if (auto* name = widget_layout::unique<Label>(this, "item_name_label"))
+            name->set_text(item_prop.get("name").to_string());
     if (item_prop.has("amount"))
         if (auto* amount = widget_layout::unique<Label>(this, "item_amount_label"))
             amount->set_text(format("%d", item_prop.get("amount").to_int()));

@@ -88,8 +88,8 @@ void TimeEventResult::accept() {
     }
     if (!received.empty())
         if (MenuManager* menu = MenuManager::get())
-            menu->show_onetime_reward_confirm_panel("", nullptr, "", "",
-                                                    Dictionary{{"title", "RECEIVE_GIFT_TITLE"}, {"show_item", received}});
+            menu->show_onetime_reward_confirm_panel(
+                "", nullptr, "", "", Dictionary{{"title", "RECEIVE_GIFT_TITLE"}, {"show_item", received}});
     emit("on_accept");
     queue_free();
 }

@@ -24,7 +24,9 @@ Label* label(const Node* root, const char* name) { return dynamic_cast<Label*>(r
 TouchTooltipPanel::TouchTooltipPanel() { set_process_mode(PROCESS_MODE_ALWAYS); }
 
 PanelContainer* TouchTooltipPanel::bubble() const { return dynamic_cast<PanelContainer*>(find_child("BubblePanel")); }
-PanelContainer* TouchTooltipPanel::top_drawer() const { return dynamic_cast<PanelContainer*>(find_child("TopDrawerPanel")); }
+PanelContainer* TouchTooltipPanel::top_drawer() const {
+    return dynamic_cast<PanelContainer*>(find_child("TopDrawerPanel"));
+}
 
 void TouchTooltipPanel::apply_data(const Variant& data) {
     String title = field_of(data, "title").to_string();

@@ -14,7 +14,7 @@ public:
 
     NodePath target_path;
     String title_text;
-    String body_text;  // several lines allowed
+    String body_text;                   // several lines allowed
     double close_on_outside_tap = 3.0;  // any value but 0 means true
     int64_t mode = MODE_BUBBLE;
 

@@ -36,7 +36,7 @@ void WarningPanel::show_warning(const String& warning_text, int theme_id) {
             set_theme(theme);
             theme_id_ = theme_id;
         } else {
-            Logger::warn(format("[WarningPanel] theme %s could not be loaded", it->second));
+            Logger::warn("[WarningPanel] theme %s could not be loaded", it->second);
         }
     }
     update_ui(warning_text);
@@ -87,6 +87,7 @@ WarningPanel* make_warning_panel(const String& name, bool global) {
 
 }  // namespace
 
-REGISTER_SCENE(WarningPanel::SCENE, false, [] { return static_cast<Node*>(make_warning_panel("warning_panel", false)); });
+REGISTER_SCENE(WarningPanel::SCENE, false,
+               [] { return static_cast<Node*>(make_warning_panel("warning_panel", false)); });
 REGISTER_SCENE(WarningPanel::GLOBAL_SCENE, false,
                [] { return static_cast<Node*>(make_warning_panel("global_warning_panel", true)); });

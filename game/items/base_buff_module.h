@@ -20,8 +20,8 @@ public:
     // Modules that change event durations offer apply_time_modifier; the event-time step skips
     // the others. Durations are in game hours.
     virtual bool offers_time_modifier() const { return false; }
-    virtual double apply_time_modifier(BuffInfo* buff_info, const String& event_type,
-                                       const String& res_path, double base_time) {
+    virtual double apply_time_modifier(BuffInfo* buff_info, const String& event_type, const String& res_path,
+                                       double base_time) {
         (void)buff_info;
         (void)event_type;
         (void)res_path;

@@ -2,9 +2,7 @@
 
 #include "game/items/buff_hook_table.h"
 
-const Ref<BaseBuffModule>& BuffData::module(BuffSlot slot) const {
-    return this->*(BuffHookTable::row(slot).member);
-}
+const Ref<BaseBuffModule>& BuffData::module(BuffSlot slot) const { return this->*(BuffHookTable::row(slot).member); }
 
 Ref<BaseBuffModule> BuffData::get_module(const String& slot) const {
     const BuffHookSlot* row = BuffHookTable::find(slot);

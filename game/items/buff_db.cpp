@@ -7,15 +7,14 @@
 #include "game/simulation/services/logger.h"
 
 BuffDB::BuffDB() : path_by_id_(ResourcePathIndex::build(BuffCatalog::SOURCE_ROOT)) {
-    if (path_by_id_.empty())
-        print_error(format("[BuffDB] %s 下没有任何 Buff 资源", BuffCatalog::SOURCE_ROOT));
-    if (ResourceLoader::exists(BuffCatalog::PATH))
-        catalog_ = ResourceLoader::load_as<BuffCatalog>(BuffCatalog::PATH);
+    if (path_by_id_.empty()) print_error(format("[BuffDB] %s 下没有任何 Buff 资源", BuffCatalog::SOURCE_ROOT));
+    if (ResourceLoader::exists(BuffCatalog::PATH)) catalog_ = ResourceLoader::load_as<BuffCatalog>(BuffCatalog::PATH);
     const int64_t listed = catalog_.is_valid() ? catalog_->source_count : 0;
     if (int64_t(path_by_id_.size()) != listed)
-        print_error(format("[BuffDB] Catalog 已过期：磁盘 %d 个 Buff，catalog 记录 %d 个。"
-                           "请在编辑器 项目->工具 菜单重新生成 Catalog。",
-                           int64_t(path_by_id_.size()), listed));
+        print_error(
+            format("[BuffDB] Catalog 已过期：磁盘 %d 个 Buff，catalog 记录 %d 个。"
+                   "请在编辑器 项目->工具 菜单重新生成 Catalog。",
+                   int64_t(path_by_id_.size()), listed));
 }
 
 BuffDB::~BuffDB() = default;
@@ -46,7 +45,7 @@ Ref<BuffData> BuffDB::get_buff(const String& id) {
 Ref<BuffInfo> BuffDB::get_buff_info(const String& id) {
     Ref<BuffData> data = get_buff(id);
     if (data.is_null()) {
-        Logger::error(format("BuffDB: 无法找到 Buff ID: %s", id));
+        Logger::error("BuffDB: 无法找到 Buff ID: %s", id);
         return Ref<BuffInfo>();
     }
     Ref<BuffInfo> info = BuffInfo::make(data);

@@ -4,9 +4,9 @@
 
 #include "engine/core/clock.h"
 #include "engine/scene/scene_tree.h"
+#include "game/careers/job_data.h"
 #include "game/characters/current_job.h"
 #include "game/characters/player.h"
-#include "game/careers/job_data.h"
 #include "game/items/buff_hook_table.h"
 #include "game/items/buff_modules/event_effect_module.h"
 #include "game/items/buff_modules/state_gain_module.h"
@@ -38,9 +38,7 @@ BuffSlot own_time_slot(const String& kind, bool& known) {
 
 }  // namespace
 
-BuffHandler::BuffHandler() : GlobalSingleton(this) {
-    set_name("BuffHandler");
-}
+BuffHandler::BuffHandler() : GlobalSingleton(this) { set_name("BuffHandler"); }
 
 const Ref<BuffDB>& BuffHandler::get_buff_db() {
     if (buff_db.is_null()) buff_db = Ref<BuffDB>::make();
@@ -64,7 +62,7 @@ void BuffHandler::add_buff(const Ref<BuffInfo>& info) {
     }
     const String id = info->buff_data->id;
     if (id == INSPIRE_CHANCE_MODIFIER_BUFF_ID && !inspire_buff_allowed()) {
-        Logger::info(format("BuffHandler: 当前非可触发饮酒灵感的工作状态，跳过添加 Buff [%s]", id));
+        Logger::info("BuffHandler: 当前非可触发饮酒灵感的工作状态，跳过添加 Buff [%s]", id);
         return;
     }
     Ref<BuffInfo> kept = find_buff(id);
@@ -80,8 +78,10 @@ void BuffHandler::add_buff(const Ref<BuffInfo>& info) {
     const Ref<BuffData> kd = kept->buff_data;
     if (kept->cur_stack < kd->max_stack) {
         kept->cur_stack += 1;
-        if (kd->buff_update_time == BuffDesign::Add) kept->duration_timer += kd->duration;
-        else if (kd->buff_update_time == BuffDesign::Replace) kept->duration_timer = kd->duration;
+        if (kd->buff_update_time == BuffDesign::Add)
+            kept->duration_timer += kd->duration;
+        else if (kd->buff_update_time == BuffDesign::Replace)
+            kept->duration_timer = kd->duration;
     } else {
         const int64_t old_priority = kd->priority;
         kept->buff_data = info->buff_data;
@@ -203,7 +203,7 @@ void BuffHandler::_process(double delta) { step(delta); }
 
 void BuffHandler::fire_apply(BuffSlot slot) {
     if (!BuffHookTable::fired_with(slot, HOOK_APPLY)) {
-        Logger::error(format("BuffHandler: %s is not fired with apply", BuffHookTable::row(slot).name));
+        Logger::error("BuffHandler: %s is not fired with apply", BuffHookTable::row(slot).name);
         return;
     }
     for_each_module(slot, [](BuffInfo* b, BaseBuffModule* m) { m->apply(b); });
@@ -211,7 +211,7 @@ void BuffHandler::fire_apply(BuffSlot slot) {
 
 void BuffHandler::fire_event(BuffSlot slot, Dictionary ctx) {
     if (!BuffHookTable::fired_with(slot, HOOK_EVENT)) {
-        Logger::error(format("BuffHandler: %s is not fired with apply_event", BuffHookTable::row(slot).name));
+        Logger::error("BuffHandler: %s is not fired with apply_event", BuffHookTable::row(slot).name);
         return;
     }
     for_each_module(slot, [&ctx](BuffInfo* b, BaseBuffModule* m) { m->apply_event(b, ctx); });
@@ -219,7 +219,7 @@ void BuffHandler::fire_event(BuffSlot slot, Dictionary ctx) {
 
 void BuffHandler::fire_crafting_event(BuffSlot slot, Dictionary ctx, int64_t timeline) {
     if (!BuffHookTable::fired_with(slot, HOOK_EVENT)) {
-        Logger::error(format("BuffHandler: %s is not fired with apply_event", BuffHookTable::row(slot).name));
+        Logger::error("BuffHandler: %s is not fired with apply_event", BuffHookTable::row(slot).name);
         return;
     }
     for_each_module(slot, [&ctx, timeline](BuffInfo* b, BaseBuffModule* m) {
@@ -229,13 +229,17 @@ void BuffHandler::fire_crafting_event(BuffSlot slot, Dictionary ctx, int64_t tim
 }
 
 void BuffHandler::fire_apply_named(const String& slot) {
-    if (const BuffHookSlot* row = BuffHookTable::find(slot)) fire_apply(row->slot);
-    else Logger::error(format("BuffHandler: unknown hook slot %s", slot));
+    if (const BuffHookSlot* row = BuffHookTable::find(slot))
+        fire_apply(row->slot);
+    else
+        Logger::error("BuffHandler: unknown hook slot %s", slot);
 }
 
 void BuffHandler::fire_event_named(const String& slot, Dictionary ctx) {
-    if (const BuffHookSlot* row = BuffHookTable::find(slot)) fire_event(row->slot, ctx);
-    else Logger::error(format("BuffHandler: unknown hook slot %s", slot));
+    if (const BuffHookSlot* row = BuffHookTable::find(slot))
+        fire_event(row->slot, ctx);
+    else
+        Logger::error("BuffHandler: unknown hook slot %s", slot);
 }
 
 Dictionary BuffHandler::event_context_flags() {
@@ -301,8 +305,8 @@ int64_t BuffHandler::extra_event_count(const String& type, const String& name) {
     return hook.get("extra_event_count", 0).to_int();
 }
 
-double BuffHandler::incident_success_chance(const Array& buff_datas, double chance,
-                                            const String& incident_type, const String& incident_id) {
+double BuffHandler::incident_success_chance(const Array& buff_datas, double chance, const String& incident_type,
+                                            const String& incident_id) {
     Dictionary ctx{{"success_chance", chance}, {"incident_type", incident_type}, {"incident_id", incident_id}};
     for (const Variant& v : buff_datas) {
         Ref<BuffData> data(v);
@@ -340,7 +344,7 @@ void BuffHandler::load_save_data(const Dictionary& data) {
         }
         insertion_sort(buff_list);
     }
-    Logger::info(format("BuffHandler: 通过SavingManager加载了 %d 个Buff状态", int64_t(buff_list.size())));
+    Logger::info("BuffHandler: 通过SavingManager加载了 %d 个Buff状态", int64_t(buff_list.size()));
 }
 
 void BuffHandler::bind_members(ClassBinder& b) {

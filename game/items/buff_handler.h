@@ -68,8 +68,8 @@ public:
     // The need-change rates of an end state, from the before_event modules.
     Dictionary event_status_rates(const Dictionary& event_context);
     // The weight of a candidate child after the on_event_chance_boost modules.
-    double boost_event_chance(const String& name, const String& type, double chance,
-                              const Dictionary& event_context, const Dictionary& tags);
+    double boost_event_chance(const String& name, const String& type, double chance, const Dictionary& event_context,
+                              const Dictionary& tags);
     // Extra children of a repeatable event from the on_multi_event_trigger modules.
     int64_t extra_event_count(const String& type, const String& name);
     // The study hook, before a registered event is queued.
@@ -83,8 +83,8 @@ public:
     void on_end_travel(Dictionary event_context) { fire_event(BuffSlot::end_travel, event_context); }
     // The incident chance after the on_incident_chance modules of the given definitions (the
     // buffs of the items chosen for the incident; they need not be active).
-    static double incident_success_chance(const Array& buff_datas, double chance,
-                                          const String& incident_type, const String& incident_id);
+    static double incident_success_chance(const Array& buff_datas, double chance, const String& incident_type,
+                                          const String& incident_id);
 
     // The save record: every active buff in list order.
     Dictionary get_save_data() const;

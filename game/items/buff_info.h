@@ -20,8 +20,7 @@ public:
     int64_t cur_stack = 1;
 
     // A candidate for the handler: the definition, its creator and target.
-    static Ref<BuffInfo> make(const Ref<BuffData>& data, const Variant& creator = Variant(),
-                              Object* target = nullptr);
+    static Ref<BuffInfo> make(const Ref<BuffData>& data, const Variant& creator = Variant(), Object* target = nullptr);
     // The definition's id, "" without one.
     String get_id() const;
 

@@ -24,8 +24,10 @@ Dictionary module_values(const BaseBuffModule& module) {
     for (const PropertyInfo* p : module.get_property_list()) {
         if (!p->settable() || !p->getter) continue;
         Variant v = p->getter(&module);
-        if (v.is_array()) v = plain_copy(v.as_array());
-        else if (v.is_dict()) v = v.as_dict().duplicate(true);
+        if (v.is_array())
+            v = plain_copy(v.as_array());
+        else if (v.is_dict())
+            v = v.as_dict().duplicate(true);
         values[p->name] = v;
     }
     return values;
@@ -45,11 +47,11 @@ void restore_module_values(BuffData& copy, const Dictionary& custom) {
             const String name = key.to_string();
             const PropertyInfo* p = m->class_info().find_property(name);
             if (!p || !p->settable() || p->getter(m.ptr()).is_nil()) {
-                Logger::warn(format("BuffPersistence: 模块属性 %s 不存在，可能已被删除", name));
+                Logger::warn("BuffPersistence: 模块属性 %s 不存在，可能已被删除", name);
                 continue;
             }
             if (!fits(*p, value)) {
-                Logger::warn(format("BuffPersistence: 模块属性 %s 的存档值类型不符，已跳过", name));
+                Logger::warn("BuffPersistence: 模块属性 %s 的存档值类型不符，已跳过", name);
                 continue;
             }
             p->setter(m.ptr(), value);
@@ -72,13 +74,20 @@ Ref<BuffData> definition_from_item(const Variant& creator, const String& id) {
 
 const std::vector<BuffSlot>& BuffPersistence::saved_slots() {
     static const std::vector<BuffSlot> slots = {
-        BuffSlot::on_create,          BuffSlot::on_remove,
-        BuffSlot::on_tick,            BuffSlot::on_crafting_validate,
-        BuffSlot::on_crafting_success_check, BuffSlot::on_crafting_quality,
-        BuffSlot::on_crafting_complete, BuffSlot::on_crafting_failed,
-        BuffSlot::on_fishing_bite,    BuffSlot::on_fishing_qte_setup,
-        BuffSlot::on_fishing_complete, BuffSlot::on_shop_sell,
-        BuffSlot::on_shop_buy,        BuffSlot::on_drink_consume,
+        BuffSlot::on_create,
+        BuffSlot::on_remove,
+        BuffSlot::on_tick,
+        BuffSlot::on_crafting_validate,
+        BuffSlot::on_crafting_success_check,
+        BuffSlot::on_crafting_quality,
+        BuffSlot::on_crafting_complete,
+        BuffSlot::on_crafting_failed,
+        BuffSlot::on_fishing_bite,
+        BuffSlot::on_fishing_qte_setup,
+        BuffSlot::on_fishing_complete,
+        BuffSlot::on_shop_sell,
+        BuffSlot::on_shop_buy,
+        BuffSlot::on_drink_consume,
         BuffSlot::on_answer_incorrect,
     };
     return slots;
@@ -113,8 +122,7 @@ Dictionary BuffPersistence::serialize_buff_info(const Ref<BuffInfo>& info) {
     const BuffData& data = *info->buff_data;
     Dictionary custom;
     for (BuffSlot slot : saved_slots())
-        if (const Ref<BaseBuffModule>& m = data.module(slot))
-            custom[BuffHookTable::row(slot).name] = module_values(*m);
+        if (const Ref<BaseBuffModule>& m = data.module(slot)) custom[BuffHookTable::row(slot).name] = module_values(*m);
     return Dictionary{{"version", PERSISTENCE_VERSION},
                       {"buff_id", data.id},
                       {"buff_resource_path", data.get_path()},
@@ -159,16 +167,16 @@ Variant BuffPersistence::deserialize_creator(const Dictionary& record) {
             return Variant();
         }
         if (ResourceLoader::normalize_path(path).empty()) {
-            Logger::error(format("BuffPersistence: creator 资源路径不在内容目录中，已跳过: %s", path));
+            Logger::error("BuffPersistence: creator 资源路径不在内容目录中，已跳过: %s", path);
             return Variant();
         }
         if (!ResourceLoader::exists(path)) {
-            Logger::error(format("BuffPersistence: creator 资源不存在: %s", path));
+            Logger::error("BuffPersistence: creator 资源不存在: %s", path);
             return Variant();
         }
         return Variant(ResourceLoader::load(path).ptr());
     }
-    Logger::error(format("BuffPersistence: 未知 creator.type: %s", type));
+    Logger::error("BuffPersistence: 未知 creator.type: %s", type);
     return Variant();
 }
 
@@ -176,7 +184,7 @@ Object* BuffPersistence::deserialize_target(const Dictionary& record) {
     if (record.empty()) return nullptr;
     const String type = record.get("type", "").to_string();
     if (type != "node_path") {
-        Logger::error(format("BuffPersistence: 未知 target.type: %s", type));
+        Logger::error("BuffPersistence: 未知 target.type: %s", type);
         return nullptr;
     }
     const String path = record.get("node_path", "").to_string();
@@ -191,12 +199,12 @@ Object* BuffPersistence::deserialize_target(const Dictionary& record) {
     }
     Node* node = tree->get_root()->get_node_or_null(NodePath(path));
     if (!node) {
-        Logger::warn(format("BuffPersistence: target 节点不存在: %s", path));
+        Logger::warn("BuffPersistence: target 节点不存在: %s", path);
         return nullptr;
     }
     Node* world = tree->get_current_scene();
     if (!world || (node != world && !world->is_ancestor_of(node))) {
-        Logger::warn(format("BuffPersistence: target 不在当前世界中，已跳过: %s", path));
+        Logger::warn("BuffPersistence: target 不在当前世界中，已跳过: %s", path);
         return nullptr;
     }
     return node;
@@ -210,9 +218,8 @@ Ref<BuffInfo> BuffPersistence::deserialize_buff_info(const Dictionary& saved, co
     Dictionary data = saved.duplicate();
     const String version = data.get("version", "0.0.0").to_string();
     if (major_of(version) != major_of(PERSISTENCE_VERSION)) {
-        Logger::warn(format("BuffPersistence: 数据版本 %s 与当前版本 %s 不兼容，尝试迁移", version,
-                            PERSISTENCE_VERSION));
-        Logger::info(format("BuffPersistence: 迁移数据从版本 %s 到 %s", version, PERSISTENCE_VERSION));
+        Logger::warn("BuffPersistence: 数据版本 %s 与当前版本 %s 不兼容，尝试迁移", version, PERSISTENCE_VERSION);
+        Logger::info("BuffPersistence: 迁移数据从版本 %s 到 %s", version, PERSISTENCE_VERSION);
         if (version.rfind("0.", 0) == 0) {
             if (!data.has("timestamp")) data["timestamp"] = Clock::unix_time_f();
             data["version"] = PERSISTENCE_VERSION;
@@ -224,7 +231,7 @@ Ref<BuffInfo> BuffPersistence::deserialize_buff_info(const Dictionary& saved, co
     // A definition carried by its creator item needs no file of its own.
     if (definition.is_null()) definition = definition_from_item(creator, id);
     if (definition.is_null()) {
-        Logger::error(format("BuffPersistence: 无法找到Buff ID: %s，可能已被删除", id));
+        Logger::error("BuffPersistence: 无法找到Buff ID: %s，可能已被删除", id);
         return Ref<BuffInfo>();
     }
     Ref<BuffData> copy = definition->duplicate(true).cast<BuffData>();
@@ -243,7 +250,7 @@ Ref<BuffInfo> BuffPersistence::deserialize_buff_info(const Dictionary& saved, co
         if (elapsed > 0.0) {
             info->duration_timer -= elapsed;
             if (info->duration_timer <= 0.0) {
-                Logger::info(format("BuffPersistence: Buff %s 已过期，跳过加载", id));
+                Logger::info("BuffPersistence: Buff %s 已过期，跳过加载", id);
                 return Ref<BuffInfo>();
             }
         }
@@ -263,7 +270,7 @@ std::vector<Ref<BuffInfo>> BuffPersistence::deserialize_buff_list(const Array& l
 bool BuffPersistence::validate_serialized_data(const Dictionary& data) {
     for (const char* key : {"version", "buff_id", "duration_timer", "tick_timer", "cur_stack"}) {
         if (!data.has(key)) {
-            Logger::error(format("BuffPersistence: 缺少必需字段: %s", key));
+            Logger::error("BuffPersistence: 缺少必需字段: %s", key);
             return false;
         }
     }

@@ -1,8 +1,8 @@
 #include "game/items/category_manager.h"
 
 #include "engine/core/print.h"
-#include "game/simulation/utils/file_utils.h"
 #include "game/simulation/services/logger.h"
+#include "game/simulation/utils/file_utils.h"
 
 REGISTER_CLASS(CategoryManager);
 
@@ -15,9 +15,7 @@ Array to_array(const std::vector<Ref<Tab>>& tabs) {
 }
 }  // namespace
 
-CategoryManager::CategoryManager() : GlobalSingleton(this) {
-    set_name("CategoryManager");
-}
+CategoryManager::CategoryManager() : GlobalSingleton(this) { set_name("CategoryManager"); }
 
 void CategoryManager::_ready() { load_categories(); }
 
@@ -77,7 +75,8 @@ void CategoryManager::bind_members(ClassBinder& b) {
     });
     b.method_v("get_all_categories", [](Object* o, const Array&) {
         Array out;
-        for (const Ref<Category>& c : static_cast<CategoryManager*>(o)->get_all_categories()) out.push_back(Variant(c.ptr()));
+        for (const Ref<Category>& c : static_cast<CategoryManager*>(o)->get_all_categories())
+            out.push_back(Variant(c.ptr()));
         return Variant(out);
     });
 }

@@ -50,8 +50,8 @@ Dictionary FoodSpoilageService::normalize_rotten_properties(const Ref<Item>& ite
     return out;
 }
 
-bool FoodSpoilageService::advance_slot(const Ref<ItemSlot>& slot, const Ref<Item>& item, double delta,
-                                       double game_time, bool has_fridge) const {
+bool FoodSpoilageService::advance_slot(const Ref<ItemSlot>& slot, const Ref<Item>& item, double delta, double game_time,
+                                       bool has_fridge) const {
     if (!slot || !is_spoilable(item)) return false;
     Dictionary props = prepare_custom_properties(item, slot->custom_properties, game_time);
     const bool was_rotten = props_rotten(item, props);
@@ -69,9 +69,7 @@ bool FoodSpoilageService::is_rotten(const Ref<ItemSlot>& slot, const Ref<Item>& 
     return slot && props_rotten(item, slot->custom_properties);
 }
 
-bool FoodSpoilageService::is_fridge_item(const Ref<Item>& item) const {
-    return item && item->has_tag(FRIDGE_FLAG_KEY);
-}
+bool FoodSpoilageService::is_fridge_item(const Ref<Item>& item) const { return item && item->has_tag(FRIDGE_FLAG_KEY); }
 
 double FoodSpoilageService::get_item_expiration_seconds(const Ref<ItemSlot>& slot, const Ref<Item>& item) const {
     if (!slot || !is_spoilable(item)) return 0.0;

@@ -30,7 +30,8 @@ Ref<ItemCatalog> ItemCatalog::build(std::vector<String>* problems) {
             continue;
         }
         for (const Variant& tag : item->tags) file_under(catalog->ids_by_tag, tag.to_string(), id);
-        for (const Variant& buff : ItemDB::item_buff_ids(item)) file_under(catalog->ids_by_buff_id, buff.to_string(), id);
+        for (const Variant& buff : ItemDB::item_buff_ids(item))
+            file_under(catalog->ids_by_buff_id, buff.to_string(), id);
     }
     return catalog;
 }

@@ -29,8 +29,9 @@ ItemDB::ItemDB() {
     if (ResourceLoader::exists(ItemCatalog::PATH)) catalog = ResourceLoader::load_as<ItemCatalog>(ItemCatalog::PATH);
     if (!catalog) catalog = Ref<ItemCatalog>::make();
     if (int64_t(path_by_id.size()) != catalog->source_count)
-        print_error(format("[ItemDB] Catalog 已过期：磁盘 %d 个物品，catalog 记录 %d 个。请在编辑器 项目->工具 菜单重新生成 Catalog。",
-                           int64_t(path_by_id.size()), catalog->source_count));
+        print_error(format(
+            "[ItemDB] Catalog 已过期：磁盘 %d 个物品，catalog 记录 %d 个。请在编辑器 项目->工具 菜单重新生成 Catalog。",
+            int64_t(path_by_id.size()), catalog->source_count));
 }
 
 Ref<Item> ItemDB::get_item(const String& item_id) {
@@ -119,7 +120,8 @@ void ItemDB::bind_members(ClassBinder& b) {
     b.property("path_by_id", &ItemDB::path_by_id, PROPERTY_NONE);
     b.property("catalog", &ItemDB::catalog, PROPERTY_NONE);
     b.method("get_item", &ItemDB::get_item);
-    b.method_v("get_all_items", [](Object* o, const Array&) { return Variant(to_array(static_cast<ItemDB*>(o)->get_all_items())); });
+    b.method_v("get_all_items",
+               [](Object* o, const Array&) { return Variant(to_array(static_cast<ItemDB*>(o)->get_all_items())); });
     b.method_v("get_items_by_tag", [](Object* o, const Array& a) {
         return Variant(to_array(static_cast<ItemDB*>(o)->get_items_by_tag(a.get(0).to_string())));
     });

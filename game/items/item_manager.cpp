@@ -21,7 +21,6 @@ REGISTER_CLASS(ItemManager);
 
 namespace {
 
-
 // Capacity of a stack of an item without a properties record when rotten stacks merge.
 constexpr int64_t UNBOUNDED_STACK = 999999;
 
@@ -92,11 +91,11 @@ void ItemManager::on_item_updated() {
 bool ItemManager::add_item(const String& item_id, int64_t quantity, const Dictionary& custom_properties) {
     Ref<Item> item = get_item_ref(item_id);
     if (!item) {
-        Logger::error(format("不存在物品%s", item_id));
+        Logger::error("不存在物品%s", item_id);
         return false;
     }
     if (quantity < 0) {
-        Logger::error(format("添加数量不能为负数: %s x%d", item_id, quantity));
+        Logger::error("添加数量不能为负数: %s x%d", item_id, quantity);
         return false;
     }
     Dictionary prepared =
@@ -116,15 +115,14 @@ bool ItemManager::add_item(const String& item_id, int64_t quantity, const Dictio
         const int64_t moved = std::min(remaining, room);
         slot->quantity += moved;
         remaining -= moved;
-        print_line(format("添加物品: %s x%d (总计: %d)", item_id, moved, slot->quantity));
+        print_fmt("添加物品: %s x%d (总计: %d)", item_id, moved, slot->quantity);
     }
     while (remaining > 0) {
         const int64_t amount = stackable ? std::min(remaining, capacity) : 1;
-        Ref<ItemSlot> slot =
-            Ref<ItemSlot>::make(item_id, amount, int64_t(item_slots.size()), prepared.duplicate(true));
+        Ref<ItemSlot> slot = Ref<ItemSlot>::make(item_id, amount, int64_t(item_slots.size()), prepared.duplicate(true));
         item_slots.push_back(slot);
         remaining -= amount;
-        print_line(format("创建新槽位: %s x%d (属性: %s)", item_id, amount, Variant(slot->custom_properties)));
+        print_fmt("创建新槽位: %s x%d (属性: %s)", item_id, amount, Variant(slot->custom_properties));
     }
     notify_changed();
     return true;
@@ -158,7 +156,7 @@ void ItemManager::spawn_pet(const Ref<Item>& item, const String& scene_path) con
     GameSystem* gs = GameSystem::get();
     Node* parent = gs ? gs->character_parent.get() : nullptr;
     if (!parent || !SceneRegistry::exists(scene_path)) {
-        Logger::warn(format("[ItemManager] 宠物 %s 无法生成: %s", item->id, scene_path));
+        Logger::warn("[ItemManager] 宠物 %s 无法生成: %s", item->id, scene_path);
         return;
     }
     Node* pet = SceneRegistry::instantiate(scene_path);
@@ -191,17 +189,17 @@ bool ItemManager::remove_by_id(const String& item_id, int64_t quantity, const Di
                                bool force) {
     Ref<Item> item = get_item_ref(item_id);
     if (!item) {
-        Logger::error(format("不存在物品%s", item_id));
+        Logger::error("不存在物品%s", item_id);
         return false;
     }
     if (!force && !(item->properties && item->properties->use_consume)) return true;
     if (quantity < 0) {
-        Logger::error(format("删除数量必须大于0: %d", quantity));
+        Logger::error("删除数量必须大于0: %d", quantity);
         return false;
     }
     if (quantity == 0) return true;
     if (get_item_count(item_id, custom_properties) < quantity) {
-        print_line(format("物品数量不足: %s", item_id));
+        print_fmt("物品数量不足: %s", item_id);
         return false;
     }
     const Dictionary wanted = FoodSpoilageService::get_matching_properties(custom_properties);
@@ -215,7 +213,7 @@ bool ItemManager::remove_by_id(const String& item_id, int64_t quantity, const Di
         if (slot->quantity <= 0) remove_slot_at(i);
     }
     if (item->properties && item->properties->wearable) wardrobe_call("remove_skin_from_lib", item);
-    print_line(format("扣除物品成功: %s x%d", item_id, quantity));
+    print_fmt("扣除物品成功: %s x%d", item_id, quantity);
     notify_changed();
     return true;
 }
@@ -235,29 +233,29 @@ bool ItemManager::remove_from_slot(const Ref<ItemSlot>& item_slot, int64_t quant
     }
     Ref<Item> item = get_item_ref(item_slot->item_id);
     if (!item) {
-        Logger::error(format("不存在物品%s", item_slot->item_id));
+        Logger::error("不存在物品%s", item_slot->item_id);
         return false;
     }
     if (!force && !(item->properties && item->properties->use_consume)) return true;
     if (force && item_slot->custom_properties.get(FoodSpoilageService::ROTTEN_KEY, false).to_bool())
         quantity = item_slot->quantity;
     if (quantity <= 0) {
-        Logger::error(format("删除数量必须大于0: %d", quantity));
+        Logger::error("删除数量必须大于0: %d", quantity);
         return false;
     }
     auto it = std::find(item_slots.begin(), item_slots.end(), item_slot);
     if (it == item_slots.end()) {
-        Logger::error(format("未找到目标槽位: %s", item_slot->item_id));
+        Logger::error("未找到目标槽位: %s", item_slot->item_id);
         return false;
     }
     if (item_slot->quantity < quantity) {
-        Logger::error(format("目标槽位数量不足: %s", item_slot->item_id));
+        Logger::error("目标槽位数量不足: %s", item_slot->item_id);
         return false;
     }
     item_slot->quantity -= quantity;
     if (item_slot->quantity <= 0) remove_slot_at(size_t(it - item_slots.begin()));
     if (item->properties && item->properties->wearable) wardrobe_call("remove_skin_from_lib", item);
-    print_line(format("按槽位扣除物品成功: %s x%d", item_slot->item_id, quantity));
+    print_fmt("按槽位扣除物品成功: %s x%d", item_slot->item_id, quantity);
     notify_changed();
     return true;
 }
@@ -320,9 +318,9 @@ std::vector<Ref<ItemSlot>> ItemManager::get_item_slot_with_condition(const Strin
     for (const Ref<ItemSlot>& slot : item_slots) {
         Ref<Item> item = get_item_ref(slot->item_id);
         if (!item || item->category_id != category_id) continue;
-        const bool tab_ok = sub_category_id == "all" ||
-                            (sub_category_id == "特殊" ? special_items().has(item->sub_category_id)
-                                                       : item->sub_category_id == sub_category_id);
+        const bool tab_ok =
+            sub_category_id == "all" || (sub_category_id == "特殊" ? special_items().has(item->sub_category_id)
+                                                                   : item->sub_category_id == sub_category_id);
         if (tab_ok) out.push_back(slot);
     }
     return out;
@@ -357,8 +355,7 @@ std::vector<Ref<ItemSlot>> ItemManager::get_house_key_for_company() const {
     for (const Ref<ItemSlot>& slot : item_slots) {
         if (slot->quantity <= 0) continue;
         Ref<Item> item = get_item_ref(slot->item_id);
-        if (item && item->category_id == HOUSE_CATEGORY &&
-            COMPANY_HOUSE_KEY_SUBCATEGORIES().has(item->sub_category_id))
+        if (item && item->category_id == HOUSE_CATEGORY && COMPANY_HOUSE_KEY_SUBCATEGORIES().has(item->sub_category_id))
             out.push_back(slot);
     }
     return out;
@@ -382,7 +379,7 @@ String ItemManager::get_house_key_size_for_company(const String& item_id, const 
 Ref<PurchaseResult> ItemManager::purchase_item(const String& item_id, int64_t quantity, int64_t unit_price) {
     Ref<Item> item = get_item_ref(item_id);
     if (!item) {
-        Logger::error(format("不存在物品%s", item_id));
+        Logger::error("不存在物品%s", item_id);
         return PurchaseResult::failure("ITEM_BUY_FAIL");
     }
     if (quantity <= 0) return PurchaseResult::failure("ITEM_BUY_COUNT_MUST_HAVE");
@@ -391,7 +388,7 @@ Ref<PurchaseResult> ItemManager::purchase_item(const String& item_id, int64_t qu
     GameSystem* gs = GameSystem::get();
     Player* player = gs ? gs->player.get() : nullptr;
     if (!player) {
-        Logger::error(format("[ItemManager] 没有玩家，无法购买 %s", item_id));
+        Logger::error("[ItemManager] 没有玩家，无法购买 %s", item_id);
         return PurchaseResult::failure("ITEM_BUY_FAIL");
     }
     if (player->current_gold() < total)
@@ -405,9 +402,12 @@ Ref<PurchaseResult> ItemManager::purchase_item(const String& item_id, int64_t qu
         if (SignalManager* bus = SignalManager::get())
             bus->emit_signal(SignalManager::TASK_TEXT_UPDATED, Array{"TASK_TEXT_DESC_6"});
     const char* achievement = nullptr;
-    if (Achievement().get(int64_t(LIGHT_HOUSE)).as_array().has(item_id)) achievement = "WATCHMAN";
-    else if (Achievement().get(int64_t(MANOR)).as_array().has(item_id)) achievement = "BUY_THE_MANOR";
-    else if (Achievement().get(int64_t(CASTLE)).as_array().has(item_id)) achievement = "THE_NEW_KING";
+    if (Achievement().get(int64_t(LIGHT_HOUSE)).as_array().has(item_id))
+        achievement = "WATCHMAN";
+    else if (Achievement().get(int64_t(MANOR)).as_array().has(item_id))
+        achievement = "BUY_THE_MANOR";
+    else if (Achievement().get(int64_t(CASTLE)).as_array().has(item_id))
+        achievement = "THE_NEW_KING";
     if (achievement) {
         Node* achievements = gs->achievement_system.get();
         if (achievements && achievements->has_method("checkdo_achievement"))
@@ -416,7 +416,7 @@ Ref<PurchaseResult> ItemManager::purchase_item(const String& item_id, int64_t qu
     const bool house = item->category_id == HOUSE_CATEGORY;
     const String message =
         house ? tr("HOUSE_BUY_SUCCESS") : format(tr("ITEM_BUY_SUCCESS").c_str(), item->display_name(), quantity);
-    Logger::info(format("[ItemManager] %s，花费 %d 金币", message, total));
+    Logger::info("[ItemManager] %s，花费 %d 金币", message, total);
     return PurchaseResult::ok(message, total, item_id, quantity, house ? 3.0 : 0.5);
 }
 
@@ -480,7 +480,7 @@ void ItemManager::load_save_data(const Dictionary& data) {
         return true;
     };
     for (const Object::SkippedKey& k : apply_settable(data, same_type, OWN_KEYS))
-        Logger::warn(format("[ItemManager] 存档字段 %s 不可加载，已跳过", k.name));
+        Logger::warn("[ItemManager] 存档字段 %s 不可加载，已跳过", k.name);
     const Variant items = data.get("items_data", Array());
     if (!items.is_array()) Logger::warn("[ItemManager] 存档的 items_data 不是列表，已跳过");
     for (const Variant& entry : items.as_array()) {
@@ -493,7 +493,7 @@ void ItemManager::load_save_data(const Dictionary& data) {
         const Variant id = e.get("item_id", String()), qty = e.get("quantity", int64_t(0)),
                       index = e.get("slot_index", int64_t(-1)), props = e.get("custom_properties", Dictionary());
         if (!id.is_string() || !qty.is_num() || !index.is_num() || !props.is_dict()) {
-            Logger::warn(format("[ItemManager] 存档中的槽位字段类型不符，已跳过: %s", entry));
+            Logger::warn("[ItemManager] 存档中的槽位字段类型不符，已跳过: %s", entry);
             continue;
         }
         slot->item_id = id.as_string();
@@ -503,7 +503,7 @@ void ItemManager::load_save_data(const Dictionary& data) {
         item_slots.push_back(slot);
         ++loaded;
     }
-    Logger::info(format("加载了 %d 条数据", loaded));
+    Logger::info("加载了 %d 条数据", loaded);
     merge_rotten_stacks();
 }
 
@@ -626,9 +626,8 @@ void ItemManager::bind_members(ClassBinder& b) {
     b.method("get_house_item_count", &ItemManager::get_house_item_count);
     b.method("get_item_ref", &ItemManager::get_item_ref);
     b.method("get_house_key_size_for_company", &ItemManager::get_house_key_size_for_company);
-    b.method_v("get_all_item_slots", [](Object* o, const Array&) {
-        return Variant(to_array(static_cast<ItemManager*>(o)->item_slots));
-    });
+    b.method_v("get_all_item_slots",
+               [](Object* o, const Array&) { return Variant(to_array(static_cast<ItemManager*>(o)->item_slots)); });
     b.method_v("get_item_slots_by_tag", [](Object* o, const Array& a) {
         return Variant(to_array(static_cast<ItemManager*>(o)->get_item_slots_by_tag(a.get(0).to_string())));
     });
@@ -637,7 +636,8 @@ void ItemManager::bind_members(ClassBinder& b) {
         return Variant(to_array(static_cast<ItemManager*>(o)->get_item_slot_with_condition(a.get(0).to_string(), tab)));
     });
     b.method_v("get_item_slots_by_property", [](Object* o, const Array& a) {
-        return Variant(to_array(static_cast<ItemManager*>(o)->get_item_slots_by_property(a.get(0).to_string(), a.get(1))));
+        return Variant(
+            to_array(static_cast<ItemManager*>(o)->get_item_slots_by_property(a.get(0).to_string(), a.get(1))));
     });
     b.method_v("get_item_slots_without_special", [](Object* o, const Array& a) {
         return Variant(to_array(static_cast<ItemManager*>(o)->get_item_slots_without_special(a.get(0).as_array())));

@@ -22,10 +22,14 @@ Ref<ItemSlot> ItemSlot::from_dict(const Dictionary& data) {
     Ref<ItemSlot> slot = Ref<ItemSlot>::make();
     for (const auto& [k, v] : data) {
         const String key = k.to_string();
-        if (key == "item_id" && v.is_string()) slot->item_id = v.as_string();
-        else if (key == "quantity" && v.is_num()) slot->quantity = v.to_int();
-        else if (key == "slot_index" && v.is_num()) slot->slot_index = v.to_int();
-        else if (key == "custom_properties" && v.is_dict()) slot->custom_properties = v.as_dict();
+        if (key == "item_id" && v.is_string())
+            slot->item_id = v.as_string();
+        else if (key == "quantity" && v.is_num())
+            slot->quantity = v.to_int();
+        else if (key == "slot_index" && v.is_num())
+            slot->slot_index = v.to_int();
+        else if (key == "custom_properties" && v.is_dict())
+            slot->custom_properties = v.as_dict();
         else if (key == "item_id" || key == "quantity" || key == "slot_index" || key == "custom_properties")
             print_warning("[ItemSlot] from_dict: " + key + " has a value of the wrong type, skipped");
     }

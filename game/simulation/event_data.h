@@ -12,7 +12,7 @@ public:
     String eid;
     String type;
     String event_name;
-    Dictionary chance;  // condition -> weight, plus "default"
+    Dictionary chance;   // condition -> weight, plus "default"
     Array child_events;  // record paths
     String event_time;   // hours as a number, or "context_job_time"
     String prerequisite;

@@ -1,7 +1,5 @@
 #include "game/simulation/game_logic.h"
 
-#include "game/simulation/services/resource_cache.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
@@ -19,14 +17,16 @@
 #include "game/characters/player_state_machine.h"
 #include "game/houses/shop_loader.h"
 #include "game/interface/menu_manager.h"
+#include "game/interface/warning_text.h"
 #include "game/items/buff_handler.h"
+#include "game/simulation/game_system.h"
 #include "game/simulation/saving/saving_manager.h"
 #include "game/simulation/services/cached_record.h"
-#include "game/simulation/utils/expression_utils.h"
-#include "game/simulation/game_system.h"
 #include "game/simulation/services/logger.h"
+#include "game/simulation/services/resource_cache.h"
 #include "game/simulation/services/sound_manager.h"
 #include "game/simulation/timers/update_time_data.h"
+#include "game/simulation/utils/expression_utils.h"
 
 namespace {
 
@@ -194,7 +194,7 @@ int64_t GameLogic::button_add_event(const Ref<EventData>& event, const Dictionar
     State* cur = sm ? sm->get_current_state() : nullptr;
     if (cur && cur->get_name() != "idle" && cur->get_name() != "move") {
         if (MenuManager* menu = MenuManager::get())
-            menu->show_onetime_confirm_panel("INFO_PLAYER_BUSY_STATE", nullptr, "", "");
+            menu->show_onetime_confirm_panel(WarningText::player_busy_state, nullptr, "", "");
         return EVENT_PLAYER_BUSY;
     }
     return add_event_to_list(event, context, time);
@@ -419,13 +419,12 @@ void GameLogic::pick_children(const EventData& e) {
     if (!e.tags.has("repeatable")) return;
     int64_t count = 0;
     if (!plain) count = buffs->extra_event_count(e.type, e.event_name);
-    if (ctx.has("travel_2event_chance") && draw_range(0.0, 1.0) < ctx.get("travel_2event_chance").to_float())
-        count = 1;
+    if (ctx.has("travel_2event_chance") && draw_range(0.0, 1.0) < ctx.get("travel_2event_chance").to_float()) count = 1;
     if (count <= 0) return;
     auto remove = [&candidates](const Ref<EventData>& ev) {
-        candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
-                                        [&ev](const Candidate& c) { return c.event == ev; }),
-                         candidates.end());
+        candidates.erase(
+            std::remove_if(candidates.begin(), candidates.end(), [&ev](const Candidate& c) { return c.event == ev; }),
+            candidates.end());
     };
     remove(picked);
     for (int64_t i = 0; i < count && !candidates.empty(); ++i) {

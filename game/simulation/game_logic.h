@@ -32,7 +32,7 @@ public:
     double max_update_time = 864000.0;
     bool auto_start = true;
     double event_time_scale = TIME_UNITS_PER_HOUR;
-    Dictionary update_time_dict;     // node name -> UpdateTimeData
+    Dictionary update_time_dict;  // node name -> UpdateTimeData
     Ref<ShopLoader> shop_loader;
 
     // Events executed since the node was made (the benchmarks report it).
@@ -53,8 +53,7 @@ public:
     void execute_events(double at = -1.0, bool force = false);
     void execute_events_now();
 
-    int64_t button_add_event(const Ref<EventData>& event, const Dictionary& context = Dictionary(),
-                             double time = -1.0);
+    int64_t button_add_event(const Ref<EventData>& event, const Dictionary& context = Dictionary(), double time = -1.0);
     int64_t add_event_to_list(const Ref<EventData>& event, const Dictionary& context = Dictionary(),
                               double time = -1.0);
     void execute_with_context(const Ref<EventData>& event, const Dictionary& context);
@@ -97,5 +96,6 @@ private:
     double last_update_time_ = 0.0;
     bool restoring_ = false;
     int executing_ = 0;
-    std::unordered_map<String, Ref<EventData>> child_records_;  // depth of execute(); events due at once wait for the next pass inside it
+    std::unordered_map<String, Ref<EventData>>
+        child_records_;  // depth of execute(); events due at once wait for the next pass inside it
 };

@@ -2,12 +2,12 @@
 
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/timer.h"
+#include "game/simulation/game_logic.h"
 #include "game/simulation/timers/autosave_update_time_data.h"
 #include "game/simulation/timers/company_update_time_data.h"
 #include "game/simulation/timers/cooldown_update_time_data.h"
 #include "game/simulation/timers/customer_visit_update_time_data.h"
 #include "game/simulation/timers/day_pass_update_time_data.h"
-#include "game/simulation/game_logic.h"
 #include "game/simulation/timers/inspire_update_time_data.h"
 #include "game/simulation/timers/random_update_time_data.h"
 #include "game/simulation/timers/scratch_card_update_time_data.h"

@@ -5,9 +5,9 @@
 #include "engine/core/print.h"
 #include "engine/core/random.h"
 #include "engine/render/texture.h"
-#include "engine/ui/mouse_cursor.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/ui/mouse_cursor.h"
 #include "game/careers/course_data.h"
 #include "game/careers/investment_system.h"
 #include "game/careers/job_data.h"
@@ -16,8 +16,8 @@
 #include "game/characters/course_progress.h"
 #include "game/characters/current_job.h"
 #include "game/characters/date_scene_data.h"
-#include "game/characters/diary_manager.h"
 #include "game/characters/dialog_data.h"
+#include "game/characters/diary_manager.h"
 #include "game/characters/infidelity_system.h"
 #include "game/characters/job_progress.h"
 #include "game/characters/npc_data.h"
@@ -26,18 +26,17 @@
 #include "game/characters/player.h"
 #include "game/characters/travel_progress.h"
 #include "game/interface/menu_manager.h"
+#include "game/interface/warning_text.h"
 #include "game/items/buff_handler.h"
-#include "game/simulation/services/cached_record.h"
 #include "game/simulation/event_data.h"
-#include "game/simulation/utils/filter_utils.h"
 #include "game/simulation/game_logic.h"
 #include "game/simulation/rewards/reward_granter.h"
+#include "game/simulation/services/cached_record.h"
 #include "game/simulation/services/logger.h"
+#include "game/simulation/utils/filter_utils.h"
 #include "game/simulation/utils/random_utils.h"
 
-GameSystem::GameSystem() : GlobalSingleton(this) {
-    set_name("GameSystem");
-}
+GameSystem::GameSystem() : GlobalSingleton(this) { set_name("GameSystem"); }
 
 Object* GameSystem::find_singleton(const String& name) {
     SceneTree* tree = SceneTree::get_or_null();
@@ -70,7 +69,7 @@ int64_t GameSystem::execute_current_event_context() {
     int64_t result = logic->button_add_event(current_event, current_context);
     if (result == GameLogic::EVENT_PREREQUISITE_FAILED) {
         if (MenuManager* menu = MenuManager::get())
-            menu->show_onetime_confirm_panel("INFO_GENERAL_REQ_NOT_STATISFIED", nullptr, "", "");
+            menu->show_onetime_confirm_panel(WarningText::general_req_not_statisfied, nullptr, "", "");
     } else if (result == GameLogic::EVENT_QUEUED) {
         Player* p = player.get();
         if (p && current_context.has("job"))
@@ -176,8 +175,7 @@ void GameSystem::reset_character_pos() {
 }
 
 void GameSystem::on_player_died_confirm() {
-    if (Object* saving = find_singleton("SavingManager"))
-        saving->call("delete_slot", Array{saving->get("save_slot")});
+    if (Object* saving = find_singleton("SavingManager")) saving->call("delete_slot", Array{saving->get("save_slot")});
     Object* transition = find_singleton("TransitionManager");
     if (transition && transition->has_method("transition_to_scene")) {
         transition->call("transition_to_scene", Array{"main_interface"});
@@ -217,18 +215,20 @@ void GameSystem::bind_members(ClassBinder& b) {
     b.property("investment_system", &GameSystem::investment_system, PROPERTY_NONE);
     b.property("infidelity_system", &GameSystem::infidelity_system, PROPERTY_NONE);
 #define GS_NODE_FIELD(f) b.property(#f, &GameSystem::f, PROPERTY_NONE);
-    GS_NODE_FIELD(weather_system) GS_NODE_FIELD(decorate_manager) GS_NODE_FIELD(camera_group)
-    GS_NODE_FIELD(dialog_manager) GS_NODE_FIELD(talker) GS_NODE_FIELD(home_spawn_point)
-    GS_NODE_FIELD(room_spawn_point) GS_NODE_FIELD(outside_spawn_point) GS_NODE_FIELD(sleep_point)
-    GS_NODE_FIELD(pet_spawn_point1) GS_NODE_FIELD(pet_spawn_point2) GS_NODE_FIELD(fixed_outside_spawn_point)
-    GS_NODE_FIELD(character_parent) GS_NODE_FIELD(outside_scene_parent) GS_NODE_FIELD(effect_parent)
-    GS_NODE_FIELD(last_player_parent) GS_NODE_FIELD(npc_system) GS_NODE_FIELD(incident_system)
-    GS_NODE_FIELD(achievement_system) GS_NODE_FIELD(difficulty_system) GS_NODE_FIELD(trash_can_service)
-    GS_NODE_FIELD(recruitment_system) GS_NODE_FIELD(scratch_card_shop_parent) GS_NODE_FIELD(scratch_card_shop)
-    GS_NODE_FIELD(time_event_system) GS_NODE_FIELD(tutorial_system) GS_NODE_FIELD(current_room)
-    GS_NODE_FIELD(current_comp_ins)
+    GS_NODE_FIELD(weather_system)
+    GS_NODE_FIELD(decorate_manager) GS_NODE_FIELD(camera_group) GS_NODE_FIELD(dialog_manager) GS_NODE_FIELD(talker)
+        GS_NODE_FIELD(home_spawn_point) GS_NODE_FIELD(room_spawn_point) GS_NODE_FIELD(outside_spawn_point)
+            GS_NODE_FIELD(sleep_point) GS_NODE_FIELD(pet_spawn_point1) GS_NODE_FIELD(pet_spawn_point2)
+                GS_NODE_FIELD(fixed_outside_spawn_point) GS_NODE_FIELD(character_parent)
+                    GS_NODE_FIELD(outside_scene_parent) GS_NODE_FIELD(effect_parent) GS_NODE_FIELD(last_player_parent)
+                        GS_NODE_FIELD(npc_system) GS_NODE_FIELD(incident_system) GS_NODE_FIELD(achievement_system)
+                            GS_NODE_FIELD(difficulty_system) GS_NODE_FIELD(trash_can_service)
+                                GS_NODE_FIELD(recruitment_system) GS_NODE_FIELD(scratch_card_shop_parent)
+                                    GS_NODE_FIELD(scratch_card_shop) GS_NODE_FIELD(time_event_system)
+                                        GS_NODE_FIELD(tutorial_system) GS_NODE_FIELD(current_room)
+                                            GS_NODE_FIELD(current_comp_ins)
 #undef GS_NODE_FIELD
-    b.property("region_data", &GameSystem::region_data, PROPERTY_NONE);
+                                                b.property("region_data", &GameSystem::region_data, PROPERTY_NONE);
     b.property("current_question_course", &GameSystem::current_question_course, PROPERTY_NONE);
     b.property("current_question_res", &GameSystem::current_question_res, PROPERTY_NONE);
     b.property("current_chat_npc", &GameSystem::current_chat_npc, PROPERTY_NONE);

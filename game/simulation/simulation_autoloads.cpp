@@ -8,13 +8,13 @@
 #include "game/items/crafting/crafting_manager.h"
 #include "game/items/item_manager.h"
 #include "game/simulation/game_system.h"
-#include "game/simulation/services/http_utils.h"
 #include "game/simulation/saving/saving_manager.h"
+#include "game/simulation/services/http_utils.h"
 #include "game/simulation/services/signal_manager.h"
 #include "game/simulation/services/sound_manager.h"
 #include "game/simulation/services/toast_manager.h"
-#include "game/simulation/services/zoom_manager.h"
 #include "game/simulation/services/transition_manager.h"
+#include "game/simulation/services/zoom_manager.h"
 
 void register_simulation_autoloads(SceneTree* tree) {
     if (!tree) return;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/print.h"
+
 #include "../game/simulation/utils/expression_fuzz_entry.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

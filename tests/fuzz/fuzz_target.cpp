@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/print.h"
+
 #include "../game/fuzz/fuzz_entries.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -1,8 +1,7 @@
 // `contenttool catalog` writes catalogues that the item database reads without a stale report.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 #include "engine/core/file_access.h"
 #include "engine/core/paths.h"
@@ -39,11 +38,12 @@ TEST(Catalog, WritesWhatTheItemDatabaseReads) {
     item("foods/WP1", "WP1", R"("tags": ["potable", "potable", "tea"], "properties": {"record_type": "ItemProperties",
          "buffs": [{"record_type": "BuffData", "id": "B1"}, {"record_type": "BuffData", "id": "B1"}]})");
     item("items/WP2", "WP2", R"("tags": ["tea"])");
-    item("items/WP3", "WP3");                          // no tag: counted, in no list
+    item("items/WP3", "WP3");                         // no tag: counted, in no list
     item("a/WP2", "WP2", R"("tags": ["shadowed"])");  // duplicate name: the first found wins
     item("items/WP4", "WP_OTHER", R"("tags": ["tea"])");
     item("recipes/food/SP1", "SP1", R"("tags": ["tea"])");
-    write("scene/scripts/data/buff/buff_datas/event/B1.json", R"({"record_type": "BuffData", "id": "B1", "tags": ["calm"]})");
+    write("scene/scripts/data/buff/buff_datas/event/B1.json",
+          R"({"record_type": "BuffData", "id": "B1", "tags": ["calm"]})");
     write("scene/scripts/data/buff/buff_datas/B2.json", R"({"record_type": "BuffData", "id": "B2"})");
 
     const String saved_root = Paths::content_root();

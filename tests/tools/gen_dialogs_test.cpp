@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 #include "engine/core/file_access.h"
 #include "engine/core/json.h"
@@ -47,21 +46,24 @@ TEST(GenDialogs, TableRowsBecomeRecordsAndTheIdleList) {
     std::filesystem::remove_all(OUT);
     const String table = String(LIFESIM_FIXTURES_DIR) + "/tools/dialog_table.csv";
     ASSERT_EQ(run_contenttool("gen-dialogs " + table + " " + OUT), 0);
-    expect_files(OUT, {
-        {"dialog1.json", R"({"record_type": "DialogData", "did": "1", "content": "LINE_ONE", "type": "self_talk",
+    expect_files(
+        OUT,
+        {
+            {"dialog1.json", R"({"record_type": "DialogData", "did": "1", "content": "LINE_ONE", "type": "self_talk",
             "correct_answer": "", "wrong_answer": "", "can_record": true, "dialog_context": {}})"},
-        {"dialog2.json", R"({"record_type": "DialogData", "did": "2", "content": "LINE_TWO", "type": "self_talk",
+            {"dialog2.json", R"({"record_type": "DialogData", "did": "2", "content": "LINE_TWO", "type": "self_talk",
             "correct_answer": "", "wrong_answer": "", "can_record": false, "dialog_context": {}})"},
-        {"dialog3.json", R"({"record_type": "DialogData", "did": "3", "content": "2 + 2?", "type": "question",
+            {"dialog3.json", R"({"record_type": "DialogData", "did": "3", "content": "2 + 2?", "type": "question",
             "correct_answer": "4", "wrong_answer": "5", "can_record": false, "dialog_context": {}})"},
-        {"dialog4.json", nullptr},  // no content
-        {"dialog5.json", R"({"record_type": "DialogData", "did": "5", "content": "Heard of it?", "type": "chat_event",
+            {"dialog4.json", nullptr},  // no content
+            {"dialog5.json",
+             R"({"record_type": "DialogData", "did": "5", "content": "Heard of it?", "type": "chat_event",
             "correct_answer": "", "wrong_answer": "", "can_record": false,
             "dialog_context": {"mentioned_investment": "resource/investment/investment7", "mood": 3}})"},
-        {"dialog6.json", nullptr},  // a row of another width
-        {"idle_self_talk_list.json",
-         R"({"idle_self_talk_list": ["resource/dialog_data/dialog1", "resource/dialog_data/dialog7"]})"},
-    });
+            {"dialog6.json", nullptr},  // a row of another width
+            {"idle_self_talk_list.json",
+             R"({"idle_self_talk_list": ["resource/dialog_data/dialog1", "resource/dialog_data/dialog7"]})"},
+        });
 }
 
 TEST(GenDialogs, ContextTokensInTextValuesBecomeOptionPaths) {
@@ -69,9 +71,10 @@ TEST(GenDialogs, ContextTokensInTextValuesBecomeOptionPaths) {
     std::filesystem::remove_all(OUT);
     std::filesystem::create_directories(OUT.c_str());
     const String table = OUT + "/context.csv";
-    ASSERT_TRUE(FileAccess::write_text(table, "id,content,dialog_context\n"
-                                              "9,x,\"tip: investmentid12, other: plain\"\n"
-                                              "10,y,tip: investmentidab_3\n"));
+    ASSERT_TRUE(FileAccess::write_text(table,
+                                       "id,content,dialog_context\n"
+                                       "9,x,\"tip: investmentid12, other: plain\"\n"
+                                       "10,y,tip: investmentidab_3\n"));
     ASSERT_EQ(run_contenttool("gen-dialogs " + table + " " + OUT + "/out"), 0);
     const Dictionary nine = read_json(OUT + "/out/dialog9.json").as_dict();
     EXPECT_EQ(nine.get("dialog_context"),
@@ -92,8 +95,7 @@ TEST(GenDialogs, AMissingTableFailsAndWritesNothing) {
         EXPECT_NE(run_contenttool(String(sub) + " " + OUT + "/keep " + OUT + "/keep"), 0) << "a folder is no table";
         EXPECT_NE(run_contenttool(sub), 0) << "usage";
     }
-    EXPECT_EQ(read_json(OUT + "/keep/idle_self_talk_list.json"),
-              JSON::parse(R"({"idle_self_talk_list": ["a"]})"));
+    EXPECT_EQ(read_json(OUT + "/keep/idle_self_talk_list.json"), JSON::parse(R"({"idle_self_talk_list": ["a"]})"));
     EXPECT_EQ(FileAccess::list_dir(OUT + "/keep").size(), 1u);
 }
 
@@ -101,15 +103,17 @@ TEST(GenInvestments, NamedRowsBecomeOptionsAndTheOptionList) {
     std::filesystem::remove_all(OUT);
     const String table = String(LIFESIM_FIXTURES_DIR) + "/tools/investment_table.csv";
     ASSERT_EQ(run_contenttool("gen-investments " + table + " " + OUT), 0);
-    expect_files(OUT, {
-        {"investment1.json", R"({"record_type": "InvestmentData", "iid": "1", "type": "food",
+    expect_files(
+        OUT,
+        {
+            {"investment1.json", R"({"record_type": "InvestmentData", "iid": "1", "type": "food",
             "investment_name": "INVEST_A", "icon": "resource/investment/icon/tea", "description": "DESC_A"})"},
-        {"investment2.json", nullptr},  // no name
-        {"investment3.json", R"({"record_type": "InvestmentData", "iid": "3", "type": "realty",
+            {"investment2.json", nullptr},  // no name
+            {"investment3.json", R"({"record_type": "InvestmentData", "iid": "3", "type": "realty",
             "investment_name": "INVEST_C", "icon": "resource/investment/icon/", "description": "DESC_C"})"},
-        {"available_investment.json",
-         R"({"available_investment": ["resource/investment/investment1", "resource/investment/investment3"]})"},
-    });
+            {"available_investment.json",
+             R"({"available_investment": ["resource/investment/investment1", "resource/investment/investment3"]})"},
+        });
 
     std::filesystem::remove_all(OUT);
     ASSERT_EQ(run_contenttool("gen-investments " + table + " " + OUT + " --ignore-progress"), 0);

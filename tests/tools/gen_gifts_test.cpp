@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 #include "engine/core/file_access.h"
 #include "engine/core/json.h"
@@ -34,13 +33,14 @@ TEST(GenTimeEvents, NamedRowsBecomeRecordsQueuedInTableOrder) {
     fresh(dir);
     const String table = dir + "/table.csv";
     ASSERT_TRUE(FileAccess::write_text(table,
-        "id,event_name,event_time,event_message,event_result\n"
-        "7,late,30,MSG_7,\"2/5 [3 WP7:50, WP8:30, nothing:20]\"\n"
-        "2,early,abc,MSG_2,\"1/1 [WP1:1]\"\n"  // not a number: hour 0
-        "3,,5,MSG_3,\"1/1 [WP1:1]\"\n"));      // no name: not generated
+                                       "id,event_name,event_time,event_message,event_result\n"
+                                       "7,late,30,MSG_7,\"2/5 [3 WP7:50, WP8:30, nothing:20]\"\n"
+                                       "2,early,abc,MSG_2,\"1/1 [WP1:1]\"\n"  // not a number: hour 0
+                                       "3,,5,MSG_3,\"1/1 [WP1:1]\"\n"));      // no name: not generated
     ASSERT_EQ(run_contenttool("gen-time-events " + table + " " + dir + "/out"), 0);
     EXPECT_EQ(read(dir + "/out/time_event_progress.json"),
-              Variant(Dictionary{{"time_event_queue", Array{"resource/time_event/time_event7", "resource/time_event/time_event2"}}}));
+              Variant(Dictionary{
+                  {"time_event_queue", Array{"resource/time_event/time_event7", "resource/time_event/time_event2"}}}));
     const Dictionary late = read(dir + "/out/time_event7.json").as_dict();
     EXPECT_EQ(late.get("record_type"), Variant("TimeEventData"));
     EXPECT_EQ(late.get("event_time").to_float(), 30.0);
@@ -62,11 +62,11 @@ TEST(GenAchievements, RowsBecomeRecordsAndALockedIndex) {
     fresh(dir);
     const String table = dir + "/table.csv";
     ASSERT_TRUE(FileAccess::write_text(table,
-        "id,name,api_name,description,icon\n"
-        "1,ACHI_KING,THE_NEW_KING,DESC_1,king\n"
-        "2,ACHI_RICH,LOADED,DESC_2,\n"
-        "3,,SKIPPED,DESC_3,x\n"
-        "4,ACHI_KING2,THE_NEW_KING,DESC_4,crown\n"));  // the later row keeps the name
+                                       "id,name,api_name,description,icon\n"
+                                       "1,ACHI_KING,THE_NEW_KING,DESC_1,king\n"
+                                       "2,ACHI_RICH,LOADED,DESC_2,\n"
+                                       "3,,SKIPPED,DESC_3,x\n"
+                                       "4,ACHI_KING2,THE_NEW_KING,DESC_4,crown\n"));  // the later row keeps the name
     ASSERT_EQ(run_contenttool("gen-achievements " + table + " " + dir + "/out"), 0);
     const Dictionary index = read(dir + "/out/init_achievement.json").as_dict();
     EXPECT_EQ(index.size(), 2u);

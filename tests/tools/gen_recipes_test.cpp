@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 #include "engine/core/file_access.h"
 #include "engine/core/json.h"
@@ -26,7 +25,8 @@ Variant read_json(const String& file) {
 // The committed recipe records are what the committed tables make.
 TEST(GenRecipes, ContentRecipesMatchTheRecipeTables) {
     std::filesystem::remove_all(OUT);
-    const int rc = run_contenttool("gen-recipes " + TABLES + "/food_recipes.json " + TABLES + "/item_recipes.json " + OUT);
+    const int rc =
+        run_contenttool("gen-recipes " + TABLES + "/food_recipes.json " + TABLES + "/item_recipes.json " + OUT);
     ASSERT_NE(rc, -1) << "contenttool not built";
     ASSERT_EQ(rc, 0);
     int files = 0;
@@ -43,9 +43,11 @@ TEST(GenRecipes, ContentRecipesMatchTheRecipeTables) {
 TEST(GenRecipes, TablesAreAListOrAMapAndIdsStayInTheFolder) {
     std::filesystem::remove_all(OUT);
     std::filesystem::create_directories(OUT);
-    const String list = OUT + "/list.json", map = OUT + "/map.json", bad = OUT + "/bad.json", escape = OUT + "/escape.json";
+    const String list = OUT + "/list.json", map = OUT + "/map.json", bad = OUT + "/bad.json",
+                 escape = OUT + "/escape.json";
     ASSERT_TRUE(FileAccess::write_text(list, R"([{"id": "SP90", "craft_type": "ITEM"}, {"display_name": "no id"}])"));
-    ASSERT_TRUE(FileAccess::write_text(map, R"({"recipes": [{"id": "SP91", "crafting_requirements": {"cost": {"gold": 3}}}]})"));
+    ASSERT_TRUE(FileAccess::write_text(
+        map, R"({"recipes": [{"id": "SP91", "crafting_requirements": {"cost": {"gold": 3}}}]})"));
     ASSERT_TRUE(FileAccess::write_text(bad, R"({"id": "SP92"})"));
     ASSERT_TRUE(FileAccess::write_text(escape, R"([{"id": "../SP93"}])"));
     ASSERT_EQ(run_contenttool("gen-recipes " + map + " " + list + " " + OUT + "/out"), 0);

@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 #include "engine/audio/audio_stream.h"
 #include "engine/audio/sound_synth.h"
@@ -57,7 +56,9 @@ TEST(GenSounds, ContentSoundsMatchTheSoundTable) {
         Ref<AudioStream> made = SoundSynth::render(entry.as_dict(), &error);
         ASSERT_TRUE(made.is_valid()) << error;
         Bytes committed;
-        ASSERT_TRUE(FileAccess::read_bytes(String(LIFESIM_CONTENT_DIR) + "/" + path + ".wav", committed, &error)) << error;
-        EXPECT_TRUE(committed == made->encode_wav()) << "run: contenttool gen-sounds content/tables/sound_table.json content";
+        ASSERT_TRUE(FileAccess::read_bytes(String(LIFESIM_CONTENT_DIR) + "/" + path + ".wav", committed, &error))
+            << error;
+        EXPECT_TRUE(committed == made->encode_wav())
+            << "run: contenttool gen-sounds content/tables/sound_table.json content";
     }
 }

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 #include "engine/core/file_access.h"
 #include "game/simulation/saving/save_file.h"
@@ -43,12 +42,24 @@ Dictionary read_record() {
 TEST(SaveEdit, BadArgumentsAndValuesFailAndLeaveTheFileAlone) {
     FileAccess::make_dirs(USER_DIR);
     const char* failing[] = {
-        "minus_hour --m-hour abc", "minus_hour --m-hour inf",  "minus_hour --m-hour nan",
-        "minus_hour --m-hour ''",  "minus_hour --m-hour 2x",   "minus_hour --m-hour",
-        "set last_update_time=abc", "set last_update_time=12.5", "set last_update_time=1e400",
-        "set ratio=nan",            "set ratio=fast",           "set enabled=no",
-        "set enabled=1",            "set tags=notjson",         "set tags={}",
-        "set spot=3",               "set",                      "set label",
+        "minus_hour --m-hour abc",
+        "minus_hour --m-hour inf",
+        "minus_hour --m-hour nan",
+        "minus_hour --m-hour ''",
+        "minus_hour --m-hour 2x",
+        "minus_hour --m-hour",
+        "set last_update_time=abc",
+        "set last_update_time=12.5",
+        "set last_update_time=1e400",
+        "set ratio=nan",
+        "set ratio=fast",
+        "set enabled=no",
+        "set enabled=1",
+        "set tags=notjson",
+        "set tags={}",
+        "set spot=3",
+        "set",
+        "set label",
     };
     for (const char* args : failing) {
         SCOPED_TRACE(args);

@@ -37,7 +37,7 @@ void InvestOptionButton::_ready() {}
 void InvestOptionButton::register_ui(const String& path) {
     bind_investment = path;
     investment_data = ResourceLoader::load_as<InvestmentData>(path);
-    if (investment_data.is_null()) Logger::warn(format("[invest_option_button] 无法加载投资选项: %s", path));
+    if (investment_data.is_null()) Logger::warn("[invest_option_button] 无法加载投资选项: %s", path);
     if (auto* icon = get_node_as<TextureRect>("Column/Icon"))
         icon->set_texture(investment_data.is_valid() ? TextureCache::load(investment_data->icon) : Ref<Texture>());
     if (auto* name = get_node_as<Label>("Column/Name"))

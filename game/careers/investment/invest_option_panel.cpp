@@ -34,7 +34,7 @@ void InvestOptionPanel::update_trends() {
 void InvestOptionPanel::_ready() {
     const Variant data = FileUtils::read_json(invest_option_json);
     const Array list = data.as_dict().get(InvestmentData::LIST_KEY, Array()).as_array();
-    if (!data.is_dict()) Logger::warn(format("[invest_option_panel] 投资选项列表无法读取: %s", invest_option_json));
+    if (!data.is_dict()) Logger::warn("[invest_option_panel] 投资选项列表无法读取: %s", invest_option_json);
     // Options beyond the buttons are left out; a button without an option is hidden.
     const std::vector<InvestOptionButton*> buttons = get_buttons();
     for (size_t i = 0; i < buttons.size(); ++i) {
@@ -47,7 +47,7 @@ void InvestOptionPanel::_ready() {
         if (b->trend_value == 0.0) b->update_ui();  // a first trend until the timer or a save sets one
     }
     if (list.size() > buttons.size())
-        Logger::warn(format("[invest_option_panel] %d 个投资选项没有按钮，未显示", int64_t(list.size() - buttons.size())));
+        Logger::warn("[invest_option_panel] %d 个投资选项没有按钮，未显示", int64_t(list.size() - buttons.size()));
     start_task(this, start());
 }
 

@@ -67,7 +67,8 @@ void WaybillPanel::build() {
     amount->set_max(double(MAX_AMOUNT));
     amount->set_step(1);
     amount->set_value_no_signal(double(amount_));
-    amount->connect("value_changed", Callable([this](const Array& a) { set_amount(int64_t(a.get(0).to_float())); }, this));
+    amount->connect("value_changed",
+                    Callable([this](const Array& a) { set_amount(int64_t(a.get(0).to_float())); }, this));
     column->create_child<Label>("Total")->set_theme_type_variation(GameTheme::ACCENT_TEXT);
     auto* buttons = column->create_child<HBoxContainer>("Buttons");
     auto* buy = buttons->create_child<Button>("BuyButton");

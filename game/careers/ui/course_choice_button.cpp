@@ -7,6 +7,7 @@
 #include "game/characters/player.h"
 #include "game/interface/game_theme.h"
 #include "game/interface/menu_manager.h"
+#include "game/interface/warning_text.h"
 #include "game/simulation/event_data.h"
 #include "game/simulation/game_logic.h"
 #include "game/simulation/game_system.h"
@@ -21,7 +22,7 @@ void CourseChoiceButton::register_button(const String& course_path) {
     if (course_res.empty()) return;
     course_ = cached_record<CourseData>(course_res);
     if (course_.is_null()) {
-        Logger::warn(format("[CourseChoiceButton] no course record %s", course_res));
+        Logger::warn("[CourseChoiceButton] no course record %s", course_res);
         return;
     }
     set_disabled(false);
@@ -57,7 +58,7 @@ void CourseChoiceButton::start_study(const String& event_path, const Dictionary&
     GameSystem* gs = GameSystem::get();
     Ref<EventData> event = cached_record<EventData>(event_path);
     if (!gs || event.is_null()) {
-        Logger::error(format("[CourseChoiceButton] no event record %s", event_path));
+        Logger::error("[CourseChoiceButton] no event record %s", event_path);
         return;
     }
     gs->register_current_event_context(event, context, 1);
@@ -69,7 +70,7 @@ void CourseChoiceButton::checkdo_valid_course() {
     if (!gs || !gs->game_logic.get() || course_.is_null()) return;
     if (!course_requirement_met(*course_)) {
         if (MenuManager* menu = MenuManager::get())
-            menu->show_onetime_confirm_panel("INFO_COURSE_REQ_NOT_SATISFIED", nullptr, "", "");
+            menu->show_onetime_confirm_panel(WarningText::course_req_not_satisfied, nullptr, "", "");
         return;
     }
     start_study(course_->bind_event, Dictionary{{"course", course_res}});

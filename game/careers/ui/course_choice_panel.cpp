@@ -56,8 +56,9 @@ void CourseChoicePanel::refresh_row(int row) {
     Player* player = gs ? gs->player.get() : nullptr;
     CourseProgress* cp = player ? player->course_progress() : nullptr;
     if (!cp) return;
-    Array of_kind = row == 0 ? cp->basic_course_list() : row == 1 ? cp->professional_course_list()
-                                                                  : cp->special_course_list();
+    Array of_kind = row == 0   ? cp->basic_course_list()
+                    : row == 1 ? cp->professional_course_list()
+                               : cp->special_course_list();
     row_list(row) = RandomUtils::random_pick(of_kind, int64_t(rows_[row].size()));
     register_row(row);
 }
@@ -95,7 +96,7 @@ void CourseChoicePanel::load_save_data(const Dictionary& data) {
         if (v.is_array())
             row_list(row) = v.as_array().duplicate();
         else if (!v.is_nil())
-            Logger::warn(format("[CourseChoicePanel] saved %s is not a list, kept", KEYS[row]));
+            Logger::warn("[CourseChoicePanel] saved %s is not a list, kept", KEYS[row]);
     }
     load_course_ui();
 }

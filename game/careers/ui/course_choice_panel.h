@@ -17,8 +17,7 @@ public:
     static constexpr const char* SCENE = "scene/course/course_choice_panel";
     // Row node names and the timers that refresh them, in row order.
     static constexpr const char* ROW_NAMES[3] = {"BasicRow", "ProfessionalRow", "SpecialRow"};
-    static constexpr const char* TIMER_NAMES[3] = {"course_update_time1", "course_update_time2",
-                                                    "course_update_time3"};
+    static constexpr const char* TIMER_NAMES[3] = {"course_update_time1", "course_update_time2", "course_update_time3"};
 
     CourseChoicePanel();
 

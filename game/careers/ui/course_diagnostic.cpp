@@ -11,9 +11,9 @@
 #include "game/careers/ui/training_course_panel.h"
 #include "game/characters/course_progress.h"
 #include "game/characters/player.h"
-#include "game/simulation/game_system.h"
 #include "game/interface/menu_manager.h"
 #include "game/simulation/game_logic_scene.h"
+#include "game/simulation/game_system.h"
 #include "game/simulation/world/world_scene.h"
 
 namespace {

@@ -45,7 +45,8 @@ Task CurrentJobPanel::connect_current_job() {
     }
     if (auto* button = unique<Button>(this, "continue_button"))
         button->connect("pressed", Callable(this, "checkdo_start_job"));
-    if (auto* button = unique<Button>(this, "skill_button")) button->connect("pressed", Callable(this, "show_job_skill"));
+    if (auto* button = unique<Button>(this, "skill_button"))
+        button->connect("pressed", Callable(this, "show_job_skill"));
 }
 
 void CurrentJobPanel::on_job_changed(const String& job_path) { register_button(job_path); }

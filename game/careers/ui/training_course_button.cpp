@@ -6,6 +6,7 @@
 #include "game/characters/player.h"
 #include "game/interface/game_theme.h"
 #include "game/interface/menu_manager.h"
+#include "game/interface/warning_text.h"
 #include "game/simulation/game_logic.h"
 #include "game/simulation/game_system.h"
 
@@ -16,7 +17,7 @@ void TrainingCourseButton::update_ui(const Ref<CourseData>& course) {
 
 void TrainingCourseButton::on_pressed() {
     if (MenuManager* menu = MenuManager::get())
-        menu->show_onetime_confirm_panel(format(tr("INFO_CONFIRM_TRAINING_COURSE"), course_cost), this,
+        menu->show_onetime_confirm_panel(format(tr(WarningText::confirm_training_course), course_cost), this,
                                          "on_confirm_training", "on_deny_training");
 }
 
@@ -27,12 +28,12 @@ void TrainingCourseButton::checkdo_valid_course() {
     Player* player = gs ? gs->player.get() : nullptr;
     MenuManager* menu = MenuManager::get();
     if (!player || player->current_gold() < course_cost) {
-        if (menu) menu->show_onetime_confirm_panel("INFO_NOT_ENOUGH_MONEY_TEXT", nullptr, "", "");
+        if (menu) menu->show_onetime_confirm_panel(WarningText::not_enough_money_text, nullptr, "", "");
         return;
     }
     if (!gs->game_logic.get() || course_.is_null()) return;
     if (!course_requirement_met(*course_)) {
-        if (menu) menu->show_onetime_confirm_panel("INFO_COURSE_REQ_NOT_SATISFIED", nullptr, "", "");
+        if (menu) menu->show_onetime_confirm_panel(WarningText::course_req_not_satisfied, nullptr, "", "");
         return;
     }
     start_study(course_event_res, Dictionary{{"course", course_res}, {"course_cost", course_cost}});

@@ -45,9 +45,11 @@ Node* build_work_scene() {
     auto* s = named<Scenery>(scene, "Office");
     s->rect(Rect2(-520, -280, 300, 200), hex("#cfe3f4")).frame(Rect2(-520, -280, 300, 200), hex("#ffffff"), 8);
     s->rect(Rect2(220, -280, 300, 200), hex("#cfe3f4")).frame(Rect2(220, -280, 300, 200), hex("#ffffff"), 8);
-    s->rect(Rect2(-60, 90, 300, 22), hex("#8d6e53")).rect(Rect2(-50, 112, 14, 88), hex("#6d5440"))
+    s->rect(Rect2(-60, 90, 300, 22), hex("#8d6e53"))
+        .rect(Rect2(-50, 112, 14, 88), hex("#6d5440"))
         .rect(Rect2(216, 112, 14, 88), hex("#6d5440"));
-    s->rect(Rect2(40, 20, 110, 70), hex("#37474f")).rect(Rect2(48, 28, 94, 54), hex("#80cbc4"))
+    s->rect(Rect2(40, 20, 110, 70), hex("#37474f"))
+        .rect(Rect2(48, 28, 94, 54), hex("#80cbc4"))
         .rect(Rect2(86, 90, 18, 8), hex("#37474f"));
     glyph(scene, "plant", {-430, 150}, 1.0);
     glyph(scene, "books", {180, 60}, 0.8);
@@ -58,9 +60,12 @@ Node* build_gym_scene() {
     auto* scene = outside_scene("GymScene", "#f4e6d8", "#c98f63");
     auto* s = named<Scenery>(scene, "Gym");
     s->rect(Rect2(-600, -300, 1200, 60), hex("#e57373"));
-    s->rect(Rect2(180, 150, 260, 30), hex("#455a64")).rect(Rect2(200, 60, 20, 90), hex("#455a64"))
-        .rect(Rect2(400, 60, 20, 90), hex("#455a64")).line({160, 60}, {460, 60}, hex("#263238"), 8)
-        .circle({160, 60}, 26, hex("#263238")).circle({460, 60}, 26, hex("#263238"));
+    s->rect(Rect2(180, 150, 260, 30), hex("#455a64"))
+        .rect(Rect2(200, 60, 20, 90), hex("#455a64"))
+        .rect(Rect2(400, 60, 20, 90), hex("#455a64"))
+        .line({160, 60}, {460, 60}, hex("#263238"), 8)
+        .circle({160, 60}, 26, hex("#263238"))
+        .circle({460, 60}, 26, hex("#263238"));
     s->rect(Rect2(-520, 170, 220, 30), hex("#4db6ac"));
     return scene;
 }
@@ -70,7 +75,8 @@ Node* build_park_scene() {
     auto* s = named<Scenery>(scene, "Park");
     s->circle({-420, 40}, 120, hex("#66bb6a")).rect(Rect2(-435, 100, 30, 100), hex("#795548"));
     s->circle({430, 10}, 150, hex("#4caf50")).rect(Rect2(412, 100, 36, 100), hex("#795548"));
-    s->rect(Rect2(60, 140, 200, 16), hex("#a1887f")).rect(Rect2(70, 156, 12, 44), hex("#6d4c41"))
+    s->rect(Rect2(60, 140, 200, 16), hex("#a1887f"))
+        .rect(Rect2(70, 156, 12, 44), hex("#6d4c41"))
         .rect(Rect2(238, 156, 12, 44), hex("#6d4c41"));
     glyph(scene, "flowers", {-200, 180}, 0.8);
     glyph(scene, "duck", {320, 200}, 0.6);
@@ -83,16 +89,20 @@ Node* build_bank_scene() {
     for (double x : {-480.0, -240.0, 240.0, 480.0}) s->rect(Rect2(x - 24, -300, 48, 500), hex("#ffffff"));
     s->poly({{-560, -300}, {0, -360}, {560, -300}}, hex("#d7ccc8"));
     s->rect(Rect2(-40, 40, 260, 110), hex("#5d4037")).rect(Rect2(-30, 50, 240, 12), hex("#8d6e63"));
-    s->rect(Rect2(20, -60, 140, 80), hex("#263238")).line({30, 0}, {70, -30}, hex("#ef5350"), 4)
-        .line({70, -30}, {110, -10}, hex("#ef5350"), 4).line({110, -10}, {150, -50}, hex("#66bb6a"), 4);
+    s->rect(Rect2(20, -60, 140, 80), hex("#263238"))
+        .line({30, 0}, {70, -30}, hex("#ef5350"), 4)
+        .line({70, -30}, {110, -10}, hex("#ef5350"), 4)
+        .line({110, -10}, {150, -50}, hex("#66bb6a"), 4);
     return scene;
 }
 
 Node* build_street_scene() {
     auto* scene = outside_scene("StreetScene", "#dfe7ee", "#8e8e8e");
     auto* s = named<Scenery>(scene, "Street");
-    s->rect(Rect2(-600, -200, 280, 400), hex("#b0bec5")).rect(Rect2(-260, -260, 300, 460), hex("#cfd8dc"))
-        .rect(Rect2(120, -180, 240, 380), hex("#b0bec5")).rect(Rect2(400, -240, 220, 440), hex("#90a4ae"));
+    s->rect(Rect2(-600, -200, 280, 400), hex("#b0bec5"))
+        .rect(Rect2(-260, -260, 300, 460), hex("#cfd8dc"))
+        .rect(Rect2(120, -180, 240, 380), hex("#b0bec5"))
+        .rect(Rect2(400, -240, 220, 440), hex("#90a4ae"));
     for (double x = -600; x < 640; x += 160) s->rect(Rect2(x, 270, 80, 10), hex("#f5f5f5"));
     s->rect(Rect2(260, 120, 60, 80), hex("#ffca28")).poly({{250, 120}, {290, 90}, {330, 120}}, hex("#ffa000"));
     return scene;

@@ -8,13 +8,12 @@
 #include "game/interface/menu_manager.h"
 #include "game/simulation/game_logic.h"
 #include "game/simulation/game_system.h"
+#include "game/simulation/services/signal_manager.h"
 #include "game/simulation/states/state_machine.h"
 #include "game/simulation/timers/update_time_data.h"
-#include "game/simulation/services/signal_manager.h"
 #include "game/simulation/world/camera_group.h"
 
 namespace activity_steps {
-
 
 Variant call_if(Object* obj, const String& method, const Array& args) {
     if (!obj || !obj->has_method(method)) return Variant();
@@ -126,8 +125,8 @@ void remove_context_keys(CharacterState& state, std::initializer_list<const char
 }
 
 void remove_increase_rates(CharacterState& state) {
-    remove_context_keys(state, {"health_increase_rate", "emotion_increase_rate", "hunger_increase_rate",
-                                "sleep_increase_rate"});
+    remove_context_keys(
+        state, {"health_increase_rate", "emotion_increase_rate", "hunger_increase_rate", "sleep_increase_rate"});
 }
 
 }  // namespace activity_steps

@@ -3,10 +3,10 @@
 // step does nothing when the marker, panel or system it needs is missing.
 #pragma once
 
+#include <initializer_list>
+
 #include "engine/core/core_types.h"
 #include "engine/core/variant.h"
-
-#include <initializer_list>
 
 class CharacterState;
 class Node;

@@ -7,7 +7,6 @@ class DieState : public CharacterState {
     OBJ_CLASS(DieState, CharacterState)
 
 public:
-
     void enter(const Dictionary& context = Dictionary()) override;
     void exit() override;
 

@@ -4,9 +4,9 @@
 #include "game/characters/player.h"
 #include "game/characters/player_state_machine.h"
 #include "game/characters/player_states/activity_steps.h"
-#include "game/simulation/states/state_machine.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/services/logger.h"
+#include "game/simulation/states/state_machine.h"
 #include "game/simulation/world/camera_group.h"
 
 using namespace activity_steps;
@@ -30,7 +30,7 @@ void FishingState::enter(const Dictionary& context) {
         group->switch_cam2();
     }
     gs->fishing_tscn_is_active = true;
-    Logger::info(format("钓鱼控制器 %s", "已激活"));
+    Logger::info("钓鱼控制器 %s", "已激活");
     if (FishingManager* fishing = FishingManager::find(get_tree())) fishing->initialize();
 }
 
@@ -42,7 +42,7 @@ void FishingState::exit() {
     put_player_at(player(), gs->home_spawn_point);
     set_outside_cam();
     gs->fishing_tscn_is_active = false;
-    Logger::info(format("钓鱼控制器 %s", "已停用"));
+    Logger::info("钓鱼控制器 %s", "已停用");
 }
 
 void FishingState::bind_members(ClassBinder&) {}

@@ -3,9 +3,9 @@
 #include "game/characters/player_state_machine.h"
 #include "game/characters/player_states/activity_scenes.h"
 #include "game/characters/player_states/activity_steps.h"
-#include "game/simulation/states/state_machine.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/services/cached_record.h"
+#include "game/simulation/states/state_machine.h"
 
 using namespace activity_steps;
 

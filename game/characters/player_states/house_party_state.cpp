@@ -1,13 +1,13 @@
 #include "game/characters/player_states/house_party_state.h"
 
 #include "engine/scene/scene_registry.h"
+#include "game/characters/npc_data.h"
 #include "game/characters/player.h"
 #include "game/characters/player_state_machine.h"
 #include "game/characters/player_states/activity_steps.h"
-#include "game/simulation/states/state_machine.h"
 #include "game/simulation/game_system.h"
-#include "game/characters/npc_data.h"
 #include "game/simulation/services/cached_record.h"
+#include "game/simulation/states/state_machine.h"
 
 using namespace activity_steps;
 

@@ -19,7 +19,8 @@ void IdleState::enter(const Dictionary& context) {
 
 Array IdleState::talk_lines() const {
     String text;
-    if (idle_self_talk_list.empty() || !FileAccess::read_text(Paths::content_path(idle_self_talk_list), text)) return {};
+    if (idle_self_talk_list.empty() || !FileAccess::read_text(Paths::content_path(idle_self_talk_list), text))
+        return {};
     Variant data = JSON::parse(text);
     if (!data.is_dict()) return {};
     Variant list = data.as_dict().get("idle_self_talk_list", Array());
@@ -56,10 +57,14 @@ void IdleState::push_emotes() {
     if (!emotes || !s || !emotes->has_method("push_emo_state")) return;
     auto push = [emotes](const char* name) { emotes->call("push_emo_state", Array{name}); };
     double emotion = s->current_emotion();
-    if (emotion < 10) push("unhappy2");
-    else if (emotion < 30) push("unhappy");
-    else if (emotion > 90) push("happy2");
-    else if (emotion > 80) push("happy");
+    if (emotion < 10)
+        push("unhappy2");
+    else if (emotion < 30)
+        push("unhappy");
+    else if (emotion > 90)
+        push("happy2");
+    else if (emotion > 80)
+        push("happy");
     if (s->current_health() < 30) push("sick");
     if (s->current_sleep() < 30) push("sleepy");
     if (s->current_hunger() < 30) push("hungry");

@@ -9,7 +9,6 @@ class InvestState : public CharacterState {
 public:
     InvestState();
 
-
     void enter(const Dictionary& context = Dictionary()) override;
     void exit() override;
 

@@ -7,7 +7,6 @@ class PlayGameState : public CharacterState {
     OBJ_CLASS(PlayGameState, CharacterState)
 
 public:
-
     void enter(const Dictionary& context = Dictionary()) override;
     void exit() override;
 

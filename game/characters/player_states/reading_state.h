@@ -7,7 +7,6 @@ class ReadingState : public CharacterState {
     OBJ_CLASS(ReadingState, CharacterState)
 
 public:
-
     void enter(const Dictionary& context = Dictionary()) override;
     void exit() override;
 

@@ -6,8 +6,8 @@
 #include "game/characters/player.h"
 #include "game/characters/player_state_machine.h"
 #include "game/characters/player_states/activity_steps.h"
-#include "game/simulation/states/state_machine.h"
 #include "game/simulation/game_system.h"
+#include "game/simulation/states/state_machine.h"
 #include "game/simulation/time_units.h"
 
 using namespace activity_steps;

@@ -1,9 +1,9 @@
 #include "game/characters/player_states/study_state.h"
 
 #include "game/characters/player_state_machine.h"
-#include "game/simulation/world/world_scene.h"
 #include "game/characters/player_states/activity_steps.h"
 #include "game/simulation/states/state_machine.h"
+#include "game/simulation/world/world_scene.h"
 
 using namespace activity_steps;
 

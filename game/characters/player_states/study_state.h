@@ -9,7 +9,6 @@ class StudyState : public CharacterState {
 public:
     StudyState();
 
-
     void enter(const Dictionary& context = Dictionary()) override;
     void exit() override;
 

@@ -7,7 +7,6 @@ class TravelState : public CharacterState {
     OBJ_CLASS(TravelState, CharacterState)
 
 public:
-
     void enter(const Dictionary& context = Dictionary()) override;
     void exit() override;
 

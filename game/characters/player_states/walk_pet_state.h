@@ -9,7 +9,6 @@ class WalkPetState : public CharacterState {
 public:
     WalkPetState();
 
-
     void enter(const Dictionary& context = Dictionary()) override;
     void exit() override;
 

@@ -12,8 +12,8 @@ using namespace activity_steps;
 namespace {
 
 // End states reached through the door.
-const char* const OUTSIDE_ACTIVITIES[] = {"study", "work", "invest", "travel", "workout", "fishing",
-                                          "handle_incident", "date"};
+const char* const OUTSIDE_ACTIVITIES[] = {"study",   "work",    "invest",          "travel",
+                                          "workout", "fishing", "handle_incident", "date"};
 
 Vector2 home_door() {
     GameSystem* gs = GameSystem::get();

@@ -7,7 +7,6 @@ class WatchTvState : public CharacterState {
     OBJ_CLASS(WatchTvState, CharacterState)
 
 public:
-
     void enter(const Dictionary& context = Dictionary()) override;
     void exit() override;
 

@@ -6,9 +6,9 @@
 #include "game/characters/player_state_machine.h"
 #include "game/characters/player_states/activity_scenes.h"
 #include "game/characters/player_states/activity_steps.h"
-#include "game/simulation/states/state_machine.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/services/cached_record.h"
+#include "game/simulation/states/state_machine.h"
 
 using namespace activity_steps;
 
@@ -70,9 +70,9 @@ void WorkState::exit() {
         w->set("can_change_skin", true);
     }
     reset_camera();
-    remove_context_keys(*this, {"health_increase_rate", "emotion_increase_rate", "hunger_increase_rate",
-                                "sleep_increase_rate", "health_rate", "emotion_rate", "hunger_rate", "sleep_rate",
-                                "job"});
+    remove_context_keys(*this,
+                        {"health_increase_rate", "emotion_increase_rate", "hunger_increase_rate", "sleep_increase_rate",
+                         "health_rate", "emotion_rate", "hunger_rate", "sleep_rate", "job"});
 }
 
 void WorkState::bind_members(ClassBinder& b) {

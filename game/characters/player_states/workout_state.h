@@ -9,7 +9,6 @@ class WorkoutState : public CharacterState {
 public:
     WorkoutState();
 
-
     void enter(const Dictionary& context = Dictionary()) override;
     void exit() override;
 

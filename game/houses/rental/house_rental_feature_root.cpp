@@ -16,8 +16,8 @@ bool HouseRentalFeatureRoot::setup(const Ref<HouseRentalDeps>& deps, const Ref<H
         return false;
     }
     if (deps.is_null() || !deps->is_valid()) {
-        Logger::error(format("[HouseRentalFeatureRoot] setup refused, missing: %s",
-                             deps.is_null() ? String("all") : JSON::stringify(deps->missing())));
+        Logger::error("[HouseRentalFeatureRoot] setup refused, missing: %s",
+                      deps.is_null() ? String("all") : JSON::stringify(deps->missing()));
         return false;
     }
     deps_ = deps;

@@ -9,4 +9,6 @@ int64_t ItemInventoryAdapter::get_item_count(const String& item_id) const {
     return items ? items->get_item_count(item_id) : 0;
 }
 
-void ItemInventoryAdapter::bind_members(ClassBinder& b) { b.method("get_item_count", &ItemInventoryAdapter::get_item_count); }
+void ItemInventoryAdapter::bind_members(ClassBinder& b) {
+    b.method("get_item_count", &ItemInventoryAdapter::get_item_count);
+}

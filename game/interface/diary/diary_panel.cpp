@@ -64,9 +64,11 @@ void DiaryPanel::play_flip(bool forward) {
             sprite->play_backwards(PAGE_ANIMATION);
         Ref<Tween> tween = create_tween(this);
         tween->tween_interval(FLIP_SECONDS);
-        tween->tween_callback(Callable([this](const Array&) {
-            if (auto* s = get_node_as<AnimatedSprite2D>("PageAnimation")) s->hide();
-        }, this));
+        tween->tween_callback(Callable(
+            [this](const Array&) {
+                if (auto* s = get_node_as<AnimatedSprite2D>("PageAnimation")) s->hide();
+            },
+            this));
     }
     const Ref<AudioStream>& sfx = forward ? flip_sfx1_ : flip_sfx2_;
     if (sfx.is_valid())
@@ -86,7 +88,8 @@ void DiaryPanel::show_note() {
             if (i >= n) break;
             const DiaryNote& note = *d->note_list[i];
             if (note.kind() == DiaryNote::PICTURE) {
-                auto* view = static_cast<DiaryPictureNoteView*>(SceneRegistry::instantiate(DiaryPictureNoteView::SCENE));
+                auto* view =
+                    static_cast<DiaryPictureNoteView*>(SceneRegistry::instantiate(DiaryPictureNoteView::SCENE));
                 notes->add_child(view);
                 view->show_note(note);
             } else {
@@ -112,9 +115,11 @@ void DiaryPanel::_ready() {
 
 Task DiaryPanel::start() {
     co_await next_frame();
-    connect("visibility_changed", Callable([this](const Array&) {
-        if (is_visible_in_tree()) show_note();
-    }, this));
+    connect("visibility_changed", Callable(
+                                      [this](const Array&) {
+                                          if (is_visible_in_tree()) show_note();
+                                      },
+                                      this));
     if (auto* sprite = get_node_as<AnimatedSprite2D>("PageAnimation")) sprite->hide();
     if (is_visible_in_tree()) show_note();
 }
@@ -136,7 +141,8 @@ Ref<SpriteFrames> page_frames() {
     frames->add_animation(PAGE_ANIMATION);
     frames->set_animation_loop(PAGE_ANIMATION, false);
     frames->set_animation_speed(PAGE_ANIMATION, 4.0 / FLIP_SECONDS);
-    for (int i = 1; i <= 4; ++i) frames->add_frame(PAGE_ANIMATION, TextureCache::load(format("resource/diary/page_flip/%d", i)));
+    for (int i = 1; i <= 4; ++i)
+        frames->add_frame(PAGE_ANIMATION, TextureCache::load(format("resource/diary/page_flip/%d", i)));
     return frames;
 }
 

@@ -15,7 +15,8 @@ REGISTER_CLASS(DiaryPictureNoteView);
 using widget_layout::part;
 
 void DiaryPictureNoteView::show_note(const DiaryNote& note) {
-    if (auto* pic = get_node_as<TextureRect>("Column/Picture")) pic->set_texture(TextureCache::load(note.pic_content_path));
+    if (auto* pic = get_node_as<TextureRect>("Column/Picture"))
+        pic->set_texture(TextureCache::load(note.pic_content_path));
     if (auto* place = get_node_as<Label>("Column/Place")) place->set_text(note.text_content);
     if (auto* date = get_node_as<Label>("Column/Date")) date->set_text(diary_date_line(note.note_date));
 }

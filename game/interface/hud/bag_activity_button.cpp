@@ -8,7 +8,7 @@
 void BagActivityButton::_pressed() {
     Ref<EventData> event = cached_record<EventData>(event_path());
     if (event.is_null()) {
-        Logger::error(format("[HUD] no event record %s", event_path()));
+        Logger::error("[HUD] no event record %s", event_path());
         return;
     }
     if (MenuManager* menu = MenuManager::get()) menu->set_current_event_and_open_bag(event, Dictionary(), bag_name());

@@ -1,11 +1,12 @@
 #include "game/interface/hud/furniture_activity_button.h"
 
+#include "game/interface/warning_text.h"
 #include "game/simulation/game_logic.h"
 
 int64_t FurnitureActivityButton::start_activity() {
     if (!is_debug && !furniture_allows(furniture_activity())) return NOT_OFFERED;
     int64_t result = add_event(event_path());
-    if (result == GameLogic::EVENT_PREREQUISITE_FAILED) message("INFO_GENERAL_REQ_NOT_STATISFIED");
+    if (result == GameLogic::EVENT_PREREQUISITE_FAILED) message(WarningText::general_req_not_statisfied);
     return result;
 }
 

@@ -203,7 +203,8 @@ Control* activity_row(Hud* owner) {
     activity<TreatmentButton>(row, "TreatmentButton", pic + "treatment", "HUD_TREATMENT", owner);
     panel_button(row, "CourseBoardButton", pic + "course_board", "HUD_COURSE_BOARD", owner, "CourseChoicePanel");
     panel_button(row, "TrainingButton", pic + "training", "HUD_TRAINING", owner, "TrainingCoursePanel");
-    panel_button(row, "CourseProgressButton", pic + "course_progress", "HUD_COURSE_PROGRESS", owner, "CourseProgressPanel");
+    panel_button(row, "CourseProgressButton", pic + "course_progress", "HUD_COURSE_PROGRESS", owner,
+                 "CourseProgressPanel");
     panel_button(row, "InvestButton", pic + "invest", "HUD_INVEST", owner, "InvestPanel");
     activity<HouseRentalButton>(row, "HouseRentalButton", pic + "house_rental", "HUD_HOUSE_RENTAL", owner);
     activity<StartCompanyButton>(row, "StartCompanyButton", pic + "company", "HUD_COMPANY", owner);

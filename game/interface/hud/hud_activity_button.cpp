@@ -17,7 +17,7 @@ int64_t HudActivityButton::add_event(const String& event_path, const Dictionary&
     GameLogic* logic = gs ? gs->game_logic.get() : nullptr;
     Ref<EventData> event = cached_record<EventData>(event_path);
     if (!logic || event.is_null()) {
-        Logger::error(format("[HUD] cannot offer %s: %s", event_path, logic ? "no such event record" : "no game logic"));
+        Logger::error("[HUD] cannot offer %s: %s", event_path, logic ? "no such event record" : "no game logic");
         return NOT_OFFERED;
     }
     return logic->button_add_event(event, context);

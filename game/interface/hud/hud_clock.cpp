@@ -7,9 +7,7 @@
 
 String HudClock::day_text(double clock) { return format("%d", TimeFormatUtils::get_days_from_sec(clock)); }
 
-String HudClock::hour_text(double clock) {
-    return format("%d", int64_t(TimeFormatUtils::get_hour_of_day(clock)));
-}
+String HudClock::hour_text(double clock) { return format("%d", int64_t(TimeFormatUtils::get_hour_of_day(clock))); }
 
 void HudClock::_ready() { start_task(this, subscribe()); }
 

@@ -16,7 +16,8 @@ Task HudReputation::subscribe() {
 }
 
 void HudReputation::update_reputation(double value) {
-    if (auto* label = dynamic_cast<Label*>(find_child("ReputationLabel"))) label->set_text(format("%d", int64_t(value)));
+    if (auto* label = dynamic_cast<Label*>(find_child("ReputationLabel")))
+        label->set_text(format("%d", int64_t(value)));
 }
 
 void HudReputation::bind_members(ClassBinder& b) { b.method("update_reputation", &HudReputation::update_reputation); }

@@ -3,23 +3,24 @@
 #include <cctype>
 
 #include "engine/core/translation.h"
+#include "engine/render/texture.h"
 #include "engine/scene/animation_player.h"
 #include "engine/scene/scene_registry.h"
+#include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "engine/render/texture.h"
-#include "engine/ui/box_container.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/texture_rect.h"
-#include "game/interface/increment_button.h"
 #include "game/careers/investment_system.h"
 #include "game/characters/current_job.h"
 #include "game/characters/player.h"
 #include "game/interface/game_theme.h"
 #include "game/interface/hud/hud_activity_button.h"
 #include "game/interface/hud/text_split_row.h"
+#include "game/interface/increment_button.h"
 #include "game/interface/menu_manager.h"
 #include "game/interface/warning_panel.h"
+#include "game/interface/warning_text.h"
 #include "game/interface/widget_layout.h"
 #include "game/simulation/game_logic.h"
 #include "game/simulation/game_system.h"
@@ -80,10 +81,10 @@ void InvestPanel::on_text_changed(const String& text) {
 
 String InvestPanel::invest_refusal() const {
     Player* p = player();
-    if (!p || p->current_gold() < amount_) return "INFO_NOT_ENOUGH_MONEY_TEXT";
+    if (!p || p->current_gold() < amount_) return WarningText::not_enough_money_text;
     if (p->current_investment() + amount_ > max_invest_amoount)
-        return format(tr("INFO_INVEST_UPPER_LIMIT"), max_invest_amoount);
-    if (p->is_player_in_given_state(Array{"work"})) return "INFO_WORK_STATE_CANNOT_INVEST";
+        return format(tr(WarningText::invest_upper_limit), max_invest_amoount);
+    if (p->is_player_in_given_state(Array{"work"})) return WarningText::work_state_cannot_invest;
     return String();
 }
 
@@ -125,8 +126,8 @@ void InvestPanel::reset_input() {
 Dictionary InvestPanel::start_business_context() {
     Player* p = player();
     CurrentJob* job = p ? p->current_job() : nullptr;
-    const bool reduce = job && job->current_job_data.is_valid() &&
-                        job->current_job_data->job_context.has("reduce_lost_chance");
+    const bool reduce =
+        job && job->current_job_data.is_valid() && job->current_job_data->job_context.has("reduce_lost_chance");
     GameSystem* gs = GameSystem::get();
     InvestmentSystem* investment = gs ? gs->investment_system.get() : nullptr;
     auto text = [investment](const char* field) {
@@ -144,16 +145,16 @@ void InvestPanel::on_start_business_pressed() {
     Player* p = player();
     if (!p) return;
     if (p->current_investment() < min_start_business_amount) {
-        show_warning("INFO_NOT_ENOUGH_PRINCIPAL");
+        show_warning(WarningText::not_enough_principal);
         return;
     }
     if (!p->can_start_business) {
-        show_warning("INFO_CANNOT_START_BUSINESS");
+        show_warning(WarningText::cannot_start_business);
         return;
     }
     const int64_t result = HudActivityButton::add_event(start_business_event, start_business_context());
     if (result == GameLogic::EVENT_PREREQUISITE_FAILED)
-        HudActivityButton::message("INFO_GENERAL_REQ_NOT_STATISFIED");
+        HudActivityButton::message(WarningText::general_req_not_statisfied);
     else if (MenuManager* menu = MenuManager::get())
         menu->_on_unfocus_button_pressed();
 }

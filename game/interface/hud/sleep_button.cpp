@@ -1,6 +1,7 @@
 #include "game/interface/hud/sleep_button.h"
 
 #include "game/interface/menu_manager.h"
+#include "game/interface/warning_text.h"
 #include "game/simulation/game_logic.h"
 #include "game/simulation/game_system.h"
 
@@ -30,7 +31,7 @@ void SleepButton::_pressed() {
     Node* decorate = gs ? gs->decorate_manager.get() : nullptr;
     Variant bed = decorate && decorate->has_method("get_random_bed") ? decorate->call("get_random_bed") : Variant();
     if (!variant_as<Object>(bed)) {
-        message("INFO_NO_BED_TEXT");
+        message(WarningText::no_bed_text);
         return;
     }
     add_event(sleep_event_res);

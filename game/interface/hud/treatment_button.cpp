@@ -7,6 +7,7 @@
 #include "game/characters/current_job.h"
 #include "game/characters/player.h"
 #include "game/interface/menu_manager.h"
+#include "game/interface/warning_text.h"
 #include "game/simulation/game_system.h"
 
 namespace {
@@ -28,8 +29,8 @@ int64_t TreatmentButton::price() const {
 
 void TreatmentButton::_pressed() {
     if (MenuManager* menu = MenuManager::get())
-        menu->show_onetime_confirm_panel(format(tr("INFO_CONFIRM_SEEK_TREATMENT"), price(), add_health_amount), this,
-                                         "on_confirm_treatment", "on_deny_treatment");
+        menu->show_onetime_confirm_panel(format(tr(WarningText::confirm_seek_treatment), price(), add_health_amount),
+                                         this, "on_confirm_treatment", "on_deny_treatment");
 }
 
 void TreatmentButton::on_confirm_treatment() {
@@ -37,7 +38,7 @@ void TreatmentButton::on_confirm_treatment() {
     MenuManager* menu = MenuManager::get();
     const int64_t to_pay = price();
     if (!p || p->current_gold() < to_pay) {
-        if (menu) menu->show_onetime_confirm_panel("INFO_NOT_ENOUGH_MONEY_TEXT", nullptr, "", "");
+        if (menu) menu->show_onetime_confirm_panel(WarningText::not_enough_money_text, nullptr, "", "");
         return;
     }
     if (CharacterStatus* status = p->character_status())

@@ -2,6 +2,7 @@
 
 #include "game/characters/pet_system.h"
 #include "game/interface/menu_manager.h"
+#include "game/interface/warning_text.h"
 #include "game/simulation/game_logic.h"
 #include "game/simulation/game_system.h"
 
@@ -10,10 +11,11 @@ void WalkPetButton::_pressed() {
     GameSystem* gs = GameSystem::get();
     PetSystem* pets = gs ? gs->pet_system.get() : nullptr;
     if (!pets || pets->pets.empty()) {
-        message("INFO_NO_PET_TO_WALK");
+        message(WarningText::no_pet_to_walk);
         return;
     }
-    if (add_event(walk_pet_event_res) == GameLogic::EVENT_PREREQUISITE_FAILED) message("INFO_GENERAL_REQ_NOT_STATISFIED");
+    if (add_event(walk_pet_event_res) == GameLogic::EVENT_PREREQUISITE_FAILED)
+        message(WarningText::general_req_not_statisfied);
 }
 
 void WalkPetButton::bind_members(ClassBinder& b) {

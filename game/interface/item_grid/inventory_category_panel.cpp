@@ -32,7 +32,8 @@ void InventoryCategoryPanel::_ready() {
         button->set_toggle_mode(true);
         button->set_button_group(category_button_group());
         const ObjectID id = button->get_instance_id();
-        button->connect("toggled", Callable([this, id](const Array& a) { on_category_toggled(id, a.get(0).to_bool()); }, this));
+        button->connect("toggled",
+                        Callable([this, id](const Array& a) { on_category_toggled(id, a.get(0).to_bool()); }, this));
     }
     start_task(this, press_first_when_shown());
 }
@@ -82,8 +83,8 @@ struct CategoryButton {
     const char* name;
 };
 const CategoryButton CATEGORY_BUTTONS[] = {
-    {"物品", "CATEGORY_GOODS"},   {"家具", "CATEGORY_FURNITURE"}, {"服装", "CATEGORY_CLOTHES"},
-    {"发型", "CATEGORY_HAIR"},    {"宠物", "CATEGORY_PETS"},      {"房型", "CATEGORY_HOUSES"},
+    {"物品", "CATEGORY_GOODS"}, {"家具", "CATEGORY_FURNITURE"}, {"服装", "CATEGORY_CLOTHES"},
+    {"发型", "CATEGORY_HAIR"},  {"宠物", "CATEGORY_PETS"},      {"房型", "CATEGORY_HOUSES"},
 };
 
 Node* make_category_panel() {

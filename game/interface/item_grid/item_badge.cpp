@@ -32,9 +32,17 @@ void paint(std::vector<uint8_t>& px, int width, const Rect2& r, Color color, Mar
             const double u = x - cx, v = y - cy;
             bool white = false;
             switch (mark) {
-                case Mark::EQUAL: white = std::fabs(u) < 14 && (std::fabs(v + 7) < 3.5 || std::fabs(v - 7) < 3.5); break;
-                case Mark::UP: white = (v > -16 && v < 2 && std::fabs(u) < (v + 16) * 0.9) || (v >= 2 && v < 16 && std::fabs(u) < 5); break;
-                case Mark::DOWN: white = (v < 16 && v > -2 && std::fabs(u) < (16 - v) * 0.9) || (v <= -2 && v > -16 && std::fabs(u) < 5); break;
+                case Mark::EQUAL:
+                    white = std::fabs(u) < 14 && (std::fabs(v + 7) < 3.5 || std::fabs(v - 7) < 3.5);
+                    break;
+                case Mark::UP:
+                    white =
+                        (v > -16 && v < 2 && std::fabs(u) < (v + 16) * 0.9) || (v >= 2 && v < 16 && std::fabs(u) < 5);
+                    break;
+                case Mark::DOWN:
+                    white =
+                        (v < 16 && v > -2 && std::fabs(u) < (16 - v) * 0.9) || (v <= -2 && v > -16 && std::fabs(u) < 5);
+                    break;
             }
             const Color c = white ? Color(1, 1, 1, 1) : color;
             uint8_t* p = &px[size_t((y * width + x) * 4)];

@@ -96,8 +96,10 @@ void ItemControl::set_item(const Ref<ItemSlot>& slot) {
 void ItemControl::show_shop_price(ShopLoader* shop, int64_t list_price) {
     shows_price_ = true;
     int64_t price = list_price;
-    if (shop && shop->daily_prices.has(item->id)) price = shop->get_fluctuated_price(item->id);
-    else price = round_half_up(list_price * SHOP_MARKUP);
+    if (shop && shop->daily_prices.has(item->id))
+        price = shop->get_fluctuated_price(item->id);
+    else
+        price = round_half_up(list_price * SHOP_MARKUP);
     price_ = price;
     auto* label = widget_layout::unique<RichTextLabel>(this, "label");
     if (label) label->show();

@@ -64,7 +64,7 @@ void RightCategoryItems::_on_changed_category(const String& category_id) {
     _last_loaded_key.clear();
     current_category = category_id;
     if (data_loader.is_null()) {
-        Logger::warn(format("[RightCategoryItems] no data source for category %s; the grid stays empty", category_id));
+        Logger::warn("[RightCategoryItems] no data source for category %s; the grid stays empty", category_id);
         load_category_tab({});
         return;
     }
@@ -98,7 +98,8 @@ void RightCategoryItems::load_category_tab(const std::vector<Ref<Tab>>& tabs) {
         button->set_toggle_mode(true);
         button->set_button_group(tab_group);
         const ObjectID id = button->get_instance_id();
-        button->connect("toggled", Callable([this, id](const Array& a) { on_tab_toggled(id, a.get(0).to_bool()); }, this));
+        button->connect("toggled",
+                        Callable([this, id](const Array& a) { on_tab_toggled(id, a.get(0).to_bool()); }, this));
         if (auto* b = dynamic_cast<Button*>(button)) b->set_text(tab->display_name);
         if (!first) first = button;
     }
@@ -177,8 +178,10 @@ ItemControl* RightCategoryItems::pooled_tile(size_t i) {
         if (auto* tile = dynamic_cast<ItemControl*>(ObjectDB::get_instance(_item_pool[i]))) return tile;
     auto* tile = dynamic_cast<ItemControl*>(SceneRegistry::instantiate(ItemScene));
     if (!tile) return nullptr;
-    if (i < _item_pool.size()) _item_pool[i] = tile->get_instance_id();
-    else _item_pool.push_back(tile->get_instance_id());
+    if (i < _item_pool.size())
+        _item_pool[i] = tile->get_instance_id();
+    else
+        _item_pool.push_back(tile->get_instance_id());
     return tile;
 }
 

@@ -17,7 +17,8 @@ void TouchScrollContainer::link_visible_bar(ScrollBar* bar, Object* source) {
 
 bool TouchScrollContainer::content_overflows() const {
     for (Node* child : get_children())
-        if (auto* c = dynamic_cast<Control*>(child); c && c->is_visible()) return c->get_combined_minimum_size().y > get_size().y;
+        if (auto* c = dynamic_cast<Control*>(child); c && c->is_visible())
+            return c->get_combined_minimum_size().y > get_size().y;
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio_stream.h"
 #include "engine/core/random.h"
 #include "engine/input/input_router.h"
 #include "engine/render/texture.h"
@@ -17,7 +18,7 @@
 #include "engine/ui/scroll_bar.h"
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/texture_rect.h"
-#include "engine/audio/audio_stream.h"
+#include "game/characters/player.h"
 #include "game/interface/game_theme.h"
 #include "game/interface/loadout/loadout_bag.h"
 #include "game/interface/loadout/loadout_item_card.h"
@@ -27,7 +28,6 @@
 #include "game/items/buff_info.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_properties.h"
-#include "game/characters/player.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/services/logger.h"
 #include "game/simulation/services/signal_manager.h"
@@ -212,8 +212,10 @@ void LoadoutUI::set_bag_name(const String& name) {
         controls->set_visible(fishing);
         GameSystem* gs = GameSystem::get();
         const int64_t mode = gs ? gs->fishing_mode : FISHING_MANUAL;
-        if (auto* manual = controls->get_node_as<BaseButton>("Manual")) manual->set_pressed_no_signal(mode == FISHING_MANUAL);
-        if (auto* automatic = controls->get_node_as<BaseButton>("Auto")) automatic->set_pressed_no_signal(mode == FISHING_AUTO);
+        if (auto* manual = controls->get_node_as<BaseButton>("Manual"))
+            manual->set_pressed_no_signal(mode == FISHING_MANUAL);
+        if (auto* automatic = controls->get_node_as<BaseButton>("Auto"))
+            automatic->set_pressed_no_signal(mode == FISHING_AUTO);
     }
     make_bag();
     refresh_offer();
@@ -227,13 +229,15 @@ void LoadoutUI::make_bag() {
     bag_ = WeakRef<LoadoutBag>();
     const BagKind* kind = find_bag_kind(bag_name);
     if (!kind) {
-        Logger::error(format("未知的背包类型: %s", bag_name));
+        Logger::error("未知的背包类型: %s", bag_name);
         return;
     }
     auto* bag = dynamic_cast<LoadoutBag*>(SceneRegistry::instantiate(kind->layout));
     if (!bag) return;
-    if (Node* parent = get_node_or_null(NodePath("Center/Panel/Column/Body/BagColumn/BagParent"))) parent->add_child(bag);
-    else add_child(bag);
+    if (Node* parent = get_node_or_null(NodePath("Center/Panel/Column/Body/BagColumn/BagParent")))
+        parent->add_child(bag);
+    else
+        add_child(bag);
     bag_ = WeakRef<LoadoutBag>(bag);
     bag->connect("slot_selected", Callable(this, "_on_slot_selected"));
     bag->connect("drop_received", Callable(this, "_on_drop_received"));
@@ -303,7 +307,9 @@ Array LoadoutUI::get_hint_items() const {
 // ---------------------------------------------------------------------------------------------
 // The offer
 
-int64_t LoadoutUI::deduction(const String& item_id) const { return pending_deductions.get(item_id, int64_t(0)).to_int(); }
+int64_t LoadoutUI::deduction(const String& item_id) const {
+    return pending_deductions.get(item_id, int64_t(0)).to_int();
+}
 
 void LoadoutUI::add_deduction(const String& item_id, int64_t delta) {
     pending_deductions[item_id] = std::max<int64_t>(0, deduction(item_id) + delta);
@@ -321,8 +327,9 @@ void LoadoutUI::refresh_offer() {
         child->queue_free();
     }
     if (!items) return;
-    std::vector<Ref<ItemSlot>> source = bag_name == GIFT_BAG ? items->get_item_slots_without_special(Array{"PF50", "PF51"})
-                                                             : items->get_item_slots_by_tag(bag_name);
+    std::vector<Ref<ItemSlot>> source = bag_name == GIFT_BAG
+                                            ? items->get_item_slots_without_special(Array{"PF50", "PF51"})
+                                            : items->get_item_slots_by_tag(bag_name);
     int cards = 0;
     for (const Ref<ItemSlot>& slot : source) {
         const int64_t left = std::max<int64_t>(0, slot->quantity - deduction(slot->item_id));
@@ -330,7 +337,8 @@ void LoadoutUI::refresh_offer() {
         auto* card = dynamic_cast<LoadoutItemCard*>(SceneRegistry::instantiate(item_card_scene));
         if (!card) continue;
         grid->add_child(card);
-        card->set_item_slot(Ref<ItemSlot>(new ItemSlot(slot->item_id, left, slot->slot_index, slot->custom_properties)));
+        card->set_item_slot(
+            Ref<ItemSlot>(new ItemSlot(slot->item_id, left, slot->slot_index, slot->custom_properties)));
         card->connect("card_chosen", Callable(this, "_on_card_chosen"));
         ++cards;
     }
@@ -380,7 +388,7 @@ std::vector<Ref<ItemSlot>> LoadoutUI::get_loadout_items() const {
 
 void LoadoutUI::_on_card_chosen(const Ref<ItemSlot>& slot) {
     if (!SceneRegistry::exists(ITEM_POP_SCENE)) {
-        Logger::info(format("[LoadoutUI] no item pop-up yet for %s", slot.is_valid() ? slot->item_id : String()));
+        Logger::info("[LoadoutUI] no item pop-up yet for %s", slot.is_valid() ? slot->item_id : String());
         return;
     }
     Node* pop = SceneRegistry::instantiate(ITEM_POP_SCENE);
@@ -396,7 +404,8 @@ void LoadoutUI::play_drop_sound() {
     SoundManager* sounds = SoundManager::get();
     if (!sounds) return;
     const String& path = Random::randf() < 0.5 ? drag_01_sfx : drap_02_sfx;
-    if (Ref<AudioStream> stream = ResourceLoader::load_as<AudioStream>(path); stream.is_valid()) sounds->play_sfx(stream);
+    if (Ref<AudioStream> stream = ResourceLoader::load_as<AudioStream>(path); stream.is_valid())
+        sounds->play_sfx(stream);
 }
 
 void LoadoutUI::_on_drop_received(Object*, int64_t slot_index, const Variant& data) {
@@ -432,7 +441,7 @@ void LoadoutUI::_on_slot_selected(Object*, int64_t slot_index, bool has_item, bo
 void LoadoutUI::_on_fishing_mode_toggled(bool pressed, int64_t mode) {
     if (!pressed) return;
     if (GameSystem* gs = GameSystem::get()) gs->fishing_mode = mode;
-    Logger::info(format("钓鱼模式切换为 %s", mode == FISHING_AUTO ? "AUTO" : "MANUAL"));
+    Logger::info("钓鱼模式切换为 %s", mode == FISHING_AUTO ? "AUTO" : "MANUAL");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -447,7 +456,7 @@ void LoadoutUI::remember_loadout() {
 }
 
 void LoadoutUI::start_carried_buffs() {
-    Logger::info(format("LoadoutUI: %s", bag_name));
+    Logger::info("LoadoutUI: %s", bag_name);
     ItemManager* items = ItemManager::get();
     BuffHandler* buffs = BuffHandler::get();
     GameSystem* gs = GameSystem::get();
@@ -465,7 +474,7 @@ void LoadoutUI::start_carried_buffs() {
                                                   : !data->tags.has(INCIDENT_BAG) && !data->tags.has(MAKE_BAG);
                 if (!allowed) continue;
                 buffs->add_buff(BuffInfo::make(data, Variant(item), player));
-                Logger::info(format("LoadoutUI-%s: 物品 [%s] 添加Buff [%s]", bag_name, item->display_name(), data->id));
+                Logger::info("LoadoutUI-%s: 物品 [%s] 添加Buff [%s]", bag_name, item->display_name(), data->id);
             }
         (void)items->remove_item(slot->item_id, 1);
     }

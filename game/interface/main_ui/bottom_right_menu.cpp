@@ -19,7 +19,8 @@ void BottomRightMenu::_ready() {
     MainMenuNode::_ready();
     if (TextureButton* placement = get_placement_button())
         placement->connect("pressed", Callable(this, "_on_replacement_01_button_pressed"));
-    if (BaseButton* cam = get_change_cam_button()) cam->connect("pressed", Callable(this, "_on_change_cam_button_pressed"));
+    if (BaseButton* cam = get_change_cam_button())
+        cam->connect("pressed", Callable(this, "_on_change_cam_button_pressed"));
     start_task(this, follow_camera_group());
 }
 

@@ -5,12 +5,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_container.h"
+#include "game/characters/player.h"
 #include "game/houses/decorate_manager.h"
 #include "game/houses/generic_entity.h"
 #include "game/interface/game_theme.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_properties.h"
-#include "game/characters/player.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/services/signal_manager.h"
 
@@ -101,8 +101,10 @@ void FurniturePanel::_on_item_pressed(const String& item_id) {
     GameSystem* gs = GameSystem::get();
     if (!decor || !items || !gs) return;
     Vector2 spot;
-    if (auto* player = dynamic_cast<Node2D*>(gs->player.get())) spot = player->get_global_position();
-    else if (auto* room = dynamic_cast<Node2D*>(gs->current_room.get())) spot = room->get_global_position();
+    if (auto* player = dynamic_cast<Node2D*>(gs->player.get()))
+        spot = player->get_global_position();
+    else if (auto* room = dynamic_cast<Node2D*>(gs->current_room.get()))
+        spot = room->get_global_position();
     decor->place_furniture(items->get_item_ref(item_id), spot);
 }
 

@@ -79,7 +79,8 @@ Task MainUI::start() {
     co_await seconds(MENU_WIRING_DELAY);
     if (MenuManager* menus = MenuManager::get()) {
         menus->loadout_parent = WeakRef<Node>(get_node_or_null(NodePath("%loadout_parent")));
-        menus->onetime_confirm_panel_parent = WeakRef<Node>(get_node_or_null(NodePath("%onetime_confirm_panel_parent")));
+        menus->onetime_confirm_panel_parent =
+            WeakRef<Node>(get_node_or_null(NodePath("%onetime_confirm_panel_parent")));
         menus->custom_preview_parent = WeakRef<Node>(get_node_or_null(NodePath("%custom_preview_parent")));
     }
     setup_house_rental();
@@ -114,7 +115,7 @@ Ref<EventData> MainUI::load_event(const Variant& event_id) const {
     String id = event_id.is_string() ? event_id.to_string() : String(std::to_string(event_id.to_int()));
     String path = event_resource_path + "event" + id;
     Ref<EventData> event = ResourceCache::get_res(path).cast<EventData>();
-    if (event.is_null()) Logger::error(format("[MainUI] no event record %s", path));
+    if (event.is_null()) Logger::error("[MainUI] no event record %s", path);
     return event;
 }
 
@@ -236,7 +237,8 @@ void MainUI::leave_placement() {
         if (Node* copy = layer->get_node_or_null(NodePath(PLACEMENT_COPY))) copy->queue_free();
     if (Node* decor = get_decorate_manager())
         for (auto [signal, method] : {std::pair{"placement_started", "_on_placement_started"},
-                                      {"placement_completed", "_on_placement_ended"}, {"placement_cancel", "_on_placement_ended"}})
+                                      {"placement_completed", "_on_placement_ended"},
+                                      {"placement_cancel", "_on_placement_ended"}})
             if (decor->is_connected(signal, Callable(this, method))) decor->disconnect(signal, Callable(this, method));
     if (MenuManager* menus = MenuManager::get()) menus->show_main_menu();
     if (Control* panel = get_furniture_panel()) panel->hide();

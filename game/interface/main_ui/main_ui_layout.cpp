@@ -48,7 +48,6 @@ void place_slots(Node* parent, const Slot* begin, const Slot* end, Node* owner) 
             if (Node* panel = SceneRegistry::instantiate(slot->scene)) part(parent, panel, slot->name, owner);
 }
 
-
 void place(Control* c, Control::LayoutPreset preset, double left, double top, double right, double bottom) {
     c->set_anchors_and_offsets_preset(preset);
     c->set_offset(SIDE_LEFT, left);
@@ -57,7 +56,9 @@ void place(Control* c, Control::LayoutPreset preset, double left, double top, do
     c->set_offset(SIDE_BOTTOM, bottom);
 }
 
-Ref<Texture> picture(const char* path) { return TextureCache::exists(path) ? TextureCache::load(path) : Ref<Texture>(); }
+Ref<Texture> picture(const char* path) {
+    return TextureCache::exists(path) ? TextureCache::load(path) : Ref<Texture>();
+}
 
 TextureButton* icon_button(Node* parent, const String& name, const char* texture, const String& tooltip, Node* owner) {
     auto* b = part(parent, new TextureButton(), name, owner);
@@ -116,7 +117,8 @@ void build_bottom_right_menu(Node* layer, Node* owner) {
     scroll->set_horizontal_scroll_mode(ScrollContainer::SCROLL_MODE_DISABLED);
     auto* column = part(scroll, new VBoxContainer(), "BuffPanelV", owner);
     column->add_theme_constant_override("separation", 4);
-    auto* placement = icon_button(row, "replacement01_button", "resource/menu/icon_placement", "MAIN_UI_PLACEMENT", owner);
+    auto* placement =
+        icon_button(row, "replacement01_button", "resource/menu/icon_placement", "MAIN_UI_PLACEMENT", owner);
     placement->set_v_size_flags(Control::SIZE_SHRINK_END);
 
     auto* cam = icon_button(menu, "change_cam_button", "resource/menu/icon_change_cam", "MAIN_UI_CHANGE_CAM", owner);
@@ -162,14 +164,16 @@ Node* make_main_ui() {
 
     build_left_menu(layer, ui);
     build_bottom_right_menu(layer, ui);
-    auto* show_menus = icon_button(layer, "ShowMainMenuButton", "resource/menu/icon_hide_menus", "MAIN_UI_HIDE_MENUS", ui);
+    auto* show_menus =
+        icon_button(layer, "ShowMainMenuButton", "resource/menu/icon_hide_menus", "MAIN_UI_HIDE_MENUS", ui);
     show_menus->set_unique_name_in_owner(true);
     show_menus->set_toggle_mode(true);
     place(show_menus, Control::PRESET_BOTTOM_LEFT, 16, -60, 60, -16);
     show_menus->set_custom_minimum_size({44, 44});
     build_placement_controls(layer, ui);
 
-    part(layer, new HouseRentalFeatureRoot(), "HouseRentalFeatureRoot", ui, true)->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
+    part(layer, new HouseRentalFeatureRoot(), "HouseRentalFeatureRoot", ui, true)
+        ->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
     place_slots(layer, std::begin(OPTIONAL_PANELS), std::end(OPTIONAL_PANELS), ui);
     full_rect(layer, "custom_preview_parent", ui, true);
     full_rect(layer, "loadout_parent", ui, true)->hide();

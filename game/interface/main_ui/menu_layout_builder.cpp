@@ -31,7 +31,7 @@ bool MenuLayoutBuilder::build(Node* root, const Dictionary& top, const std::vect
     const String name = top.get("node_name", "").to_string();
     Node* top_node = root ? root->find_child(name, true) : nullptr;
     if (!top_node) {
-        Logger::warn(format("[MainUI] menu tree %s has no node in the layout", name));
+        Logger::warn("[MainUI] menu tree %s has no node in the layout", name);
         return false;
     }
     const Variant submenu = top.get("submenu", Array());
@@ -46,7 +46,8 @@ void MenuLayoutBuilder::build_entry(Node* button_parent, const Dictionary& entry
     const String name = entry.get("node_name", "").to_string();
     make_button(button_parent, name + "_button", entry);
     for (const Variant& extra : entry.get("other_buttons", Array()).as_array())
-        if (extra.is_dict()) make_button(button_parent, extra.as_dict().get("node_name", "").to_string(), extra.as_dict());
+        if (extra.is_dict())
+            make_button(button_parent, extra.as_dict().get("node_name", "").to_string(), extra.as_dict());
 
     const Variant submenu = entry.get("submenu", Variant());
     if (!submenu.is_array() || levels.empty()) return;

@@ -40,6 +40,8 @@ void AttributeImpactModule::apply_event(BuffInfo*, Dictionary ctx) {
     }
 }
 
-void AttributeImpactModule::bind_members(ClassBinder& b) { b.property("adjustments", &AttributeImpactModule::adjustments); }
+void AttributeImpactModule::bind_members(ClassBinder& b) {
+    b.property("adjustments", &AttributeImpactModule::adjustments);
+}
 
 REGISTER_CLASS(AttributeImpactModule);

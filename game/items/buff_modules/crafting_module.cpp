@@ -17,9 +17,11 @@ void CraftingModule::apply_event(BuffInfo* buff_info, Dictionary ctx) {
             break;
         case CraftingComplete:
         case CraftingFailed:
-            if (BuffHandler* buffs = BuffHandler::get(); buffs && buff_info) buffs->remove_buff(Ref<BuffInfo>(buff_info));
+            if (BuffHandler* buffs = BuffHandler::get(); buffs && buff_info)
+                buffs->remove_buff(Ref<BuffInfo>(buff_info));
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

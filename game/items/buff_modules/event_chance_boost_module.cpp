@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/simulation/utils/expression_utils.h"
 #include "game/simulation/services/logger.h"
+#include "game/simulation/utils/expression_utils.h"
 
 void EventChanceBoostModule::apply_event(BuffInfo*, Dictionary ctx) {
     const String type = ctx.get("event_type", "").to_string();

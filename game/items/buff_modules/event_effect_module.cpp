@@ -27,8 +27,7 @@ bool EventEffectModule::_is_event_match(const String& event_type, const String& 
         if (event_type == "job") {
             if (Ref<JobData> job = module_record<JobData>(res_path)) return job->job_name == name_filter;
         } else if (event_type == "course") {
-            if (Ref<CourseData> course = module_record<CourseData>(res_path))
-                return course->course_name == name_filter;
+            if (Ref<CourseData> course = module_record<CourseData>(res_path)) return course->course_name == name_filter;
         }
     }
     return listed;
@@ -41,8 +40,7 @@ double EventEffectModule::apply_time_modifier(BuffInfo*, const String& event_typ
     if (time_modifier_flat != 0.0) h += time_modifier_flat;
     if (time_modifier_percent != 0.0) h *= 1.0 + time_modifier_percent / 100.0;
     h = std::max(h, 1.0);
-    Logger::debug("EventEffectModule: %s 时长 %.1f -> %.1f", event_type, base_time * time_scale(),
-                             h * time_scale());
+    Logger::debug("EventEffectModule: %s 时长 %.1f -> %.1f", event_type, base_time * time_scale(), h * time_scale());
     return h;
 }
 
@@ -54,9 +52,8 @@ void EventEffectModule::add_extra_rewards(Dictionary& rewards) const {
     for (const auto& [key, amount] : extra_rewards) rewards[key] = add_amount(rewards.get(key), amount);
 }
 
-Dictionary EventEffectModule::apply_extra_reward(BuffInfo* buff_info, const String& event_type,
-                                                 const String& res_path, Dictionary current_rewards,
-                                                 const Dictionary&) {
+Dictionary EventEffectModule::apply_extra_reward(BuffInfo* buff_info, const String& event_type, const String& res_path,
+                                                 Dictionary current_rewards, const Dictionary&) {
     if (!_is_event_match(event_type, res_path)) {
         Logger::info("EventEffectModule: 事件 %s 不匹配，不加额外奖励", event_type);
         return current_rewards;

@@ -25,9 +25,8 @@ public:
     double apply_time_modifier(BuffInfo* buff_info, const String& event_type, const String& res_path,
                                double base_time) override;
     // current_rewards with this module's additions (changed in place and returned).
-    virtual Dictionary apply_extra_reward(BuffInfo* buff_info, const String& event_type,
-                                          const String& res_path, Dictionary current_rewards,
-                                          const Dictionary& event_context = Dictionary());
+    virtual Dictionary apply_extra_reward(BuffInfo* buff_info, const String& event_type, const String& res_path,
+                                          Dictionary current_rewards, const Dictionary& event_context = Dictionary());
 
     static void bind_members(ClassBinder& b);
 

@@ -36,7 +36,8 @@ void FishingModule::apply_event(BuffInfo*, Dictionary ctx) {
                     ? std::clamp(ctx.get("bite_chance_increase").to_float() + bite_chance_increase, 0.0, 1.0)
                     : std::clamp(bite_chance_increase, 0.0, 1.0);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

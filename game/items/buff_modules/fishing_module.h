@@ -9,7 +9,13 @@ class FishingModule : public BaseBuffModule {
 
 public:
     // The moment of fishing, the value of "fishing_timeline" in the hook context.
-    enum FishingTimeLine { BeforeFishing = 0, BeforeFishBite = 1, OnFishBite = 2, BeforeStartQte = 3, OnCalculateAttempts = 4 };
+    enum FishingTimeLine {
+        BeforeFishing = 0,
+        BeforeFishBite = 1,
+        OnFishBite = 2,
+        BeforeStartQte = 3,
+        OnCalculateAttempts = 4
+    };
 
     // Fraction by which the reeling progress per tick grows.
     double closing_time_reduction = 0.0;

@@ -5,8 +5,7 @@
 #include "game/simulation/services/logger.h"
 
 void IncidentChanceModule::apply_event(BuffInfo*, Dictionary ctx) {
-    if (!incident_type_filter.empty() && !incident_type_filter.has(ctx.get("incident_id", "")))
-        return;
+    if (!incident_type_filter.empty() && !incident_type_filter.has(ctx.get("incident_id", ""))) return;
     if (!ctx.has("success_chance")) return;
     const double old = ctx.get("success_chance").to_float();
     const double now = std::clamp(old + success_chance_bonus, 0.0, 100.0);

@@ -15,7 +15,7 @@ void InspireChanceModifierModule::apply(BuffInfo*) {
     const Variant value = job->current_job_data->job_context.get(DRINK_INSPIRE_JOB_CONTEXT_KEY);
     if (!value.is_num()) {
         Logger::error("InspireChanceModifierModule: %s 的类型 %s 不是数字", DRINK_INSPIRE_JOB_CONTEXT_KEY,
-                             Variant::type_name(value.get_type()));
+                      Variant::type_name(value.get_type()));
         return;
     }
     player->inspire_chance = value.to_float();

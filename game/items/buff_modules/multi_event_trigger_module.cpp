@@ -4,8 +4,7 @@
 #include "game/simulation/services/logger.h"
 
 void MultiEventTriggerModule::apply_event(BuffInfo*, Dictionary ctx) {
-    if (!event_type_filter.empty() && !event_type_filter.has(ctx.get("event_type", "")))
-        return;
+    if (!event_type_filter.empty() && !event_type_filter.has(ctx.get("event_type", ""))) return;
     if (trigger_chance < 1.0 && Random::randf_range(0.0, 1.0) > trigger_chance) return;
     const int64_t count = ctx.get("extra_event_count", 0).to_int() + extra_event_count;
     ctx["extra_event_count"] = count;

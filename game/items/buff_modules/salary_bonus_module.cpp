@@ -26,8 +26,8 @@ Dictionary SalaryBonusModule::apply_extra_reward(BuffInfo*, const String& event_
         const int64_t base = normal_salary(res_path);
         const int64_t bonus = int64_t(double(base) * salary_multiplier);
         current_rewards["gold"] = add_amount(current_rewards.get("gold"), Variant(bonus));
-        Logger::info("SalaryBonusModule: 薪资加成 %d (倍率 %s, 基础薪资 %d, 事件 %s)", bonus,
-                            salary_multiplier, base, event_type);
+        Logger::info("SalaryBonusModule: 薪资加成 %d (倍率 %s, 基础薪资 %d, 事件 %s)", bonus, salary_multiplier, base,
+                     event_type);
     }
     if (!extra_rewards.empty()) {
         add_extra_rewards(current_rewards);

@@ -11,8 +11,7 @@ public:
     double salary_multiplier = 0.0;
 
     Dictionary apply_extra_reward(BuffInfo* buff_info, const String& event_type, const String& res_path,
-                                  Dictionary current_rewards,
-                                  const Dictionary& event_context = Dictionary()) override;
+                                  Dictionary current_rewards, const Dictionary& event_context = Dictionary()) override;
 
     static void bind_members(ClassBinder& b);
 };

@@ -24,8 +24,7 @@ double StudyBoostModule::apply_time_modifier(BuffInfo*, const String&, const Str
     if (course.is_null()) return base_time;
     if (university_courses_only && course->course_name.rfind("大学", 0) != 0) return base_time;
     const double h = boosted(base_time, total_rate(global_boost_rate, subject_boost_rates, course->course_name));
-    if (h != base_time)
-        Logger::debug("StudyBoostModule: %s 学习时长 %s -> %s", course->course_name, base_time, h);
+    if (h != base_time) Logger::debug("StudyBoostModule: %s 学习时长 %s -> %s", course->course_name, base_time, h);
     return h;
 }
 

@@ -7,8 +7,7 @@
 #include "game/items/buff_modules/module_records.h"
 #include "game/simulation/services/logger.h"
 
-double TravelTimeBoostModule::apply_time_modifier(BuffInfo*, const String&, const String& res_path,
-                                                  double base_time) {
+double TravelTimeBoostModule::apply_time_modifier(BuffInfo*, const String&, const String& res_path, double base_time) {
     Ref<TravelData> travel = module_record<TravelData>(res_path);
     if (travel.is_null()) return base_time;
     if (!travel_type_filter.empty() && !travel_type_filter.has(Variant(travel->type))) return base_time;

@@ -39,16 +39,36 @@ void UnifiedEffectModule::apply(BuffInfo*) {
             refresh_timers({"course_update_time1", "course_update_time2", "course_update_time3"},
                            "REFRESH_SCOOL_SCHEDULE");
             break;
-        case REFRESH_JOB_BOARD: refresh_timers({"job_update_time1"}, "REFRESH_JOB_BOARD"); break;
-        case GIFT_SET: add_job_points(SELF_MEDIA_PATH, 999); break;
-        case GIFT_SET_PRO: add_job_points(SELF_MEDIA_PATH, 9999); break;
-        case BASKETBALL_SILVER: add_job_points(BASKETBALL_PATH, 999); break;
-        case BASKETBALL_GOLD: add_job_points(BASKETBALL_PATH, 9999); break;
-        case SOCCER_SILVER: add_job_points(SOCCER_PATH, 999); break;
-        case SOCCER_GOLD: add_job_points(SOCCER_PATH, 9999); break;
-        case SPEED_POWER: speed_power(); break;
-        case LARGE_BELL: large_bell(); break;
-        default: Logger::warn("UnifiedEffectModule: 未知效果类型 %d", effect_type); break;
+        case REFRESH_JOB_BOARD:
+            refresh_timers({"job_update_time1"}, "REFRESH_JOB_BOARD");
+            break;
+        case GIFT_SET:
+            add_job_points(SELF_MEDIA_PATH, 999);
+            break;
+        case GIFT_SET_PRO:
+            add_job_points(SELF_MEDIA_PATH, 9999);
+            break;
+        case BASKETBALL_SILVER:
+            add_job_points(BASKETBALL_PATH, 999);
+            break;
+        case BASKETBALL_GOLD:
+            add_job_points(BASKETBALL_PATH, 9999);
+            break;
+        case SOCCER_SILVER:
+            add_job_points(SOCCER_PATH, 999);
+            break;
+        case SOCCER_GOLD:
+            add_job_points(SOCCER_PATH, 9999);
+            break;
+        case SPEED_POWER:
+            speed_power();
+            break;
+        case LARGE_BELL:
+            large_bell();
+            break;
+        default:
+            Logger::warn("UnifiedEffectModule: 未知效果类型 %d", effect_type);
+            break;
     }
     // Spent also when there was no job progress to change.
     if (unique && player && !player->used_unique_effects.has(unique_key(effect_type)))
@@ -109,8 +129,6 @@ void UnifiedEffectModule::large_bell() const {
     toast_success("REPUTATION_ADD");
 }
 
-void UnifiedEffectModule::bind_members(ClassBinder& b) {
-    b.property("effect_type", &UnifiedEffectModule::effect_type);
-}
+void UnifiedEffectModule::bind_members(ClassBinder& b) { b.property("effect_type", &UnifiedEffectModule::effect_type); }
 
 REGISTER_CLASS(UnifiedEffectModule);

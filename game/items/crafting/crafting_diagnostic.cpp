@@ -79,8 +79,9 @@ private:
         for (const Ref<ItemSlot>& slot : items->item_slots) {
             Ref<Item> item = items->get_item_ref(slot->item_id);
             const String name = item ? item->display_name_key() : slot->item_id;
-            s += format("%s x%d\n", FoodQualityDisplayHelper::build_food_display_name(
-                                         this, name, FoodQualityDisplayHelper::extract_quality(slot->custom_properties)),
+            s += format("%s x%d\n",
+                        FoodQualityDisplayHelper::build_food_display_name(
+                            this, name, FoodQualityDisplayHelper::extract_quality(slot->custom_properties)),
                         slot->quantity);
         }
         if (items->item_slots.empty()) s += "(空背包 empty bag)\n";

@@ -71,7 +71,7 @@ Ref<ItemSlot> CraftingManager::start_crafting(const String& recipe_id, int64_t q
     Ref<CraftingRecipe> recipe = get_recipe(recipe_id);
     if (!recipe) {
         Logger::warn("%s 制作失败: %s", recipe_id,
-                            CraftingEnums::get_validation_error_message(CraftingEnums::RECIPE_NOT_FOUND));
+                     CraftingEnums::get_validation_error_message(CraftingEnums::RECIPE_NOT_FOUND));
         return Ref<ItemSlot>();
     }
 
@@ -84,7 +84,7 @@ Ref<ItemSlot> CraftingManager::start_crafting(const String& recipe_id, int64_t q
     const Array ingredients = validation.get("ingredients").as_array();
     if (!has_materials(ingredients)) {
         Logger::warn("%s 制作失败: %s", recipe_id,
-                            CraftingEnums::get_validation_error_message(CraftingEnums::MATERIAL_INSUFFICIENT));
+                     CraftingEnums::get_validation_error_message(CraftingEnums::MATERIAL_INSUFFICIENT));
         return Ref<ItemSlot>();
     }
 
@@ -112,7 +112,8 @@ Ref<ItemSlot> CraftingManager::start_crafting(const String& recipe_id, int64_t q
     ItemManager* items = ItemManager::get();
     for (const Variant& entry : ingredients) {
         const Dictionary ingredient = entry.as_dict();
-        if (items) items->force_remove_item(ingredient.get("item_id", "").to_string(), ingredient.get("quantity", 0).to_int());
+        if (items)
+            items->force_remove_item(ingredient.get("item_id", "").to_string(), ingredient.get("quantity", 0).to_int());
     }
 
     Dictionary properties;
@@ -188,7 +189,7 @@ void CraftingManager::fail_craft(const Ref<CraftingRecipe>& recipe, const Array&
     fire_crafting_hook(BuffSlot::on_crafting_failed, failed, TimeLine::CraftingFailed);
     record_failure(recipe->id);
     if (SignalManager* signals = SignalManager::get()) signals->send_crafting_failed(failed);
-    const String note = lost == 0 ? String("(材料未消耗)")
+    const String note = lost == 0   ? String("(材料未消耗)")
                         : lost == 1 ? String("(材料已消耗)")
                                     : format("(消耗了%s份材料)", lost);
     Logger::warn("制作失败: %s x%d %s", recipe->display_name(), quantity, note);
@@ -280,12 +281,9 @@ Dictionary CraftingManager::get_proficiency_progress(const String& recipe_id) co
 
 Dictionary CraftingManager::get_crafting_history(const String& recipe_id) const {
     if (_crafting_history.has(recipe_id)) return _crafting_history.get(recipe_id).as_dict();
-    return Dictionary{{"total_count", 0},
-                      {"success_count", 0},
-                      {"fail_count", 0},
-                      {"quality_distribution", empty_quality_counts()},
-                      {"first_craft_time", ""},
-                      {"last_craft_time", ""}};
+    return Dictionary{{"total_count", 0},       {"success_count", 0},
+                      {"fail_count", 0},        {"quality_distribution", empty_quality_counts()},
+                      {"first_craft_time", ""}, {"last_craft_time", ""}};
 }
 
 Dictionary CraftingManager::get_crafting_statistics() const {

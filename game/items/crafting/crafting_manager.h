@@ -80,8 +80,7 @@ private:
     // Material check for one set: every item held at least the summed amount of its entries.
     bool has_materials(const Array& ingredients) const;
     int64_t roll_quality(const Ref<CraftingRecipe>& recipe, int64_t forced);
-    void fail_craft(const Ref<CraftingRecipe>& recipe, const Array& ingredients, int64_t quantity,
-                    double consume_rate);
+    void fail_craft(const Ref<CraftingRecipe>& recipe, const Array& ingredients, int64_t quantity, double consume_rate);
     // Units of one random ingredient lost to a failure (0 when the draw spares them).
     int64_t lose_material(const Array& ingredients, double consume_rate) const;
     void record_success(const String& recipe_id, int64_t quality);

@@ -21,8 +21,8 @@ String CraftingRecipe::description() const { return tr(description_); }
 Ref<CraftingRecipe> CraftingRecipe::from_dict(const Dictionary& data) {
     Ref<CraftingRecipe> r = Ref<CraftingRecipe>::make();
     r->id = data.get("id", "").to_string();
-    r->craft_type = lower(data.get("craft_type", "food").to_string()) == "item" ? CraftingEnums::ITEM
-                                                                                : CraftingEnums::FOOD;
+    r->craft_type =
+        lower(data.get("craft_type", "food").to_string()) == "item" ? CraftingEnums::ITEM : CraftingEnums::FOOD;
     r->display_name_ = data.get("display_name", "").to_string();
     r->description_ = data.get("description", "").to_string();
     r->self_text_path = data.get("self_text_path", "").to_string();
@@ -67,9 +67,7 @@ double CraftingRecipe::get_base_success_rate() const {
     return crafting_params ? crafting_params->base_success_rate : 1.0;
 }
 bool CraftingRecipe::is_consume_on_fail() const { return crafting_params ? crafting_params->consume_on_fail : true; }
-int64_t CraftingRecipe::get_proficiency_gain() const {
-    return crafting_params ? crafting_params->proficiency_gain : 1;
-}
+int64_t CraftingRecipe::get_proficiency_gain() const { return crafting_params ? crafting_params->proficiency_gain : 1; }
 
 Dictionary CraftingRecipe::validate() const {
     Array errors, warnings;

@@ -21,10 +21,14 @@ int64_t FoodQualityDisplayHelper::extract_quality(const Dictionary& custom_prope
 
 String FoodQualityDisplayHelper::get_quality_prefix_key(int64_t quality) {
     switch (quality) {
-        case CraftingEnums::POOR: return "FOOD_COOKING_QUALITY_POOR";
-        case CraftingEnums::NORMAL: return "FOOD_COOKING_QUALITY_NORMAL";
-        case CraftingEnums::DELICIOUS: return "FOOD_COOKING_QUALITY_DELICIOUS";
-        default: return "";
+        case CraftingEnums::POOR:
+            return "FOOD_COOKING_QUALITY_POOR";
+        case CraftingEnums::NORMAL:
+            return "FOOD_COOKING_QUALITY_NORMAL";
+        case CraftingEnums::DELICIOUS:
+            return "FOOD_COOKING_QUALITY_DELICIOUS";
+        default:
+            return "";
     }
 }
 

@@ -52,10 +52,8 @@ Dictionary ProficiencySystem::add_proficiency(const String& recipe_id, int64_t c
         Logger::info("配方 %s 熟练度提升到 %d 级", recipe_id, data->proficiency_level);
     }
     Dictionary result{{"level_up", level_up}, {"new_level", data->proficiency_level}, {"data", data}};
-    if (Logger::is_observed(Logger::INFO))
-        Logger::info("%s", Dictionary{{"level_up", level_up},
-                                             {"new_level", data->proficiency_level},
-                                             {"data", data->to_dict()}});
+    Logger::info("%s",
+                 Dictionary{{"level_up", level_up}, {"new_level", data->proficiency_level}, {"data", data->to_dict()}});
     return result;
 }
 
@@ -82,7 +80,8 @@ int64_t ProficiencySystem::determine_quality(const String& recipe_id) const {
 Dictionary ProficiencySystem::get_upgrade_progress(const String& recipe_id) const {
     Ref<ProficiencyData> data = get_proficiency(recipe_id);
     if (data->proficiency_level >= E::EXPERT)
-        return Dictionary{{"is_max_level", true}, {"current", data->crafting_count}, {"required", 0}, {"progress", 1.0}};
+        return Dictionary{
+            {"is_max_level", true}, {"current", data->crafting_count}, {"required", 0}, {"progress", 1.0}};
     const int64_t required = data->next_level_requirement;
     return Dictionary{{"is_max_level", false},
                       {"current", data->level_crafting_count},

@@ -72,8 +72,12 @@ ConfirmationModal::ConfirmationModal() {
 
 Label* ConfirmationModal::get_header_label() const { return get_node_as<Label>("Center/Box/Column/HeaderLabel"); }
 Label* ConfirmationModal::get_message_label() const { return get_node_as<Label>("Center/Box/Column/MessageLabel"); }
-Button* ConfirmationModal::get_confirm_button() const { return get_node_as<Button>("Center/Box/Column/Buttons/ConfirmButton"); }
-Button* ConfirmationModal::get_cancel_button() const { return get_node_as<Button>("Center/Box/Column/Buttons/CancelButton"); }
+Button* ConfirmationModal::get_confirm_button() const {
+    return get_node_as<Button>("Center/Box/Column/Buttons/ConfirmButton");
+}
+Button* ConfirmationModal::get_cancel_button() const {
+    return get_node_as<Button>("Center/Box/Column/Buttons/CancelButton");
+}
 
 void ConfirmationModal::_ready() {
     hide();

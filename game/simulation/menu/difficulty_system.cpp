@@ -6,11 +6,11 @@
 #include "game/characters/character_state.h"
 #include "game/characters/player.h"
 #include "game/characters/player_state_machine.h"
-#include "game/simulation/services/config_utils.h"
-#include "game/simulation/utils/file_utils.h"
 #include "game/simulation/game_system.h"
-#include "game/simulation/services/logger.h"
 #include "game/simulation/saving/saving_manager.h"
+#include "game/simulation/services/config_utils.h"
+#include "game/simulation/services/logger.h"
+#include "game/simulation/utils/file_utils.h"
 
 REGISTER_CLASS(DifficultySystem);
 
@@ -78,12 +78,11 @@ void DifficultySystem::apply_entry(const String& name, const Dictionary& entry, 
         for (const Object::SkippedKey& k :
              node->apply_settable(Dictionary{{property, entry.get("value", Variant())}}, number_for)) {
             if (k.reason == Object::SkippedKey::WRONG_TYPE)
-                Logger::warn(format("[DifficultySystem] %s: %s.%s takes %s, not the value %s; skipped", name,
-                                    node->get_class(), property, Variant::type_name(k.property->type),
-                                    k.value.to_string()));
+                Logger::warn("[DifficultySystem] %s: %s.%s takes %s, not the value %s; skipped", name,
+                             node->get_class(), property, Variant::type_name(k.property->type), k.value.to_string());
             else
-                Logger::warn(format("[DifficultySystem] %s: %s.%s is not a stored property, skipped", name,
-                                    node->get_class(), property));
+                Logger::warn("[DifficultySystem] %s: %s.%s is not a stored property, skipped", name, node->get_class(),
+                             property);
         }
     }
 }

@@ -2,8 +2,8 @@
 
 #include "engine/core/translation.h"
 #include "engine/ui/button_group.h"
-#include "game/simulation/services/config_utils.h"
 #include "game/simulation/menu/language.h"
+#include "game/simulation/services/config_utils.h"
 
 REGISTER_CLASS(LanguageButton);
 
@@ -22,9 +22,7 @@ const Ref<ButtonGroup>& LanguageButton::shared_group() {
 
 void LanguageButton::_ready() {
     set_pivot_offset({get_size().x / 2, get_size().y});
-    connect("resized", Callable([this](const Array&) {
-                set_pivot_offset({get_size().x / 2, get_size().y});
-            }, this));
+    connect("resized", Callable([this](const Array&) { set_pivot_offset({get_size().x / 2, get_size().y}); }, this));
     set_button_group(shared_group());
     set_pressed_no_signal(TranslationServer::get()->get_locale() == language_code(language_region));
     connect("button_down", Callable(this, "on_button_down"));
@@ -39,7 +37,9 @@ void LanguageButton::on_button_down() {
 void LanguageButton::on_button_up() {
     if (scale_tween_.is_valid()) scale_tween_->kill();
     scale_tween_ = create_tween(this);
-    scale_tween_->tween_property(this, "scale", Vector2(1, 1), 0.25).set_trans(Tween::TRANS_QUAD).set_ease(Tween::EASE_OUT);
+    scale_tween_->tween_property(this, "scale", Vector2(1, 1), 0.25)
+        .set_trans(Tween::TRANS_QUAD)
+        .set_ease(Tween::EASE_OUT);
     const String code = language_code(language_region);
     TranslationServer::get()->set_locale(code);
     ConfigUtils::set_setting(SETTINGS_SECTION, SETTINGS_KEY, code);

@@ -14,17 +14,17 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/panel_container.h"
-#include "game/simulation/services/config_utils.h"
-#include "game/simulation/game_system.h"
-#include "game/simulation/services/logger.h"
-#include "game/simulation/menu/confirmation_modal.h"
-#include "game/simulation/menu/language.h"
-#include "game/simulation/menu/language_button.h"
 #include "game/interface/game_theme.h"
 #include "game/interface/settings_panel.h"
 #include "game/items/crafting/crafting_manager.h"
+#include "game/simulation/game_system.h"
+#include "game/simulation/menu/confirmation_modal.h"
+#include "game/simulation/menu/language.h"
+#include "game/simulation/menu/language_button.h"
 #include "game/simulation/menu/save_slot_row.h"
 #include "game/simulation/saving/saving_manager.h"
+#include "game/simulation/services/config_utils.h"
+#include "game/simulation/services/logger.h"
 #include "game/simulation/services/transition_manager.h"
 
 REGISTER_CLASS(MainMenu);
@@ -32,7 +32,9 @@ REGISTER_CLASS(MainMenu);
 namespace {
 
 // A picture of the menu; none while its picture is missing, so no placeholder shows.
-Ref<Texture> menu_picture(const String& path) { return TextureCache::exists(path) ? TextureCache::load(path) : Ref<Texture>(); }
+Ref<Texture> menu_picture(const String& path) {
+    return TextureCache::exists(path) ? TextureCache::load(path) : Ref<Texture>();
+}
 
 // A passer-by of the menu's street: walks from one side to the other and turns.
 class MenuStroller : public SkeletonSprite {
@@ -67,7 +69,8 @@ Button* menu_button(Node* parent, const String& name, const String& key, const c
     return b;
 }
 
-SkeletonSprite* figure(Node* parent, const String& name, const char* skin, const char* animation, Vector2 at, double scale) {
+SkeletonSprite* figure(Node* parent, const String& name, const char* skin, const char* animation, Vector2 at,
+                       double scale) {
     auto* f = add(parent, new SkeletonSprite(), name);
     f->set_skeleton_data(FigureSkeleton::shared());
     f->set_skin_by_name(skin);
@@ -146,7 +149,8 @@ MainMenu::MainMenu() {
     languages->set_offset(SIDE_BOTTOM, -24);
     languages->add_theme_constant_override("separation", 10);
     for (auto [language, caption] : {std::pair{Language::ZH, "中文"}, std::pair{Language::EN, "English"}}) {
-        auto* b = add(languages, new LanguageButton(int64_t(language), caption), String("Language_") + language_code(int64_t(language)));
+        auto* b = add(languages, new LanguageButton(int64_t(language), caption),
+                      String("Language_") + language_code(int64_t(language)));
         b->set_custom_minimum_size({104, 44});
         b->set_default_cursor_shape(CURSOR_POINTING_HAND);
     }
@@ -167,7 +171,8 @@ MainMenu::MainMenu() {
     auto* slot_title = add(column, new Label("MENU_CHOOSE_SLOT"), "SlotTitle");
     slot_title->set_theme_type_variation(GameTheme::TITLE);
     slot_title->set_horizontal_alignment(HORIZONTAL_ALIGNMENT_CENTER);
-    for (int64_t slot = 1; slot <= SavingManager::MAX_SLOTS; ++slot) add(column, new SaveSlotRow(slot), "SlotRow" + std::to_string(slot));
+    for (int64_t slot = 1; slot <= SavingManager::MAX_SLOTS; ++slot)
+        add(column, new SaveSlotRow(slot), "SlotRow" + std::to_string(slot));
     auto* new_slot = add(column, new Button("MENU_NEW_SLOT"), "NewSlotButton");
     new_slot->set_theme_type_variation(GameTheme::ACCENT_BUTTON);
     new_slot->set_custom_minimum_size({460, 52});
@@ -183,7 +188,9 @@ MainMenu::MainMenu() {
 
 Control* MainMenu::get_slot_panel() const { return get_node_as<Control>("SlotPanel"); }
 ConfirmationModal* MainMenu::get_dialog() const { return get_node_as<ConfirmationModal>("ConfirmationModal"); }
-Button* MainMenu::get_new_slot_button() const { return get_node_as<Button>("SlotPanel/Center/Card/Column/NewSlotButton"); }
+Button* MainMenu::get_new_slot_button() const {
+    return get_node_as<Button>("SlotPanel/Center/Card/Column/NewSlotButton");
+}
 SaveSlotRow* MainMenu::get_slot_row(int64_t slot) const {
     return get_node_as<SaveSlotRow>("SlotPanel/Center/Card/Column/SlotRow" + std::to_string(slot));
 }
@@ -220,8 +227,10 @@ void MainMenu::_ready() {
         SaveSlotRow* row = get_slot_row(slot);
         if (!row) continue;
         const int64_t n = row->slot_number;
-        row->get_load_button()->connect("pressed", Callable([this, n](const Array&) { _on_load_button_pressed(n); }, this));
-        row->get_delete_button()->connect("pressed", Callable([this, n](const Array&) { _on_delete_button_pressed(n); }, this));
+        row->get_load_button()->connect("pressed",
+                                        Callable([this, n](const Array&) { _on_load_button_pressed(n); }, this));
+        row->get_delete_button()->connect("pressed",
+                                          Callable([this, n](const Array&) { _on_delete_button_pressed(n); }, this));
     }
     if (Control* panel = get_slot_panel()) {
         panel->connect("gui_input", Callable([this](const Array& args) { on_slot_panel_input(args.get(0)); }, this));
@@ -275,7 +284,8 @@ void MainMenu::refresh_slots() {
         const Dictionary info = v.as_dict();
         const bool exists = info.get("exists", false).to_bool();
         existing += exists;
-        if (SaveSlotRow* row = get_slot_row(std::atoll(info.get("slot", "").to_string().c_str()))) row->set_exists(exists);
+        if (SaveSlotRow* row = get_slot_row(std::atoll(info.get("slot", "").to_string().c_str())))
+            row->set_exists(exists);
     }
     if (Button* b = get_new_slot_button()) b->set_visible(existing < SavingManager::MAX_SLOTS);
 }
@@ -317,7 +327,8 @@ Task MainMenu::ask_delete(String slot) {
     if (!dialog) co_return;
     slot_to_delete = slot;
     if (Control* panel = get_slot_panel()) panel->hide();
-    const bool confirmed = co_await dialog->customize("DELETE_SLOT_TITLE", format(tr("DELETE_SLOT_TEXT"), slot))->prompt();
+    const bool confirmed =
+        co_await dialog->customize("DELETE_SLOT_TITLE", format(tr("DELETE_SLOT_TEXT"), slot))->prompt();
     if (confirmed)
         if (SavingManager* saving = SavingManager::get()) saving->delete_slot(slot_to_delete);
     slot_to_delete.clear();

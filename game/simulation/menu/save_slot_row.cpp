@@ -6,16 +6,18 @@
 #include "engine/ui/label.h"
 #include "engine/ui/mouse_cursor.h"
 #include "engine/ui/texture_rect.h"
-#include "game/simulation/services/logger.h"
-#include "game/simulation/menu/difficulty_system.h"
 #include "game/interface/game_theme.h"
+#include "game/simulation/menu/difficulty_system.h"
+#include "game/simulation/services/logger.h"
 
 REGISTER_CLASS(SaveSlotRow);
 
 namespace {
 
 // A picture of the menu; none while its picture is missing, so no placeholder shows.
-Ref<Texture> menu_picture(const String& path) { return TextureCache::exists(path) ? TextureCache::load(path) : Ref<Texture>(); }
+Ref<Texture> menu_picture(const String& path) {
+    return TextureCache::exists(path) ? TextureCache::load(path) : Ref<Texture>();
+}
 constexpr double ROW_HEIGHT = 64;
 constexpr double DELETE_SIZE = 64;
 constexpr double ARROW_SIZE = 40;

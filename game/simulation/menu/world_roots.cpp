@@ -8,9 +8,9 @@
 #include "game/characters/diary_manager.h"
 #include "game/simulation/game_logic_scene.h"
 #include "game/simulation/game_system.h"
-#include "game/simulation/services/logger.h"
 #include "game/simulation/menu/difficulty_system.h"
 #include "game/simulation/saving/saving_manager.h"
+#include "game/simulation/services/logger.h"
 
 REGISTER_CLASS(WorldRoot);
 REGISTER_CLASS(MainWorldRoot);
@@ -64,7 +64,9 @@ void TutorialWorldRoot::_ready() {
     for (const Variant& id : init_item_list) items->call("add_item", Array{id, int64_t(1), Dictionary()});
 }
 
-void TutorialWorldRoot::bind_members(ClassBinder& b) { b.property("init_item_list", &TutorialWorldRoot::init_item_list); }
+void TutorialWorldRoot::bind_members(ClassBinder& b) {
+    b.property("init_item_list", &TutorialWorldRoot::init_item_list);
+}
 
 namespace {
 

@@ -70,9 +70,7 @@ const std::unordered_map<String, RewardGranter::Handler>& RewardGranter::handler
     return table;
 }
 
-bool RewardGranter::is_known_key(const String& key) {
-    return handlers().count(key) > 0 || key.rfind("group", 0) == 0;
-}
+bool RewardGranter::is_known_key(const String& key) { return handlers().count(key) > 0 || key.rfind("group", 0) == 0; }
 
 void RewardGranter::grant(const Dictionary& reward, const Dictionary& context) {
     Gathered g;
@@ -147,7 +145,8 @@ void RewardGranter::self_talk(const String&, const Variant&, const Dictionary& c
             if (dialog && dialog->has_method("talk_inspire_res"))
                 dialog->call("talk_inspire_res", Array{Variant(static_cast<const Object*>(gs_.talker.get()))});
         } else if (Ref<CourseData> course = cached_record<CourseData>(text(ctx, "course"))) {
-            if (!course->self_talk_list.empty()) gs_.speak_at_talker(RandomUtils::pick_one(course->self_talk_list).to_string());
+            if (!course->self_talk_list.empty())
+                gs_.speak_at_talker(RandomUtils::pick_one(course->self_talk_list).to_string());
         }
     } else if (ctx.has("job")) {
         if (Ref<JobData> job = cached_record<JobData>(text(ctx, "job"))) {
@@ -192,8 +191,10 @@ void RewardGranter::job_result(const String&, const Variant&, const Dictionary& 
     const String level = jp->get_job_level(job_path);
     if (!job->reward2.empty()) grant_into(job->reward2, ctx, g);
     double salary = job->level_salary.get(level, 0).to_float() * gs_.m_job_salary;
-    if (rating == "effective") salary += double(job->efficient_gold_reward);
-    else if (rating == "inefficient") salary -= double(job->efficient_gold_reward);
+    if (rating == "effective")
+        salary += double(job->efficient_gold_reward);
+    else if (rating == "inefficient")
+        salary -= double(job->efficient_gold_reward);
     if (inspired(ctx)) salary += double(job->inspired_gold_reward);
     const bool cycle = JobShift::is_cycle_shift(current ? current->current_consecutive : 0, job->min_consecutive);
     if (ctx.has("salary_circle_modifier") && cycle) salary *= ctx.get("salary_circle_modifier").to_float();
@@ -228,8 +229,10 @@ void RewardGranter::cost(const String&, const Variant&, const Dictionary& ctx, G
     Player* p = gs_.player.get();
     if (!p) return;
     if (ctx.has("travel")) {
-        if (ctx.has("final_cost")) p->add_gold(-ctx.get("final_cost").to_int());
-        else if (Ref<TravelData> travel = cached_record<TravelData>(text(ctx, "travel"))) p->add_gold(-travel->cost);
+        if (ctx.has("final_cost"))
+            p->add_gold(-ctx.get("final_cost").to_int());
+        else if (Ref<TravelData> travel = cached_record<TravelData>(text(ctx, "travel")))
+            p->add_gold(-travel->cost);
     } else if (ctx.has("date")) {
         if (Ref<DateSceneData> date = cached_record<DateSceneData>(text(ctx, "date"))) p->add_gold(-date->cost);
     }
@@ -288,8 +291,10 @@ void RewardGranter::make_friend(const String&, const Variant&, const Dictionary&
     MenuManager* menu = MenuManager::get();
     Node* panel = menu ? menu->make_new_friends_panel.get() : nullptr;
     if (!panel) return;
-    if (panel->has_method("show")) panel->call("show");
-    else panel->set("visible", true);
+    if (panel->has_method("show"))
+        panel->call("show");
+    else
+        panel->set("visible", true);
 }
 
 void RewardGranter::extra_reward(const String&, const Variant&, const Dictionary& ctx, Gathered& g) {
@@ -325,7 +330,8 @@ void RewardGranter::context_relationship(const String&, const Variant&, const Di
     } else if (ctx.has("date")) {
         points = npc->npc_prefer_date_scene.getptr(ctx.get("date"));
         if (points)
-            if (Ref<DateSceneData> date = cached_record<DateSceneData>(text(ctx, "date"))) grant_into(date->reward, ctx, g);
+            if (Ref<DateSceneData> date = cached_record<DateSceneData>(text(ctx, "date")))
+                grant_into(date->reward, ctx, g);
     }
     if (points) gs_.add_relationship(npc_path, points->to_int());
 }

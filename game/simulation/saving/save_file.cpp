@@ -1,10 +1,9 @@
 #include "game/simulation/saving/save_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/core/clock.h"
 #include "engine/core/json.h"
@@ -40,12 +39,12 @@ SaveFile::ReadResult read_binary(const Bytes& data) {
             result.error = format("truncated frame header at byte %d", int64_t(pos));
             break;
         }
-        uint32_t len = uint32_t(data[pos]) | uint32_t(data[pos + 1]) << 8 |
-                       uint32_t(data[pos + 2]) << 16 | uint32_t(data[pos + 3]) << 24;
+        uint32_t len = uint32_t(data[pos]) | uint32_t(data[pos + 1]) << 8 | uint32_t(data[pos + 2]) << 16 |
+                       uint32_t(data[pos + 3]) << 24;
         if (len > data.size() - pos - 4) {
             result.complete = false;
-            result.error = format("frame at byte %d declares %d bytes, only %d remain", int64_t(pos),
-                                  int64_t(len), int64_t(data.size() - pos - 4));
+            result.error = format("frame at byte %d declares %d bytes, only %d remain", int64_t(pos), int64_t(len),
+                                  int64_t(data.size() - pos - 4));
             break;
         }
         Variant value;
@@ -58,8 +57,8 @@ SaveFile::ReadResult read_binary(const Bytes& data) {
             result.records.push_back(value.as_dict());
         } else {
             ++result.skipped;
-            print_line(format("[SavingManager] frame at byte %d holds a value of type %s, not a record; skipped",
-                              int64_t(pos), Variant::type_name(value.get_type())));
+            print_fmt("[SavingManager] frame at byte %d holds a value of type %s, not a record; skipped", int64_t(pos),
+                      Variant::type_name(value.get_type()));
         }
         pos += 4 + size_t(len);
     }
@@ -80,16 +79,15 @@ SaveFile::ReadResult read_json_lines(const Bytes& data) {
         Variant value = JSON::parse(line, &error);
         if (!error.empty()) {
             ++result.skipped;
-            print_line("JSON Parse Error: " + error + " in " + line + " at line " +
-                       std::to_string(line_number));
+            print_line("JSON Parse Error: " + error + " in " + line + " at line " + std::to_string(line_number));
             continue;
         }
         if (value.is_dict()) {
             result.records.push_back(value.as_dict());
         } else {
             ++result.skipped;
-            print_line(format("[SavingManager] line %d holds a value of type %s, not a record; skipped", line_number,
-                              Variant::type_name(value.get_type())));
+            print_fmt("[SavingManager] line %d holds a value of type %s, not a record; skipped", line_number,
+                      Variant::type_name(value.get_type()));
         }
     }
     return result;
@@ -174,4 +172,3 @@ String SaveFile::keep_damaged_copy(const String& path, String* error) {
 SaveFile::ReadResult SaveFile::read_records(const Bytes& data, bool json) {
     return json ? read_json_lines(data) : read_binary(data);
 }
-

@@ -32,5 +32,4 @@ public:
     // on a clash) beside it, leaving path itself in place; works for a file that cannot be read.
     // The copy's path, or "" with error set when no copy could be made.
     static String keep_damaged_copy(const String& path, String* error = nullptr);
-
 };

@@ -4,9 +4,9 @@
 
 #include "engine/core/file_access.h"
 #include "engine/core/print.h"
-#include "game/simulation/services/logger.h"
 #include "game/simulation/saving/save_file.h"
 #include "game/simulation/saving/saving_manager.h"
+#include "game/simulation/services/logger.h"
 #include "game/simulation/time_units.h"
 
 bool SaveFileEditor::read_records(std::vector<Dictionary>& out) const {
@@ -27,13 +27,13 @@ bool SaveFileEditor::read_records(std::vector<Dictionary>& out) const {
     Bytes data;
     String error;
     if (!FileAccess::read_bytes(path, data, &error)) {
-        Logger::error(format("[SaveFileEditor] 存档读取失败 %s: %s", path, error));
+        Logger::error("[SaveFileEditor] 存档读取失败 %s: %s", path, error);
         return false;
     }
     SaveFile::ReadResult read = SaveFile::read_records(data, save_json);
     if (!read.complete) {
         // Writing back only the readable part would throw the rest of the save away.
-        Logger::error(format("[SaveFileEditor] 存档已损坏 (%s)，不做修改: %s", read.error, path));
+        Logger::error("[SaveFileEditor] 存档已损坏 (%s)，不做修改: %s", read.error, path);
         return false;
     }
     out = std::move(read.records);
@@ -65,7 +65,7 @@ bool SaveFileEditor::edit_prop(const Dictionary& prop, const Dictionary& conditi
     const bool written = saving ? saving->write_slot_file(slot, blob, &error)
                                 : FileAccess::replace_file(path, blob, &error) == FileAccess::REPLACED;
     if (!written) {
-        Logger::error(format("[SaveFileEditor] 存档写入失败 %s: %s", path, error));
+        Logger::error("[SaveFileEditor] 存档写入失败 %s: %s", path, error);
         return false;
     }
     return true;
@@ -78,7 +78,8 @@ bool SaveFileEditor::minus_hour() {
         const Variant* clock = record.getptr("last_update_time");
         if (!clock || !clock->is_num()) continue;
         const double wound = clock->to_float() - m_hour * TIME_UNITS_PER_HOUR;
-        const Variant value = clock->get_type() == Variant::INT ? Variant(int64_t(std::llround(wound))) : Variant(wound);
+        const Variant value =
+            clock->get_type() == Variant::INT ? Variant(int64_t(std::llround(wound))) : Variant(wound);
         return edit_prop(Dictionary{{"last_update_time", value}});
     }
     Logger::error("[SaveFileEditor] 存档中没有 last_update_time");

@@ -1,27 +1,26 @@
 #include "game/simulation/saving/saving_manager.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <string_view>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
-#include "engine/core/message_queue.h"
 #include "engine/core/clock.h"
 #include "engine/core/file_access.h"
 #include "engine/core/json.h"
+#include "engine/core/message_queue.h"
 #include "engine/core/paths.h"
 #include "engine/core/print.h"
 #include "engine/core/translation.h"
 #include "engine/scene/coroutine.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/scene_tree.h"
+#include "game/simulation/saving/save_file.h"
 #include "game/simulation/services/config_utils.h"
 #include "game/simulation/services/logger.h"
-#include "game/simulation/saving/save_file.h"
 #include "game/simulation/services/toast_manager.h"
 
 // The background writer's fields; the mutex is held only to read or swap them.
@@ -50,9 +49,12 @@ RecordForm record_form(const Dictionary& record) {
 
 // A path value of a record: a node path or, from JSON lines, a text.
 bool record_path(const Variant& v, NodePath& out) {
-    if (v.get_type() == Variant::NODE_PATH) out = v.as_node_path();
-    else if (v.is_string()) out = NodePath(v.as_string());
-    else return false;
+    if (v.get_type() == Variant::NODE_PATH)
+        out = v.as_node_path();
+    else if (v.is_string())
+        out = NodePath(v.as_string());
+    else
+        return false;
     return !out.is_empty();
 }
 
@@ -93,17 +95,13 @@ SavingManager::SavingManager() : GlobalSingleton(this), writer_(std::make_shared
     set_name("SavingManager");
 }
 
-SavingManager::~SavingManager() {
-    flush_pending_writes();
-}
+SavingManager::~SavingManager() { flush_pending_writes(); }
 
 void SavingManager::set_slot(const String& slot_name) { save_slot = slot_name; }
 
 String SavingManager::slot_file_name(const String& slot_name) { return "gamedata_" + slot_name; }
 
-String SavingManager::slot_file_path(const String& slot_name) {
-    return Paths::user_path(slot_file_name(slot_name));
-}
+String SavingManager::slot_file_path(const String& slot_name) { return Paths::user_path(slot_file_name(slot_name)); }
 
 // ---------------------------------------------------------------------------------------------
 // Saving
@@ -117,11 +115,7 @@ void SavingManager::save_game() {
     if (frame == last_save_frame_) {
         if (!end_of_frame_save_scheduled_) {
             end_of_frame_save_scheduled_ = true;
-            MessageQueue::push(Callable(
-                [this](const Array&) {
-                    end_of_frame_save();
-                },
-                this));
+            MessageQueue::push(Callable([this](const Array&) { end_of_frame_save(); }, this));
         }
         return;
     }
@@ -151,7 +145,7 @@ bool SavingManager::may_write(const String& slot) const {
 void SavingManager::serialise_and_submit() {
     if (!may_write(save_slot)) {
         if (refusals_logged_.insert(save_slot).second)
-            Logger::warn(format("[SavingManager] 存档 %s 在本次运行中未被创建或加载（或已删除），不写入", save_slot));
+            Logger::warn("[SavingManager] 存档 %s 在本次运行中未被创建或加载（或已删除），不写入", save_slot);
         return;
     }
     submit(serialise());
@@ -178,13 +172,12 @@ Bytes SavingManager::serialise() const {
     if (!tree) return blob;
     for (Node* node : tree->get_nodes_in_group(PERSIST_GROUP)) {
         if (node->get_scene_file_path().empty()) {
-            print_line(format("persistent node '%s' is not an instanced scene, skipped", node->get_name()));
+            print_fmt("persistent node '%s' is not an instanced scene, skipped", node->get_name());
             continue;
         }
         Dictionary record;
         if (!save_record(node, record)) {
-            print_line(format("[SavingManager] persistent node '%s' gives no save record, skipped",
-                              node->get_name()));
+            print_fmt("[SavingManager] persistent node '%s' gives no save record, skipped", node->get_name());
             continue;
         }
         SaveFile::append_record(blob, record, save_json);
@@ -209,8 +202,7 @@ void SavingManager::submit(Bytes blob) {
         was_active = writer_->active;
         writer_->active = true;
     }
-    if (!was_active)
-        WorkerThreadPool::add_task([w = writer_] { run_writer(w); }, "SavingManager async save write");
+    if (!was_active) WorkerThreadPool::add_task([w = writer_] { run_writer(w); }, "SavingManager async save write");
 }
 
 void SavingManager::run_writer(std::shared_ptr<Writer> writer) {
@@ -235,10 +227,10 @@ void SavingManager::run_writer(std::shared_ptr<Writer> writer) {
                 break;
             case FileAccess::REPLACE_OPEN_FAILED:
             case FileAccess::REPLACE_WRITE_FAILED:
-                Logger::error(format("[SavingManager] 存档写盘失败 %s: %s", tmp, error));
+                Logger::error("[SavingManager] 存档写盘失败 %s: %s", tmp, error);
                 break;
             case FileAccess::REPLACE_RENAME_FAILED:
-                Logger::error(format("[SavingManager] 存档重命名失败 %s -> %s: %s", tmp, path, error));
+                Logger::error("[SavingManager] 存档重命名失败 %s -> %s: %s", tmp, path, error);
                 break;
         }
     }
@@ -281,8 +273,7 @@ bool SavingManager::write_slot_file(const String& slot_name, const Bytes& blob, 
         more = !writer_->pending.empty();
         if (!more) writer_->active = false;
     }
-    if (more)
-        WorkerThreadPool::add_task([w = writer_] { run_writer(w); }, "SavingManager async save write");
+    if (more) WorkerThreadPool::add_task([w = writer_] { run_writer(w); }, "SavingManager async save write");
     return ok;
 }
 
@@ -341,8 +332,7 @@ Node* spawn_parent(SceneTree* tree, const Dictionary& record) {
     Node* parent = tree->get_root()->get_node_or_null(path);
     Node* world = tree->get_current_scene();
     if (!parent || !world || (parent != world && !world->is_ancestor_of(parent))) {
-        Logger::warn("[SavingManager] spawn parent " + path.str() +
-                     " is not a node of the current world, skipped");
+        Logger::warn("[SavingManager] spawn parent " + path.str() + " is not a node of the current world, skipped");
         return nullptr;
     }
     return parent;
@@ -400,15 +390,15 @@ void SavingManager::load_game() {
     Bytes data;
     String error;
     if (!FileAccess::read_bytes(path, data, &error)) {
-        Logger::error(format("[SavingManager] 存档读取失败 %s: %s", path, error));
+        Logger::error("[SavingManager] 存档读取失败 %s: %s", path, error);
         keep_damaged(save_slot, path);
         finish_load();
         return;
     }
     SaveFile::ReadResult read = SaveFile::read_records(data, save_json);
     if (!read.complete)
-        Logger::error(format("[SavingManager] 存档文件 %s 已损坏 (%s)，只加载其前 %d 条记录", path, read.error,
-                             int64_t(read.records.size())));
+        Logger::error("[SavingManager] 存档文件 %s 已损坏 (%s)，只加载其前 %d 条记录", path, read.error,
+                      int64_t(read.records.size()));
     // What was not read would be gone with the next save.
     if (!read.complete || read.skipped > 0) keep_damaged(save_slot, path);
     // Only a file that yields records replaces the world's spawned objects.
@@ -422,7 +412,7 @@ void SavingManager::keep_damaged(const String& slot, const String& path) {
     const String copy = SaveFile::keep_damaged_copy(path, &error);
     if (copy.empty()) {
         writable_slots_.erase(slot);
-        Logger::error(format("[SavingManager] 无法保留损坏的存档 %s: %s；本次运行不再写入存档 %s", path, error, slot));
+        Logger::error("[SavingManager] 无法保留损坏的存档 %s: %s；本次运行不再写入存档 %s", path, error, slot);
         return;
     }
     const String copy_name = copy.substr(copy.rfind('/') + 1);
@@ -476,8 +466,8 @@ Object* SavingManager::resolve_target(const Dictionary& record) const {
                 String name = text.substr(start, dot == String::npos ? String::npos : dot - start);
                 Object* next = target->has_property(name) ? target->get(name).as_object() : nullptr;
                 if (!next) {
-                    Logger::warn(format("[SavingManager] proxy chain %s stops at '%s' of %s, record skipped", text,
-                                        name, target->get_class()));
+                    Logger::warn("[SavingManager] proxy chain %s stops at '%s' of %s, record skipped", text, name,
+                                 target->get_class());
                     return nullptr;
                 }
                 target = next;
@@ -509,7 +499,8 @@ namespace {
 // The record's own address, for log lines: its path, else the class of its target.
 String record_name(const Object* target, const Dictionary& record) {
     if (const Variant* self = record.getptr("self")) return self->to_string();
-    if (const Variant* proxy = record.getptr("proxy")) return proxy->to_string() + "." + record.get("proxy_prop").to_string();
+    if (const Variant* proxy = record.getptr("proxy"))
+        return proxy->to_string() + "." + record.get("proxy_prop").to_string();
     return target->get_class();
 }
 
@@ -519,11 +510,11 @@ void SavingManager::apply_saved_fields(Object* target, const Dictionary& record,
                                        std::span<const std::string_view> own_keys) {
     for (const Object::SkippedKey& k : target->apply_settable(record, coerce_to_property, own_keys)) {
         if (k.reason == Object::SkippedKey::NOT_SETTABLE)
-            Logger::warn(format("[SavingManager] %s.%s is not a stored property, skipped", target->get_class(), k.name));
+            Logger::warn("[SavingManager] %s.%s is not a stored property, skipped", target->get_class(), k.name);
         else if (k.reason == Object::SkippedKey::WRONG_TYPE)
-            Logger::warn(format("[SavingManager] 存档记录 %s 的 %s 应为 %s，存档中为 %s (%s)，保留当前值",
-                                record_name(target, record), k.name, Variant::type_name(k.property->type),
-                                Variant::type_name(k.value.get_type()), k.value.stringify()));
+            Logger::warn("[SavingManager] 存档记录 %s 的 %s 应为 %s，存档中为 %s (%s)，保留当前值",
+                         record_name(target, record), k.name, Variant::type_name(k.property->type),
+                         Variant::type_name(k.value.get_type()), k.value.stringify());
         // a key that names no field is passed over
     }
 }
@@ -538,9 +529,9 @@ void SavingManager::apply_to(Object* target, const Dictionary& record) {
     const Variant* y = record.getptr("pos_y");
     if (!x && !y) return;
     if (!x || !y || !x->is_num() || !y->is_num()) {
-        Logger::warn(format("[SavingManager] 存档记录 %s 的位置 pos_x/pos_y 应为两个数，存档中为 %s, %s，保留当前位置",
-                            record_name(target, record), x ? x->stringify() : String("(无)"),
-                            y ? y->stringify() : String("(无)")));
+        Logger::warn("[SavingManager] 存档记录 %s 的位置 pos_x/pos_y 应为两个数，存档中为 %s, %s，保留当前位置",
+                     record_name(target, record), x ? x->stringify() : String("(无)"),
+                     y ? y->stringify() : String("(无)"));
         return;
     }
     if (target->has_property("global_position"))
@@ -550,9 +541,7 @@ void SavingManager::apply_to(Object* target, const Dictionary& record) {
 // ---------------------------------------------------------------------------------------------
 // Slots and metadata
 
-bool SavingManager::slot_exists(const String& slot_name) const {
-    return FileAccess::exists(slot_file_path(slot_name));
-}
+bool SavingManager::slot_exists(const String& slot_name) const { return FileAccess::exists(slot_file_path(slot_name)); }
 
 int SavingManager::get_slot_count() const {
     int count = 0;
@@ -569,10 +558,8 @@ Array SavingManager::get_all_slots() {
         Dictionary entry = metadata.get(slot).as_dict();
         const Variant created = entry.get("created_at", "");
         const Variant name = entry.get("display_name", format("存档 %s", slot));
-        slots.push_back(Dictionary{{"slot", slot},
-                                   {"exists", slot_exists(slot)},
-                                   {"created_at", created},
-                                   {"display_name", name}});
+        slots.push_back(
+            Dictionary{{"slot", slot}, {"exists", slot_exists(slot)}, {"created_at", created}, {"display_name", name}});
     }
     return slots;
 }
@@ -589,11 +576,11 @@ String SavingManager::create_new_slot() {
     writable_slots_.insert(slot);
     refusals_logged_.erase(slot);
     Dictionary metadata = _load_metadata();
-    metadata[slot] = Dictionary{{"created_at", Clock::local_datetime_string()},
-                                {"display_name", format("存档 %s", slot)}};
+    metadata[slot] =
+        Dictionary{{"created_at", Clock::local_datetime_string()}, {"display_name", format("存档 %s", slot)}};
     _save_metadata(metadata);
     save_game();
-    print_line(format("新存档 %s 已创建", slot));
+    print_fmt("新存档 %s 已创建", slot);
     return slot;
 }
 
@@ -613,7 +600,7 @@ bool SavingManager::delete_slot(const String& slot_name) {
     Dictionary metadata = _load_metadata();
     metadata.erase(slot_name);
     _save_metadata(metadata);
-    print_line(format("存档 %s 已删除", slot_name));
+    print_fmt("存档 %s 已删除", slot_name);
     return true;
 }
 
@@ -628,7 +615,7 @@ void SavingManager::_save_metadata(const Dictionary& metadata) {
     String error;
     if (!FileAccess::replace_atomically(Paths::user_path(METADATA_FILE), JSON::stringify(Variant(metadata), "\t", true),
                                         &error))
-        Logger::error(format("[SavingManager] 存档列表写入失败 %s: %s", String(METADATA_FILE), error));
+        Logger::error("[SavingManager] 存档列表写入失败 %s: %s", String(METADATA_FILE), error);
 }
 
 void SavingManager::bind_members(ClassBinder& b) {

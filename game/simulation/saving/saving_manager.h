@@ -111,8 +111,7 @@ private:
     void end_of_frame_save();
     void defer_save_while_loading();
     void finish_load();
-    static Task load_records(SavingManager* self, std::vector<Dictionary> records,
-                             std::vector<WeakRef<Node>> kept);
+    static Task load_records(SavingManager* self, std::vector<Dictionary> records, std::vector<WeakRef<Node>> kept);
     Object* resolve_target(const Dictionary& record) const;
     void apply_to(Object* target, const Dictionary& record);
     static void run_writer(std::shared_ptr<Writer> writer);

@@ -23,8 +23,10 @@ void AchievementSystem::_ready() {
 void AchievementSystem::ensure_progress() {
     if (!achievement_progress.empty() || achievement_res.empty()) return;
     const Variant index = FileUtils::read_json(achievement_res);
-    if (index.is_dict()) achievement_progress = index.as_dict().duplicate(true);
-    else Logger::warn(format("[AchievementSystem] no achievement index at %s", achievement_res));
+    if (index.is_dict())
+        achievement_progress = index.as_dict().duplicate(true);
+    else
+        Logger::warn("[AchievementSystem] no achievement index at %s", achievement_res);
 }
 
 bool AchievementSystem::is_unlocked(const String& a_key) {
@@ -41,10 +43,11 @@ bool AchievementSystem::checkdo_achievement(const String& a_key) {
     if (entry.get("achieve_time", -1).to_float() > 0) return false;
     const double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     entry["achieve_time"] = now;
-    Logger::info(format("[AchievementSystem] unlocked %s", a_key));
+    Logger::info("[AchievementSystem] unlocked %s", a_key);
 
     const String res = entry.get("res", "").to_string();
-    Ref<AchievementData> data = res.empty() ? Ref<AchievementData>() : ResourceCache::get_res(res).cast<AchievementData>();
+    Ref<AchievementData> data =
+        res.empty() ? Ref<AchievementData>() : ResourceCache::get_res(res).cast<AchievementData>();
     const String name = data.is_valid() ? tr(data->a_name) : a_key;
     if (MenuManager* menu = MenuManager::get())
         menu->show_onetime_confirm_panel(format(tr("GAIN_ACHIEVEMENT_TEXT"), name), nullptr, "", "");

@@ -14,7 +14,7 @@ bool move_aside(const String& path, String& aside) {
     for (int n = 1; FileAccess::exists(aside) && n < 1000; ++n) aside = base + "-" + std::to_string(n);
     String error;
     if (!FileAccess::rename(path, aside, &error)) {
-        Logger::error(format("[SettingsManager] 无法保留损坏的配置文件 %s: %s", path, error));
+        Logger::error("[SettingsManager] 无法保留损坏的配置文件 %s: %s", path, error);
         return false;
     }
     return true;
@@ -39,7 +39,7 @@ void ConfigUtils::load() {
     // letting the next save replace it.
     String aside;
     if (move_aside(path, aside))
-        Logger::warn(format("[SettingsManager] 配置文件无法读取，已另存为 %s，将使用默认设置", aside));
+        Logger::warn("[SettingsManager] 配置文件无法读取，已另存为 %s，将使用默认设置", aside);
     else
         _save_blocked = true;
 }
@@ -95,7 +95,7 @@ int ConfigUtils::save() {
     }
     if (code != OK) {
         print_error(format("[SettingsManager] 保存配置失败，错误码: %d", code));
-        Logger::debug(format("[SettingsManager] %s: %s", path, error));
+        Logger::debug("[SettingsManager] %s: %s", path, error);
     }
     return code;
 }

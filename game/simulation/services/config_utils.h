@@ -27,8 +27,7 @@ public:
     // The stored value, or def when the section or key is missing.
     static Variant get_setting(const String& section, const String& key, const Variant& def = Variant());
     // Stores the value and, unless auto_save is false, saves the file.
-    static void set_setting(const String& section, const String& key, const Variant& value,
-                            bool auto_save = true);
+    static void set_setting(const String& section, const String& key, const Variant& value, bool auto_save = true);
     static bool has_setting(const String& section, const String& key);
     // Keys of a section; empty for a missing section.
     static std::vector<String> get_section_keys(const String& section);

@@ -102,7 +102,8 @@ String DialogManager::build_text(const DialogData& d, const String& path) {
         const Variant invest = d.dialog_context.get(DialogData::MENTIONED_INVESTMENT, Variant());
         if (!invest.is_nil()) {
             GameSystem* gs = GameSystem::get();
-            if (InvestmentSystem* inv = gs ? gs->investment_system.get() : nullptr) inv->mentioned_invest_option = invest;
+            if (InvestmentSystem* inv = gs ? gs->investment_system.get() : nullptr)
+                inv->mentioned_invest_option = invest;
         }
     }
     return join(lines);
@@ -152,7 +153,8 @@ void DialogManager::player_talk_res(const String& path) {
 
 void DialogManager::talk_inspire_res(Node* talker) {
     if (inspire_res_list.empty()) return;
-    talk_resource(inspire_res_list[size_t(Random::randi_range(0, int64_t(inspire_res_list.size()) - 1))].to_string(), talker);
+    talk_resource(inspire_res_list[size_t(Random::randi_range(0, int64_t(inspire_res_list.size()) - 1))].to_string(),
+                  talker);
 }
 
 void DialogManager::npc_talk_string(const String& content, Node* talker, const String& character_path) {

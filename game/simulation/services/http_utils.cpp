@@ -15,12 +15,12 @@ void HttpUtils::load_database_from_remote(const String& path, const Callable& ca
 
     const HttpRequest::Error err = request->request(path);
     if (err != HttpRequest::OK) {
-        Logger::error(format("[%s]创建请求失败: %s", request_id, int64_t(err)));
+        Logger::error("[%s]创建请求失败: %s", request_id, int64_t(err));
         request->queue_free();
         emit("data_loaded", false, format("[%s]创建请求失败", request_id), request_id);
         return;
     }
-    Logger::info(format("[%s]创建请求成功: %s", request_id, int64_t(err)));
+    Logger::info("[%s]创建请求成功: %s", request_id, int64_t(err));
 
     const WeakRef<HttpUtils> self(this);
     const WeakRef<HttpRequest> weak_request(request);

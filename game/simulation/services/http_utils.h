@@ -24,6 +24,6 @@ public:
     static void bind_members(ClassBinder& b);
 
 private:
-    void on_request_completed(HttpRequest* request, const Callable& callable, const String& request_id,
-                              int64_t result, int64_t response_code, const Bytes& body);
+    void on_request_completed(HttpRequest* request, const Callable& callable, const String& request_id, int64_t result,
+                              int64_t response_code, const Bytes& body);
 };

@@ -1,9 +1,8 @@
 #include "game/simulation/services/logger.h"
 
-#include <unistd.h>
-
 #include <atomic>
 #include <cstdlib>
+#include <unistd.h>
 
 #include "engine/core/clock.h"
 #include "engine/core/print.h"
@@ -13,20 +12,28 @@ const char* level_name(Logger::Level level) { return Log::level_name(level); }
 
 const char* level_colour(Logger::Level level) {
     switch (level) {
-        case Logger::DEBUG: return "cyan";
-        case Logger::INFO: return "green";
-        case Logger::WARN: return "yellow";
-        case Logger::ERROR: return "red";
+        case Logger::DEBUG:
+            return "cyan";
+        case Logger::INFO:
+            return "green";
+        case Logger::WARN:
+            return "yellow";
+        case Logger::ERROR:
+            return "red";
     }
     return "green";
 }
 
 const char* ansi_colour(Logger::Level level) {
     switch (level) {
-        case Logger::DEBUG: return "\033[36m";
-        case Logger::INFO: return "\033[32m";
-        case Logger::WARN: return "\033[33m";
-        case Logger::ERROR: return "\033[31m";
+        case Logger::DEBUG:
+            return "\033[36m";
+        case Logger::INFO:
+            return "\033[32m";
+        case Logger::WARN:
+            return "\033[33m";
+        case Logger::ERROR:
+            return "\033[31m";
     }
     return "";
 }
@@ -60,7 +67,7 @@ void Logger::write(Level level, const String& msg) {
     if (level == ERROR) print_error(msg);
     // The colour markup becomes a terminal colour on a terminal and is dropped elsewhere.
     if (terminal_colour())
-        print_line(format("%s[%s\t%s]\033[0m %s", ansi_colour(level), level_name(level), datetime, msg));
+        print_fmt("%s[%s\t%s]\033[0m %s", ansi_colour(level), level_name(level), datetime, msg);
     else
         print_line(plain_line(level, datetime, msg));
 }

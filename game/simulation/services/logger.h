@@ -27,13 +27,21 @@ public:
         if (is_observed(level)) write(level, Log::render(msg, std::forward<Args>(args)...));
     }
     template <typename M, typename... Args>
-    static void debug(const M& msg, Args&&... args) { line(DEBUG, msg, std::forward<Args>(args)...); }
+    static void debug(const M& msg, Args&&... args) {
+        line(DEBUG, msg, std::forward<Args>(args)...);
+    }
     template <typename M, typename... Args>
-    static void info(const M& msg, Args&&... args) { line(INFO, msg, std::forward<Args>(args)...); }
+    static void info(const M& msg, Args&&... args) {
+        line(INFO, msg, std::forward<Args>(args)...);
+    }
     template <typename M, typename... Args>
-    static void warn(const M& msg, Args&&... args) { line(WARN, msg, std::forward<Args>(args)...); }
+    static void warn(const M& msg, Args&&... args) {
+        line(WARN, msg, std::forward<Args>(args)...);
+    }
     template <typename M, typename... Args>
-    static void error(const M& msg, Args&&... args) { line(ERROR, msg, std::forward<Args>(args)...); }
+    static void error(const M& msg, Args&&... args) {
+        line(ERROR, msg, std::forward<Args>(args)...);
+    }
 
     // Whether console lines carry terminal colour codes (on when stdout is a terminal and
     // NO_COLOR is unset).

@@ -35,10 +35,10 @@ void SignalManager::send_crafting_failed(const Dictionary& context) {
 }
 
 void SignalManager::bind_members(ClassBinder& b) {
-    for (const char* s : {CHANGED_INVENTORY_VISIBILITY, CHANGED_CATEGORY, CHANGED_CATEGORY_TAB, CHANGED_INVENTORY,
-                          INVENTORY_ITEM_PRESSED, SHOP_ITEM_PRESSED, SHOW_RECIPE_DETAIL, CRAFTING_COMPLETED,
-                          CRAFTING_FAILED, BUY_ITEM, HOUSE_PURCHASED, SHOP_STOCK_CHANGED, FISHING_START,
-                          PLACEMENT_MODE_CHANGED, TASK_TEXT_UPDATED})
+    for (const char* s :
+         {CHANGED_INVENTORY_VISIBILITY, CHANGED_CATEGORY, CHANGED_CATEGORY_TAB, CHANGED_INVENTORY,
+          INVENTORY_ITEM_PRESSED, SHOP_ITEM_PRESSED, SHOW_RECIPE_DETAIL, CRAFTING_COMPLETED, CRAFTING_FAILED, BUY_ITEM,
+          HOUSE_PURCHASED, SHOP_STOCK_CHANGED, FISHING_START, PLACEMENT_MODE_CHANGED, TASK_TEXT_UPDATED})
         b.signal(s);
     b.method("send_changed_inventory_visibility", &SignalManager::send_changed_inventory_visibility);
     b.method("send_changed_category", &SignalManager::send_changed_category);

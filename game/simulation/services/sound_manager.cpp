@@ -13,9 +13,12 @@ SoundManager::SoundManager() : GlobalSingleton(this) { set_name("SoundManager");
 
 const char* SoundManager::volume_key(Bus bus) {
     switch (bus) {
-        case MUSIC: return "music";
-        case SFX: return "sfx";
-        case MASTER: break;
+        case MUSIC:
+            return "music";
+        case SFX:
+            return "sfx";
+        case MASTER:
+            break;
     }
     return "master";
 }
@@ -93,7 +96,7 @@ void SoundManager::set_world_sounds_paused(bool paused) {
 
 void SoundManager::play_music(const Ref<AudioStream>& stream) {
     if (stream.is_null() || stream->is_empty()) {
-        Logger::warn(format("[音频管理器]：音乐无法播放，继续当前音乐: %s", stream.is_valid() ? stream->get_path() : String()));
+        Logger::warn("[音频管理器]：音乐无法播放，继续当前音乐: %s", stream.is_valid() ? stream->get_path() : String());
         return;
     }
     if (music_player_pool.size() < 2) return;
@@ -172,8 +175,7 @@ void SoundManager::add_world_sound(AudioStreamPlayer2D* sound) {
 
 void SoundManager::bind_members(ClassBinder& b) {
     b.property("music_fade_duration", &SoundManager::music_fade_duration, PROPERTY_NONE);
-    b.property("current_music_audio_player_index", &SoundManager::current_music_audio_player_index,
-               PROPERTY_READ_ONLY);
+    b.property("current_music_audio_player_index", &SoundManager::current_music_audio_player_index, PROPERTY_READ_ONLY);
     b.method("play_music", &SoundManager::play_music);
     b.method_v("stop_music", [](Object* o, const Array& a) {
         static_cast<SoundManager*>(o)->stop_music(a.size() > 0 ? a.get(0).to_bool() : true);

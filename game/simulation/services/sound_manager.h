@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "engine/core/global_singleton.h"
 #include "engine/audio/audio_stream.h"
+#include "engine/core/global_singleton.h"
 #include "engine/core/weak_ref.h"
 #include "engine/scene/node.h"
 #include "engine/scene/tween.h"

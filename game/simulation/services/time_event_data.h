@@ -8,10 +8,10 @@ class TimeEventData : public Resource {
     OBJ_CLASS(TimeEventData, Resource)
 
 public:
-    String tid;            // the table's id
-    String event_name;     // the table's name of the event
+    String tid;               // the table's id
+    String event_name;        // the table's name of the event
     double event_time = 0.0;  // the game hour after which it fires
-    String event_message;  // the description shown on the panel
+    String event_message;     // the description shown on the panel
     // Pick notation result; only its keys beginning with "group" are used, each
     // {"pick_amount", "total_amount", item id -> {"amount", "chance", "condition"?}, ...}.
     Dictionary event_result;

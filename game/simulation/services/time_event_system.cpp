@@ -35,8 +35,10 @@ Task TimeEventSystem::connect_clock() {
 Array TimeEventSystem::queue() {
     if (time_event_progress.empty() && !cp_res.empty()) {
         const Variant index = FileUtils::read_json(cp_res);
-        if (index.is_dict()) time_event_progress = index.as_dict().duplicate(true);
-        else Logger::warn(format("[TimeEventSystem] no timed-event index at %s", cp_res));
+        if (index.is_dict())
+            time_event_progress = index.as_dict().duplicate(true);
+        else
+            Logger::warn("[TimeEventSystem] no timed-event index at %s", cp_res);
     }
     const Variant q = time_event_progress.get(QUEUE_KEY, Variant());
     return q.is_array() ? q.as_array() : Array();
@@ -50,18 +52,18 @@ void TimeEventSystem::on_game_time_changed(double t) {
     if (event_state.get(path, false).to_bool()) return;
     Ref<TimeEventData> event = ResourceCache::get_res(path).cast<TimeEventData>();
     if (event.is_null()) {
-        Logger::warn(format("[TimeEventSystem] %s is no timed event; skipped", path));
+        Logger::warn("[TimeEventSystem] %s is no timed event; skipped", path);
         on_event_accepted();
         return;
     }
     if (!(hour > event->event_time)) return;
     if (event->pick_groups().empty()) {
-        Logger::warn(format("[TimeEventSystem] %s holds no pick group; skipped", path));
+        Logger::warn("[TimeEventSystem] %s holds no pick group; skipped", path);
         on_event_accepted();
         return;
     }
     event_state[path] = true;
-    if (open_offer(event)) Logger::info(format("[TimeEventSystem] %s offered at game hour %.2f", event->event_name, hour));
+    if (open_offer(event)) Logger::info("[TimeEventSystem] %s offered at game hour %.2f", event->event_name, hour);
 }
 
 bool TimeEventSystem::open_offer(const Ref<TimeEventData>& event) {
@@ -70,7 +72,7 @@ bool TimeEventSystem::open_offer(const Ref<TimeEventData>& event) {
     MenuManager* menu = MenuManager::get();
     Node* parent = menu ? menu->box_parent() : nullptr;
     if (!parent) {
-        Logger::warn(format("[TimeEventSystem] no panel parent; %s is not offered", event->event_name));
+        Logger::warn("[TimeEventSystem] no panel parent; %s is not offered", event->event_name);
         return false;
     }
     for (const Variant& key : event->pick_groups()) {

@@ -20,10 +20,14 @@ ToastManager::ToastManager() : GlobalSingleton(this) {
 
 const char* ToastManager::style_path(ToastType type) {
     switch (type) {
-        case SUCCESS: return "scene/ui/toast/toast_styles/success_toast";
-        case WARNING: return "scene/ui/toast/toast_styles/warn_toast";
-        case ERROR: return "scene/ui/toast/toast_styles/error_toast";
-        case INFO: break;
+        case SUCCESS:
+            return "scene/ui/toast/toast_styles/success_toast";
+        case WARNING:
+            return "scene/ui/toast/toast_styles/warn_toast";
+        case ERROR:
+            return "scene/ui/toast/toast_styles/error_toast";
+        case INFO:
+            break;
     }
     return "scene/ui/toast/toast_styles/info_toast";
 }
@@ -49,11 +53,11 @@ void ToastManager::show_toast(const String& message, double duration, Position p
     }
     if (duration < 0) {
         duration = DEFAULT_DURATION;
-        Logger::warn(format("[ToastManager] 负数时长已重置为默认值: %.1f秒", DEFAULT_DURATION));
+        Logger::warn("[ToastManager] 负数时长已重置为默认值: %.1f秒", DEFAULT_DURATION);
     }
     if (int(active_.size()) >= MAX_VISIBLE_COUNT) {
         pending_.push_back({message, duration, position, type});
-        Logger::info(format("[ToastManager] 消息加入等待队列: %s (队列长度: %d)", message, int64_t(pending_.size())));
+        Logger::info("[ToastManager] 消息加入等待队列: %s (队列长度: %d)", message, int64_t(pending_.size()));
         return;
     }
     display(message, duration, position, type);
@@ -81,7 +85,7 @@ void ToastManager::display(const String& message, double duration, Position posi
     auto* view = dynamic_cast<ToastView*>(node);
     if (!view || !container || !view->get_label() || !view->get_timer()) {
         delete node;
-        Logger::error(format("[ToastManager] 无法加载 Toast 场景: %s", TOAST_SCENE_PATH));
+        Logger::error("[ToastManager] 无法加载 Toast 场景: %s", TOAST_SCENE_PATH);
         Logger::error("[ToastManager] Toast 节点创建失败");
         return;
     }
@@ -102,18 +106,12 @@ void ToastManager::display(const String& message, double duration, Position posi
     timer->set_ignore_time_scale(true);
     timer->set_wait_time(stay);
     const ObjectID id = view->get_instance_id();
-    timer->connect("timeout", Callable(
-                                  [this, id](const Array&) {
-                                      on_toast_expired(id);
-                                  },
-                                  this),
-                   CONNECT_ONE_SHOT);
+    timer->connect("timeout", Callable([this, id](const Array&) { on_toast_expired(id); }, this), CONNECT_ONE_SHOT);
     timer->start();
 
     active_.push_back({message, WeakRef<ToastView>(view), position});
     place_all(false);
-    Logger::info(format("[ToastManager] 显示消息: %s, 时长: %.1f秒, 当前数量: %d", message, stay,
-                        int64_t(active_.size())));
+    Logger::info("[ToastManager] 显示消息: %s, 时长: %.1f秒, 当前数量: %d", message, stay, int64_t(active_.size()));
 }
 
 void ToastManager::fade_in(ToastView* view) {
@@ -130,16 +128,17 @@ void ToastManager::fade_in(ToastView* view) {
         .set_ease(Tween::EASE_OUT);
 }
 
-double ToastManager::anchor_of(Position position) {
-    return position == TOP ? 0.0 : position == CENTER ? 0.5 : 1.0;
-}
+double ToastManager::anchor_of(Position position) { return position == TOP ? 0.0 : position == CENTER ? 0.5 : 1.0; }
 
 double ToastManager::top_edge(Position position, int index, double height) {
     const double step = double(index) * (height + VERTICAL_SPACING);
     switch (position) {
-        case TOP: return 50 + step;
-        case CENTER: return -height / 2 + step;
-        case BOTTOM: break;
+        case TOP:
+            return 50 + step;
+        case CENTER:
+            return -height / 2 + step;
+        case BOTTOM:
+            break;
     }
     return -100 - (double(index) + 1) * (height + VERTICAL_SPACING);
 }
@@ -186,11 +185,7 @@ void ToastManager::place_all(bool animate) {
     }
     if (!animate && !measure_queued_) {
         measure_queued_ = true;
-        MessageQueue::push(Callable(
-            [this](const Array&) {
-                place_measured();
-            },
-            this));
+        MessageQueue::push(Callable([this](const Array&) { place_measured(); }, this));
     }
 }
 
@@ -230,11 +225,7 @@ void ToastManager::on_toast_expired(ObjectID view_id) {
     tween->tween_property(view, "modulate:a", 0.0, FADE_OUT_TIME)
         .set_trans(Tween::TRANS_CUBIC)
         .set_ease(Tween::EASE_IN);
-    tween->tween_callback(Callable(
-        [this, view_id](const Array&) {
-            on_fade_out_finished(view_id);
-        },
-        this));
+    tween->tween_callback(Callable([this, view_id](const Array&) { on_fade_out_finished(view_id); }, this));
 }
 
 void ToastManager::on_fade_out_finished(ObjectID view_id) {
@@ -242,16 +233,15 @@ void ToastManager::on_fade_out_finished(ObjectID view_id) {
     if (pending_.empty() || int(active_.size()) >= MAX_VISIBLE_COUNT) return;
     const PendingToast next = pending_.front();
     pending_.pop_front();
-    Logger::info(format("[ToastManager] 从等待队列取出消息: %s (剩余: %d)", next.message, int64_t(pending_.size())));
+    Logger::info("[ToastManager] 从等待队列取出消息: %s (剩余: %d)", next.message, int64_t(pending_.size()));
     display(next.message, next.duration, next.position, next.type);
 }
 
 void ToastManager::bind_members(ClassBinder& b) {
     b.method_v("show_toast", [](Object* o, const Array& a) {
-        static_cast<ToastManager*>(o)->show_toast(a.get(0).to_string(),
-                                                  a.size() > 1 ? a.get(1).to_float() : DEFAULT_DURATION,
-                                                  a.size() > 2 ? Position(a.get(2).to_int()) : BOTTOM,
-                                                  a.size() > 3 ? ToastType(a.get(3).to_int()) : INFO);
+        static_cast<ToastManager*>(o)->show_toast(
+            a.get(0).to_string(), a.size() > 1 ? a.get(1).to_float() : DEFAULT_DURATION,
+            a.size() > 2 ? Position(a.get(2).to_int()) : BOTTOM, a.size() > 3 ? ToastType(a.get(3).to_int()) : INFO);
     });
     auto kind = [&b](const char* name, void (ToastManager::*fn)(const String&, double, Position), Position def) {
         b.method_v(name, [fn, def](Object* o, const Array& a) {

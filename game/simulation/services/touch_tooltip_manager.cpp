@@ -55,8 +55,12 @@ void TouchTooltipManager::build_overlay() {
     root->add_child(panel);
 }
 
-Control* TouchTooltipManager::get_root_control() const { return get_node_as<Control>(String(TOOLTIP_LAYER_NAME) + "/TooltipRoot"); }
-Control* TouchTooltipManager::get_panel() const { return get_node_as<Control>(String(TOOLTIP_LAYER_NAME) + "/TooltipRoot/TooltipPanel"); }
+Control* TouchTooltipManager::get_root_control() const {
+    return get_node_as<Control>(String(TOOLTIP_LAYER_NAME) + "/TooltipRoot");
+}
+Control* TouchTooltipManager::get_panel() const {
+    return get_node_as<Control>(String(TOOLTIP_LAYER_NAME) + "/TooltipRoot/TooltipPanel");
+}
 
 void TouchTooltipManager::show_tooltip(const Ref<TouchTooltipData>& data) {
     if (TouchTooltipManager* r = make_runtime()) r->show(data);
@@ -95,9 +99,11 @@ void TouchTooltipManager::show(const Ref<TouchTooltipData>& d) {
     if (!tree) return;
     Ref<SceneTreeTimer> timer = tree->create_timer(delay, true);
     Ref<TouchTooltipData> shown = d;
-    timer->connect("timeout", Callable([this, version, shown](const Array&) {
-                       if (_show_version == version && _current_data == shown) hide();
-                   }, this));
+    timer->connect("timeout", Callable(
+                                  [this, version, shown](const Array&) {
+                                      if (_show_version == version && _current_data == shown) hide();
+                                  },
+                                  this));
 }
 
 void TouchTooltipManager::lay_out() {
@@ -149,6 +155,7 @@ void TouchTooltipManager::bind_members(ClassBinder& b) {
     b.method("lay_out", &TouchTooltipManager::lay_out);
     b.method("on_target_exiting", &TouchTooltipManager::on_target_exiting);
     b.method_v("show_tooltip", [](Object*, const Array& args) { show_tooltip(Ref<TouchTooltipData>(args.get(0))); });
-    b.method_v("toggle_tooltip", [](Object*, const Array& args) { toggle_tooltip(Ref<TouchTooltipData>(args.get(0))); });
+    b.method_v("toggle_tooltip",
+               [](Object*, const Array& args) { toggle_tooltip(Ref<TouchTooltipData>(args.get(0))); });
     b.method_v("hide_tooltip", [](Object*, const Array&) { hide_tooltip(); });
 }

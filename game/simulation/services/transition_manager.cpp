@@ -112,7 +112,8 @@ Task TransitionManager::run_to_scene(String scene_path, double duration) {
     co_await fade_in(duration);
     Label* progress = get_progress_label();
     float p = 0.0f;
-    while (requested && SceneLoader::load_threaded_get_status(scene_path, &p) == ResourceLoader::THREAD_LOAD_IN_PROGRESS) {
+    while (requested &&
+           SceneLoader::load_threaded_get_status(scene_path, &p) == ResourceLoader::THREAD_LOAD_IN_PROGRESS) {
         if (progress) progress->set_text(format("%d%%", int64_t(p * 100.0f)));
         co_await next_frame();
     }
@@ -192,7 +193,9 @@ Task TransitionManager::tween_cover(double alpha, double duration) {
     Ref<Tween> tween = create_tween(this);
     tween->set_pause_mode(Tween::TWEEN_PAUSE_PROCESS);
     tween->set_ignore_time_scale(true);
-    tween->tween_property(cover, "modulate:a", alpha, duration).set_trans(Tween::TRANS_CUBIC).set_ease(Tween::EASE_IN_OUT);
+    tween->tween_property(cover, "modulate:a", alpha, duration)
+        .set_trans(Tween::TRANS_CUBIC)
+        .set_ease(Tween::EASE_IN_OUT);
     co_await signal(tween.ptr(), "finished");
 }
 

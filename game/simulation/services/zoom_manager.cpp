@@ -24,7 +24,8 @@ void ZoomManager::bind_members(ClassBinder& b) {
     b.property("main_cam", &ZoomManager::main_cam, PROPERTY_NONE);
     b.property("zoom_thres", &ZoomManager::zoom_thres, PROPERTY_NONE);
     b.method_v("set_main_cam", [](Object* o, const Array& args) {
-        static_cast<ZoomManager*>(o)->set_main_cam(variant_as<Camera2D>(args.get(0)), args.size() > 1 ? args.get(1).to_float() : 0.7);
+        static_cast<ZoomManager*>(o)->set_main_cam(variant_as<Camera2D>(args.get(0)),
+                                                   args.size() > 1 ? args.get(1).to_float() : 0.7);
     });
     b.method("is_room_shown", &ZoomManager::is_room_shown);
     b.signal("show_room");

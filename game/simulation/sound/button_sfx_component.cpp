@@ -10,12 +10,14 @@ void ButtonSFXComponent::_ready() {
     if (!button) return;
     button->connect("mouse_entered", Callable(
                                          [this](const Array&) {
-                                             if (SoundManager* sounds = SoundManager::get()) sounds->play_sfx(hover_sfx);
+                                             if (SoundManager* sounds = SoundManager::get())
+                                                 sounds->play_sfx(hover_sfx);
                                          },
                                          this));
     button->connect("pressed", Callable(
                                    [this](const Array&) {
-                                       if (SoundManager* sounds = SoundManager::get()) sounds->play_sfx(click_sfx, true);
+                                       if (SoundManager* sounds = SoundManager::get())
+                                           sounds->play_sfx(click_sfx, true);
                                    },
                                    this));
 }

@@ -22,17 +22,14 @@ AudioStreamPlayer* InstallSound::get_player() const { return get_node_as<AudioSt
 
 Node* InstallSound::resolve(const Variant& entry) const {
     if (Node* n = variant_as<Node>(entry)) return n;
-    if (entry.is_string() || entry.get_type() == Variant::NODE_PATH) return get_node_or_null(NodePath(entry.to_string()));
+    if (entry.is_string() || entry.get_type() == Variant::NODE_PATH)
+        return get_node_or_null(NodePath(entry.to_string()));
     return nullptr;
 }
 
 void InstallSound::connect_button(Node* node) {
     if (!dynamic_cast<BaseButton*>(node)) return;
-    node->connect("pressed", Callable(
-                                 [this](const Array&) {
-                                     play_click_sfx();
-                                 },
-                                 this));
+    node->connect("pressed", Callable([this](const Array&) { play_click_sfx(); }, this));
 }
 
 void InstallSound::install_button_sfx() {

@@ -22,23 +22,15 @@ void TimingSound::_ready() {
     WorldSound::_ready();
     GameSystem* gs = GameSystem::get();
     if (GameLogic* logic = gs ? gs->game_logic.get() : nullptr)
-        logic->connect("on_game_time_changed", Callable(
-                                                   [this](const Array& a) {
-                                                       on_game_time_changed(a.get(0).to_float());
-                                                   },
-                                                   this));
+        logic->connect("on_game_time_changed",
+                       Callable([this](const Array& a) { on_game_time_changed(a.get(0).to_float()); }, this));
     if (Timer* timer = get_timer())
-        timer->connect("timeout", Callable(
-                                      [this](const Array&) {
-                                          on_timer_timeout();
-                                      },
-                                      this));
+        timer->connect("timeout", Callable([this](const Array&) { on_timer_timeout(); }, this));
 }
 
 void TimingSound::on_game_time_changed(double t) {
     const double f = TimeFormatUtils::get_sec_of_day_percent(t);
-    can_play_sound = reverse_time ? (f < min_play_time || f > max_play_time)
-                                  : (min_play_time < f && f < max_play_time);
+    can_play_sound = reverse_time ? (f < min_play_time || f > max_play_time) : (min_play_time < f && f < max_play_time);
 }
 
 void TimingSound::on_timer_timeout() {

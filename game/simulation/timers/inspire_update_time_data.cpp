@@ -1,7 +1,7 @@
-#include "game/simulation/time_units.h"
 #include "game/simulation/timers/inspire_update_time_data.h"
 
 #include "engine/core/random.h"
+#include "game/simulation/time_units.h"
 
 void InspireUpdateTimeData::consume_time(double t) {
     if (t > MAX_COUNTED_TICK) return;

@@ -8,7 +8,7 @@ class InspireUpdateTimeData : public UpdateTimeData {
     OBJ_CLASS(InspireUpdateTimeData, UpdateTimeData)
 
 public:
-    double cool_down_time = 20.0;  // hours
+    double cool_down_time = 20.0;      // hours
     double current_update_time = 0.0;  // the period drawn last
     // Ticks longer than this many time units are not counted.
     static constexpr double MAX_COUNTED_TICK = 10.0;

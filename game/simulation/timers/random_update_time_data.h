@@ -8,7 +8,7 @@ class RandomUpdateTimeData : public UpdateTimeData {
     OBJ_CLASS(RandomUpdateTimeData, UpdateTimeData)
 
 public:
-    double cool_down_time = 0.0;  // hours
+    double cool_down_time = 0.0;            // hours
     String period_signal = "update_event";  // "spawn_npc" for the visitor timer
 
     void check_and_update() override;

@@ -18,7 +18,8 @@ void ScratchCardUpdateTimeData::check_and_update() {
 void ScratchCardUpdateTimeData::bind_members(ClassBinder& b) {
     b.property("exist_time", &ScratchCardUpdateTimeData::exist_time);
     b.property("cool_down_time", &ScratchCardUpdateTimeData::cool_down_time);
-    b.property("current_update_time", &ScratchCardUpdateTimeData::current_update_time, PROPERTY_SETTABLE | PROPERTY_SAVED);
+    b.property("current_update_time", &ScratchCardUpdateTimeData::current_update_time,
+               PROPERTY_SETTABLE | PROPERTY_SAVED);
     b.signal("spawn_scratch_shop");
     b.signal("kill_scratch_shop");
 }

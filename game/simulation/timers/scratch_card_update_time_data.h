@@ -8,8 +8,8 @@ class ScratchCardUpdateTimeData : public UpdateTimeData {
     OBJ_CLASS(ScratchCardUpdateTimeData, UpdateTimeData)
 
 public:
-    double exist_time = 0.0;       // hours
-    double cool_down_time = 0.0;   // hours
+    double exist_time = 0.0;      // hours
+    double cool_down_time = 0.0;  // hours
     double current_update_time = 0.0;
 
     void check_and_update() override;

@@ -1,4 +1,3 @@
-#include "game/simulation/time_units.h"
 #include "game/simulation/timers/update_time_data.h"
 
 #include <cmath>
@@ -6,6 +5,7 @@
 #include "game/simulation/game_logic.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/services/logger.h"
+#include "game/simulation/time_units.h"
 
 void UpdateTimeData::set_current_time(double hours) {
     current_time_ = hours;
@@ -23,8 +23,7 @@ bool UpdateTimeData::period_valid() {
     if (update_time > 0.0) return true;
     if (!warned_bad_period_) {
         warned_bad_period_ = true;
-        Logger::warn(format("[UpdateTimeData] %s: period %s is not positive, the timer never fires",
-                            get_name(), update_time));
+        Logger::warn("[UpdateTimeData] %s: period %s is not positive, the timer never fires", get_name(), update_time);
     }
     return false;
 }
@@ -50,7 +49,8 @@ void UpdateTimeData::_ready() { add_to_group("persist"); }
 void UpdateTimeData::bind_members(ClassBinder& b) {
     b.property("update_time", &UpdateTimeData::update_time);
     b.property("enabled", &UpdateTimeData::enabled);
-    b.property("current_time", &UpdateTimeData::get_current_time, &UpdateTimeData::set_current_time, PROPERTY_SETTABLE | PROPERTY_SAVED);
+    b.property("current_time", &UpdateTimeData::get_current_time, &UpdateTimeData::set_current_time,
+               PROPERTY_SETTABLE | PROPERTY_SAVED);
     b.method("consume_time", &UpdateTimeData::consume_time);
     b.method("check_and_update", &UpdateTimeData::check_and_update);
     b.method("execute_update", &UpdateTimeData::execute_update);

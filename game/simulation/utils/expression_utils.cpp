@@ -14,9 +14,7 @@ namespace {
 // The scanners below read a cell the way a left-to-right pattern search does: try a match at
 // each position, take the first, go on after its end.
 
-bool is_blank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 bool is_word(char c) { return is_alpha(c) || is_digit(c); }
@@ -24,9 +22,7 @@ bool is_word(char c) { return is_alpha(c) || is_digit(c); }
 char at(const String& s, size_t i) { return i < s.size() ? s[i] : '\0'; }
 
 // A word begins at i: a word character not preceded by one.
-bool word_starts(const String& s, size_t i) {
-    return i < s.size() && is_word(s[i]) && (i == 0 || !is_word(s[i - 1]));
-}
+bool word_starts(const String& s, size_t i) { return i < s.size() && is_word(s[i]) && (i == 0 || !is_word(s[i - 1])); }
 
 size_t skip_digits(const String& s, size_t i) {
     while (i < s.size() && is_digit(s[i])) ++i;
@@ -122,9 +118,8 @@ std::vector<Span> find_groups(const String& s, bool pick) {
 }
 
 // One entry of a group at i: [digits blank] name \s?:\s? [number] ['condition'].
-bool match_group_entry(const String& g, size_t i, const Variant& default_value,
-                       const Variant& default_chance, String& name, Dictionary& entry,
-                       size_t& end) {
+bool match_group_entry(const String& g, size_t i, const Variant& default_value, const Variant& default_chance,
+                       String& name, Dictionary& entry, size_t& end) {
     Variant amount = default_value;
     size_t name_at = i;
     if (is_digit(at(g, i))) {
@@ -164,8 +159,7 @@ bool match_group_entry(const String& g, size_t i, const Variant& default_value,
     return true;
 }
 
-void read_group_entries(const String& g, const Variant& default_value, const Variant& default_chance,
-                        Dictionary& out) {
+void read_group_entries(const String& g, const Variant& default_value, const Variant& default_chance, Dictionary& out) {
     size_t i = 0;
     while (i < g.size()) {
         String name;
@@ -227,8 +221,8 @@ Dictionary convert_groups_and_entries(const String& s, bool pick, const Variant&
             group["pick_amount"] = to_whole(span.pick);
             group["total_amount"] = to_whole(span.total);
         }
-        read_group_entries(s.substr(span.text_begin, span.text_end - span.text_begin),
-                           default_value, default_chance, group);
+        read_group_entries(s.substr(span.text_begin, span.text_end - span.text_begin), default_value, default_chance,
+                           group);
         out["group" + std::to_string(n + 1)] = group;
         plain += s.substr(last, span.begin - last);
         last = span.end;
@@ -346,7 +340,8 @@ bool ExpressionUtils::parse_condition(const String& condition, const Dictionary&
     }
     Variant result;
     String error;
-    if (!parsed.expr.execute(ExpressionInputs(values, parsed.keys.size()), result, print_is_observed() ? &error : nullptr)) {
+    if (!parsed.expr.execute(ExpressionInputs(values, parsed.keys.size()), result,
+                             print_is_observed() ? &error : nullptr)) {
         print_fmt("expression failed: %s", error);
         return false;
     }
@@ -354,8 +349,10 @@ bool ExpressionUtils::parse_condition(const String& condition, const Dictionary&
     switch (result.get_type()) {
         case Variant::BOOL:
         case Variant::INT:
-        case Variant::FLOAT: return result.to_bool();
-        default: return false;
+        case Variant::FLOAT:
+            return result.to_bool();
+        default:
+            return false;
     }
 }
 
@@ -439,13 +436,9 @@ Dictionary ExpressionUtils::convert_s_to_conditioned_chance(const String& s) {
     return out;
 }
 
-bool ExpressionUtils::compare_float_equal(double a, double b, double epsilon) {
-    return std::fabs(a - b) <= epsilon;
-}
+bool ExpressionUtils::compare_float_equal(double a, double b, double epsilon) { return std::fabs(a - b) <= epsilon; }
 
-const std::vector<ExpressionUtils::IdTokenKind>& ExpressionUtils::id_token_kinds() {
-    return ID_TOKEN_KINDS;
-}
+const std::vector<ExpressionUtils::IdTokenKind>& ExpressionUtils::id_token_kinds() { return ID_TOKEN_KINDS; }
 
 String ExpressionUtils::record_path(const String& folder, const String& file_name, const String& id) {
     String path = folder;
@@ -453,8 +446,8 @@ String ExpressionUtils::record_path(const String& folder, const String& file_nam
     return path + file_name + id;
 }
 
-String ExpressionUtils::replace_id_tokens(const String& text, const String& prefix,
-                                          const String& folder, bool first_only) {
+String ExpressionUtils::replace_id_tokens(const String& text, const String& prefix, const String& folder,
+                                          bool first_only) {
     const IdTokenKind* kind = nullptr;
     for (const IdTokenKind& k : ID_TOKEN_KINDS)
         if (k.prefix == prefix) kind = &k;

@@ -48,8 +48,8 @@ public:
     // Replaces every token of the kind with this prefix (only the first when first_only) by its
     // record path; the id is the longest run of ASCII letters, digits and underscores after the
     // prefix. An empty folder means the kind's default. Unknown prefixes change nothing.
-    static String replace_id_tokens(const String& text, const String& prefix,
-                                    const String& folder = "", bool first_only = false);
+    static String replace_id_tokens(const String& text, const String& prefix, const String& folder = "",
+                                    bool first_only = false);
     // Id list: the comma-separated ids of a cell as record paths, in order; empty pieces are
     // skipped and pieces are not trimmed.
     static Array convert_id_list(const String& s, const String& folder, const String& file_name);

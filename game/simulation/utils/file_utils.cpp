@@ -29,7 +29,7 @@ String last_segment(const String& path) {
 Array FileUtils::read_csv(const String& path) {
     String text;
     if (!FileAccess::read_text(Paths::resolve(path), text)) {
-        Logger::error(format("No CSV found: %s", path));
+        Logger::error("No CSV found: %s", path);
         return Array();
     }
     return parse_csv(text);
@@ -44,7 +44,7 @@ Variant FileUtils::read_json(const String& path) {
     String error;
     int line = 0;
     Variant data = JSON::parse(text, &error, &line);
-    if (data.is_nil() && !error.empty()) Logger::error(format("[FileUtils] %s:%d: %s", path, line, error));
+    if (data.is_nil() && !error.empty()) Logger::error("[FileUtils] %s:%d: %s", path, line, error);
     return data;
 }
 
@@ -60,12 +60,13 @@ bool FileUtils::_save_to_resource(const Ref<Resource>& data, const String& path)
     else {
         const size_t slash = file.find_last_of('/');
         if (slash != String::npos) FileAccess::make_dirs(file.substr(0, slash));
-        ok = FileAccess::replace_atomically(file, JSON::stringify(ResourceLoader::record_to_dict(*data), "\t") + "\n", &error);
+        ok = FileAccess::replace_atomically(file, JSON::stringify(ResourceLoader::record_to_dict(*data), "\t") + "\n",
+                                            &error);
     }
     if (ok)
-        Logger::info(format("[%s] 保存成功: %s", name, path));
+        Logger::info("[%s] 保存成功: %s", name, path);
     else
-        Logger::error(format("[%s] 保存失败，错误代码: %s", name, error));
+        Logger::error("[%s] 保存失败，错误代码: %s", name, error);
     return ok;
 }
 
@@ -81,8 +82,7 @@ std::vector<String> FileUtils::get_tres_files_in_folder(const String& path) {
 String FileUtils::get_random_image_from_folder(const String& path) {
     std::vector<String> images;
     for (const String& name : FileAccess::list_dir(Paths::resolve(path)))
-        if (ends_with(name, ".png") || ends_with(name, ".jpg") || ends_with(name, ".webp"))
-            images.push_back(name);
+        if (ends_with(name, ".png") || ends_with(name, ".jpg") || ends_with(name, ".webp")) images.push_back(name);
     if (images.empty()) return String();
     return join_path(path, images[size_t(Random::randi_range(0, int64_t(images.size()) - 1))]);
 }

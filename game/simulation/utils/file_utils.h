@@ -27,7 +27,6 @@ public:
     // empty when there is none.
     static String get_random_image_from_folder(const String& path = "resource/house_ui");
 
-
     // Records of a CSV text as dictionaries header column -> field text; rows whose width differs
     // from the header's are dropped.
     static Array parse_csv(const String& text);

@@ -11,6 +11,5 @@ public:
     // The key with the largest threshold not above current_value (the later key among equal
     // thresholds); default_key when every threshold is above it or more than 999999 below it;
     // nil for an empty dictionary.
-    static Variant get_floor_key(const Dictionary& dict, double current_value,
-                                 const Variant& default_key = "");
+    static Variant get_floor_key(const Dictionary& dict, double current_value, const Variant& default_key = "");
 };

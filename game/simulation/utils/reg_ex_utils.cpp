@@ -5,13 +5,13 @@
 
 #include "engine/core/file_access.h"
 #include "engine/core/paths.h"
-#include "game/simulation/utils/file_utils.h"
 #include "game/simulation/services/logger.h"
+#include "game/simulation/utils/file_utils.h"
 
 String RegExUtils::convert_scriptvar_to_dict(const String& file_path) {
     String text;
     if (!FileAccess::read_text(Paths::resolve(file_path), text)) {
-        Logger::error(format("[RegExUtils] 无法打开文件: %s", file_path));
+        Logger::error("[RegExUtils] 无法打开文件: %s", file_path);
         return String();
     }
     static const std::regex declaration("^var ([A-Za-z_][A-Za-z0-9_]*)");

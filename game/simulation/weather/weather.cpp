@@ -70,7 +70,8 @@ void FogWeather::exit() {
 }
 
 void StormWeather::_ready() {
-    if (auto* timer = get_node_as<Timer>(NodePath("LightningTimer"))) timer->connect("timeout", Callable(this, "flash"));
+    if (auto* timer = get_node_as<Timer>(NodePath("LightningTimer")))
+        timer->connect("timeout", Callable(this, "flash"));
 }
 
 void StormWeather::flash() {

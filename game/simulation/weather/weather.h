@@ -3,8 +3,8 @@
 // sunny layers add their own effects.
 #pragma once
 
-#include "engine/scene/node_2d.h"
 #include "engine/scene/coroutine.h"
+#include "engine/scene/node_2d.h"
 #include "engine/scene/tween.h"
 
 class Weather : public Node2D {

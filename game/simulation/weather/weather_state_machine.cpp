@@ -37,7 +37,9 @@ void WeatherStateMachine::change_random_weather() {
     if (!next.empty()) change_state(next);
 }
 
-WeatherState* WeatherStateMachine::get_current_weather() const { return dynamic_cast<WeatherState*>(get_current_state()); }
+WeatherState* WeatherStateMachine::get_current_weather() const {
+    return dynamic_cast<WeatherState*>(get_current_state());
+}
 
 String WeatherStateMachine::get_current_weather_name() const {
     State* s = get_current_state();

@@ -13,7 +13,8 @@ REGISTER_CLASS(WeatherSystem);
 
 void WeatherSystem::_ready() {
     if (GameSystem* gs = GameSystem::get()) gs->weather_system = WeakRef<Node>(this);
-    weather_state_machine = WeakRef<WeatherStateMachine>(get_node_as<WeatherStateMachine>(NodePath("WeatherStateMachine")));
+    weather_state_machine =
+        WeakRef<WeatherStateMachine>(get_node_as<WeatherStateMachine>(NodePath("WeatherStateMachine")));
     auto* sun = get_node_as<SunLightChange>(NodePath("%SunLightChange"));
     if (!sun) sun = get_node_as<SunLightChange>(NodePath("SunLightChange"));
     sun_light_change = WeakRef<SunLightChange>(sun);
@@ -28,7 +29,9 @@ Task WeatherSystem::connect_later() {
         logic->connect("on_game_time_changed", Callable(this, "on_game_time_changed"));
 }
 
-double WeatherSystem::sunlight_at(double time_of_day) const { return max_sun_scale * std::sin(M_PI * time_of_day / DAY); }
+double WeatherSystem::sunlight_at(double time_of_day) const {
+    return max_sun_scale * std::sin(M_PI * time_of_day / DAY);
+}
 
 void WeatherSystem::set_available_weathers(const Array& weather_list) {
     if (WeatherStateMachine* m = weather_state_machine.get()) m->available_weathers = weather_list.duplicate(false);
@@ -59,7 +62,8 @@ double WeatherSystem::timer_period() const {
 
 void WeatherSystem::update_weather() {
     if (max_time <= 0.0) return;
-    if (SunLightChange* sun = sun_light_change.get()) sun->set_sun_light_intense(std::sin(M_PI * current_time / max_time));
+    if (SunLightChange* sun = sun_light_change.get())
+        sun->set_sun_light_intense(std::sin(M_PI * current_time / max_time));
     current_time = std::fmod(current_time + 1.0, max_time);
     auto* timer = get_node_as<Timer>(NodePath("WeatherTimer"));
     WeatherStateMachine* m = weather_state_machine.get();

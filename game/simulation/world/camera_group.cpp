@@ -57,11 +57,11 @@ void CameraGroup::bind_members(ClassBinder& b) {
     b.property("cam_dict", &CameraGroup::cam_dict, PROPERTY_NONE);
     b.property("outside_camera", &CameraGroup::outside_camera, PROPERTY_READ_ONLY);
     b.property("current_camera", &CameraGroup::get_current_camera, &CameraGroup::set_current_camera, PROPERTY_NONE);
-    b.method_v("switch_cam2", [](Object* o, const Array& args) {
-        static_cast<CameraGroup*>(o)->switch_cam2(args.get(0).to_bool());
-    });
+    b.method_v("switch_cam2",
+               [](Object* o, const Array& args) { static_cast<CameraGroup*>(o)->switch_cam2(args.get(0).to_bool()); });
     b.method_v("set_outside_cam", [](Object* o, const Array& args) {
-        static_cast<CameraGroup*>(o)->set_outside_cam(args.empty() ? String() : args.get(0).as_string(), args.get(1).to_bool());
+        static_cast<CameraGroup*>(o)->set_outside_cam(args.empty() ? String() : args.get(0).as_string(),
+                                                      args.get(1).to_bool());
     });
     b.signal("has_outside_cam");
 }

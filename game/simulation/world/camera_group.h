@@ -5,8 +5,8 @@
 
 #include "engine/core/weak_ref.h"
 #include "engine/scene/camera_2d.h"
-#include "engine/scene/node.h"
 #include "engine/scene/coroutine.h"
+#include "engine/scene/node.h"
 
 class TouchCameraController;
 

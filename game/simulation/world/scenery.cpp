@@ -36,11 +36,21 @@ Scenery& Scenery::frame(const Rect2& r, const Color& c, double width) {
 void Scenery::_draw(Renderer& r) {
     for (const Shape& s : shapes_) {
         switch (s.kind) {
-            case Shape::RECT: r.draw_rect(Rect2(s.points[0], s.points[1]), s.color); break;
-            case Shape::POLY: r.draw_polygon(s.points, s.color); break;
-            case Shape::CIRCLE: r.draw_circle(s.points[0], s.points[1].x, s.color); break;
-            case Shape::LINE: r.draw_line(s.points[0], s.points[1], s.color, s.width); break;
-            case Shape::FRAME: r.draw_rect(Rect2(s.points[0], s.points[1]), s.color, false, s.width); break;
+            case Shape::RECT:
+                r.draw_rect(Rect2(s.points[0], s.points[1]), s.color);
+                break;
+            case Shape::POLY:
+                r.draw_polygon(s.points, s.color);
+                break;
+            case Shape::CIRCLE:
+                r.draw_circle(s.points[0], s.points[1].x, s.color);
+                break;
+            case Shape::LINE:
+                r.draw_line(s.points[0], s.points[1], s.color, s.width);
+                break;
+            case Shape::FRAME:
+                r.draw_rect(Rect2(s.points[0], s.points[1]), s.color, false, s.width);
+                break;
         }
     }
 }

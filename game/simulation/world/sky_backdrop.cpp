@@ -17,14 +17,10 @@ struct Stop {
 
 // Keyed through the day; colours in between are blended.
 const Stop STOPS[] = {
-    {0.00, hex("#141b3d"), hex("#2a3566")},
-    {0.20, hex("#1d2550"), hex("#3b3f73")},
-    {0.26, hex("#6f7fb8"), hex("#f4b39a")},
-    {0.32, hex("#8ec5ee"), hex("#f9e1c4")},
-    {0.50, hex("#7cc0f0"), hex("#d9efff")},
-    {0.68, hex("#8ec5ee"), hex("#fbe2c0")},
-    {0.74, hex("#a06a9c"), hex("#f6a86e")},
-    {0.80, hex("#2d2f63"), hex("#5a4a7a")},
+    {0.00, hex("#141b3d"), hex("#2a3566")}, {0.20, hex("#1d2550"), hex("#3b3f73")},
+    {0.26, hex("#6f7fb8"), hex("#f4b39a")}, {0.32, hex("#8ec5ee"), hex("#f9e1c4")},
+    {0.50, hex("#7cc0f0"), hex("#d9efff")}, {0.68, hex("#8ec5ee"), hex("#fbe2c0")},
+    {0.74, hex("#a06a9c"), hex("#f6a86e")}, {0.80, hex("#2d2f63"), hex("#5a4a7a")},
     {1.00, hex("#141b3d"), hex("#2a3566")},
 };
 
@@ -65,7 +61,8 @@ void SkyBackdrop::_draw(Renderer& r) {
     Color top = top_color(fraction_), bottom = bottom_color(fraction_);
     double h = area.size.y / BANDS;
     for (int i = 0; i < BANDS; ++i)
-        r.draw_rect(Rect2(area.position.x, area.position.y + i * h, area.size.x, h + 1), top.lerp(bottom, double(i) / (BANDS - 1)));
+        r.draw_rect(Rect2(area.position.x, area.position.y + i * h, area.size.x, h + 1),
+                    top.lerp(bottom, double(i) / (BANDS - 1)));
     double stars = star_strength(fraction_);
     if (stars <= 0.0) return;
     for (int i = 0; i < 90; ++i) {

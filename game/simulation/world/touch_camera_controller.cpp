@@ -40,8 +40,10 @@ void TouchCameraController::consume_input_event(const InputEvent& event) {
         return;
     }
     if (event.is_touch()) {
-        if (event.pressed) touch_points_[event.finger_index] = event.position;
-        else touch_points_.erase(event.finger_index);
+        if (event.pressed)
+            touch_points_[event.finger_index] = event.position;
+        else
+            touch_points_.erase(event.finger_index);
         if (touch_points_.size() == 2) {
             start_distance_ = touch_points_.begin()->second.distance_to(std::next(touch_points_.begin())->second);
             start_zoom_ = get_zoom();

@@ -23,14 +23,10 @@ struct View {
 
 // Zoomed out shows the house and street; zoomed in looks into the living room.
 const View VIEWS[] = {
-    {"world_noon_sun_out", 12, "sunny", 0.6, {0, -40}},
-    {"world_noon_sun_room", 12, "sunny", 1.8, {-190, 160}},
-    {"world_night_sun_out", 22, "sunny", 0.6, {0, -40}},
-    {"world_night_room", 22, "cloudy", 1.8, {-190, 160}},
-    {"world_noon_rain_out", 12, "rainy", 0.6, {0, -40}},
-    {"world_evening_rain_room", 19, "rainy", 1.8, {-190, 160}},
-    {"world_dusk_storm_out", 17.5, "stormy", 0.6, {0, -40}},
-    {"world_morning_fog_out", 7, "foggy", 0.6, {0, -40}},
+    {"world_noon_sun_out", 12, "sunny", 0.6, {0, -40}},      {"world_noon_sun_room", 12, "sunny", 1.8, {-190, 160}},
+    {"world_night_sun_out", 22, "sunny", 0.6, {0, -40}},     {"world_night_room", 22, "cloudy", 1.8, {-190, 160}},
+    {"world_noon_rain_out", 12, "rainy", 0.6, {0, -40}},     {"world_evening_rain_room", 19, "rainy", 1.8, {-190, 160}},
+    {"world_dusk_storm_out", 17.5, "stormy", 0.6, {0, -40}}, {"world_morning_fog_out", 7, "foggy", 0.6, {0, -40}},
 };
 
 // Waits for the world to finish starting, then sets the clock, the weather and the camera.

@@ -7,6 +7,7 @@
 #include "engine/scene/collision_shape_2d.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/sprite_2d.h"
+#include "game/characters/player.h"
 #include "game/simulation/services/achievement_system.h"
 #include "game/simulation/services/time_event_system.h"
 #include "game/simulation/weather/house_lamp.h"
@@ -27,7 +28,6 @@
 #include "game/simulation/world/stair_area.h"
 #include "game/simulation/world/touch_camera_controller.h"
 #include "game/simulation/world/wander_region.h"
-#include "game/characters/player.h"
 #include "game/simulation/world/world_node.h"
 
 namespace {
@@ -36,8 +36,8 @@ namespace {
 constexpr double GROUND = 300.0;
 const Rect2 PAN_REGION(-1100, -700, 2200, 1320);
 // Draw order inside the world.
-constexpr int Z_HILLS = -20, Z_HOUSE = 0, Z_ROOMS = 5, Z_LAMPS = 8, Z_STREET = 10, Z_CHARACTERS = 20,
-              Z_EFFECTS = 30, Z_RAIN = 50;
+constexpr int Z_HILLS = -20, Z_HOUSE = 0, Z_ROOMS = 5, Z_LAMPS = 8, Z_STREET = 10, Z_CHARACTERS = 20, Z_EFFECTS = 30,
+              Z_RAIN = 50;
 // Where the outside scenes are shown, far from the house.
 const Vector2 OUTSIDE_PLACE(6000, 0);
 
@@ -80,7 +80,8 @@ WanderRegion* wander(Node* parent, const String& name, const Rect2& r) {
     return w;
 }
 
-HouseLamp* lamp(Node* parent, const String& name, Vector2 pos, double radius, Color color = Color(1.0, 0.82, 0.5, 1.0)) {
+HouseLamp* lamp(Node* parent, const String& name, Vector2 pos, double radius,
+                Color color = Color(1.0, 0.82, 0.5, 1.0)) {
     auto* l = named<HouseLamp>(parent, name, pos);
     l->radius = radius;
     l->color = color;
@@ -109,7 +110,9 @@ void tree_at(Scenery& s, Vector2 base, double k, const Color& leaves) {
 void add_moon_and_sun(Node* parent) {
     auto* moon_sun = named<MoonSun>(parent, "MoonSun");
     auto* sun = named<Scenery>(moon_sun, "Sun");
-    sun->circle({}, 92, Color(1.0, 0.9, 0.55, 0.18)).circle({}, 70, Color(1.0, 0.86, 0.45, 0.3)).circle({}, 48, hex("#ffd76a"));
+    sun->circle({}, 92, Color(1.0, 0.9, 0.55, 0.18))
+        .circle({}, 70, Color(1.0, 0.86, 0.45, 0.3))
+        .circle({}, 48, hex("#ffd76a"));
     auto* moon = named<Scenery>(moon_sun, "Moon");
     moon->circle({}, 70, Color(0.95, 0.95, 1.0, 0.12)).circle({}, 40, hex("#f4f1de"));
     moon->circle({-12, -8}, 8, hex("#e2ddc4")).circle({14, 10}, 6, hex("#e2ddc4")).circle({4, -18}, 4, hex("#e2ddc4"));
@@ -129,7 +132,8 @@ void add_moon_and_sun(Node* parent) {
         double angle = (t - 90) / 180 * M_PI;  // 0 at sunrise, pi at sunset
         day->track_insert_key(sun_track, t, centre + Vector2(-std::cos(angle) * rx, -std::sin(angle) * ry));
         // The moon's arc is mirrored, so that it stands left of the ridge at midnight.
-        day->track_insert_key(moon_track, t, Vector2(-centre.x, centre.y) + Vector2(std::cos(angle) * rx, std::sin(angle) * ry));
+        day->track_insert_key(moon_track, t,
+                              Vector2(-centre.x, centre.y) + Vector2(std::cos(angle) * rx, std::sin(angle) * ry));
     }
     auto* player = unique<AnimationPlayer>(moon_sun, "moon_sun_ani");
     player->add_animation(MoonSun::ANIMATION, day);
@@ -144,12 +148,14 @@ Node* build_background() {
     sky_layer->set_layer(-1);
     sky_layer->set_follow_viewport(true);
     auto* sky = named<SkyBackdrop>(sky_layer, "Sky");
-    sky->area = Rect2(PAN_REGION.position.x - 300, PAN_REGION.position.y - 300, PAN_REGION.size.x + 600, PAN_REGION.size.y + 300);
+    sky->area = Rect2(PAN_REGION.position.x - 300, PAN_REGION.position.y - 300, PAN_REGION.size.x + 600,
+                      PAN_REGION.size.y + 300);
     add_moon_and_sun(sky_layer);
 
     auto* hills = named<Scenery>(root, "Hills");
     hills->set_z_index(Z_HILLS);
-    hills->poly({{-1500, GROUND}, {-1500, 40}, {-1100, -40}, {-700, 30}, {-300, -10}, {0, 60}, {-200, GROUND}}, hex("#a9cf9a"));
+    hills->poly({{-1500, GROUND}, {-1500, 40}, {-1100, -40}, {-700, 30}, {-300, -10}, {0, 60}, {-200, GROUND}},
+                hex("#a9cf9a"));
     hills->poly({{-200, GROUND}, {100, 20}, {500, -60}, {900, 10}, {1500, -30}, {1500, GROUND}}, hex("#9cc68e"));
     hills->rect(Rect2(-1500, 150, 3000, GROUND - 150), hex("#b7d9a5"));
     for (double x : {-1000.0, -820.0, 760.0, 960.0, 1120.0}) tree_at(*hills, {x, 190}, 0.55, hex("#7fb27a"));
@@ -178,18 +184,22 @@ void furnish(const String& room, Scenery& s, Node* parent, const Rect2& b) {
     if (room == "LivingRoom") {
         window(s, Rect2(b.position.x + 40, b.position.y + 50, 110, 90), hex("#cde8f5"));
         s.rect(Rect2(b.position.x + 140, floor - 2, 280, 10), hex("#e07a5f", 0.85));  // rug
-        s.rect(Rect2(b.position.x + 170, floor - 96, 220, 40), hex("#8fbab4"));        // sofa
+        s.rect(Rect2(b.position.x + 170, floor - 96, 220, 40), hex("#8fbab4"));       // sofa
         s.rect(Rect2(b.position.x + 180, floor - 60, 200, 48), hex("#7aa6a1"));
-        s.rect(Rect2(b.position.x + 162, floor - 74, 26, 62), hex("#6d9792")).rect(Rect2(b.position.x + 372, floor - 74, 26, 62), hex("#6d9792"));
-        s.rect(Rect2(b.position.x + 170, floor - 12, 10, 12), hex("#5b4636")).rect(Rect2(b.position.x + 380, floor - 12, 10, 12), hex("#5b4636"));
-        s.rect(Rect2(b.position.x + 212, floor - 86, 40, 30), hex("#f2cc8f")).rect(Rect2(b.position.x + 308, floor - 86, 40, 30), hex("#f6bd60"));
+        s.rect(Rect2(b.position.x + 162, floor - 74, 26, 62), hex("#6d9792"))
+            .rect(Rect2(b.position.x + 372, floor - 74, 26, 62), hex("#6d9792"));
+        s.rect(Rect2(b.position.x + 170, floor - 12, 10, 12), hex("#5b4636"))
+            .rect(Rect2(b.position.x + 380, floor - 12, 10, 12), hex("#5b4636"));
+        s.rect(Rect2(b.position.x + 212, floor - 86, 40, 30), hex("#f2cc8f"))
+            .rect(Rect2(b.position.x + 308, floor - 86, 40, 30), hex("#f6bd60"));
         s.rect(Rect2(b.position.x + 420, floor - 60, 60, 60), hex("#a47551"));  // cabinet
         glyph(parent, "tv", {b.position.x + 450, floor - 92}, 0.9);
         glyph(parent, "plant", {b.position.x + 30, floor - 30}, 0.9);
         glyph(parent, "frame", {b.position.x + 280, b.position.y + 70}, 0.8);
     } else if (room == "Kitchen") {
         s.rect(Rect2(b.position.x + 150, b.position.y + 40, 200, 70), hex("#fffaf0"));  // upper cupboards
-        s.frame(Rect2(b.position.x + 150, b.position.y + 40, 100, 70), hex("#c9b79c"), 2).frame(Rect2(b.position.x + 250, b.position.y + 40, 100, 70), hex("#c9b79c"), 2);
+        s.frame(Rect2(b.position.x + 150, b.position.y + 40, 100, 70), hex("#c9b79c"), 2)
+            .frame(Rect2(b.position.x + 250, b.position.y + 40, 100, 70), hex("#c9b79c"), 2);
         s.rect(Rect2(b.position.x + 150, floor - 90, 200, 90), hex("#f4efe6"));  // counter
         s.rect(Rect2(b.position.x + 144, floor - 100, 212, 12), hex("#b08968"));
         s.rect(Rect2(b.position.x + 290, floor - 86, 52, 52), hex("#3d405b"));  // oven
@@ -198,11 +208,12 @@ void furnish(const String& room, Scenery& s, Node* parent, const Rect2& b) {
         glyph(parent, "fruit", {b.position.x + 190, floor - 122}, 0.6);
     } else if (room == "Bedroom") {
         window(s, Rect2(b.position.x + 260, b.position.y + 50, 120, 90), hex("#cde8f5"));
-        s.rect(Rect2(b.position.x + 40, floor - 62, 200, 46), hex("#f7ede2"));   // bed
-        s.rect(Rect2(b.position.x + 44, floor - 16, 12, 16), hex("#8d5b3a")).rect(Rect2(b.position.x + 224, floor - 16, 12, 16), hex("#8d5b3a"));
-        s.rect(Rect2(b.position.x + 30, floor - 120, 18, 120), hex("#a47551"));  // head board
+        s.rect(Rect2(b.position.x + 40, floor - 62, 200, 46), hex("#f7ede2"));  // bed
+        s.rect(Rect2(b.position.x + 44, floor - 16, 12, 16), hex("#8d5b3a"))
+            .rect(Rect2(b.position.x + 224, floor - 16, 12, 16), hex("#8d5b3a"));
+        s.rect(Rect2(b.position.x + 30, floor - 120, 18, 120), hex("#a47551"));   // head board
         s.rect(Rect2(b.position.x + 110, floor - 74, 130, 44), hex("#84a59d"));   // blanket
-        s.rect(Rect2(b.position.x + 52, floor - 80, 50, 22), hex("#ffffff"));    // pillow
+        s.rect(Rect2(b.position.x + 52, floor - 80, 50, 22), hex("#ffffff"));     // pillow
         s.rect(Rect2(b.position.x + 420, floor - 170, 90, 170), hex("#c08552"));  // wardrobe
         s.line({b.position.x + 465, floor - 165}, {b.position.x + 465, floor - 5}, hex("#8d5b3a"), 3);
         glyph(parent, "teddy", {b.position.x + 70, floor - 100}, 0.5);
@@ -212,7 +223,7 @@ void furnish(const String& room, Scenery& s, Node* parent, const Rect2& b) {
             s.line({b.position.x, y}, {b.end().x, y}, hex("#bcdbe6"), 2);
         s.rect(Rect2(b.position.x + 30, floor - 60, 170, 60), hex("#ffffff"));  // bath
         s.rect(Rect2(b.position.x + 24, floor - 66, 182, 10), hex("#e6eef0"));
-        s.rect(Rect2(b.position.x + 240, floor - 70, 60, 70), hex("#ffffff"));  // sink
+        s.rect(Rect2(b.position.x + 240, floor - 70, 60, 70), hex("#ffffff"));         // sink
         s.rect(Rect2(b.position.x + 250, b.position.y + 60, 40, 60), hex("#a9d6e5"));  // mirror
         s.frame(Rect2(b.position.x + 250, b.position.y + 60, 40, 60), hex("#ffffff"), 4);
         glyph(parent, "duck", {b.position.x + 150, floor - 80}, 0.45);
@@ -235,7 +246,8 @@ Room* make_room(Node* house, const RoomSpec& spec) {
     // A ceiling lamp that fills the room with warm light at night.
     Vector2 hook(b.center().x, b.position.y);
     furniture->line(hook, hook + Vector2(0, 34), hex("#6b5b4e"), 2);
-    furniture->poly({hook + Vector2(-22, 52), hook + Vector2(-10, 34), hook + Vector2(10, 34), hook + Vector2(22, 52)}, hex("#f2cc8f"));
+    furniture->poly({hook + Vector2(-22, 52), hook + Vector2(-10, 34), hook + Vector2(10, 34), hook + Vector2(22, 52)},
+                    hex("#f2cc8f"));
     lamp(room, "CeilingLamp", hook + Vector2(0, 90), b.size.x * 0.5, Color(1.0, 0.8, 0.5, 0.8));
     return room;
 }
@@ -244,11 +256,11 @@ Room* make_room(Node* house, const RoomSpec& spec) {
 Scenery* facade(Node* house) {
     auto* s = named<Scenery>(house, "Facade");
     s->set_z_index(Z_HOUSE);
-    s->rect(Rect2(250, -470, 60, 120), hex("#b5654f"));  // chimney
+    s->rect(Rect2(250, -470, 60, 120), hex("#b5654f"));               // chimney
     s->poly({{-520, -290}, {0, -520}, {520, -290}}, hex("#c8644a"));  // roof
     s->poly({{-490, -300}, {0, -500}, {490, -300}}, hex("#d9775b"));
     s->rect(Rect2(-460, -300, 920, 600), hex("#f3d9b1"));  // walls
-    s->rect(Rect2(-460, -10, 920, 28), hex("#e4c497"));   // floor band
+    s->rect(Rect2(-460, -10, 920, 28), hex("#e4c497"));    // floor band
     for (double x : {-340.0, -120.0, 150.0, 330.0}) window(*s, Rect2(x - 55, -220, 110, 100), hex("#bfe0f0"));
     for (double x : {-340.0, 330.0}) window(*s, Rect2(x - 55, 90, 110, 100), hex("#bfe0f0"));
     s->rect(Rect2(-60, 110, 120, 190), hex("#9c6644"));  // door
@@ -281,8 +293,10 @@ Node* build_house() {
 
     // One lamp by each pair of windows: the rooms glow through them at night, seen from outside.
     auto* window_lights = named<OutsideView>(house, "WindowLights");
-    for (auto [name, pos] : {std::pair{"LivingLamp", Vector2(-300, 140)}, {"KitchenLamp", Vector2(300, 140)},
-                             {"BedroomLamp", Vector2(-230, -170)}, {"BathroomLamp", Vector2(240, -170)}})
+    for (auto [name, pos] : {std::pair{"LivingLamp", Vector2(-300, 140)},
+                             {"KitchenLamp", Vector2(300, 140)},
+                             {"BedroomLamp", Vector2(-230, -170)},
+                             {"BathroomLamp", Vector2(240, -170)}})
         lamp(window_lights, name, pos, 150);
 
     auto marker = [&](const char* name, HouseMarker::Target t, Vector2 pos) {
@@ -305,7 +319,7 @@ Node* build_street(Node* parent) {
     s->set_z_index(Z_STREET);
     s->rect(Rect2(-1500, GROUND, 3000, 40), hex("#e8dccb"));  // pavement
     for (double x = -1500; x < 1500; x += 80) s->line({x, GROUND}, {x, GROUND + 40}, hex("#d8cab6"), 2);
-    s->rect(Rect2(-1500, GROUND + 40, 3000, 10), hex("#cbbba5"));  // kerb
+    s->rect(Rect2(-1500, GROUND + 40, 3000, 10), hex("#cbbba5"));   // kerb
     s->rect(Rect2(-1500, GROUND + 50, 3000, 150), hex("#8d939e"));  // road
     for (double x = -1480; x < 1500; x += 140) s->rect(Rect2(x, GROUND + 120, 70, 8), hex("#f4f1de"));
     s->rect(Rect2(-1500, GROUND + 200, 3000, 12), hex("#cbbba5"));
@@ -326,7 +340,8 @@ Node* build_street(Node* parent) {
     for (double x : {-900.0, 900.0}) {
         auto* post = named<Scenery>(street, "LampPost");
         post->set_z_index(Z_STREET + 1);
-        post->rect(Rect2(x - 5, GROUND - 210, 10, 230), hex("#4a4e69")).rect(Rect2(x - 20, GROUND - 232, 40, 26), hex("#f2e9c9"));
+        post->rect(Rect2(x - 5, GROUND - 210, 10, 230), hex("#4a4e69"))
+            .rect(Rect2(x - 20, GROUND - 232, 40, 26), hex("#f2e9c9"));
         lamp(street, "StreetLamp", {x, GROUND - 220}, 170, Color(1.0, 0.88, 0.6, 1.0))->set_z_index(Z_STREET + 2);
     }
     return street;
@@ -409,7 +424,10 @@ Node* build_study_scene() {
     s->rect(Rect2(-640, -360, 1280, 720), hex("#f3e9d2"));
     s->rect(Rect2(-640, 200, 1280, 160), hex("#c99a6b"));
     s->rect(Rect2(-300, -260, 600, 260), hex("#3c6e58")).frame(Rect2(-300, -260, 600, 260), hex("#a47551"), 10);
-    for (double x : {-420.0, -140.0, 140.0, 420.0}) s->rect(Rect2(x - 90, 150, 180, 20), hex("#a47551")).rect(Rect2(x - 80, 170, 12, 60), hex("#8d5b3a")).rect(Rect2(x + 68, 170, 12, 60), hex("#8d5b3a"));
+    for (double x : {-420.0, -140.0, 140.0, 420.0})
+        s->rect(Rect2(x - 90, 150, 180, 20), hex("#a47551"))
+            .rect(Rect2(x - 80, 170, 12, 60), hex("#8d5b3a"))
+            .rect(Rect2(x + 68, 170, 12, 60), hex("#8d5b3a"));
     auto* marker = unique<Node2D>(scene, "player_spawn_point", {0, 220});
     marker->set_scale({1.2, 1.2});
     return scene;
@@ -420,7 +438,8 @@ const bool registered [[maybe_unused]] = [] {
     SceneRegistry::register_scene(DEFAULT_HOUSE_SCENE, [] { return build_house(); });
     SceneRegistry::register_scene(DEFAULT_BACKGROUND_SCENE, [] { return build_background(); });
     SceneRegistry::register_scene(STUDY_SCENE, [] { return build_study_scene(); });
-    SceneRegistry::register_scene(WEATHER_SCENE, [] { return static_cast<Node*>(build_weather_system(PAN_REGION.grow(300))); });
+    SceneRegistry::register_scene(WEATHER_SCENE,
+                                  [] { return static_cast<Node*>(build_weather_system(PAN_REGION.grow(300))); });
     return true;
 }();
 

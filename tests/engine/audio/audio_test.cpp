@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "engine/audio/audio_server.h"
@@ -70,7 +69,7 @@ TEST(AudioStream, WavFilesRoundTripAndBadFilesLoadEmpty) {
     Bytes data;
     for (int16_t s : ref->samples) data.push_back(uint8_t((s >> 8) + 128));
     eight.resize(44);
-    eight[34] = 8;                                        // bits per sample
+    eight[34] = 8;  // bits per sample
     eight[40] = uint8_t(data.size()), eight[41] = uint8_t(data.size() >> 8), eight[42] = 0, eight[43] = 0;
     eight.insert(eight.end(), data.begin(), data.end());
     ASSERT_TRUE(b->decode_wav(eight, &error)) << error;
@@ -140,9 +139,7 @@ TEST_F(AudioTest, PlayersEndPauseAndLoopOnRealTime) {
     AudioStreamPlayer* always = add_player(tone(0.5));
     always->set_process_mode(Node::PROCESS_MODE_ALWAYS);
     int finished = 0;
-    once->connect("finished", Callable([&](const Array&) {
-        ++finished;
-    }));
+    once->connect("finished", Callable([&](const Array&) { ++finished; }));
     tree_.set_time_scale(4.0);  // sound follows real time, not the game's pace
     once->play();
     looped->play();
@@ -191,7 +188,7 @@ TEST(SdlAudioBackend, PlaysOnTheDeviceWhenThereIsOne) {
     sdl->set_paused(a, true);
     sdl->set_gain(b, 0.0);
     sdl->stop(a);
-    sdl->stop(a);  // an ended voice is ignored
+    sdl->stop(a);                                // an ended voice is ignored
     EXPECT_EQ(sdl->play(s, 1.0, 1.0, 5.0), 0u);  // past the end
     EXPECT_EQ(sdl->play(Ref<AudioStream>::make(), 1.0, 1.0, 0.0), 0u);
 }

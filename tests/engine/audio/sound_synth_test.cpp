@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "engine/audio/sound_synth.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <gtest/gtest.h>
 
-#include "engine/audio/sound_synth.h"
 #include "engine/core/json.h"
 
 namespace {
@@ -24,36 +24,33 @@ int peak(const Ref<AudioStream>& s) {
 TEST(SoundSynth, NoteNames) {
     const std::pair<const char*, double> cases[] = {
         {"A4", 440.0}, {"A5", 880.0}, {"C4", 261.6256}, {"C#3", 138.5913}, {"Bb2", 116.5409},
-        {"H4", 0.0},   {"C", 0.0},    {"C44", 0.0},    {"c4", 261.6256}, {"-", 0.0},
+        {"H4", 0.0},   {"C", 0.0},    {"C44", 0.0},     {"c4", 261.6256},  {"-", 0.0},
     };
     for (const auto& [name, hz] : cases) EXPECT_NEAR(SoundSynth::note_frequency(name), hz, 1e-3) << name;
 }
 
 TEST(SoundSynth, LayersAndTracksRenderToTheirLengthAndVolume) {
     String error;
-    Ref<AudioStream> click = SoundSynth::render(
-        recipe(R"({"rate": 22050, "volume": 0.5, "layers": [
+    Ref<AudioStream> click = SoundSynth::render(recipe(R"({"rate": 22050, "volume": 0.5, "layers": [
             {"wave": "sine", "freq": 1000, "freq_end": 500, "length": 0.1, "release": 0.02},
             {"wave": "noise", "start": 0.05, "length": 0.1, "lowpass": 0.5, "gain": 0.5}]})"),
-        &error);
+                                                &error);
     ASSERT_TRUE(click.is_valid()) << error;
     EXPECT_EQ(click->frame_count(), size_t(0.15 * 22050));
     EXPECT_NEAR(peak(click), 0.5 * 32767, 1);
     EXPECT_FALSE(click->loop);
     EXPECT_LT(std::abs(click->samples.back()), 200);  // the release ends near silence
 
-    Ref<AudioStream> again = SoundSynth::render(
-        recipe(R"({"rate": 22050, "volume": 0.5, "layers": [
+    Ref<AudioStream> again = SoundSynth::render(recipe(R"({"rate": 22050, "volume": 0.5, "layers": [
             {"wave": "sine", "freq": 1000, "freq_end": 500, "length": 0.1, "release": 0.02},
             {"wave": "noise", "start": 0.05, "length": 0.1, "lowpass": 0.5, "gain": 0.5}]})"),
-        &error);
+                                                &error);
     EXPECT_EQ(again->samples, click->samples);  // the same recipe always makes the same file
 
     // Two beats of rest and three notes at 120 beats a minute, looping.
-    Ref<AudioStream> tune = SoundSynth::render(
-        recipe(R"({"rate": 8000, "loop": true, "tempo": 120, "tracks": [
+    Ref<AudioStream> tune = SoundSynth::render(recipe(R"({"rate": 8000, "loop": true, "tempo": 120, "tracks": [
             {"wave": "triangle", "notes": "-:2 C4 E4:0.5 G4:1.5"}]})"),
-        &error);
+                                               &error);
     ASSERT_TRUE(tune.is_valid()) << error;
     EXPECT_TRUE(tune->loop);
     EXPECT_NEAR(tune->get_length(), 2.5, 1e-3);

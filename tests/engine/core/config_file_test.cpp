@@ -1,15 +1,16 @@
-#include <gtest/gtest.h>
+#include "engine/core/config_file.h"
 
 #include <cmath>
 #include <filesystem>
+#include <gtest/gtest.h>
 
-#include "engine/core/config_file.h"
 #include "engine/core/file_access.h"
 
 namespace {
 
 String temp_dir(const char* name) {
-    auto dir = std::filesystem::temp_directory_path() / ("lifesim_core_" + String(name) + "_" + std::to_string(::getpid()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("lifesim_core_" + String(name) + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir.string();
@@ -77,17 +78,18 @@ TEST(ConfigFile, EveryValueTypeRoundTripsThroughTheFile) {
 TEST(ConfigFile, ReadsHandWrittenTextAndEditsSections) {
     ConfigFile cfg;
     String error;
-    ASSERT_TRUE(cfg.parse("; player settings\n"
-                          "[audio_settings]\n"
-                          "master = 0.8   ; full is 1.0\n"
-                          "music=1\n"
-                          "\n"
-                          "[lang_setting]\n"
-                          "lang=\"en\"\n"
-                          "list=[1,\n  2, # two\n  3,]\n"
-                          "[audio_settings]\n"
-                          "sfx=0.5\n",
-                          &error))
+    ASSERT_TRUE(
+        cfg.parse("; player settings\n"
+                  "[audio_settings]\n"
+                  "master = 0.8   ; full is 1.0\n"
+                  "music=1\n"
+                  "\n"
+                  "[lang_setting]\n"
+                  "lang=\"en\"\n"
+                  "list=[1,\n  2, # two\n  3,]\n"
+                  "[audio_settings]\n"
+                  "sfx=0.5\n",
+                  &error))
         << error;
     EXPECT_EQ(cfg.get_value("audio_settings", "master"), Variant(0.8));
     EXPECT_EQ(cfg.get_value("audio_settings", "music"), Variant(1));

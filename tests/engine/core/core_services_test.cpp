@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <atomic>
+#include <gtest/gtest.h>
 #include <regex>
 
 #include "engine/core/clock.h"
@@ -46,8 +45,7 @@ TEST(Clock, OverrideFixesTimeAndDate) {
     EXPECT_EQ(Clock::local_datetime_string().substr(0, 10), Clock::local_date_string());
     Clock::DateTime d = Clock::local_datetime();
     EXPECT_TRUE(d.year == 1970 || d.year == 1971);  // depends on the local zone
-    EXPECT_TRUE(std::regex_match(Clock::local_datetime_string(),
-                                 std::regex(R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2})")));
+    EXPECT_TRUE(std::regex_match(Clock::local_datetime_string(), std::regex(R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2})")));
     Clock::clear_override();
     EXPECT_GT(Clock::unix_time(), 1600000000);
     uint64_t a = Clock::ticks_msec();

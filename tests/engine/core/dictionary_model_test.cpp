@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <random>
 
 #include "engine/core/variant.h"
@@ -16,9 +15,12 @@ TEST(DictionaryModel, MatchesAnOrderedListUnderRandomEdits) {
         auto random_key = [&]() -> Variant {
             int k = int(rng() % unsigned(size_limit));
             switch (rng() % 3) {
-                case 0: return k;
-                case 1: return double(k);
-                default: return "key_" + std::to_string(k);
+                case 0:
+                    return k;
+                case 1:
+                    return double(k);
+                default:
+                    return "key_" + std::to_string(k);
             }
         };
         for (int step = 0; step < 3000; ++step) {

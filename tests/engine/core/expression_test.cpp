@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
+#include "engine/core/expression.h"
 
 #include <atomic>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
 #include <thread>
-
-#include "engine/core/expression.h"
 
 namespace {
 
@@ -94,22 +93,20 @@ TEST(Expression, EvaluatesWithPrecedenceAndIntFloatRules) {
 
 TEST(Expression, IntArithmeticWrapsInsteadOfOverflowing) {
     Expression e;
-    ASSERT_TRUE(e.parse("x + 1 == -x - 1 and x * 2 == -2 and (-x - 1) / -1 == -x - 1 and (-x - 1) % -1 == 0",
-                        {"x"}));
+    ASSERT_TRUE(e.parse("x + 1 == -x - 1 and x * 2 == -2 and (-x - 1) / -1 == -x - 1 and (-x - 1) % -1 == 0", {"x"}));
     Variant out;
     ASSERT_TRUE(e.execute(Array{std::numeric_limits<int64_t>::max()}, out));
     EXPECT_EQ(out, Variant(true));
 }
 
 TEST(Expression, BadSyntaxFailsToParseWithTheText) {
-    const char* cases[] = {"", "   ", "1 +", "(1", "a[1", "1 = 1", "'abc", "1 2", "a ^ b", "#",
-                           "1 & 2", "a | b", "f(", "2a", "()", "[1]", "a[]", "1 ! 2", "\x01"};
+    const char* cases[] = {"",      "   ",   "1 +", "(1", "a[1", "1 = 1", "'abc", "1 2",   "a ^ b", "#",
+                           "1 & 2", "a | b", "f(",  "2a", "()",  "[1]",   "a[]",  "1 ! 2", "\x01"};
     for (const char* text : cases) {
         Expression e;
         EXPECT_FALSE(e.parse(text, NAMES)) << text;
         EXPECT_FALSE(e.is_parsed());
-        EXPECT_NE(e.get_error_text().find("\"" + String(text) + "\""), String::npos)
-            << e.get_error_text();
+        EXPECT_NE(e.get_error_text().find("\"" + String(text) + "\""), String::npos) << e.get_error_text();
         Variant out = 1;
         EXPECT_FALSE(e.execute(values(), out));
         EXPECT_TRUE(out.is_nil());

@@ -1,11 +1,11 @@
+#include "engine/core/file_access.h"
+
+#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "engine/core/file_access.h"
 #include "engine/core/paths.h"
 
 namespace {
@@ -13,10 +13,10 @@ namespace {
 class FileAccessTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = (std::filesystem::temp_directory_path() /
-                ("lifesim_fa_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                   .string();
+        dir_ =
+            (std::filesystem::temp_directory_path() / ("lifesim_fa_" + std::to_string(::getpid()) + "_" +
+                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                .string();
         std::filesystem::remove_all(dir_);
         ASSERT_TRUE(FileAccess::make_dirs(dir_ + "/nested/deeper"));
     }

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
+#include "engine/core/json.h"
 
 #include <algorithm>
 #include <cmath>
-
-#include "engine/core/json.h"
+#include <gtest/gtest.h>
 
 TEST(Json, IntAndFloatStayDistinct) {
     Variant v = JSON::parse(R"({"i": 1, "f": 1.0, "e": 1e2, "n": -7, "big": 18446744073709551615})");
@@ -48,9 +47,12 @@ TEST(Json, NonJsonValuesBecomeText) {
 }
 
 TEST(Json, InvalidUtf8IsReplacedSoTheOutputStaysReadable) {
-    String bad = "a\xff" "b";
+    String bad =
+        "a\xff"
+        "b";
     Variant back = JSON::parse(JSON::stringify(Variant(bad)));
-    EXPECT_EQ(back, Variant("a\xEF\xBF\xBD" "b"));
+    EXPECT_EQ(back, Variant("a\xEF\xBF\xBD"
+                            "b"));
 }
 
 TEST(Json, MalformedInputGivesNilWithErrorLine) {

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
+#include "engine/core/marshalls.h"
 
+#include <gtest/gtest.h>
 #include <random>
 
-#include "engine/core/marshalls.h"
 #include "engine/core/object.h"
 
 namespace {

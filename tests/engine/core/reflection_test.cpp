@@ -41,9 +41,7 @@ class TaggedGauge : public Gauge {
     OBJ_CLASS(TaggedGauge, Gauge)
 
 public:
-    static void bind_members(ClassBinder& b) {
-        b.property("label", &Gauge::label, PROPERTY_SETTABLE | PROPERTY_SAVED);
-    }
+    static void bind_members(ClassBinder& b) { b.property("label", &Gauge::label, PROPERTY_SETTABLE | PROPERTY_SAVED); }
 };
 
 class Service : public GlobalSingleton<Service, Node> {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/core/translation.h"
+
+#include <gtest/gtest.h>
 
 class TranslationTest : public ::testing::Test {
 protected:
@@ -45,9 +45,7 @@ TEST_F(TranslationTest, FallsBackToEnglishThenTheKey) {
 
 TEST_F(TranslationTest, LocaleChangeEmitsSignalOnce) {
     int calls = 0;
-    Callable counter([&](const Array&) {
-        ++calls;
-    });
+    Callable counter([&](const Array&) { ++calls; });
     ts_->connect("locale_changed", counter);
     ts_->set_locale("en");
     ts_->set_locale("en");

@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 #include "engine/core/object.h"
 #include "engine/core/print.h"
@@ -141,8 +140,7 @@ TEST(Object, SignalsDropFreedTargetsAndOneShots) {
     auto* target = new Counter();
     source->connect("changed", Callable(target, "add"));
     int calls = 0;
-    source->connect("changed", Callable([&](const Array&) { ++calls; }),
-                    Object::CONNECT_ONE_SHOT);
+    source->connect("changed", Callable([&](const Array&) { ++calls; }), Object::CONNECT_ONE_SHOT);
     source->emit("changed", 3);
     EXPECT_EQ(target->value, 3);
     source->emit("changed", 3);
@@ -157,8 +155,13 @@ TEST(Variant, FloatTextIsShortestRoundTripWithAPointForWholeNumbers) {
         double value;
         const char* text;
     } cases[] = {
-        {1.0, "1.0"},       {-2.0, "-2.0"},  {0.0, "0.0"},     {0.1, "0.1"},
-        {2.5, "2.5"},       {1e300, "1e+300"}, {1.0 / 3.0, "0.3333333333333333"},
+        {1.0, "1.0"},
+        {-2.0, "-2.0"},
+        {0.0, "0.0"},
+        {0.1, "0.1"},
+        {2.5, "2.5"},
+        {1e300, "1e+300"},
+        {1.0 / 3.0, "0.3333333333333333"},
         {123456.75, "123456.75"},
     };
     for (const Case& c : cases) {

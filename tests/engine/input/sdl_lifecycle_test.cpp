@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include "engine/input/sdl_input.h"
 #include "engine/scene/scene_tree.h"
@@ -10,9 +9,7 @@ TEST(SdlLifecycle, BackgroundAndQuitEventsAnnounceThePause) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
     SceneTree tree;
     int paused = 0;
-    tree.connect("application_paused", Callable([&](const Array&) {
-                     ++paused;
-                 }, &tree));
+    tree.connect("application_paused", Callable([&](const Array&) { ++paused; }, &tree));
     const struct {
         Uint32 type;
         bool keeps_running;

@@ -1,11 +1,12 @@
-#include <gtest/gtest.h>
+#include "engine/net/http_request.h"
 
 #include <atomic>
 #include <chrono>
+#include <gtest/gtest.h>
 #include <thread>
 
-#include "engine/net/http_request.h"
 #include "engine/scene/scene_tree.h"
+
 #include "local_http_server.h"
 
 namespace {
@@ -29,12 +30,12 @@ struct Outcome {
 Outcome run(SceneTree& tree, HttpRequest* req, const String& url) {
     Outcome out;
     req->connect("request_completed", Callable([&out](const Array& a) {
-        out.done = true;
-        out.result = a.get(0).to_int();
-        out.code = a.get(1).to_int();
-        out.headers = a.get(2).as_array();
-        out.body = a.get(3).as_bytes();
-    }));
+                     out.done = true;
+                     out.result = a.get(0).to_int();
+                     out.code = a.get(1).to_int();
+                     out.headers = a.get(2).as_array();
+                     out.body = a.get(3).as_bytes();
+                 }));
     EXPECT_EQ(req->request(url), HttpRequest::OK);
     EXPECT_EQ(req->request(url), HttpRequest::ERR_BUSY);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

@@ -3,18 +3,17 @@
 #pragma once
 
 #include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <netinet/in.h>
+#include <poll.h>
 #include <string>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 class LocalHttpServer {
@@ -87,14 +86,16 @@ private:
         }
         const size_t sp1 = request.find(' ');
         const size_t sp2 = request.find(' ', sp1 + 1);
-        const std::string path = sp1 == std::string::npos || sp2 == std::string::npos ? "" : request.substr(sp1 + 1, sp2 - sp1 - 1);
+        const std::string path =
+            sp1 == std::string::npos || sp2 == std::string::npos ? "" : request.substr(sp1 + 1, sp2 - sp1 - 1);
         Answer answer{404, "text/plain", "not found", {}, 0};
         {
             std::lock_guard lock(mutex_);
             if (auto it = routes_.find(path); it != routes_.end()) answer = it->second;
         }
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(answer.delay_ms);
-        while (!stopping_ && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        while (!stopping_ && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         std::string out = "HTTP/1.1 " + std::to_string(answer.status) + " X\r\nContent-Type: " + answer.content_type +
                           "\r\nContent-Length: " + std::to_string(answer.body.size()) + "\r\nConnection: close\r\n";
         for (const std::string& h : answer.headers) out += h + "\r\n";

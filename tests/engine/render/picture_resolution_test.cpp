@@ -1,10 +1,8 @@
 // A picture path resolves to a file, else to a glyph-table tile, else to the missing box.
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 #include "engine/core/file_access.h"
 #include "engine/core/paths.h"
@@ -16,7 +14,8 @@ namespace {
 
 Color pixel(const Ref<Texture>& t, int x, int y) {
     SDL_Surface* s = t->surface();
-    const uint32_t px = *reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4);
+    const uint32_t px =
+        *reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4);
     uint8_t r, g, b, a;
     SDL_GetRGBA(px, s->format, &r, &g, &b, &a);
     return Color::from_rgba8(r, g, b, a);
@@ -37,11 +36,11 @@ protected:
         SDL_FreeSurface(s);
         FileAccess::write_text((root_ / "art/glyphs.csv").string(),
                                "path,emoji,background,size\n"
-                               "pics/file,🍎,#ff0000,32\n"           // a file wins over its glyph
+                               "pics/file,🍎,#ff0000,32\n"  // a file wins over its glyph
                                "pics/apple,🍎,#ffffff,40\n"
-                               "pics/fruit/,🍊,#00ff00,24\n"         // a folder prefix
-                               "pics/fruit/berry,🍓,#0000ff,48\n"    // an exact row beats the prefix
-                               "pics/veg,🥕,#ffeedd,36\n"            // a prefix of pics/veg/...
+                               "pics/fruit/,🍊,#00ff00,24\n"       // a folder prefix
+                               "pics/fruit/berry,🍓,#0000ff,48\n"  // an exact row beats the prefix
+                               "pics/veg,🥕,#ffeedd,36\n"       // a prefix of pics/veg/...
                                "pics/bad,🥕,#ffeedd,9000\n"
                                "broken row\n");
         Paths::set_content_root(root_.string());
@@ -64,10 +63,17 @@ TEST_F(PictureRoot, ResolvesFileThenGlyphThenMissing) {
         bool exists;
         int size;  // 0: the file's 5x3
     } cases[] = {
-        {"res://pics/file.png", true, 0}, {"pics/file", true, 0},         {"pics/apple.png", true, 40},
-        {"res://pics/apple", true, 40},   {"pics/fruit/lime.png", true, 24}, {"pics/fruit/berry.png", true, 48},
-        {"pics/veg/leek.png", true, 36},  {"pics/vegetable.png", false, 0}, {"pics/bad.png", false, 0},
-        {"pics/none.png", false, 0},      {"", false, 0},
+        {"res://pics/file.png", true, 0},
+        {"pics/file", true, 0},
+        {"pics/apple.png", true, 40},
+        {"res://pics/apple", true, 40},
+        {"pics/fruit/lime.png", true, 24},
+        {"pics/fruit/berry.png", true, 48},
+        {"pics/veg/leek.png", true, 36},
+        {"pics/vegetable.png", false, 0},
+        {"pics/bad.png", false, 0},
+        {"pics/none.png", false, 0},
+        {"", false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -87,18 +93,18 @@ TEST_F(PictureRoot, AGlyphTileIsTheEmojiOnARoundedTile) {
     ASSERT_FALSE(GlyphTile::find_font_path().empty()) << "fonts-noto-color-emoji is not installed";
     Ref<Texture> t = TextureCache::load("pics/fruit/berry.png");
     ASSERT_FALSE(t->is_missing());
-    EXPECT_LT(pixel(t, 0, 0).a, 0.1);           // rounded corner
-    const Color edge = pixel(t, 24, 2);         // tile colour at the top edge
+    EXPECT_LT(pixel(t, 0, 0).a, 0.1);    // rounded corner
+    const Color edge = pixel(t, 24, 2);  // tile colour at the top edge
     EXPECT_NEAR(edge.b, 1.0, 0.01);
     EXPECT_NEAR(edge.r, 0.0, 0.01);
-    const Color middle = pixel(t, 24, 24);      // the strawberry is red, not the blue tile
+    const Color middle = pixel(t, 24, 24);  // the strawberry is red, not the blue tile
     EXPECT_GT(middle.r, 0.5);
     EXPECT_LT(middle.b, 0.6);
 }
 
 TEST(GlyphTable, ParsesRowsAndReportsBadOnes) {
-    const std::vector<GlyphEntry> rows =
-        GlyphTable::parse("path,emoji,background,size\n\"res://a/b.png\",\"🐟\",#112233,64\n\na,,#fff,32\nc,x,#fff,big\n", "t");
+    const std::vector<GlyphEntry> rows = GlyphTable::parse(
+        "path,emoji,background,size\n\"res://a/b.png\",\"🐟\",#112233,64\n\na,,#fff,32\nc,x,#fff,big\n", "t");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].path, "a/b");
     EXPECT_EQ(rows[0].emoji, "🐟");

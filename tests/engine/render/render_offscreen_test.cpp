@@ -1,13 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
-
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "engine/render/sdl_renderer.h"
@@ -123,6 +120,4 @@ TEST(RenderOffscreen, FilledRectTextClipAndMissingPictureLandWhereDrawn) {
     }
 }
 
-TEST(RenderOffscreen, MissingFontIsAClearError) {
-    EXPECT_FALSE(Font::load("/no/such/font.ttc"));
-}
+TEST(RenderOffscreen, MissingFontIsAClearError) { EXPECT_FALSE(Font::load("/no/such/font.ttc")); }

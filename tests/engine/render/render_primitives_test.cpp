@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "engine/render/headless_renderer.h"
 #include "engine/ui/style_box_flat.h"
@@ -16,7 +15,7 @@ TEST(RenderPrimitives, NinePatchKeepsCornersAndShrinksThemWhenSmall) {
     r.draw_nine_patch(tex, Rect2(100, 100, 200, 60), Rect2(), 10, 10, 10, 10);
     r.end_frame();
     ASSERT_EQ(r.commands().size(), 9u);
-    EXPECT_EQ(r.commands()[0].rect, Rect2(100, 100, 10, 10));  // top-left corner unscaled
+    EXPECT_EQ(r.commands()[0].rect, Rect2(100, 100, 10, 10));   // top-left corner unscaled
     EXPECT_EQ(r.commands()[4].rect, Rect2(110, 110, 180, 40));  // centre stretched
     EXPECT_EQ(r.commands()[8].rect, Rect2(290, 150, 10, 10));   // bottom-right corner
 

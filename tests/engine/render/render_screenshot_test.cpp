@@ -1,11 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL_image.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
-
 #include <unistd.h>
 
 // The game binary renders a frame without a display and writes it as a PNG.
@@ -17,9 +14,9 @@ TEST(RenderScreenshot, LifesimWritesThePngOfTheLastFrame) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::path png = dir / "out.png";
-    std::string cmd = "SDL_VIDEODRIVER=dummy '" + bin.string() + "' --screenshot '" +
-                 png.string() + "' --quit-after-frames 5 --user-dir '" + (dir / "user").string() + "' > '" +
-                 (dir / "log.txt").string() + "' 2>&1";
+    std::string cmd = "SDL_VIDEODRIVER=dummy '" + bin.string() + "' --screenshot '" + png.string() +
+                      "' --quit-after-frames 5 --user-dir '" + (dir / "user").string() + "' > '" +
+                      (dir / "log.txt").string() + "' 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     SDL_Surface* s = IMG_Load(png.string().c_str());
     ASSERT_NE(s, nullptr) << IMG_GetError();

@@ -1,6 +1,7 @@
+#include "engine/runtime/dialogue_runtime.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/runtime/dialogue_runtime.h"
 #include "engine/scene/node_2d.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/button.h"

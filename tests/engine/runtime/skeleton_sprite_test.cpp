@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "engine/render/headless_renderer.h"
 #include "engine/runtime/figure_skeleton.h"
@@ -23,7 +22,8 @@ std::vector<Color> drawn_colours(SkeletonSprite& sprite) {
 bool has_colour(const std::vector<Color>& colours, const char* html) {
     Color want = Color::from_html(html);
     for (const Color& c : colours)
-        if (std::abs(c.r - want.r) < 0.01 && std::abs(c.g - want.g) < 0.01 && std::abs(c.b - want.b) < 0.01) return true;
+        if (std::abs(c.r - want.r) < 0.01 && std::abs(c.g - want.g) < 0.01 && std::abs(c.b - want.b) < 0.01)
+            return true;
     return false;
 }
 
@@ -64,12 +64,9 @@ TEST(FigureSkeleton, AttachmentNamesParseOrAreRefused) {
         bool ok;
         const char* shape;
     } cases[] = {
-        {"round#f3d2b3", true, "round"},
-        {"short#5b8fc9#f3d2b3", true, "short"},
-        {"shoe", true, "shoe"},
-        {"shirt#12", false, ""},
-        {"#ffffff", false, ""},
-        {"", false, ""},
+        {"round#f3d2b3", true, "round"}, {"short#5b8fc9#f3d2b3", true, "short"},
+        {"shoe", true, "shoe"},          {"shirt#12", false, ""},
+        {"#ffffff", false, ""},          {"", false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,7 +88,8 @@ TEST(FigureSkeleton, AttachmentNamesParseOrAreRefused) {
 
 TEST(FigureSkeleton, EveryAnimationMovesTheParts) {
     const char* moving_bone[][2] = {
-        {"idle", "head"}, {"walk", "leg_front"}, {"run", "arm_front"}, {"sleep", "torso"}, {"work", "arm_front"}, {"Run", "leg_back"},
+        {"idle", "head"},   {"walk", "leg_front"}, {"run", "arm_front"},
+        {"sleep", "torso"}, {"work", "arm_front"}, {"Run", "leg_back"},
     };
     for (const auto& row : moving_bone) {
         SCOPED_TRACE(row[0]);

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "engine/scene/coroutine.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 #include <tuple>
 
-#include "engine/scene/coroutine.h"
 #include "engine/scene/scene_tree.h"
 
 namespace {
@@ -108,11 +108,9 @@ TEST(Coroutine, FramesSecondsAndSignals) {
 TEST(Coroutine, SecondsUnderTimeScaleAndPause) {
     // scaled, pausable, time scale, paused -> frames of 0.1 s until the 1 s wait ends
     const std::vector<std::tuple<bool, bool, double, bool, int>> cases = {
-        {true, true, 1.0, false, 10},
-        {true, true, 2.0, false, 5},
-        {false, true, 2.0, false, 10},
-        {true, true, 1.0, true, -1},   // paused: never
-        {true, false, 1.0, true, 10},  // not pausable
+        {true, true, 1.0, false, 10},  {true, true, 2.0, false, 5},
+        {false, true, 2.0, false, 10}, {true, true, 1.0, true, -1},  // paused: never
+        {true, false, 1.0, true, 10},                                // not pausable
     };
     for (const auto& [scaled, pausable, scale, paused, expected] : cases) {
         SceneTree tree;

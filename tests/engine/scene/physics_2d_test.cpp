@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <tuple>
 #include <vector>
 
@@ -30,8 +29,8 @@ public:
         for (const char* s : {"body_entered", "body_exited", "area_entered", "area_exited"}) {
             String sign = String(s).find("entered") != String::npos ? "+" : "-";
             area->connect(s, Callable([this, sign](const Array& args) {
-                lines.push_back(sign + static_cast<Node*>(args.get(0).as_object())->get_name());
-            }));
+                              lines.push_back(sign + static_cast<Node*>(args.get(0).as_object())->get_name());
+                          }));
         }
     }
 };
@@ -42,11 +41,20 @@ TEST(Shapes, OverlapAndSeparation) {
     // a, b, overlapping, expected separation of a (when overlapping)
     const std::vector<std::tuple<WorldShape, WorldShape, bool, Vector2>> cases = {
         {rect(10, 10)->place(Transform2D()), rect(10, 10)->place(Transform2D::translation({8, 0})), true, {-2, 0}},
-        {rect(10, 10)->place(Transform2D()), rect(10, 10)->place(Transform2D::translation({10, 0})), false, {}},  // touching
+        {rect(10, 10)->place(Transform2D()),
+         rect(10, 10)->place(Transform2D::translation({10, 0})),
+         false,
+         {}},  // touching
         {circle(5)->place(Transform2D::translation({0, 9})), circle(5)->place(Transform2D()), true, {0, 1}},
-        {circle(5)->place(Transform2D::translation({11, 11})), rect(10, 10)->place(Transform2D()), false, {}},  // near a corner
+        {circle(5)->place(Transform2D::translation({11, 11})),
+         rect(10, 10)->place(Transform2D()),
+         false,
+         {}},  // near a corner
         {circle(5)->place(Transform2D::translation({0, -8})), rect(10, 10)->place(Transform2D()), true, {0, -2}},
-        {rect(4, 4)->place(Transform2D::make({0, 0}, 0.785398, {1, 1})), rect(2, 2)->place(Transform2D::translation({3.9, 0})), false, {}},
+        {rect(4, 4)->place(Transform2D::make({0, 0}, 0.785398, {1, 1})),
+         rect(2, 2)->place(Transform2D::translation({3.9, 0})),
+         false,
+         {}},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(i);
@@ -122,8 +130,8 @@ TEST(CharacterBody2D, SlidesAlongWallsAndNeverPassesThem) {
     EXPECT_NEAR(body->get_slide_collision(0).normal.x, -1.0, 1e-9);
     for (int i = 0; i < 8; ++i) body->move_and_slide(1.0 / 60.0);
     EXPECT_NEAR(body->get_position().x, 90.0, 1e-3);  // resting against the wall
-    EXPECT_GT(body->get_position().y, 45.0);           // kept going along it
-    EXPECT_NEAR(body->velocity.x, 0.0, 1e-9);          // lost the part into the wall
+    EXPECT_GT(body->get_position().y, 45.0);          // kept going along it
+    EXPECT_NEAR(body->velocity.x, 0.0, 1e-9);         // lost the part into the wall
     EXPECT_NEAR(body->velocity.y, 300.0, 1e-9);
 
     // A move far longer than the wall is thick stops at the wall.

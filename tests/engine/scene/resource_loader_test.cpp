@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "engine/scene/resource_loader.h"
 
+#include <gtest/gtest.h>
 #include <tuple>
 
 #include "engine/core/json.h"
 #include "engine/core/paths.h"
 #include "engine/core/print.h"
-#include "engine/scene/resource_loader.h"
 
 namespace {
 
@@ -97,12 +97,12 @@ TEST_F(ResourceLoaderTest, LoadsStoredPropertiesThroughReflection) {
 TEST_F(ResourceLoaderTest, FailuresGiveNullAndOneErrorLine) {
     const std::vector<std::tuple<String, String>> cases = {
         {"records/missing", ""},
-        {"records/good", "SceneOtherRecord"},        // wrong type, also from the cache
-        {"records/other_type", "SceneTestRecord"},   // wrong type
-        {"records/not_a_record", ""},                // a class, but not a record class
+        {"records/good", "SceneOtherRecord"},       // wrong type, also from the cache
+        {"records/other_type", "SceneTestRecord"},  // wrong type
+        {"records/not_a_record", ""},               // a class, but not a record class
         {"records/no_type", ""},
         {"records/broken", ""},
-        {"../scene/records/good", ""},               // leaves the content root
+        {"../scene/records/good", ""},  // leaves the content root
         {"/etc/passwd", ""},
     };
     ResourceLoader::load("records/good");
@@ -117,8 +117,8 @@ TEST_F(ResourceLoaderTest, FailuresGiveNullAndOneErrorLine) {
 
 TEST_F(ResourceLoaderTest, ListsRecordPathsSorted) {
     EXPECT_EQ(ResourceLoader::list_dir("records"),
-              (std::vector<String>{"records/broken", "records/good", "records/no_type",
-                                   "records/not_a_record", "records/other_type"}));
+              (std::vector<String>{"records/broken", "records/good", "records/no_type", "records/not_a_record",
+                                   "records/other_type"}));
     EXPECT_EQ(ResourceLoader::list_dir("res://records/", true).size(), 6u);
     EXPECT_TRUE(ResourceLoader::list_dir("nowhere").empty());
 }

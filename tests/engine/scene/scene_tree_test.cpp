@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
+#include "engine/scene/scene_tree.h"
 
+#include <gtest/gtest.h>
 #include <tuple>
 
 #include "engine/core/message_queue.h"
 #include "engine/core/print.h"
 #include "engine/core/weak_ref.h"
 #include "engine/scene/scene_registry.h"
-#include "engine/scene/scene_tree.h"
 
 namespace {
 
@@ -96,8 +96,7 @@ TEST(SceneTree, NotificationOrderAndSubtreeOwnership) {
     child->add_child(grandchild);
     EXPECT_TRUE(log.empty());  // nothing happens outside the tree
     tree.get_root()->add_child(parent);
-    EXPECT_EQ(log, (std::vector<String>{"P:enter", "C:enter", "G:enter", "G:ready", "C:ready",
-                                        "P:ready"}));
+    EXPECT_EQ(log, (std::vector<String>{"P:enter", "C:enter", "G:enter", "G:ready", "C:ready", "P:ready"}));
     log.clear();
     WeakRef<Node> weak_child(child), weak_grandchild(grandchild);
     parent->free();
@@ -148,11 +147,9 @@ TEST(SceneTree, GroupsAreListedInTreeOrder) {
     autoload->add_to_group("persist");
     tree.add_autoload("Saver", autoload);  // added after the scene, still listed first
 
-    EXPECT_EQ(names_of(tree.get_nodes_in_group("persist")),
-              (std::vector<String>{"Saver", "A", "AChild", "B"}));
+    EXPECT_EQ(names_of(tree.get_nodes_in_group("persist")), (std::vector<String>{"Saver", "A", "AChild", "B"}));
     scene->move_child(b, 0);
-    EXPECT_EQ(names_of(tree.get_nodes_in_group("persist")),
-              (std::vector<String>{"Saver", "B", "A", "AChild"}));
+    EXPECT_EQ(names_of(tree.get_nodes_in_group("persist")), (std::vector<String>{"Saver", "B", "A", "AChild"}));
     scene->remove_child(a);  // out of the tree: no longer listed
     EXPECT_EQ(names_of(tree.get_nodes_in_group("persist")), (std::vector<String>{"Saver", "B"}));
     delete a;
@@ -182,8 +179,7 @@ TEST(SceneTree, DeferredCallsRunBeforeEndOfFrameFrees) {
             nullptr));
     };
     tree.step(1.0 / 60.0);
-    EXPECT_EQ(log, (std::vector<String>{"process", "B:deferred1", "deferred2", "A:deferred3",
-                                        "B:exit"}));
+    EXPECT_EQ(log, (std::vector<String>{"process", "B:deferred1", "deferred2", "A:deferred3", "B:exit"}));
     // A deferred call to a freed node does nothing.
     WeakRef<Node> weak_a(a);
     a->call_deferred("mark", Array{"late"});

@@ -1,18 +1,14 @@
-#include <gtest/gtest.h>
+#include "engine/scene/timer.h"
 
+#include <gtest/gtest.h>
 #include <tuple>
 
 #include "engine/scene/scene_tree.h"
-#include "engine/scene/timer.h"
 
 namespace {
 
 int connect_counter(Object* obj, int* count) {
-    obj->connect("timeout", Callable(
-                                [count](const Array&) {
-                                    ++*count;
-                                },
-                                nullptr));
+    obj->connect("timeout", Callable([count](const Array&) { ++*count; }, nullptr));
     return 0;
 }
 

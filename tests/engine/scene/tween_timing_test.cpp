@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <tuple>
 
 #include "engine/scene/node_2d.h"
@@ -9,11 +8,7 @@
 namespace {
 
 Callable record(std::vector<String>* log, const String& text) {
-    return Callable(
-        [log, text](const Array&) {
-            log->push_back(text);
-        },
-        nullptr);
+    return Callable([log, text](const Array&) { log->push_back(text); }, nullptr);
 }
 
 }  // namespace
@@ -120,7 +115,7 @@ TEST(Tween, LoopsAndEasing) {
     // An endless loop that takes no time is stopped instead of hanging the frame.
     Ref<Tween> endless = create_tween(n);
     endless->set_loops(0);
-    endless->tween_callback(Callable([](const Array&) { }, nullptr));
+    endless->tween_callback(Callable([](const Array&) {}, nullptr));
     tree.step(0.1);
     EXPECT_FALSE(endless->is_valid());
 
@@ -136,6 +131,7 @@ TEST(Tween, LoopsAndEasing) {
     EXPECT_LT(Tween::ease_value(0.2, Tween::TRANS_BACK, Tween::EASE_IN), 0.0);  // backs up first
     // Elastic out overshoots the end and swings back to it.
     double peak = 0;
-    for (double t = 0; t <= 1.0; t += 0.01) peak = std::max(peak, Tween::ease_value(t, Tween::TRANS_ELASTIC, Tween::EASE_OUT));
+    for (double t = 0; t <= 1.0; t += 0.01)
+        peak = std::max(peak, Tween::ease_value(t, Tween::TRANS_ELASTIC, Tween::EASE_OUT));
     EXPECT_GT(peak, 1.05);
 }

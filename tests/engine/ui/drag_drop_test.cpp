@@ -1,6 +1,6 @@
-#include "gui_test_support.h"
-
 #include "engine/ui/label.h"
+
+#include "gui_test_support.h"
 
 namespace {
 

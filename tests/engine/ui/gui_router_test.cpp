@@ -1,9 +1,9 @@
-#include "gui_test_support.h"
-
 #include "engine/ui/button.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/popup_panel.h"
+
+#include "gui_test_support.h"
 
 namespace {
 
@@ -247,9 +247,7 @@ TEST_F(GuiRouting, AControlFreedByItsOwnHandlerIsForgottenSafely) {
     auto* b = new Button("close");
     panel->add_child(b);
     b->set_rect(Rect2(10, 10, 80, 30));
-    b->connect("pressed", Callable([b](const Array&) {
-        b->free();
-    }));
+    b->connect("pressed", Callable([b](const Array&) { b->free(); }));
     move({0, 0}, {20, 20});
     click({20, 20});
     EXPECT_EQ(panel->get_child_count(), 0);

@@ -42,7 +42,9 @@ protected:
         send(InputEvent::mouse_button(at, MOUSE_BUTTON_LEFT, true));
         send(InputEvent::mouse_button(at, MOUSE_BUTTON_LEFT, false));
     }
-    static void move(Vector2 from, Vector2 to, uint32_t mask = 0) { send(InputEvent::mouse_motion(to, to - from, mask)); }
+    static void move(Vector2 from, Vector2 to, uint32_t mask = 0) {
+        send(InputEvent::mouse_motion(to, to - from, mask));
+    }
     static void key(Key k) {
         send(InputEvent::key(k, true));
         send(InputEvent::key(k, false));

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/ui/rich_text_parser.h"
+
+#include <gtest/gtest.h>
 
 TEST(RichTextParser, StylesNestAndMergeIntoRuns) {
     RichTextDocument d = RichTextParser::parse("a[b]b[i]c[/i][/b][color=#ff0000]r[/color]");

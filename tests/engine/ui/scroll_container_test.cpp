@@ -1,7 +1,8 @@
-#include "gui_test_support.h"
+#include "engine/ui/scroll_container.h"
 
 #include "engine/ui/box_container.h"
-#include "engine/ui/scroll_container.h"
+
+#include "gui_test_support.h"
 
 namespace {
 

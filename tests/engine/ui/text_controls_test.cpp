@@ -1,10 +1,10 @@
-#include "gui_test_support.h"
-
 #include "engine/core/translation.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rich_text_label.h"
 #include "engine/ui/text_layout.h"
+
+#include "gui_test_support.h"
 
 using TextControls = GuiFixture;
 
@@ -66,6 +66,7 @@ TEST_F(TextControls, RichTextLinksAndTheCharacterHook) {
     public:
         bool is_headless() const override { return true; }
         int texts = 0;
+
     protected:
         void backend_begin(const Color&) override {}
         void backend_end() override {}

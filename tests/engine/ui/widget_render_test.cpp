@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 #include "engine/render/sdl_renderer.h"
 #include "engine/scene/canvas_renderer.h"
@@ -71,7 +70,8 @@ TEST_F(WidgetRender, LabelAndButtonShowWhereTheirRectanglesAre) {
     ASSERT_GT(lr.size.x, 100);
     // The CJK half and the Latin half of the label are lit; nothing lit around it.
     EXPECT_GT(bright_pixels(*renderer, Rect2(lr.position, {lr.size.x * 0.3, lr.size.y})), 40);
-    EXPECT_GT(bright_pixels(*renderer, Rect2(lr.position + Vector2(lr.size.x * 0.55, 0), {lr.size.x * 0.45, lr.size.y})), 40);
+    EXPECT_GT(
+        bright_pixels(*renderer, Rect2(lr.position + Vector2(lr.size.x * 0.55, 0), {lr.size.x * 0.45, lr.size.y})), 40);
     EXPECT_EQ(bright_pixels(*renderer, Rect2(lr.end().x + 2, lr.position.y, 100, lr.size.y)), 0);
     EXPECT_EQ(bright_pixels(*renderer, Rect2(lr.position.x, lr.position.y - 30, lr.size.x, 28)), 0);
 
@@ -113,7 +113,8 @@ TEST_F(WidgetRender, GalleryRendersAndIsSavedForLookingAt) {
     // Every control of the gallery lies on the screen.
     for (Node* n : gallery->find_children_of_class("Control")) {
         auto* c = dynamic_cast<Control*>(n);
-        if (!c->is_visible_in_tree() || (c->get_parent_control() && c->get_parent_control()->is_clipping_contents())) continue;
+        if (!c->is_visible_in_tree() || (c->get_parent_control() && c->get_parent_control()->is_clipping_contents()))
+            continue;
         Rect2 g = c->get_global_rect();
         EXPECT_LE(g.end().x, 1280.5) << c->get_name();
         EXPECT_LE(g.end().y, 720.5) << c->get_name();

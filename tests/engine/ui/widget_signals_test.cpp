@@ -1,11 +1,11 @@
-#include "gui_test_support.h"
-
 #include "engine/ui/h_slider.h"
 #include "engine/ui/label.h"
 #include "engine/ui/option_button.h"
 #include "engine/ui/popup_panel.h"
 #include "engine/ui/spin_box.h"
 #include "engine/ui/tab_container.h"
+
+#include "gui_test_support.h"
 
 using WidgetSignals = GuiFixture;
 

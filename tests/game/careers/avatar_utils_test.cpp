@@ -1,8 +1,9 @@
+#include "game/careers/avatar_utils.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/runtime/skeleton_sprite.h"
 #include "game/careers/employee.h"
-#include "game/careers/avatar_utils.h"
 
 namespace {
 Ref<SkeletonSkin> skin(const String& name, std::map<String, String> attachments) {

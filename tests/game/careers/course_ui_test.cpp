@@ -1,15 +1,15 @@
-#include "../simulation/game_logic_world.h"
-
 #include <set>
 
 #include "engine/ui/label.h"
-#include "game/simulation/timers/update_time_data.h"
 #include "game/careers/ui/course_choice_button.h"
 #include "game/careers/ui/course_choice_panel.h"
 #include "game/careers/ui/course_progress_entry.h"
 #include "game/careers/ui/course_progress_panel.h"
 #include "game/careers/ui/training_course_button.h"
 #include "game/characters/course_progress.h"
+#include "game/simulation/timers/update_time_data.h"
+
+#include "../simulation/game_logic_world.h"
 
 namespace {
 
@@ -30,8 +30,12 @@ protected:
     // A course record at resource/course/course<id>.
     String course(const String& id, const char* type, const String& prerequisite = "") {
         const String path = "resource/course/course" + id;
-        Dictionary data{{"record_type", "CourseData"}, {"cid", id},           {"type", type},
-                        {"course_name", "NAME_" + id}, {"bind_event", study_event}, {"prerequisite", prerequisite}};
+        Dictionary data{{"record_type", "CourseData"},
+                        {"cid", id},
+                        {"type", type},
+                        {"course_name", "NAME_" + id},
+                        {"bind_event", study_event},
+                        {"prerequisite", prerequisite}};
         const String file = Paths::content_path(path + ".json");
         FileAccess::make_dirs(file.substr(0, file.find_last_of('/')));
         EXPECT_TRUE(FileAccess::write_text(file, JSON::stringify(data)));
@@ -51,9 +55,7 @@ protected:
         return b.empty() ? String() : b.back()->confirm_text;
     }
 
-    void step(int frames = 1) {
-        tree->step_frames(frames);
-    }
+    void step(int frames = 1) { tree->step_frames(frames); }
 
     String study_event;
     String locked;
@@ -139,8 +141,10 @@ TEST_F(CourseUiTest, EachTimerRefreshesItsRow) {
     };
     const std::vector<Row> rows{
         {0, {"resource/course/courseb1", "resource/course/courseb2"}, 2},
-        {1, {"resource/course/coursep1", "resource/course/coursep2", "resource/course/coursep3",
-             "resource/course/coursep4", "resource/course/coursep5"}, 4},
+        {1,
+         {"resource/course/coursep1", "resource/course/coursep2", "resource/course/coursep3",
+          "resource/course/coursep4", "resource/course/coursep5"},
+         4},
         {2, {"resource/course/courses1", "resource/course/courses2", locked}, 2},
     };
     for (const Row& r : rows) {

@@ -1,5 +1,3 @@
-#include "../simulation/game_logic_world.h"
-
 #include <set>
 
 #include "engine/core/random.h"
@@ -14,6 +12,8 @@
 #include "game/characters/current_job.h"
 #include "game/characters/job_progress.h"
 #include "game/interface/warning_panel.h"
+
+#include "../simulation/game_logic_world.h"
 
 namespace {
 
@@ -66,9 +66,9 @@ struct LevelCase {
 };
 
 TEST(JobLevel, RequirementReachedIsTheLevelAndTheLaterKeyWinsATie) {
-    for (const LevelCase& c : {LevelCase{30, 100, 29, "level1"}, LevelCase{30, 100, 30, "level2"},
-                               LevelCase{30, 100, 99, "level2"}, LevelCase{30, 100, 100, "level3"},
-                               LevelCase{30, 100, 5000, "level3"}, LevelCase{0, 0, 0, "level3"}}) {
+    for (const LevelCase& c :
+         {LevelCase{30, 100, 29, "level1"}, LevelCase{30, 100, 30, "level2"}, LevelCase{30, 100, 99, "level2"},
+          LevelCase{30, 100, 100, "level3"}, LevelCase{30, 100, 5000, "level3"}, LevelCase{0, 0, 0, "level3"}}) {
         JobData job;
         job.levelup_req = Dictionary{{"level2", c.req2}, {"level3", c.req3}};
         EXPECT_EQ(job.get_level(c.points), c.level) << c.req2 << "/" << c.req3 << " at " << c.points;
@@ -107,8 +107,11 @@ TEST(JobEventContext, LevelFlagsThenPerksWithoutReplacingTheJobKeys) {
     job->set_path("resource/job/job9");
     job->job_context = Dictionary{{"salary_circle_modifier", 1.5}, {"job", "resource/job/other"}};
     Dictionary c = JobShift::make_context(job, "level2");
-    EXPECT_EQ(c, (Dictionary{{"job", "resource/job/job9"}, {"context_job_req", true}, {"job_level2", true},
-                             {"job_level3", false}, {"salary_circle_modifier", 1.5}}));
+    EXPECT_EQ(c, (Dictionary{{"job", "resource/job/job9"},
+                             {"context_job_req", true},
+                             {"job_level2", true},
+                             {"job_level3", false},
+                             {"salary_circle_modifier", 1.5}}));
     EXPECT_EQ(JobShift::make_context(job, "level3").get("job_level2"), Variant(true));
     EXPECT_EQ(JobShift::make_context(job, "level1").get("job_level2"), Variant(false));
 }
@@ -148,8 +151,8 @@ TEST_F(JobsTest, PaydayPaysByLevelEfficiencyInspirationAndCycle) {
         current()->start_job(path);
         current()->current_consecutive = c.shifts_before;
         player->set_current_gold(c.gold_before);
-        Dictionary ctx{{"job", path}, {"health", c.needs}, {"emotion", c.needs}, {"sleep", c.needs},
-                       {"is_inspired", c.inspired}};
+        Dictionary ctx{
+            {"job", path}, {"health", c.needs}, {"emotion", c.needs}, {"sleep", c.needs}, {"is_inspired", c.inspired}};
         ctx.merge(c.perks, false);
         gs->grant_reward(Dictionary{{"context_job_result", 1}}, ctx);
         EXPECT_EQ(player->current_gold(), c.gold_after);

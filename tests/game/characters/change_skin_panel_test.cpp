@@ -1,18 +1,20 @@
 // The wardrobe: stepping through owned skins with wrap-around in both directions, the library
 // kept free of doubles, the look composed in order and saved, the hair-only look restored, the
 // confirm refused during a shift, and the starting wearables of an empty inventory.
+#include "game/characters/change_skin_panel.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/runtime/figure_skeleton.h"
 #include "engine/runtime/skeleton_sprite.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/scene_tree.h"
-#include "game/characters/change_skin_panel.h"
 #include "game/characters/player.h"
 #include "game/interface/menu_manager.h"
 #include "game/items/item_manager.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/simulation_autoloads.h"
+
 #include "tests/game/items/item_fixture.h"
 
 namespace {
@@ -20,17 +22,20 @@ namespace {
 class Wardrobe : public ::testing::Test {
 protected:
     void SetUp() override {
-        root.write("resource/change_skin/skin_lib.json",
-                   R"({"part1": ["h1", "h2", "h3"], "part2": [], "part3": [], "part4": [], "part5": [], "part6": ["s1"]})");
+        root.write(
+            "resource/change_skin/skin_lib.json",
+            R"({"part1": ["h1", "h2", "h3"], "part2": [], "part3": [], "part4": [], "part5": [], "part6": ["s1"]})");
         root.write("resource/change_skin/skin_definitions.json",
                    R"({"Man": {"body": "shirt#111111", "hair": "short#111111", "foot_back": "shoe#999999"},
                        "h1": {"hair": "short#aa0000"}, "h2": {"hair": "bob#00aa00"}, "h3": {"hair": "bun#0000aa"},
                        "s1": {"foot_front": "shoe#222222"}, "Cloth/a": {"body": "coat#333333"},
                        "Job/suit": {"body": "coat#444444"}, "eyes": {"eye": "big#555555"}})");
-        root.item("resource/items_data/clothes/PF50", "PF50",
-                  R"("properties": {"record_type": "ItemProperties", "wearable": true, "wear_slot": "CLOTH", "wear_skin": "Cloth/a", "is_stackable": false})");
-        root.item("resource/items_data/clothes/PF51", "PF51",
-                  R"("properties": {"record_type": "ItemProperties", "wearable": true, "wear_slot": "TROUSER", "wear_skin": "Pants/b", "is_stackable": false})");
+        root.item(
+            "resource/items_data/clothes/PF50", "PF50",
+            R"("properties": {"record_type": "ItemProperties", "wearable": true, "wear_slot": "CLOTH", "wear_skin": "Cloth/a", "is_stackable": false})");
+        root.item(
+            "resource/items_data/clothes/PF51", "PF51",
+            R"("properties": {"record_type": "ItemProperties", "wearable": true, "wear_slot": "TROUSER", "wear_skin": "Pants/b", "is_stackable": false})");
         tree = new SceneTree();
         register_simulation_autoloads(tree);
         world = new Node();
@@ -141,7 +146,7 @@ TEST_F(Wardrobe, TheHairOnlyLookComesBackFromASave) {
     EXPECT_EQ(worn("hair"), "bob#00aa00");
     EXPECT_EQ(worn("body"), "coat#444444");
     EXPECT_EQ(worn("eye"), "big#555555");
-    EXPECT_NE(worn("foot_back"), "shoe#999999");  // no base skin, no other part
+    EXPECT_NE(worn("foot_back"), "shoe#999999");                             // no base skin, no other part
     EXPECT_NE(panel->mirror()->get_slot_attachment("body"), "coat#444444");  // the plain look
 }
 
@@ -156,7 +161,7 @@ TEST_F(Wardrobe, RefusesTheConfirmDuringAShiftWithAMessage) {
     ASSERT_EQ(boxes->get_child_count(), 1);
     panel->can_change_skin = true;
     panel->button_update_player_skin();
-    EXPECT_EQ(worn("body"), "coat#444444");  // the stored work clothes stay over the look
+    EXPECT_EQ(worn("body"), "coat#444444");       // the stored work clothes stay over the look
     EXPECT_EQ(worn("foot_back"), "shoe#999999");  // now over the whole look
     EXPECT_EQ(boxes->get_child_count(), 1);
 }

@@ -13,9 +13,9 @@ namespace {
 
 struct BlueprintCase {
     const char* name;
-    bool moved_overlaps;  // the moved entity overlaps the ghost
-    bool other_overlaps;  // another body overlaps it
-    int bases;            // areas under the ghost
+    bool moved_overlaps;    // the moved entity overlaps the ghost
+    bool other_overlaps;    // another body overlaps it
+    int bases;              // areas under the ghost
     const char* base_type;  // their "type" metadata; "" for none
     bool base_required;
     int64_t place_type;
@@ -123,7 +123,6 @@ TEST_F(AreaWorld, EachNewTargetFiresOneInteractionWithTheLatestArea) {
     body->set_target_pos({-200, 0});
     body->move_to_target(1.0 / 60, YPC1::SPEED);
     EXPECT_EQ(fired, (std::vector<String>{"second", "second"}));
-
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "game/characters/diary_manager.h"
 
+#include <gtest/gtest.h>
 #include <regex>
 
 #include "engine/scene/node_2d.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/scene_tree.h"
-#include "game/characters/diary_manager.h"
 #include "game/simulation/game_system.h"
 
 TEST(DiaryManager, KeepsEveryNoteInOrderAndSavesAndRestoresThem) {

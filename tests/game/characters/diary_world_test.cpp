@@ -5,6 +5,7 @@
 #include "game/characters/diary_manager.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/menu/world_roots.h"
+
 #include "tests/game/simulation/menu/menu_test_world.h"
 
 // The diary and the investment facts live in the main world and come back with its slot.

@@ -1,5 +1,3 @@
-#include "../simulation/game_logic_world.h"
-
 #include "game/careers/course_data.h"
 #include "game/careers/job_data.h"
 #include "game/characters/course_progress.h"
@@ -7,6 +5,8 @@
 #include "game/characters/job_progress.h"
 #include "game/characters/travel_progress.h"
 #include "game/simulation/saving/saving_manager.h"
+
+#include "../simulation/game_logic_world.h"
 
 namespace {
 
@@ -21,7 +21,9 @@ public:
         granted.push_back(key);
         return true;
     }
-    static void bind_members(ClassBinder& b) { b.method("checkdo_achievement", &FakeAchievements::checkdo_achievement); }
+    static void bind_members(ClassBinder& b) {
+        b.method("checkdo_achievement", &FakeAchievements::checkdo_achievement);
+    }
 };
 REGISTER_CLASS(FakeAchievements);
 
@@ -184,7 +186,8 @@ TEST_F(LedgerTest, LedgersSaveAsProxyRecordsAndLoadBack) {
     courses()->set_course_progress(Dictionary{{"resource/course/c", 40}});
     courses()->set_course_question_pool(Dictionary{{"resource/course/c", Array{"resource/dialog_data/dialog1"}}});
     jobs()->set_job_progress(Dictionary{{job, 7}});
-    player->travel_progress()->set_travel_progress(Dictionary{{"resource/travel/t", Dictionary{{"photo", Dictionary()}}}});
+    player->travel_progress()->set_travel_progress(
+        Dictionary{{"resource/travel/t", Dictionary{{"photo", Dictionary()}}}});
     current()->start_job(job);
     current()->finish_job(job);
 

@@ -1,10 +1,8 @@
 // The player's need step, gold, reputation, dying and death, its activity machine's rules,
 // save records and tap-to-move, in the shared small world of the game-logic tests.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
-#include "../simulation/game_logic_world.h"
 #include "engine/audio/audio_stream.h"
 #include "engine/audio/audio_stream_player_2d.h"
 #include "engine/core/paths.h"
@@ -16,6 +14,8 @@
 #include "game/characters/npc_progress.h"
 #include "game/characters/player_states/idle_state.h"
 #include "game/simulation/saving/saving_manager.h"
+
+#include "../simulation/game_logic_world.h"
 
 namespace {
 
@@ -73,19 +73,18 @@ TEST_P(NeedStepTest, DecaysByThresholds) {
     EXPECT_NEAR(needs()->current_health(), c.want_health, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NeedStepTest,
-    ::testing::Values(NeedCase{"all_full", 100, 100, 100, 100, 100, 15, 100, 100},
-                      // Three empty needs: emotion -3 (low), health -(0.8 + 0.72 + 0.6).
-                      NeedCase{"three_empty", 50, 50, 0, 0, 0, 15, 47, 47.88},
-                      // Emotion empty as well: health also loses 0.2.
-                      NeedCase{"emotion_empty", 0, 50, 0, 0, 0, 15, 0, 47.68},
-                      // Health below 30 adds 2 to the emotion loss.
-                      NeedCase{"low_health", 50, 20, 0, 0, 0, 15, 45, 17.88},
-                      // Just at the thresholds nothing is low.
-                      NeedCase{"at_thresholds", 50, 30, 30, 30, 30, 15, 50, 30},
-                      NeedCase{"half_hour", 50, 50, 0, 0, 0, 7.5, 48.5, 48.94}),
-    [](const auto& info) { return String(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, NeedStepTest,
+                         ::testing::Values(NeedCase{"all_full", 100, 100, 100, 100, 100, 15, 100, 100},
+                                           // Three empty needs: emotion -3 (low), health -(0.8 + 0.72 + 0.6).
+                                           NeedCase{"three_empty", 50, 50, 0, 0, 0, 15, 47, 47.88},
+                                           // Emotion empty as well: health also loses 0.2.
+                                           NeedCase{"emotion_empty", 0, 50, 0, 0, 0, 15, 0, 47.68},
+                                           // Health below 30 adds 2 to the emotion loss.
+                                           NeedCase{"low_health", 50, 20, 0, 0, 0, 15, 45, 17.88},
+                                           // Just at the thresholds nothing is low.
+                                           NeedCase{"at_thresholds", 50, 30, 30, 30, 30, 15, 50, 30},
+                                           NeedCase{"half_hour", 50, 50, 0, 0, 0, 7.5, 48.5, 48.94}),
+                         [](const auto& info) { return String(info.param.name); });
 
 TEST_F(PlayerTest, DyingWarnsOnceResetsOnHealthAndDiesAfterFifty) {
     set_needs(0, 0, 0, 0, 0);
@@ -168,9 +167,8 @@ TEST_F(PlayerTest, GoldIsClampedAndSoundsFollowTheSign) {
     Ref<AudioStream> gain = Ref<AudioStream>::make(), lose = Ref<AudioStream>::make();
     player->player_sfx_lib = Dictionary{{"gain_gold_sfx", Variant(gain)}, {"lose_gold_sfx", Variant(lose)}};
     std::vector<std::pair<int64_t, bool>> seen;
-    player->connect("update_current_gold_ui", Callable([&seen](const Array& a) {
-                        seen.emplace_back(a.get(0).to_int(), a.get(1).to_bool());
-                    }));
+    player->connect("update_current_gold_ui",
+                    Callable([&seen](const Array& a) { seen.emplace_back(a.get(0).to_int(), a.get(1).to_bool()); }));
     player->set_current_gold(100);
     player->add_gold(0);
     EXPECT_EQ(player->audio_player()->get_stream(), lose) << "add_gold(0) plays the lose sound";
@@ -307,8 +305,8 @@ TEST_F(PlayerTest, ASecondRequestForTheCurrentStateIsAnnouncedButNotReentered) {
 TEST_F(PlayerTest, ContextRatesAndIncreasesSetTheRatesInForce) {
     set_needs(50, 100, 100, 100, 100);
     set_state("idle");
-    sm()->change_state_with_context("work", Dictionary{{"emotion_rate", 2.0}, {"emotion_increase_rate", 0.5},
-                                                       {"state_time", 30.0}});
+    sm()->change_state_with_context(
+        "work", Dictionary{{"emotion_rate", 2.0}, {"emotion_increase_rate", 0.5}, {"state_time", 30.0}});
     EXPECT_EQ(sm()->current_character_state()->state_time_left, 30);
     player->character_consume_time(15);
     EXPECT_NEAR(needs()->current_emotion(), 53, 1e-9) << "2 x (1 + 0.5) per game hour";
@@ -341,10 +339,12 @@ TEST_P(MachineSaveTest, SavesTheStateToResume) {
 
 INSTANTIATE_TEST_SUITE_P(
     States, MachineSaveTest,
-    ::testing::Values(SaveCase{"walk_to_travel", "walk", {{"end_state", "travel"}, {"travel", "resource/travel/t1"}}, "travel",
+    ::testing::Values(SaveCase{"walk_to_travel",
+                               "walk",
+                               {{"end_state", "travel"}, {"travel", "resource/travel/t1"}},
+                               "travel",
                                {{"travel", "resource/travel/t1"}}},
-                      SaveCase{"walk_home", "walk", {}, "idle", {}},
-                      SaveCase{"move", "move", {}, "idle", {}},
+                      SaveCase{"walk_home", "walk", {}, "idle", {}}, SaveCase{"move", "move", {}, "idle", {}},
                       SaveCase{"run", "run", {}, "run", {}},
                       SaveCase{"work", "work", {{"job", "resource/job/j1"}}, "work", {{"job", "resource/job/j1"}}}),
     [](const auto& info) { return String(info.param.name); });

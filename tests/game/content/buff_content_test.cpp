@@ -1,12 +1,12 @@
 // Checks the buff content: every definition in the buff folder loads under its file name, its
 // texts are translated, its icon has a glyph picture, and the committed catalogue is current.
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <set>
 
 #include "game/items/buff_db.h"
 #include "game/items/resource_path_index.h"
+
 #include "tests/game/content/content_check.h"
 #include "tests/game/items/buff_test_support.h"
 

@@ -52,12 +52,18 @@ struct TextKeyField {
 };
 inline const std::vector<TextKeyField>& text_key_fields() {
     static const std::vector<TextKeyField> fields{
-        {"JobData", "job_name", false},         {"CourseData", "course_name", false},
-        {"TravelData", "travel_name", false},   {"DialogData", "content", true},
-        {"DialogData", "correct_answer", true}, {"DialogData", "wrong_answer", true},
-        {"BuffData", "buff_name", true},        {"BuffData", "description", true},
-        {"Item", "display_name", false},        {"Item", "description", false},
-        {"Item", "effect", false},              {"InvestmentData", "investment_name", false},
+        {"JobData", "job_name", false},
+        {"CourseData", "course_name", false},
+        {"TravelData", "travel_name", false},
+        {"DialogData", "content", true},
+        {"DialogData", "correct_answer", true},
+        {"DialogData", "wrong_answer", true},
+        {"BuffData", "buff_name", true},
+        {"BuffData", "description", true},
+        {"Item", "display_name", false},
+        {"Item", "description", false},
+        {"Item", "effect", false},
+        {"InvestmentData", "investment_name", false},
         {"InvestmentData", "description", false},
     };
     return fields;
@@ -209,7 +215,8 @@ inline void check_references(const Variant& v, const String& where, std::vector<
 
 // JSON index files the game reads whole (not records): they must parse as JSON objects.
 inline bool is_index_file(const String& path) {
-    static const char* const INDEX_FILES[] = {"resource/difficulty/difficulty_data", "resource/course/course_progress",
+    static const char* const INDEX_FILES[] = {"resource/difficulty/difficulty_data",
+                                              "resource/course/course_progress",
                                               "resource/course/course_question_pool",
                                               "resource/dialog_data/idle_self_talk_list",
                                               "resource/investment/available_investment",
@@ -246,7 +253,8 @@ inline RecordReport check_records() {
         int error_line = 0;
         const Variant parsed = JSON::parse(text, &error, &error_line);
         if (!parsed.is_dict()) {
-            out.problems.push_back(path + ": not a JSON object (line " + std::to_string(error_line) + ": " + error + ")");
+            out.problems.push_back(path + ": not a JSON object (line " + std::to_string(error_line) + ": " + error +
+                                   ")");
             continue;
         }
         if (is_index_file(path)) continue;
@@ -296,7 +304,8 @@ inline std::vector<KeyUse> category_seed_keys() {
         const Dictionary category = c.as_dict();
         keys.push_back({seed + " " + category.get("id", "").to_string(), category.get("display_name", "").to_string()});
         for (const Variant& t : category.get("tabs", Array()).as_array())
-            keys.push_back({seed + " " + t.as_dict().get("id", "").to_string(), t.as_dict().get("display_name", "").to_string()});
+            keys.push_back(
+                {seed + " " + t.as_dict().get("id", "").to_string(), t.as_dict().get("display_name", "").to_string()});
     }
     return keys;
 }

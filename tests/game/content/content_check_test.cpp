@@ -1,15 +1,15 @@
 // Checks the game's content: every record loads, every record path resolves, every table is well
 // formed and every key a record or the code shows has its zh and en texts. The first test runs
 // the same pass over a small broken content root to show each fault is caught.
-#include <gtest/gtest.h>
+#include "tests/game/content/content_check.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 #include "engine/core/translation.h"
 #include "game/careers/job_constant.h"
 #include "game/interface/warning_text.h"
-#include "tests/game/content/content_check.h"
 
 using namespace content_check;
 
@@ -34,8 +34,7 @@ bool mentions(const std::vector<String>& problems, const String& a, const String
 // Message keys the code hands to message boxes, warning panels and job panels.
 std::vector<KeyUse> code_message_keys() {
     std::vector<KeyUse> keys;
-    for (const String* k : WarningText::all())
-        keys.push_back({"WarningText", *k});
+    for (const String* k : WarningText::all()) keys.push_back({"WarningText", *k});
     for (const Dictionary* table : {&JobConstant::emotion_effect_dict, &JobConstant::sleep_effect_dict})
         for (const auto& [label, rate] : *table) keys.push_back({"JobConstant", label.to_string()});
     // Keys game code shows directly (rewards, day pass, living expenses).
@@ -49,12 +48,31 @@ std::vector<KeyUse> code_message_keys() {
                           "MENU_SLOT_NAME", "MENU_CONFIRM", "MENU_CANCEL", "MENU_DELETE"})
         keys.push_back({"game code", k});
     // Crafting and the activity buff effects.
-    for (const char* k : {"CRAFT_WORK_EFFECT", "FOOD_COOKING_QUALITY_POOR", "FOOD_COOKING_QUALITY_NORMAL",
-                          "FOOD_COOKING_QUALITY_DELICIOUS", "EFFECT_HUNGER", "EFFECT_EMOTION", "EFFECT_HEALTH",
-                          "EFFECT_SLEEP", "EXTRA_QUESTION_ON_WRONG", "UNIQE_EFFECT_USED", "REFRESH_SCOOL_SCHEDULE",
-                          "REFRESH_JOB_BOARD", "NO_ACTIVE_EVENTS", "SPEDD_FORCE_EFFECT_ACTIVE", "REPUTATION_ADD",
-                          "WAYBILL_TITLE", "WAYBILL_AMOUNT", "WAYBILL_BUY", "WAYBILL_CLOSE", "WAYBILL_CHEAPER",
-                          "WAYBILL_DEARER", "WAYBILL_EQUAL", "WAYBILL_PICK_ONE", "WAYBILL_TOTAL", "WAYBILL_BOUGHT"})
+    for (const char* k : {"CRAFT_WORK_EFFECT",
+                          "FOOD_COOKING_QUALITY_POOR",
+                          "FOOD_COOKING_QUALITY_NORMAL",
+                          "FOOD_COOKING_QUALITY_DELICIOUS",
+                          "EFFECT_HUNGER",
+                          "EFFECT_EMOTION",
+                          "EFFECT_HEALTH",
+                          "EFFECT_SLEEP",
+                          "EXTRA_QUESTION_ON_WRONG",
+                          "UNIQE_EFFECT_USED",
+                          "REFRESH_SCOOL_SCHEDULE",
+                          "REFRESH_JOB_BOARD",
+                          "NO_ACTIVE_EVENTS",
+                          "SPEDD_FORCE_EFFECT_ACTIVE",
+                          "REPUTATION_ADD",
+                          "WAYBILL_TITLE",
+                          "WAYBILL_AMOUNT",
+                          "WAYBILL_BUY",
+                          "WAYBILL_CLOSE",
+                          "WAYBILL_CHEAPER",
+                          "WAYBILL_DEARER",
+                          "WAYBILL_EQUAL",
+                          "WAYBILL_PICK_ONE",
+                          "WAYBILL_TOTAL",
+                          "WAYBILL_BOUGHT"})
         keys.push_back({"crafting", k});
     return keys;
 }
@@ -67,8 +85,7 @@ void write(const std::filesystem::path& file, const String& text) {
 }  // namespace
 
 TEST(ContentCheck, CatchesEveryKindOfBrokenContent) {
-    const std::filesystem::path root =
-        std::filesystem::path(LIFESIM_BINARY_DIR) / "content_check_fixture";
+    const std::filesystem::path root = std::filesystem::path(LIFESIM_BINARY_DIR) / "content_check_fixture";
     std::filesystem::remove_all(root);
     write(root / "resource/event/event1.json",
           R"({"record_type": "EventData", "eid": "1", "child_events": ["resource/event/event2", "resource/event/gone"],

@@ -2,7 +2,6 @@
 // records that each hold a pick group of item ids, every achievement the game tries is indexed
 // with a record, and their texts are translated.
 #include <gtest/gtest.h>
-
 #include <set>
 
 #include "engine/core/paths.h"
@@ -10,6 +9,7 @@
 #include "game/simulation/services/achievement_data.h"
 #include "game/simulation/services/time_event_data.h"
 #include "game/simulation/utils/file_utils.h"
+
 #include "tests/game/content/content_check.h"
 
 using namespace content_check;
@@ -32,10 +32,14 @@ bool translated(const TranslationTables& tables, const String& key) {
 TEST(GiftContent, TimedEventsOfferItemsInOrder) {
     ContentScope scope;
     const TranslationTables tables = read_translation_tables(String(LIFESIM_CONTENT_DIR) + "/translations");
-    const Array queue = FileUtils::read_json("resource/time_event/time_event_progress.json").as_dict().get("time_event_queue").as_array();
+    const Array queue = FileUtils::read_json("resource/time_event/time_event_progress.json")
+                            .as_dict()
+                            .get("time_event_queue")
+                            .as_array();
     ASSERT_FALSE(queue.empty());
     std::set<String> item_ids;
-    for (const String& p : ResourceLoader::list_dir("resource/items_data", true)) item_ids.insert(p.substr(p.find_last_of('/') + 1));
+    for (const String& p : ResourceLoader::list_dir("resource/items_data", true))
+        item_ids.insert(p.substr(p.find_last_of('/') + 1));
     double previous = -1;
     for (const Variant& path : queue) {
         SCOPED_TRACE(path.to_string());
@@ -58,8 +62,8 @@ TEST(GiftContent, EveryTriedAchievementIsIndexedWithItsRecord) {
     ContentScope scope;
     const TranslationTables tables = read_translation_tables(String(LIFESIM_CONTENT_DIR) + "/translations");
     const Dictionary index = FileUtils::read_json("resource/achievement/init_achievement.json").as_dict();
-    for (const char* key : {"LOADED_IN_THEIR_NECK_OF_THE_WOODS", "OUTSTANDING_GRADUATE", "WATCHMAN", "BUY_THE_MANOR",
-                            "THE_NEW_KING"})
+    for (const char* key :
+         {"LOADED_IN_THEIR_NECK_OF_THE_WOODS", "OUTSTANDING_GRADUATE", "WATCHMAN", "BUY_THE_MANOR", "THE_NEW_KING"})
         EXPECT_TRUE(index.has(key)) << key;
     for (const auto& [api_name, entry] : index) {
         SCOPED_TRACE(api_name.to_string());

@@ -1,12 +1,12 @@
 // Checks the world's menu definitions: node names unique within the interface, captions
 // translated, bag buttons naming a bag, and the tree holding the wardrobe named "left_panel".
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <set>
 
 #include "game/interface/loadout/loadout_ui.h"
 #include "game/simulation/utils/file_utils.h"
+
 #include "tests/game/content/content_check.h"
 
 using namespace content_check;

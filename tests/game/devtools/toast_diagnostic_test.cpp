@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
+#include "game/devtools/toast_diagnostic.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "engine/core/paths.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "game/devtools/toast_diagnostic.h"
 #include "game/simulation/services/toast_manager.h"
 
 namespace {

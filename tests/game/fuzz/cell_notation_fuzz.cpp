@@ -3,8 +3,9 @@
 #include <charconv>
 #include <cmath>
 
-#include "fuzz_entries.h"
 #include "game/simulation/utils/expression_utils.h"
+
+#include "fuzz_entries.h"
 
 using fuzz::require;
 
@@ -102,15 +103,18 @@ void check_key_values(const String& text) {
     String written;
     for (const auto& [key, value] : once) {
         String v;
-        if (value.is_string()) v = value.as_string();
-        else if (!number_text(value, v)) return;
+        if (value.is_string())
+            v = value.as_string();
+        else if (!number_text(value, v))
+            return;
         written += key.as_string() + ":" + v + ",";
     }
     require(fuzz::same_value(Variant(ExpressionUtils::convert_s_to_dict2(written)), Variant(once)));
 }
 
 void check_conditions(const String& text, bool with_default) {
-    auto convert = with_default ? &ExpressionUtils::convert_s_to_conditioned_chance : &ExpressionUtils::convert_s_to_dict3;
+    auto convert =
+        with_default ? &ExpressionUtils::convert_s_to_conditioned_chance : &ExpressionUtils::convert_s_to_dict3;
     const Dictionary once = convert(text);
     String written;
     for (const auto& [key, value] : once) {

@@ -2,8 +2,9 @@
 // every field quoted, read as the same rows.
 #include "engine/core/csv.h"
 #include "engine/core/translation.h"
-#include "fuzz_entries.h"
 #include "game/simulation/utils/file_utils.h"
+
+#include "fuzz_entries.h"
 
 using fuzz::require;
 

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 
 #include "engine/core/paths.h"
+
 #include "fuzz_entries.h"
 
 // Replays every fuzz target's corpus, so that each build runs the inputs the fuzzers kept.
@@ -13,9 +13,12 @@ TEST(FuzzCorpus, EveryInputOfEveryTargetRunsClean) {
         const char* corpus;
         void (*entry)(const uint8_t*, size_t);
     } targets[] = {
-        {"save_slot", &save_slot_fuzz_one},   {"value_codec", &value_codec_fuzz_one},
-        {"json", &json_fuzz_one},             {"settings", &settings_fuzz_one},
-        {"csv", &csv_fuzz_one},               {"cell_notation", &cell_notation_fuzz_one},
+        {"save_slot", &save_slot_fuzz_one},
+        {"value_codec", &value_codec_fuzz_one},
+        {"json", &json_fuzz_one},
+        {"settings", &settings_fuzz_one},
+        {"csv", &csv_fuzz_one},
+        {"cell_notation", &cell_notation_fuzz_one},
         {"records", &records_fuzz_one},
     };
     const String content_root = Paths::content_root();

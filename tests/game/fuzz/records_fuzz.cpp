@@ -4,15 +4,14 @@
 #include "engine/core/object.h"
 #include "engine/core/paths.h"
 #include "engine/scene/resource_loader.h"
+
 #include "fuzz_entries.h"
 
 using fuzz::require;
 
 namespace {
 
-Ref<Resource> make(const String& cls) {
-    return Ref<Resource>(dynamic_cast<Resource*>(ClassDB::instantiate(cls)));
-}
+Ref<Resource> make(const String& cls) { return Ref<Resource>(dynamic_cast<Resource*>(ClassDB::instantiate(cls))); }
 
 const std::vector<String>& record_classes() {
     static const std::vector<String> classes = [] {
@@ -27,7 +26,6 @@ const std::vector<String>& record_classes() {
     }();
     return classes;
 }
-
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 // The save slot reader in both encodings: the records read from any bytes, written again and
 // read back, are the same records, and the rewritten file reads whole.
-#include "fuzz_entries.h"
 #include "game/simulation/saving/save_file.h"
+
+#include "fuzz_entries.h"
 
 using fuzz::require;
 

@@ -4,6 +4,7 @@
 #include "engine/core/config_file.h"
 #include "engine/core/json.h"
 #include "engine/core/marshalls.h"
+
 #include "fuzz_entries.h"
 
 using fuzz::require;
@@ -37,7 +38,8 @@ bool fuzz::same_value(const Variant& a, const Variant& b) {
             }
             return true;
         }
-        default: return a == b;
+        default:
+            return a == b;
     }
 }
 

@@ -1,15 +1,17 @@
 // Whether furniture allows an activity: the tag test, the distance from the piece's foot with
 // and without the release buffer, the tall piece, and the player missing.
+#include "game/houses/furniture_requirement_service.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/render/texture.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/sprite_2d.h"
 #include "game/characters/player.h"
-#include "game/houses/furniture_requirement_service.h"
 #include "game/items/item_manager.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/simulation_autoloads.h"
+
 #include "tests/game/items/item_fixture.h"
 
 namespace {
@@ -83,9 +85,8 @@ TEST_F(Furniture, ThePlayerMustStandWithinTheRadiusOfAPiecesFoot) {
         bool was_allowed;
         bool allowed;
     } cases[] = {
-        {"cooking", {100, 0}, false, true},   {"cooking", {100.5, 0}, false, false},
-        {"cooking", {108, 0}, true, true},    {"cooking", {108.5, 0}, true, false},
-        {"bathe", {1062, 0}, false, true},    {"bathe", {1063, 0}, false, false},
+        {"cooking", {100, 0}, false, true},   {"cooking", {100.5, 0}, false, false}, {"cooking", {108, 0}, true, true},
+        {"cooking", {108.5, 0}, true, false}, {"bathe", {1062, 0}, false, true},     {"bathe", {1063, 0}, false, false},
         {"bathe", {1070, 0}, true, true},
     };
     for (const auto& c : cases) {
@@ -94,7 +95,8 @@ TEST_F(Furniture, ThePlayerMustStandWithinTheRadiusOfAPiecesFoot) {
         EXPECT_EQ(r->is_allowed, c.allowed) << c.activity << " at " << c.at.x;
         if (!c.allowed) {
             EXPECT_TRUE(r->missing_tags.empty());
-            EXPECT_EQ(r->error_message, String("FURNITURE_PROXIMITY_") + (String(c.activity) == "bathe" ? "BATHE" : "COOKING"));
+            EXPECT_EQ(r->error_message,
+                      String("FURNITURE_PROXIMITY_") + (String(c.activity) == "bathe" ? "BATHE" : "COOKING"));
         }
     }
 }

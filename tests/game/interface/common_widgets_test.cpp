@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "engine/core/paths.h"
 #include "engine/input/input_router.h"
@@ -9,17 +8,17 @@
 #include "engine/ui/gui_router.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/panel_container.h"
+#include "engine/ui/texture_rect.h"
 #include "game/interface/destroy_owner_button.h"
 #include "game/interface/increment_button.h"
 #include "game/interface/item_display.h"
-#include "game/items/item.h"
-#include "game/items/item_slot.h"
-#include "engine/ui/texture_rect.h"
 #include "game/interface/menu_manager.h"
 #include "game/interface/ring_menu.h"
 #include "game/interface/touch_tooltip_panel.h"
 #include "game/interface/touch_tooltip_trigger_component.h"
 #include "game/interface/warning_panel.h"
+#include "game/items/item.h"
+#include "game/items/item_slot.h"
 #include "game/simulation/services/touch_tooltip_manager.h"
 #include "game/simulation/simulation_autoloads.h"
 
@@ -73,12 +72,10 @@ TEST_F(WidgetTest, IncrementButtonStopsAtTheMinimumAndTheFieldsLength) {
         const char* after;  // nullptr: untouched, no signal
     };
     const Case cases[] = {
-        {"5", 10, 0, 0, "15"},
-        {"5", -5, 0, 0, "0"},      // reaching the minimum is allowed
-        {"5", -6, 0, 0, nullptr},  // below it is not
-        {"abc", 3, 0, 0, "3"},     // text that is not a number counts as 0
-        {"995", 4, 0, 3, "999"},
-        {"995", 5, 0, 3, nullptr},  // "1000" is longer than the field allows
+        {"5", 10, 0, 0, "15"},    {"5", -5, 0, 0, "0"},       // reaching the minimum is allowed
+        {"5", -6, 0, 0, nullptr},                             // below it is not
+        {"abc", 3, 0, 0, "3"},                                // text that is not a number counts as 0
+        {"995", 4, 0, 3, "999"},  {"995", 5, 0, 3, nullptr},  // "1000" is longer than the field allows
         {"2", -1, 2, 0, nullptr},
     };
     for (const Case& c : cases) {
@@ -111,7 +108,8 @@ TEST_F(WidgetTest, RingMenuOpensThreeActionsAThirdOfATurnApartAndCollapsesOnAPre
     scene->add_child(ring);
     Array actions;
     for (const char* text : {"KISS", "HUG", "TALK"})
-        actions.push_back(Dictionary{{"action_text", text}, {"target_obj", Variant(static_cast<Object*>(recorder))}, {"target_action", "hit"}});
+        actions.push_back(Dictionary{
+            {"action_text", text}, {"target_obj", Variant(static_cast<Object*>(recorder))}, {"target_action", "hit"}});
     ring->register_ui(actions);
     ASSERT_EQ(ring->sub_buttons.size(), 3u);
     EXPECT_EQ(ring->sub_button_count, 3);
@@ -187,7 +185,8 @@ TEST_F(WidgetTest, TooltipPanelSlidesTheBubbleAndPlacesTheDrawer) {
     const Vector2 size = panel->bubble()->get_size();
     EXPECT_GE(size.x, 100);  // at least the anchor's size
     EXPECT_GE(size.y, 40);
-    EXPECT_EQ(panel->bubble()->get_position(), TouchTooltipPanel::bubble_position(Rect2(600, 20, 100, 40), size, {1280, 720}));
+    EXPECT_EQ(panel->bubble()->get_position(),
+              TouchTooltipPanel::bubble_position(Rect2(600, 20, 100, 40), size, {1280, 720}));
     EXPECT_DOUBLE_EQ(panel->bubble()->get_position().y, 74);  // below the target
 
     panel->show_top_drawer({400, 800});
@@ -214,7 +213,8 @@ TEST_F(WidgetTest, TooltipTriggerAnswersAFingerButNotAMouseClick) {
 
     InputRouter::set_emulate_touch_from_mouse(true);
     InputRouter::set_emulate_mouse_from_touch(true);
-    InputRouter::dispatch(InputEvent::mouse_button({150, 120}, MOUSE_BUTTON_LEFT, true));  // makes an emulated touch too
+    InputRouter::dispatch(
+        InputEvent::mouse_button({150, 120}, MOUSE_BUTTON_LEFT, true));  // makes an emulated touch too
     InputRouter::dispatch(InputEvent::mouse_button({150, 120}, MOUSE_BUTTON_LEFT, false));
     auto shown = [] {
         TouchTooltipManager* r = TouchTooltipManager::find_runtime();
@@ -249,7 +249,7 @@ TEST_F(WidgetTest, WarningPanelKeepsTheLastThemeFromItsTable) {
     EXPECT_EQ(panel->current_theme_id(), 2);
     Ref<Theme> second = panel->get_theme();
     ASSERT_TRUE(second.is_valid());
-    panel->show_warning("AGAIN");  // no number: the theme stays
+    panel->show_warning("AGAIN");     // no number: the theme stays
     panel->show_warning("AGAIN", 7);  // a number outside the table: the theme stays
     EXPECT_EQ(panel->get_theme(), second);
     EXPECT_EQ(dynamic_cast<Label*>(panel->get_node_or_null("%warning_label"))->get_text(), "AGAIN");
@@ -299,9 +299,10 @@ TEST_F(WidgetTest, ItemDisplayListsFoundStacksOnlyAndRefillsFromScratch) {
     Ref<Texture> template_picture = Texture::create_from_rgba(1, 1, std::vector<uint8_t>(4, 255).data(), "template");
     dynamic_cast<TextureRect*>(display->find_child("TemplateSlot")->find_child("Icon"))->set_texture(template_picture);
 
-    Dictionary custom{{"APPLE", Variant(test_item("APPLE", true).ptr())}, {"ROD", Variant(test_item("ROD", false).ptr())}};
-    Array items{Variant(Ref<ItemSlot>::make("APPLE", 2).ptr()), Variant(Ref<ItemSlot>::make("", 3).ptr()),
-                Variant(Ref<ItemSlot>::make("APPLE", 0).ptr()), "APPLE",
+    Dictionary custom{{"APPLE", Variant(test_item("APPLE", true).ptr())},
+                      {"ROD", Variant(test_item("ROD", false).ptr())}};
+    Array items{Variant(Ref<ItemSlot>::make("APPLE", 2).ptr()),   Variant(Ref<ItemSlot>::make("", 3).ptr()),
+                Variant(Ref<ItemSlot>::make("APPLE", 0).ptr()),   "APPLE",
                 Variant(Ref<ItemSlot>::make("NOWHERE", 1).ptr()), Variant(Ref<ItemSlot>::make("ROD", 1).ptr())};
     display->show_items(items, custom);
     EXPECT_TRUE(display->is_visible());

@@ -1,3 +1,5 @@
+#include "game/interface/game_theme.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene_tree.h"
@@ -5,7 +7,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/style_box_flat.h"
-#include "game/interface/game_theme.h"
 
 namespace {
 struct InstalledGameTheme : ::testing::Test {
@@ -54,8 +55,10 @@ TEST_F(InstalledGameTheme, NeedsSizesAndBarsAreReachableByName) {
     EXPECT_EQ(GameTheme::need_color("boredom"), Color(0.6, 0.6, 0.6, 1));
     EXPECT_LT(GameTheme::text_size(GameTheme::TextSize::SMALL), GameTheme::text_size(GameTheme::TextSize::NORMAL));
     EXPECT_LT(GameTheme::text_size(GameTheme::TextSize::NORMAL), GameTheme::text_size(GameTheme::TextSize::LARGE));
-    EXPECT_EQ(bar->get_theme_constant("icon_small", GameTheme::SIZES), GameTheme::icon_size(GameTheme::IconSize::SMALL));
-    EXPECT_EQ(bar->get_theme_constant("icon_large", GameTheme::SIZES), GameTheme::icon_size(GameTheme::IconSize::LARGE));
+    EXPECT_EQ(bar->get_theme_constant("icon_small", GameTheme::SIZES),
+              GameTheme::icon_size(GameTheme::IconSize::SMALL));
+    EXPECT_EQ(bar->get_theme_constant("icon_large", GameTheme::SIZES),
+              GameTheme::icon_size(GameTheme::IconSize::LARGE));
     EXPECT_EQ(bar->get_theme_font_size("normal", GameTheme::SIZES), GameTheme::text_size(GameTheme::TextSize::NORMAL));
 }
 

@@ -1,8 +1,6 @@
-#include "../simulation/game_logic_world.h"
-
+#include "engine/core/translation.h"
 #include "engine/scene/animation_player.h"
 #include "engine/ui/label.h"
-#include "engine/core/translation.h"
 #include "engine/ui/line_edit.h"
 #include "game/careers/investment_system.h"
 #include "game/characters/current_job.h"
@@ -17,6 +15,8 @@
 #include "game/interface/hud/walk_pet_button.h"
 #include "game/simulation/timers/cooldown_update_time_data.h"
 #include "game/simulation/utils/time_format_utils.h"
+
+#include "../simulation/game_logic_world.h"
 
 namespace {
 
@@ -41,7 +41,8 @@ TEST(HudDisplays, NeedPictureByThreshold) {
         double value;
         int picture;
     };
-    for (const Case& c : {Case{100, 0}, Case{90, 0}, Case{89.9, 1}, Case{30, 2}, Case{29.9, 3}, Case{0, 3}, Case{-1, -1}}) {
+    for (const Case& c :
+         {Case{100, 0}, Case{90, 0}, Case{89.9, 1}, Case{30, 2}, Case{29.9, 3}, Case{0, 3}, Case{-1, -1}}) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(w.picture_index(c.value), c.picture);
     }
@@ -195,8 +196,9 @@ TEST_F(InvestWorld, GoldThatFellDuringTheAnimationStopsTheInvestment) {
 TEST_F(InvestWorld, StartBusinessContextAndChecks) {
     auto* investment = add(new InvestmentSystem());
     gs->investment_system = investment;
-    EXPECT_EQ(InvestPanel::start_business_context(),
-              (Dictionary{{"reduce_lost_chance", false}, {"correct_invest", false}, {"watched_finance_channel", false}}));
+    EXPECT_EQ(
+        InvestPanel::start_business_context(),
+        (Dictionary{{"reduce_lost_chance", false}, {"correct_invest", false}, {"watched_finance_channel", false}}));
     hold_job(Dictionary{{"reduce_lost_chance", 0.5}});
     investment->watched_finance_channel = true;
     investment->mentioned_invest_option = "resource/investment/investment2";

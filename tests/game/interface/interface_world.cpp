@@ -11,27 +11,31 @@ String buff(const char* id, const char* tag) {
 }
 
 String carried(const char* tags, const String& buffs_json = "") {
-    return String(R"("tags": [)") + tags + R"(], "properties": {"record_type": "ItemProperties", "use_consume": true, "buffs": [)" +
-           buffs_json + "]}";
+    return String(R"("tags": [)") + tags +
+           R"(], "properties": {"record_type": "ItemProperties", "use_consume": true, "buffs": [)" + buffs_json + "]}";
 }
 
 }  // namespace
 
 void InterfaceWorld::SetUp() {
-    root.item("resource/items_data/items/B1", "B1", carried(R"("WorkBag", "StudyBag", "FishingBag")", buff("BUFF_W", "")));
+    root.item("resource/items_data/items/B1", "B1",
+              carried(R"("WorkBag", "StudyBag", "FishingBag")", buff("BUFF_W", "")));
     root.item("resource/items_data/items/B2", "B2", carried(R"("WorkBag", "StudyBag", "FishingBag")"));
     root.item("resource/items_data/items/B3", "B3", carried(R"("StudyBag", "FitnessBag")"));
-    root.item("resource/items_data/items/M1", "M1",
-              carried(R"("MakeBag", "IncidentBag", "TravelBag")",
-                      buff("BUFF_PLAIN", "") + ", " + buff("BUFF_MAKE", "MakeBag") + ", " + buff("BUFF_INC", "IncidentBag")));
+    root.item(
+        "resource/items_data/items/M1", "M1",
+        carried(R"("MakeBag", "IncidentBag", "TravelBag")",
+                buff("BUFF_PLAIN", "") + ", " + buff("BUFF_MAKE", "MakeBag") + ", " + buff("BUFF_INC", "IncidentBag")));
     // Gives an incident-help buff twice, so a hint lists it once.
     root.item("resource/items_data/items/H1", "H1",
               carried(R"("IncidentBag")", buff("BUFF180", "IncidentBag") + ", " + buff("BUFF181", "IncidentBag")));
     root.item("resource/items_data/clothes/PF50", "PF50", R"("properties": {"record_type": "ItemProperties"})");
-    root.item("resource/items_data/furnitures/BED", "BED",
-              R"("category_id": "家具", "sub_category_id": "床", "properties": {"record_type": "ItemProperties", "placeable": true})");
-    root.item("resource/items_data/furnitures/BENCH", "BENCH",
-              R"("category_id": "家具", "sub_category_id": "椅子", "properties": {"record_type": "ItemProperties", "placeable": true, "place_type": 2})");
+    root.item(
+        "resource/items_data/furnitures/BED", "BED",
+        R"("category_id": "家具", "sub_category_id": "床", "properties": {"record_type": "ItemProperties", "placeable": true})");
+    root.item(
+        "resource/items_data/furnitures/BENCH", "BENCH",
+        R"("category_id": "家具", "sub_category_id": "椅子", "properties": {"record_type": "ItemProperties", "placeable": true, "place_type": 2})");
 
     tree = new SceneTree();
     register_simulation_autoloads(tree);

@@ -16,6 +16,7 @@
 #include "game/simulation/game_logic.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/simulation_autoloads.h"
+
 #include "tests/game/items/item_fixture.h"
 
 class InterfaceWorld : public ::testing::Test {

@@ -3,12 +3,13 @@
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
 #include "game/interface/loadout/loadout_bag.h"
-#include "game/items/item_catalog.h"
-#include "game/items/item_db.h"
 #include "game/interface/loadout/loadout_item_card.h"
 #include "game/interface/loadout/loadout_ui.h"
+#include "game/items/item_catalog.h"
+#include "game/items/item_db.h"
 #include "game/simulation/event_data.h"
 #include "game/simulation/services/signal_manager.h"
+
 #include "tests/game/interface/interface_world.h"
 
 namespace {
@@ -59,7 +60,9 @@ protected:
             if (auto* p = dynamic_cast<LoadoutUI*>(bags->get_child(i)); p && !p->is_queued_for_deletion()) return p;
         return nullptr;
     }
-    Ref<EventData> event(int id) { return ResourceLoader::load_as<EventData>("resource/event/event" + String(std::to_string(id))); }
+    Ref<EventData> event(int id) {
+        return ResourceLoader::load_as<EventData>("resource/event/event" + String(std::to_string(id)));
+    }
     // The offer as (id, quantity).
     static std::vector<std::pair<String, int64_t>> offer(LoadoutUI* panel) {
         std::vector<std::pair<String, int64_t>> out;
@@ -156,17 +159,43 @@ TEST_F(LoadoutTest, StartPathsCallTheTargetOrOfferTheEvent) {
         const char* action;  // target action, "" for none
         int event;           // registered event, 0 for none
         const char* state;
-        const char* carry;   // item dropped into slot 0, "" for none
+        const char* carry;  // item dropped into slot 0, "" for none
         bool closes;
         size_t queued;
-        int64_t left;        // units of the carried item left
+        int64_t left;  // units of the carried item left
         std::vector<String> calls;
     };
     const Case cases[] = {
-        {"gift bag, first slot empty: the target gets nothing", "GiftBag", "send_gift", 0, "idle", "", true, 0, 1, {"send_gift"}},
-        {"gift bag: the target gets the slot, nothing used", "GiftBag", "send_gift", 0, "idle", "B1", true, 0, 1, {"send_gift"}},
+        {"gift bag, first slot empty: the target gets nothing",
+         "GiftBag",
+         "send_gift",
+         0,
+         "idle",
+         "",
+         true,
+         0,
+         1,
+         {"send_gift"}},
+        {"gift bag: the target gets the slot, nothing used",
+         "GiftBag",
+         "send_gift",
+         0,
+         "idle",
+         "B1",
+         true,
+         0,
+         1,
+         {"send_gift"}},
         {"gift bag without a target: nothing happens", "GiftBag", "", 0, "idle", "B1", false, 0, 1, {}},
-        {"target: called, then the items are used", "IncidentBag", "checkdo_participate", 0, "idle", "M1", true, 0, 0,
+        {"target: called, then the items are used",
+         "IncidentBag",
+         "checkdo_participate",
+         0,
+         "idle",
+         "M1",
+         true,
+         0,
+         0,
          {"checkdo_participate"}},
         {"result 0: queued and used", "FishingBag", "", 801, "idle", "B1", true, 1, 0, {}},
         {"result 1: the panel stays with its loadout", "FishingBag", "", 802, "idle", "B1", false, 0, 1, {}},
@@ -182,12 +211,14 @@ TEST_F(LoadoutTest, StartPathsCallTheTargetOrOfferTheEvent) {
         set_state(c.state);
         auto* target = new BagTarget();
         world->add_child(target);
-        LoadoutUI* panel = c.action[0] ? dynamic_cast<LoadoutUI*>(menus->open_bag_with_callback(c.bag, target, c.action, ""))
-                                       : open(c.bag, c.event ? event(c.event) : Ref<EventData>());
+        LoadoutUI* panel = c.action[0]
+                               ? dynamic_cast<LoadoutUI*>(menus->open_bag_with_callback(c.bag, target, c.action, ""))
+                               : open(c.bag, c.event ? event(c.event) : Ref<EventData>());
         ASSERT_TRUE(panel);
         target->panel = WeakRef<LoadoutUI>(panel);
         int fishing_starts = 0;
-        SignalManager::get()->connect(SignalManager::FISHING_START, Callable([&](const Array&) { ++fishing_starts; }, panel));
+        SignalManager::get()->connect(SignalManager::FISHING_START,
+                                      Callable([&](const Array&) { ++fishing_starts; }, panel));
         if (c.carry[0]) drop(panel, c.carry, 0);
         panel->_on_start_button_pressed();
 
@@ -218,7 +249,8 @@ TEST_F(LoadoutTest, CarriedBuffsFollowTheBagsTagFilter) {
         const char* bag;
         std::vector<String> started;
     };
-    for (const Case& c : {Case{"IncidentBag", {"BUFF_INC"}}, {"MakeBag", {"BUFF_MAKE"}}, {"TravelBag", {"BUFF_PLAIN"}}}) {
+    for (const Case& c :
+         {Case{"IncidentBag", {"BUFF_INC"}}, {"MakeBag", {"BUFF_MAKE"}}, {"TravelBag", {"BUFF_PLAIN"}}}) {
         SCOPED_TRACE(c.bag);
         ASSERT_TRUE(items->add_item("M1", 1));
         auto* target = new BagTarget();
@@ -308,12 +340,14 @@ TEST_F(LoadoutTest, IncidentTargetsHintTheItemsThatGiveTheirBuffsOnce) {
     for (const Case& c : {Case{3, {"H1"}}, {2, {}}, {1, {}}}) {
         SCOPED_TRACE(c.iid);
         incident->iid = c.iid;
-        auto* panel = dynamic_cast<LoadoutUI*>(menus->open_bag_with_callback("IncidentBag", target, "checkdo_participate", ""));
+        auto* panel =
+            dynamic_cast<LoadoutUI*>(menus->open_bag_with_callback("IncidentBag", target, "checkdo_participate", ""));
         ASSERT_TRUE(panel);
         std::vector<String> hinted;
         for (const Variant& v : panel->get_hint_items()) hinted.push_back(Ref<Item>(v)->id);
         EXPECT_EQ(hinted, c.hinted);
-        EXPECT_EQ(panel->get_node_as<Control>("Center/Panel/Column/Body/BagColumn/HintPool")->is_visible(), !c.hinted.empty());
+        EXPECT_EQ(panel->get_node_as<Control>("Center/Panel/Column/Body/BagColumn/HintPool")->is_visible(),
+                  !c.hinted.empty());
         panel->queue_free();
         tree->step_frames(1);
     }

@@ -1,3 +1,5 @@
+#include "game/interface/main_ui/main_ui.h"
+
 #include "engine/core/json.h"
 #include "engine/scene/canvas_layer.h"
 #include "engine/ui/box_container.h"
@@ -9,10 +11,10 @@
 #include "game/houses/house_manager.h"
 #include "game/interface/loadout/loadout_ui.h"
 #include "game/interface/main_ui/bottom_right_menu.h"
-#include "game/interface/main_ui/main_ui.h"
 #include "game/items/buff_data.h"
 #include "game/items/buff_info.h"
 #include "game/simulation/services/signal_manager.h"
+
 #include "tests/game/interface/interface_world.h"
 
 namespace {
@@ -49,7 +51,8 @@ protected:
         auto* ui = new MainUI();
         auto* layer = child<CanvasLayer>(ui, "CanvasLayer");
         for (const char* panel : {"tree", "a", "a2", "panel_b", "panel_c"}) child<Control>(layer, panel);
-        for (const char* button : {"a_button", "a1_button", "a2_button", "b_button", "c_button", "d_button", "e_button"})
+        for (const char* button :
+             {"a_button", "a1_button", "a2_button", "b_button", "c_button", "d_button", "e_button"})
             child<Button>(layer, button)->set_toggle_mode(true);
         // The parents the interface hands to MenuManager.
         for (const char* parent : {"loadout_parent", "onetime_confirm_panel_parent", "custom_preview_parent"}) {
@@ -77,8 +80,12 @@ TEST_F(MainUiTest, MenuDefinitionsAreWiredToGroupsAndConnections) {
         const char* node;
         const char* group;  // "" for none
     };
-    for (const Member& m : {Member{"a", "tree2"}, {"panel_b", "tree2"}, {"panel_c", "tree2"}, {"a2", "tree3"},
-                            {"tree", ""}, {"missing_panel", ""}}) {
+    for (const Member& m : {Member{"a", "tree2"},
+                            {"panel_b", "tree2"},
+                            {"panel_c", "tree2"},
+                            {"a2", "tree3"},
+                            {"tree", ""},
+                            {"missing_panel", ""}}) {
         SCOPED_TRACE(m.node);
         Node* n = node(ui, m.node);
         if (!n) {
@@ -101,8 +108,10 @@ TEST_F(MainUiTest, MenuDefinitionsAreWiredToGroupsAndConnections) {
         std::vector<const char*> hidden;
         size_t queued;  // events queued after the press
     };
-    for (const Press& p : {Press{"a_button", {"a"}, {"panel_b", "panel_c"}, 0}, {"a1_button", {"a"}, {}, 1},
-                           {"c_button", {"panel_c"}, {"a", "panel_b"}, 2}, {"e_button", {"panel_c"}, {}, 2}}) {
+    for (const Press& p : {Press{"a_button", {"a"}, {"panel_b", "panel_c"}, 0},
+                           {"a1_button", {"a"}, {}, 1},
+                           {"c_button", {"panel_c"}, {"a", "panel_b"}, 2},
+                           {"e_button", {"panel_c"}, {}, 2}}) {
         SCOPED_TRACE(p.button);
         press(ui, p.button);
         for (const char* s : p.shown) EXPECT_TRUE(shown(ui, s)) << s;
@@ -165,7 +174,9 @@ protected:
         step_seconds(0.2);
     }
     void click() { button->emit_signal("pressed"); }
-    bool has_copy() const { return ui->get_canvas_layer()->get_node_or_null(NodePath(MainUI::PLACEMENT_COPY)) != nullptr; }
+    bool has_copy() const {
+        return ui->get_canvas_layer()->get_node_or_null(NodePath(MainUI::PLACEMENT_COPY)) != nullptr;
+    }
 
     MainUI* ui = nullptr;
     BottomRightMenu* menu = nullptr;
@@ -210,9 +221,11 @@ TEST_F(PlacementTest, RefusedEntryLogsAndTakesNoLock) {
 TEST_F(PlacementTest, CopyIsDisabledWhilePlacingAndLeavingTurnsRecycleOff) {
     click();
     decor->emit("placement_started");
-    EXPECT_TRUE(dynamic_cast<BaseButton*>(ui->get_canvas_layer()->get_node(NodePath(MainUI::PLACEMENT_COPY)))->is_disabled());
+    EXPECT_TRUE(
+        dynamic_cast<BaseButton*>(ui->get_canvas_layer()->get_node(NodePath(MainUI::PLACEMENT_COPY)))->is_disabled());
     decor->emit("placement_cancel");
-    EXPECT_FALSE(dynamic_cast<BaseButton*>(ui->get_canvas_layer()->get_node(NodePath(MainUI::PLACEMENT_COPY)))->is_disabled());
+    EXPECT_FALSE(
+        dynamic_cast<BaseButton*>(ui->get_canvas_layer()->get_node(NodePath(MainUI::PLACEMENT_COPY)))->is_disabled());
 
     toggle->set_pressed(true);
     EXPECT_TRUE(toggle->is_disabled());

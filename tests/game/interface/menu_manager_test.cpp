@@ -1,19 +1,19 @@
 #include <filesystem>
 
+#include "engine/render/texture.h"
+#include "engine/scene/animated_sprite_2d.h"
+#include "engine/ui/button.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/scroll_container.h"
+#include "engine/ui/texture_rect.h"
 #include "game/interface/hide_first_confirm_panel.h"
 #include "game/interface/onetime_confirm_panel.h"
 #include "game/interface/picture_confirm_panel.h"
-#include "engine/render/texture.h"
-#include "engine/scene/animated_sprite_2d.h"
 #include "game/interface/reward_confirm_panel.h"
 #include "game/interface/show_item_panel.h"
 #include "game/simulation/game_logic_world.h"
 #include "game/simulation/saving/saving_manager.h"
 #include "game/simulation/services/toast_manager.h"
-#include "engine/ui/button.h"
-#include "engine/ui/panel.h"
-#include "engine/ui/scroll_container.h"
-#include "engine/ui/texture_rect.h"
 
 namespace {
 
@@ -78,15 +78,27 @@ struct SubmenuCase {
 TEST_F(MenuManagerTest, SubmenusOpenInGroupsAndCloseOnClickAway) {
     const SubmenuCase cases[] = {
         {"a second submenu of a group closes the first; its button keeps it open",
-         {{"A", "g", false}, {"B", "g", false}}, {"A", "B", "B"}, {"B"}, true},
+         {{"A", "g", false}, {"B", "g", false}},
+         {"A", "B", "B"},
+         {"B"},
+         true},
         {"submenus of two groups stay open together; one click-away closes both",
-         {{"A", "g1", false}, {"B", "g2", false}}, {"A", "B"}, {"A", "B"}, true},
+         {{"A", "g1", false}, {"B", "g2", false}},
+         {"A", "B"},
+         {"A", "B"},
+         true},
         {"", {{"A", "g1", false}, {"B", "g2", false}}, {"A", "B", "unfocus"}, {}, false},
         {"a default submenu starts open", {{"D", "g", true}, {"E", "g", false}}, {}, {"D"}, false},
         {"a group holding a default submenu ignores the click-away, also what the player opened",
-         {{"D", "g", true}, {"E", "g", false}, {"F", "h", false}}, {"E", "F", "unfocus"}, {"E"}, false},
+         {{"D", "g", true}, {"E", "g", false}, {"F", "h", false}},
+         {"E", "F", "unfocus"},
+         {"E"},
+         false},
         {"an event button closes everything even when the event is refused",
-         {{"A", "g", false}}, {"A", "event"}, {}, false},
+         {{"A", "g", false}},
+         {"A", "event"},
+         {},
+         false},
     };
     for (const SubmenuCase& c : cases) {
         SCOPED_TRACE(c.title);
@@ -113,12 +125,16 @@ TEST_F(MenuManagerTest, SubmenusOpenInGroupsAndCloseOnClickAway) {
         world->add_child(event_button);
         menu->register_event_button(event_button, event("chore", "1"));
         for (const char* press : c.presses) {
-            if (String(press) == "unfocus") unfocus->emit_signal("pressed");
-            else if (String(press) == "event") event_button->emit_signal("pressed");
-            else buttons[press]->emit_signal("pressed");
+            if (String(press) == "unfocus")
+                unfocus->emit_signal("pressed");
+            else if (String(press) == "event")
+                event_button->emit_signal("pressed");
+            else
+                buttons[press]->emit_signal("pressed");
         }
         for (const auto& [name, panel] : submenus) {
-            bool expected = std::find_if(c.shown.begin(), c.shown.end(), [&](const char* s) { return name == s; }) != c.shown.end();
+            bool expected =
+                std::find_if(c.shown.begin(), c.shown.end(), [&](const char* s) { return name == s; }) != c.shown.end();
             EXPECT_EQ(panel->is_visible(), expected) << name;
         }
         EXPECT_EQ(unfocus->is_visible(), c.unfocus_shown);
@@ -134,7 +150,8 @@ TEST_F(MenuManagerTest, RegistryFieldsLeftByAnOlderWorldReadEmpty) {
     EXPECT_EQ(menu->job_choice_panel.get(), panel);
     panel->free();
     EXPECT_EQ(menu->job_choice_panel.get(), nullptr);
-    EXPECT_TRUE(menu->Object::get("job_choice_panel").is_nil() || menu->Object::get("job_choice_panel").as_object() == nullptr);
+    EXPECT_TRUE(menu->Object::get("job_choice_panel").is_nil() ||
+                menu->Object::get("job_choice_panel").as_object() == nullptr);
     menu->show_main_menu();  // a menu of the old world is skipped, not touched
     menu->update_job_ui();
     menu->open_house_rental_panel();
@@ -206,8 +223,8 @@ TEST_F(MenuManagerTest, CacheParamIsPassedOnlyWhenSetAndNotEmpty) {
 TEST_F(MenuManagerTest, RewardBoxShowsItemRowsOrElseOnePicture) {
     Array items{Dictionary{{"icon", "resource/menu/gold_icon"}, {"name", "GOLD_TEXT"}, {"amount", 50}},
                 Dictionary{{"name", "Apple"}, {"amount", 3.0}}};
-    menu->show_onetime_reward_confirm_panel("", nullptr, "", "",
-                                            {{"title", "NEW_ITEM_TITLE"}, {"show_item", items}, {"show_pic", "resource/menu/photo"}});
+    menu->show_onetime_reward_confirm_panel(
+        "", nullptr, "", "", {{"title", "NEW_ITEM_TITLE"}, {"show_item", items}, {"show_pic", "resource/menu/photo"}});
     ConfirmPanel* box = newest_box();
     auto* scroll = dynamic_cast<ScrollContainer*>(box->get_node_or_null("%item_scroll_container"));
     auto* grid = box->get_node_or_null("%item_parent");
@@ -216,7 +233,9 @@ TEST_F(MenuManagerTest, RewardBoxShowsItemRowsOrElseOnePicture) {
     EXPECT_TRUE(scroll->is_visible());
     EXPECT_FALSE(picture->is_visible());
     ASSERT_EQ(grid->get_child_count(), 2);
-    auto label = [](Node* row, const char* name) { return dynamic_cast<Label*>(row->get_node_or_null(String("%") + name))->get_text(); };
+    auto label = [](Node* row, const char* name) {
+        return dynamic_cast<Label*>(row->get_node_or_null(String("%") + name))->get_text();
+    };
     EXPECT_EQ(label(grid->get_child(0), "item_name_label"), "GOLD_TEXT");
     EXPECT_EQ(label(grid->get_child(0), "item_amount_label"), "50");
     EXPECT_EQ(label(grid->get_child(1), "item_amount_label"), "3");
@@ -224,7 +243,8 @@ TEST_F(MenuManagerTest, RewardBoxShowsItemRowsOrElseOnePicture) {
     EXPECT_FALSE(box->is_deny_visible());
     EXPECT_FALSE(box->confirm_label()->is_visible());  // no "show_text"
 
-    menu->show_onetime_reward_confirm_panel("", probe, "yes", "", {{"show_pic", "resource/menu/photo"}, {"show_text", "PHOTO_SHOW_TEXT"}});
+    menu->show_onetime_reward_confirm_panel("", probe, "yes", "",
+                                            {{"show_pic", "resource/menu/photo"}, {"show_text", "PHOTO_SHOW_TEXT"}});
     box = newest_box();
     EXPECT_TRUE(dynamic_cast<TextureRect*>(box->get_node_or_null("%one_picture"))->is_visible());
     EXPECT_FALSE(dynamic_cast<Control*>(box->get_node_or_null("%item_scroll_container"))->is_visible());
@@ -233,7 +253,8 @@ TEST_F(MenuManagerTest, RewardBoxShowsItemRowsOrElseOnePicture) {
     EXPECT_TRUE(box->is_deny_visible());
 
     // An empty list shows the empty scroll area and no picture.
-    menu->show_onetime_reward_confirm_panel("", nullptr, "", "", {{"show_item", Array()}, {"show_pic", "resource/menu/photo"}});
+    menu->show_onetime_reward_confirm_panel("", nullptr, "", "",
+                                            {{"show_item", Array()}, {"show_pic", "resource/menu/photo"}});
     box = newest_box();
     EXPECT_TRUE(dynamic_cast<Control*>(box->get_node_or_null("%item_scroll_container"))->is_visible());
     EXPECT_EQ(box->get_node_or_null("%item_parent")->get_child_count(), 0);

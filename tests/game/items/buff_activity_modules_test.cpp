@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "buff_test_support.h"
 #include "engine/core/random.h"
+#include "game/careers/travel/waybill_panel.h"
 #include "game/characters/character_status.h"
 #include "game/characters/course_progress.h"
 #include "game/characters/current_job.h"
 #include "game/characters/job_progress.h"
-#include "game/careers/travel/waybill_panel.h"
 #include "game/items/buff_hook_table.h"
 #include "game/items/buff_modules/add_knowledge_point_on_answer_wrong_module.h"
 #include "game/items/buff_modules/carry_waybill_module.h"
@@ -21,6 +20,8 @@
 #include "game/simulation/game_logic_world.h"
 #include "game/simulation/services/toast_manager.h"
 #include "game/simulation/timers/update_time_data.h"
+
+#include "buff_test_support.h"
 
 namespace {
 
@@ -65,24 +66,45 @@ TEST_P(CraftingModuleContexts, ChangesTheKeysOfItsStep) {
 using T = CraftingModule;
 INSTANTIATE_TEST_SUITE_P(
     Steps, CraftingModuleContexts,
-    ::testing::Values(
-        CraftCase{"no_timeline", 0.5, 0.5, 0.5, {{"duration", 60.0}}, {{"duration", 60.0}}},
-        CraftCase{"before", 0.5, 0, 1, {{"crafting_timeline", T::BeforeCrafting}, {"duration", 60.0}},
-                  {{"crafting_timeline", T::BeforeCrafting}, {"duration", 30.0}}},
-        CraftCase{"before_at_once", 1.0, 0, 1, {{"crafting_timeline", T::BeforeCrafting}, {"duration", 60.0}},
-                  {{"crafting_timeline", T::BeforeCrafting}, {"duration", 0.0}}},
-        CraftCase{"success_default_cap", 0, 0.2, 1.0,
-                  {{"crafting_timeline", T::OnCraftingSuccessCheck}, {"success_rate_modifier", 0.3},
-                   {"material_consume_on_fail_rate", 0.8}},
-                  {{"crafting_timeline", T::OnCraftingSuccessCheck}, {"success_rate_modifier", 0.5},
-                   {"material_consume_on_fail_rate", 0.8}}},
-        CraftCase{"success_lower_cap", 0, 0, 0.5,
-                  {{"crafting_timeline", T::OnCraftingSuccessCheck}, {"success_rate_modifier", 0.0},
-                   {"material_consume_on_fail_rate", 0.8}},
-                  {{"crafting_timeline", T::OnCraftingSuccessCheck}, {"success_rate_modifier", 0.0},
-                   {"material_consume_on_fail_rate", 0.5}}},
-        CraftCase{"validate", 0.5, 0.5, 0.5, {{"crafting_timeline", T::OnCraftingValidate}, {"duration", 60.0}},
-                  {{"crafting_timeline", T::OnCraftingValidate}, {"duration", 60.0}}}),
+    ::testing::Values(CraftCase{"no_timeline", 0.5, 0.5, 0.5, {{"duration", 60.0}}, {{"duration", 60.0}}},
+                      CraftCase{"before",
+                                0.5,
+                                0,
+                                1,
+                                {{"crafting_timeline", T::BeforeCrafting}, {"duration", 60.0}},
+                                {{"crafting_timeline", T::BeforeCrafting}, {"duration", 30.0}}},
+                      CraftCase{"before_at_once",
+                                1.0,
+                                0,
+                                1,
+                                {{"crafting_timeline", T::BeforeCrafting}, {"duration", 60.0}},
+                                {{"crafting_timeline", T::BeforeCrafting}, {"duration", 0.0}}},
+                      CraftCase{"success_default_cap",
+                                0,
+                                0.2,
+                                1.0,
+                                {{"crafting_timeline", T::OnCraftingSuccessCheck},
+                                 {"success_rate_modifier", 0.3},
+                                 {"material_consume_on_fail_rate", 0.8}},
+                                {{"crafting_timeline", T::OnCraftingSuccessCheck},
+                                 {"success_rate_modifier", 0.5},
+                                 {"material_consume_on_fail_rate", 0.8}}},
+                      CraftCase{"success_lower_cap",
+                                0,
+                                0,
+                                0.5,
+                                {{"crafting_timeline", T::OnCraftingSuccessCheck},
+                                 {"success_rate_modifier", 0.0},
+                                 {"material_consume_on_fail_rate", 0.8}},
+                                {{"crafting_timeline", T::OnCraftingSuccessCheck},
+                                 {"success_rate_modifier", 0.0},
+                                 {"material_consume_on_fail_rate", 0.5}}},
+                      CraftCase{"validate",
+                                0.5,
+                                0.5,
+                                0.5,
+                                {{"crafting_timeline", T::OnCraftingValidate}, {"duration", 60.0}},
+                                {{"crafting_timeline", T::OnCraftingValidate}, {"duration", 60.0}}}),
     [](const auto& info) { return String(info.param.name); });
 
 TEST_F(ActivityModuleTest, CraftingBuffsCompoundAndEndAfterACraft) {
@@ -120,7 +142,8 @@ TEST_P(FishingModuleContexts, ChangesTheKeysOfItsStep) {
     Dictionary ctx = c.in.duplicate(true);
     m->apply_event(nullptr, ctx);
     ASSERT_EQ(ctx.keys(), c.out.keys());
-    for (const auto& [key, value] : c.out) EXPECT_NEAR(ctx.get(key).to_float(), value.to_float(), 1e-12) << key.to_string();
+    for (const auto& [key, value] : c.out)
+        EXPECT_NEAR(ctx.get(key).to_float(), value.to_float(), 1e-12) << key.to_string();
 }
 
 using F = FishingModule;
@@ -128,23 +151,38 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, FishingModuleContexts,
     ::testing::Values(
         FishCase{"no_timeline", {{"attempts_bonus", 2}}, {{"bonus_attempts", 0}}, {{"bonus_attempts", 0}}},
-        FishCase{"qte", {{"closing_time_reduction", 0.5}, {"increased_hook_time", 5.0}},
-                 {{"fishing_timeline", F::BeforeStartQte}, {"success_progress_increase_value", 2.2},
+        FishCase{"qte",
+                 {{"closing_time_reduction", 0.5}, {"increased_hook_time", 5.0}},
+                 {{"fishing_timeline", F::BeforeStartQte},
+                  {"success_progress_increase_value", 2.2},
                   {"end_progress_increase_value", 1.0}},
-                 {{"fishing_timeline", F::BeforeStartQte}, {"success_progress_increase_value", 3.3},
+                 {{"fishing_timeline", F::BeforeStartQte},
+                  {"success_progress_increase_value", 3.3},
                   {"end_progress_increase_value", 2.0 / 3.0}}},
-        FishCase{"bite_does_nothing", {{"attempts_bonus", 2}}, {{"fishing_timeline", F::OnFishBite}, {"bonus_attempts", 0}},
+        FishCase{"bite_does_nothing",
+                 {{"attempts_bonus", 2}},
+                 {{"fishing_timeline", F::OnFishBite}, {"bonus_attempts", 0}},
                  {{"fishing_timeline", F::OnFishBite}, {"bonus_attempts", 0}}},
         FishCase{"attempts",
                  {{"bait_tier", 1}, {"attempts_bonus", 2}, {"weight_shift", 0.5}, {"bite_chance_increase", 0.6}},
-                 {{"fishing_timeline", F::OnCalculateAttempts}, {"bait_tier", 3}, {"bonus_attempts", 1},
-                  {"weight_shift", 0.8}, {"bite_chance_increase", 0.7}},
-                 {{"fishing_timeline", F::OnCalculateAttempts}, {"bait_tier", 3}, {"bonus_attempts", 3},
-                  {"weight_shift", 1.0}, {"bite_chance_increase", 1.0}}},
-        FishCase{"attempts_missing_keys", {{"bait_tier", 2}, {"weight_shift", -3.0}, {"bite_chance_increase", 0.4}},
+                 {{"fishing_timeline", F::OnCalculateAttempts},
+                  {"bait_tier", 3},
+                  {"bonus_attempts", 1},
+                  {"weight_shift", 0.8},
+                  {"bite_chance_increase", 0.7}},
+                 {{"fishing_timeline", F::OnCalculateAttempts},
+                  {"bait_tier", 3},
+                  {"bonus_attempts", 3},
+                  {"weight_shift", 1.0},
+                  {"bite_chance_increase", 1.0}}},
+        FishCase{"attempts_missing_keys",
+                 {{"bait_tier", 2}, {"weight_shift", -3.0}, {"bite_chance_increase", 0.4}},
                  {{"fishing_timeline", F::OnCalculateAttempts}},
-                 {{"fishing_timeline", F::OnCalculateAttempts}, {"bait_tier", 2}, {"bonus_attempts", 0},
-                  {"weight_shift", -1.0}, {"bite_chance_increase", 0.4}}}),
+                 {{"fishing_timeline", F::OnCalculateAttempts},
+                  {"bait_tier", 2},
+                  {"bonus_attempts", 0},
+                  {"weight_shift", -1.0},
+                  {"bite_chance_increase", 0.4}}}),
     [](const auto& info) { return String(info.param.name); });
 
 TEST_F(ActivityModuleTest, FoodRaisesNeedsOnEveryAdd) {
@@ -246,7 +284,9 @@ TEST_F(ActivityModuleTest, AnswerQuestionsReplacesOnlyACourseStudy) {
 }
 
 TEST_F(ActivityModuleTest, WaybillsOfferTwoDifferentGoodsOfTheTrip) {
-    auto travel = [&](const Dictionary& group) { return write_record("TravelData", {{"reward", Dictionary{{"group1", group}}}}); };
+    auto travel = [&](const Dictionary& group) {
+        return write_record("TravelData", {{"reward", Dictionary{{"group1", group}}}});
+    };
     auto entry = [](double chance) { return Dictionary{{"amount", 1}, {"chance", chance}}; };
     struct Case {
         const char* name;
@@ -255,10 +295,10 @@ TEST_F(ActivityModuleTest, WaybillsOfferTwoDifferentGoodsOfTheTrip) {
     } cases[] = {
         {"no_group", write_record("TravelData", {{"reward", Dictionary{{"gold", 5}}}}), 0},
         {"nothing_and_one", travel(Dictionary{{"nothing", entry(90)}, {"WP1", entry(10)}}), 0},
-        {"three", travel(Dictionary{{"nothing", entry(50)}, {"WP1", entry(1)}, {"WP2", entry(1)}, {"WP3", entry(1)}}), 2},
-        {"conditions_on_empty_context", travel(Dictionary{{"WP1", entry(1)},
-                                                          {"WP2", Dictionary{{"chance", 1}, {"condition", "gold > 5"}}}}),
-         0},
+        {"three", travel(Dictionary{{"nothing", entry(50)}, {"WP1", entry(1)}, {"WP2", entry(1)}, {"WP3", entry(1)}}),
+         2},
+        {"conditions_on_empty_context",
+         travel(Dictionary{{"WP1", entry(1)}, {"WP2", Dictionary{{"chance", 1}, {"condition", "gold > 5"}}}}), 0},
     };
     Random::seed(5);
     for (const Case& c : cases) {
@@ -275,8 +315,8 @@ TEST_F(ActivityModuleTest, WaybillsOfferTwoDifferentGoodsOfTheTrip) {
 
 TEST_F(ActivityModuleTest, AWaybillTicketOpensThePanelAtTheEndOfATrip) {
     auto entry = [](double chance) { return Dictionary{{"amount", 1}, {"chance", chance}}; };
-    const String trip = write_record("TravelData", {{"reward", Dictionary{{"group1", Dictionary{{"WP1", entry(1)},
-                                                                                                {"WP2", entry(1)}}}}}});
+    const String trip = write_record(
+        "TravelData", {{"reward", Dictionary{{"group1", Dictionary{{"WP1", entry(1)}, {"WP2", entry(1)}}}}}});
     start(buff_with("TICKET", BuffSlot::end_travel, Ref<CarryWaybillModule>::make()));
     buffs()->on_end_travel(Dictionary{{"job", "resource/job/job1"}});
     EXPECT_TRUE(box_parent->get_children().empty());

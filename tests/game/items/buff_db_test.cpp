@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "buff_test_support.h"
 #include "game/items/buff_modules/state_gain_module.h"
+
+#include "buff_test_support.h"
 
 namespace {
 
@@ -28,15 +29,18 @@ TEST(BuffDB, LoadsOnFirstUseAndNeverRetriesAFailure) {
         const char* id;
         const char* message;
     };
-    for (const Bad& bad : {Bad{"WRONGID", "[BuffDB] 文件名与 Buff ID 不一致: scene/scripts/data/buff/buff_datas/WRONGID (id=OTHER)"},
-                           Bad{"BROKEN", "[BuffDB] Buff 资源加载失败或类型不符: scene/scripts/data/buff/buff_datas/BROKEN"},
-                           Bad{"NOTABUFF", "[BuffDB] Buff 资源加载失败或类型不符: scene/scripts/data/buff/buff_datas/NOTABUFF"},
-                           Bad{"UNKNOWN", nullptr}}) {
+    for (const Bad& bad :
+         {Bad{"WRONGID", "[BuffDB] 文件名与 Buff ID 不一致: scene/scripts/data/buff/buff_datas/WRONGID (id=OTHER)"},
+          Bad{"BROKEN", "[BuffDB] Buff 资源加载失败或类型不符: scene/scripts/data/buff/buff_datas/BROKEN"},
+          Bad{"NOTABUFF", "[BuffDB] Buff 资源加载失败或类型不符: scene/scripts/data/buff/buff_datas/NOTABUFF"},
+          Bad{"UNKNOWN", nullptr}}) {
         SCOPED_TRACE(bad.id);
         const size_t before = scope.lines.size();
         EXPECT_TRUE(db->get_buff(bad.id).is_null());
-        if (bad.message) EXPECT_EQ(scope.count(bad.message), 1);
-        else EXPECT_EQ(scope.lines.size(), before);
+        if (bad.message)
+            EXPECT_EQ(scope.count(bad.message), 1);
+        else
+            EXPECT_EQ(scope.lines.size(), before);
         const size_t after = scope.lines.size();
         EXPECT_TRUE(db->get_buff(bad.id).is_null());
         EXPECT_EQ(scope.lines.size(), after);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "buff_test_support.h"
 #include "engine/core/file_access.h"
 #include "engine/core/json.h"
 #include "game/characters/character_status.h"
@@ -11,6 +10,8 @@
 #include "game/items/buff_modules/travel_event_filter_module.h"
 #include "game/items/buff_modules/work_speed_boost_module.h"
 #include "game/simulation/game_logic_world.h"
+
+#include "buff_test_support.h"
 
 namespace {
 
@@ -84,8 +85,9 @@ TEST_F(BuffEventHooksTest, EndStateRatesComeFromTheBuffs) {
     logic->execute(event("go", "0", {{"end_state", "walk"}, {"end_state_context", Dictionary{{"end_state", "work"}}}}));
     EXPECT_EQ(player->character_sm()->state_context.get("sleep_increase_rate"), Variant(-0.25));
     // a rate the record sets itself is kept
-    logic->execute(event("go", "0", {{"end_state", "walk"},
-                                     {"end_state_context", Dictionary{{"end_state", "work"}, {"sleep_increase_rate", 0.5}}}}));
+    logic->execute(event("go", "0",
+                         {{"end_state", "walk"},
+                          {"end_state_context", Dictionary{{"end_state", "work"}, {"sleep_increase_rate", 0.5}}}}));
     EXPECT_EQ(player->character_sm()->state_context.get("sleep_increase_rate"), Variant(0.5));
 }
 
@@ -110,7 +112,8 @@ TEST_F(BuffEventHooksTest, ChanceBoostAndExtraEventsChangeTheChildren) {
     start(more);
     logic->event_queue.clear();
     GameLogic::random_range = [](double, double) { return 0.0; };
-    logic->execute(event("parent", "0", {{"child_events", Array{a, b, c}}, {"tags", Dictionary{{"repeatable", true}}}}));
+    logic->execute(
+        event("parent", "0", {{"child_events", Array{a, b, c}}, {"tags", Dictionary{{"repeatable", true}}}}));
     EXPECT_EQ(queue_names(), (std::vector<String>{"A", "B"}));
 }
 

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "buff_test_support.h"
 #include "engine/scene/scene_tree.h"
 #include "game/careers/job_data.h"
 #include "game/characters/current_job.h"
 #include "game/characters/player.h"
 #include "game/simulation/game_system.h"
+
+#include "buff_test_support.h"
 
 REGISTER_CLASS(CountingModule);
 REGISTER_CLASS(BuffSignalCounter);
@@ -48,17 +49,16 @@ TEST_P(BuffStackingTest, ReAddsStackOrRefreshByTheRules) {
     EXPECT_EQ(signals.updated, c.updated);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, BuffStackingTest,
-    ::testing::Values(
-        // never stacks: each re-add refreshes to the full duration
-        StackCase{"NoStackRefreshes", 0, BuffDesign::Add, 2, 10.0, 1, 60.0, 2, 1},
-        StackCase{"OneStackRefreshes", 1, BuffDesign::Add, 3, 10.0, 1, 60.0, 3, 2},
-        StackCase{"AddAddsDuration", 3, BuffDesign::Add, 3, 0.0, 3, 180.0, 3, 2},
-        StackCase{"FullStackRefreshes", 3, BuffDesign::Add, 4, 0.0, 3, 60.0, 4, 3},
-        StackCase{"ReplaceResets", 3, BuffDesign::Replace, 2, 10.0, 2, 60.0, 2, 1},
-        StackCase{"KeepLeavesTime", 3, BuffDesign::Keep, 2, 10.0, 2, 50.0, 2, 1}),
-    [](const auto& info) { return String(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rules, BuffStackingTest,
+                         ::testing::Values(
+                             // never stacks: each re-add refreshes to the full duration
+                             StackCase{"NoStackRefreshes", 0, BuffDesign::Add, 2, 10.0, 1, 60.0, 2, 1},
+                             StackCase{"OneStackRefreshes", 1, BuffDesign::Add, 3, 10.0, 1, 60.0, 3, 2},
+                             StackCase{"AddAddsDuration", 3, BuffDesign::Add, 3, 0.0, 3, 180.0, 3, 2},
+                             StackCase{"FullStackRefreshes", 3, BuffDesign::Add, 4, 0.0, 3, 60.0, 4, 3},
+                             StackCase{"ReplaceResets", 3, BuffDesign::Replace, 2, 10.0, 2, 60.0, 2, 1},
+                             StackCase{"KeepLeavesTime", 3, BuffDesign::Keep, 2, 10.0, 2, 50.0, 2, 1}),
+                         [](const auto& info) { return String(info.param.name); });
 
 struct ExpiryCase {
     const char* name;

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
+#include "game/items/buff_hook_table.h"
 
+#include <gtest/gtest.h>
 #include <set>
 
-#include "game/items/buff_hook_table.h"
 #include "game/items/buff_persistence.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "buff_test_support.h"
 #include "engine/core/file_access.h"
 #include "engine/core/json.h"
 #include "engine/core/random.h"
@@ -18,6 +17,8 @@
 #include "game/items/buff_modules/work_speed_boost_module.h"
 #include "game/simulation/game_logic_world.h"
 
+#include "buff_test_support.h"
+
 namespace {
 
 // The world of game logic with a job, a course and a travel record of each kind on disk.
@@ -25,9 +26,8 @@ class BuffModuleTest : public SimWorld {
 protected:
     void SetUp() override {
         SimWorld::SetUp();
-        job = record("JobData", {{"job_name", "JOB_BARISTA"},
-                                 {"type", "普通工作"},
-                                 {"level_salary", Dictionary{{"level1", 75}}}});
+        job = record("JobData",
+                     {{"job_name", "JOB_BARISTA"}, {"type", "普通工作"}, {"level_salary", Dictionary{{"level1", 75}}}});
         pro_job = record("JobData", {{"job_name", "JOB_LAWYER"}, {"type", "专业工作"}});
         course = record("CourseData", {{"course_name", "大学数学"}, {"type", "基础课程"}});
         pro_course = record("CourseData", {{"course_name", "COURSE_PAINTING_OIL"}, {"type", "专业课程"}});
@@ -80,15 +80,14 @@ TEST_P(EventEffectTimeTest, ChangesMatchingDurations) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EventEffectTimeTest,
-    ::testing::Values(
-        EffectTimeCase{"EmptyFilterActsOnAll", Array(), "", 0, -100, "job", 0, 4.0, 1.0},
-        EffectTimeCase{"FlatThenPercent", Array{"job"}, "", 2, 50, "job", 0, 2.0, 6.0},
-        EffectTimeCase{"OtherKindUnchangedWithoutBound", Array{"course"}, "", 0, -90, "job", 0, 0.5, 0.5},
-        EffectTimeCase{"NameMatches", Array{"job"}, "JOB_BARISTA", 0, 50, "job", 0, 2.0, 3.0},
-        EffectTimeCase{"NameDiffers", Array{"job"}, "JOB_LAWYER", 0, 50, "job", 0, 2.0, 2.0},
-        EffectTimeCase{"CourseName", Array{"course"}, "大学数学", -1, 0, "course", 1, 3.0, 2.0},
-        EffectTimeCase{"NameIgnoredForTravel", Array{"travel"}, "ANY", 0, -50, "travel", 2, 4.0, 2.0},
-        EffectTimeCase{"RecordMissingMatchesByKind", Array{"job"}, "JOB_X", 0, 100, "job", 3, 2.0, 4.0}),
+    ::testing::Values(EffectTimeCase{"EmptyFilterActsOnAll", Array(), "", 0, -100, "job", 0, 4.0, 1.0},
+                      EffectTimeCase{"FlatThenPercent", Array{"job"}, "", 2, 50, "job", 0, 2.0, 6.0},
+                      EffectTimeCase{"OtherKindUnchangedWithoutBound", Array{"course"}, "", 0, -90, "job", 0, 0.5, 0.5},
+                      EffectTimeCase{"NameMatches", Array{"job"}, "JOB_BARISTA", 0, 50, "job", 0, 2.0, 3.0},
+                      EffectTimeCase{"NameDiffers", Array{"job"}, "JOB_LAWYER", 0, 50, "job", 0, 2.0, 2.0},
+                      EffectTimeCase{"CourseName", Array{"course"}, "大学数学", -1, 0, "course", 1, 3.0, 2.0},
+                      EffectTimeCase{"NameIgnoredForTravel", Array{"travel"}, "ANY", 0, -50, "travel", 2, 4.0, 2.0},
+                      EffectTimeCase{"RecordMissingMatchesByKind", Array{"job"}, "JOB_X", 0, 100, "job", 3, 2.0, 4.0}),
     [](const auto& info) { return String(info.param.name); });
 
 TEST_F(BuffModuleTest, EventEffectExtraRewardAddsToWhatIsThere) {
@@ -123,7 +122,7 @@ struct SpeedCase {
     double global;
     Dictionary rates;
     bool university_only;
-    int record;  // 0 course 大学数学, 1 course COURSE_PAINTING_OIL, 2 a job record
+    int record;       // 0 course 大学数学, 1 course COURSE_PAINTING_OIL, 2 a job record
     double expected;  // from 10 hours
 };
 
@@ -141,15 +140,15 @@ TEST_P(StudyBoostTest, ShortensCoursesByTheirRates) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StudyBoostTest,
-    ::testing::Values(
-        SpeedCase{"Global", 20, Dictionary(), false, 0, 8.0},
-        SpeedCase{"GlobalPlusExactGoesNegative", 60, Dictionary{{"大学数学", 50}}, false, 0, -1.0},
-        SpeedCase{"ExactKeyWinsOverContained", 0, Dictionary{{"PAINTING", 10}, {"COURSE_PAINTING_OIL", 30}}, false, 1, 7.0},
-        SpeedCase{"FirstContainedKeyOnly", 0, Dictionary{{"OIL", 10}, {"PAINTING", 30}}, false, 1, 9.0},
-        SpeedCase{"UniversityOnlySkipsOthers", 50, Dictionary(), true, 1, 10.0},
-        SpeedCase{"UniversityOnlyActsOnUniversity", 50, Dictionary(), true, 0, 5.0},
-        SpeedCase{"ZeroTotalUnchanged", 0, Dictionary{{"OTHER", 40}}, false, 1, 10.0},
-        SpeedCase{"NotACourseUnchanged", 50, Dictionary(), false, 2, 10.0}),
+    ::testing::Values(SpeedCase{"Global", 20, Dictionary(), false, 0, 8.0},
+                      SpeedCase{"GlobalPlusExactGoesNegative", 60, Dictionary{{"大学数学", 50}}, false, 0, -1.0},
+                      SpeedCase{"ExactKeyWinsOverContained", 0,
+                                Dictionary{{"PAINTING", 10}, {"COURSE_PAINTING_OIL", 30}}, false, 1, 7.0},
+                      SpeedCase{"FirstContainedKeyOnly", 0, Dictionary{{"OIL", 10}, {"PAINTING", 30}}, false, 1, 9.0},
+                      SpeedCase{"UniversityOnlySkipsOthers", 50, Dictionary(), true, 1, 10.0},
+                      SpeedCase{"UniversityOnlyActsOnUniversity", 50, Dictionary(), true, 0, 5.0},
+                      SpeedCase{"ZeroTotalUnchanged", 0, Dictionary{{"OTHER", 40}}, false, 1, 10.0},
+                      SpeedCase{"NotACourseUnchanged", 50, Dictionary(), false, 2, 10.0}),
     [](const auto& info) { return String(info.param.name); });
 
 TEST_F(BuffModuleTest, WorkAndTravelSpeedFollowTheirFilters) {

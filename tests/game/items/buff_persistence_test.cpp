@@ -1,14 +1,15 @@
-#include <gtest/gtest.h>
+#include "game/items/buff_persistence.h"
 
+#include <gtest/gtest.h>
 #include <optional>
 
-#include "buff_test_support.h"
 #include "engine/core/clock.h"
 #include "engine/scene/scene_tree.h"
 #include "game/items/buff_modules/state_gain_module.h"
-#include "game/items/buff_persistence.h"
 #include "game/items/item.h"
 #include "game/items/item_manager.h"
+
+#include "buff_test_support.h"
 
 namespace {
 
@@ -65,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadCase{"NoVersionCountsAsZero", "BUFF1", std::nullopt, std::nullopt, 5000.0, 300.0, 1},
                       LoadCase{"SameMajorNeedsNoMigration", "BUFF1", "1.7.2", 1000.0, 1100.0, 200.0, 0},
                       LoadCase{"OtherMajorLoadsUnchanged", "BUFF1", "2.0.0", 1000.0, 1100.0, 200.0, 1},
-                      LoadCase{"CurrentVersionWithoutStampEnds", "BUFF1", "1.0.0", std::nullopt, 5000.0, std::nullopt, 0}),
+                      LoadCase{"CurrentVersionWithoutStampEnds", "BUFF1", "1.0.0", std::nullopt, 5000.0, std::nullopt,
+                               0}),
     [](const auto& info) { return String(info.param.name); });
 
 TEST(BuffPersistence, SavedModuleValuesComeBackOnAFreshCopy) {
@@ -106,10 +108,8 @@ TEST(BuffPersistence, BadRecordsDropOnlyThemselves) {
     BuffContentScope scope(buff_fixtures());
     WallClock clock(1000.0);
     Ref<BuffDB> db = Ref<BuffDB>::make();
-    Array list{Dictionary{{"version", "1.0.0"}},
-               Dictionary{{"buff_id", "GONE"}, {"timestamp", 1000.0}},
-               String("not a record"),
-               Dictionary{{"buff_id", "BUFF1"}, {"timestamp", 1000.0}}};
+    Array list{Dictionary{{"version", "1.0.0"}}, Dictionary{{"buff_id", "GONE"}, {"timestamp", 1000.0}},
+               String("not a record"), Dictionary{{"buff_id", "BUFF1"}, {"timestamp", 1000.0}}};
     std::vector<Ref<BuffInfo>> back = BuffPersistence::deserialize_buff_list(list, db);
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ(back[0]->get_id(), "BUFF1");
@@ -155,10 +155,12 @@ TEST(BuffPersistence, CreatorAndTargetResolveOnlyInsideTheContentAndTheWorld) {
         const char* message;
     };
     for (const CreatorCase& c :
-         {CreatorCase{{{"type", "resource"}, {"resource_path", "scene/scripts/data/buff/buff_datas/sub/BUFF2"}}, true, nullptr},
+         {CreatorCase{
+              {{"type", "resource"}, {"resource_path", "scene/scripts/data/buff/buff_datas/sub/BUFF2"}}, true, nullptr},
           CreatorCase{{{"type", "resource"}, {"resource_path", "../../../../etc/passwd"}}, false, "不在内容目录中"},
           CreatorCase{{{"type", "resource"}, {"resource_path", "/etc/passwd"}}, false, "不在内容目录中"},
-          CreatorCase{{{"type", "resource"}, {"resource_path", "resource/none"}}, false, "creator 资源不存在: resource/none"},
+          CreatorCase{
+              {{"type", "resource"}, {"resource_path", "resource/none"}}, false, "creator 资源不存在: resource/none"},
           CreatorCase{{{"type", "resource"}}, false, "creator.resource_path 为空"},
           CreatorCase{{{"type", "item"}, {"item_id", "WP1"}}, false, "ItemManager 不可用"},
           CreatorCase{{{"type", "item"}}, false, "creator.item_id 为空"},
@@ -178,7 +180,8 @@ TEST(BuffPersistence, CreatorAndTargetResolveOnlyInsideTheContentAndTheWorld) {
          {TargetCase{{{"type", "node_path"}, {"node_path", "/root/World/Player"}}, player, nullptr},
           TargetCase{{{"type", "node_path"}, {"node_path", "/root/World"}}, world, nullptr},
           TargetCase{{{"type", "node_path"}, {"node_path", "/root/Outside"}}, nullptr, "不在当前世界中"},
-          TargetCase{{{"type", "node_path"}, {"node_path", "/root/World/Player/../../Outside"}}, nullptr, "不在当前世界中"},
+          TargetCase{
+              {{"type", "node_path"}, {"node_path", "/root/World/Player/../../Outside"}}, nullptr, "不在当前世界中"},
           TargetCase{{{"type", "node_path"}, {"node_path", "/root/World/Nobody"}}, nullptr, "target 节点不存在"},
           TargetCase{{{"type", "node_path"}}, nullptr, "target.node_path 为空"},
           TargetCase{{{"type", "id"}}, nullptr, "未知 target.type: id"}}) {

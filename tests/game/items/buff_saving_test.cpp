@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "buff_test_support.h"
 #include "engine/core/clock.h"
 #include "game/items/item_manager.h"
 #include "game/simulation/simulation_autoloads.h"
+
+#include "buff_test_support.h"
 #include "tests/game/simulation/saving/saving_test_world.h"
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include "engine/scene/scene_tree.h"
 #include "game/items/category_manager.h"
+
 #include "tests/game/items/item_fixture.h"
 
 namespace {
@@ -17,9 +18,7 @@ TEST(CategoryManager, BuildsTheTreeFromTheSeedWithoutWritingContent) {
     root.write("resource/data/default_json/inventory_categories.json", SEED);
     CategoryManager manager;
     int loaded = 0;
-    manager.connect("categories_loaded", Callable([&](const Array&) {
-                        ++loaded;
-                    }));
+    manager.connect("categories_loaded", Callable([&](const Array&) { ++loaded; }));
     manager.load_categories();
     EXPECT_TRUE(manager.is_loaded);
     EXPECT_EQ(loaded, 1);
@@ -52,13 +51,12 @@ TEST(CategoryManager, PrefersTheRecordAndSurvivesAMissingSeed) {
         ItemContentRoot root("categories_none");
         CategoryManager manager;
         bool loaded = false;
-        manager.connect("categories_loaded", Callable([&](const Array&) {
-                            loaded = true;
-                        }));
+        manager.connect("categories_loaded", Callable([&](const Array&) { loaded = true; }));
         manager.load_categories();
         EXPECT_TRUE(loaded);
         EXPECT_TRUE(manager.get_all_categories().empty());
-        EXPECT_TRUE(root.logged("[CategoryManager] 无法读取默认 JSON: resource/data/default_json/inventory_categories.json"));
+        EXPECT_TRUE(
+            root.logged("[CategoryManager] 无法读取默认 JSON: resource/data/default_json/inventory_categories.json"));
     }
 }
 

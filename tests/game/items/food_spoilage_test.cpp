@@ -1,8 +1,8 @@
 // Food rots on the game clock, slower near a fridge; rotten stacks merge; a restored clock
 // counts as no time.
-#include "tests/game/items/inventory_world.h"
-
 #include "game/items/food_spoilage_service.h"
+
+#include "tests/game/items/inventory_world.h"
 
 namespace {
 
@@ -17,7 +17,9 @@ public:
 };
 REGISTER_CLASS(PlacedFurniture);
 
-double progress(const Ref<ItemSlot>& slot) { return slot->custom_properties.get("spoilage_elapsed_seconds").to_float(); }
+double progress(const Ref<ItemSlot>& slot) {
+    return slot->custom_properties.get("spoilage_elapsed_seconds").to_float();
+}
 bool rotten_flag(const Ref<ItemSlot>& slot) { return slot->custom_properties.get("is_rotten", false).to_bool(); }
 
 }  // namespace
@@ -92,13 +94,16 @@ TEST_F(InventoryWorld, ARestoredClockCountsAsNoTime) {
 TEST_F(InventoryWorld, RottenStacksMergeAndRenumber) {
     const Dictionary rotten{{"is_rotten", true}};
     items->add_item_slot(Ref<ItemSlot>::make("G1", 4, 0));
-    items->add_item_slot(Ref<ItemSlot>::make("F1", 60, 1, Dictionary{{"is_rotten", true}, {"spoilage_created_at", 5.0}}));
+    items->add_item_slot(
+        Ref<ItemSlot>::make("F1", 60, 1, Dictionary{{"is_rotten", true}, {"spoilage_created_at", 5.0}}));
     items->add_item_slot(Ref<ItemSlot>::make("F1", 7, 2, Dictionary{{"quality", 2}, {"is_rotten", true}}));
     items->add_item_slot(Ref<ItemSlot>::make("F1", 50, 3, Dictionary{{"spoilage_elapsed_seconds", 400.0}}));
     items->add_item_slot(Ref<ItemSlot>::make("F1", 3, 4, Dictionary{{"spoilage_elapsed_seconds", 1.0}}));
     EXPECT_TRUE(items->merge_rotten_stacks());
-    EXPECT_EQ(layout(), (std::vector<std::pair<String, int64_t>>{{"G1", 4}, {"F1", 99}, {"F1", 7}, {"F1", 11}, {"F1", 3}}));
-    const Dictionary normal = items->_food_spoilage_service->normalize_rotten_properties(items->get_item_ref("F1"), Dictionary());
+    EXPECT_EQ(layout(),
+              (std::vector<std::pair<String, int64_t>>{{"G1", 4}, {"F1", 99}, {"F1", 7}, {"F1", 11}, {"F1", 3}}));
+    const Dictionary normal =
+        items->_food_spoilage_service->normalize_rotten_properties(items->get_item_ref("F1"), Dictionary());
     EXPECT_EQ(items->item_slots[1]->custom_properties, normal);
     EXPECT_EQ(items->item_slots[3]->custom_properties, normal);
     EXPECT_EQ(items->item_slots[2]->custom_properties.get("quality").to_int(), 2);  // other keys keep it apart
@@ -113,10 +118,12 @@ TEST_F(InventoryWorld, RottenStacksMergeAndRenumber) {
 
 TEST(FoodSpoilageService, PreparesKeepsAndIgnoresTheSpoilageKeys) {
     ItemContentRoot root("spoilage_service");
-    root.item("resource/items_data/F1", "F1",
-              R"("category_id": "物品", "sub_category_id": "food", "properties": {"record_type": "ItemProperties", "expiration_days": 2})");
-    root.item("resource/items_data/M1", "M1",
-              R"("category_id": "物品", "sub_category_id": "useable", "properties": {"record_type": "ItemProperties", "expiration_days": 2})");
+    root.item(
+        "resource/items_data/F1", "F1",
+        R"("category_id": "物品", "sub_category_id": "food", "properties": {"record_type": "ItemProperties", "expiration_days": 2})");
+    root.item(
+        "resource/items_data/M1", "M1",
+        R"("category_id": "物品", "sub_category_id": "useable", "properties": {"record_type": "ItemProperties", "expiration_days": 2})");
     Ref<Item> food = ResourceLoader::load_as<Item>("resource/items_data/F1");
     Ref<Item> other = ResourceLoader::load_as<Item>("resource/items_data/M1");
     FoodSpoilageService s;

@@ -9,19 +9,22 @@ void CallProbe::bind_members(ClassBinder& b) {
 }
 
 namespace {
-const char* FOOD = R"("category_id": "物品", "sub_category_id": "food", "properties": {"record_type": "ItemProperties", "expiration_days": 1, "use_consume": true})";
+const char* FOOD =
+    R"("category_id": "物品", "sub_category_id": "food", "properties": {"record_type": "ItemProperties", "expiration_days": 1, "use_consume": true})";
 }
 
 void InventoryWorld::SetUp() {
     root.item("resource/items_data/foods/F1", "F1", FOOD);
     root.item("resource/items_data/foods/F0", "F0",
               R"("category_id": "物品", "sub_category_id": "food", "properties": {"record_type": "ItemProperties"})");
-    root.item("resource/items_data/items/G1", "G1",
-              R"("tags": ["WorkBag"], "properties": {"record_type": "ItemProperties", "use_consume": true, "price": 10})");
+    root.item(
+        "resource/items_data/items/G1", "G1",
+        R"("tags": ["WorkBag"], "properties": {"record_type": "ItemProperties", "use_consume": true, "price": 10})");
     root.item("resource/items_data/items/G2", "G2", R"("properties": {"record_type": "ItemProperties", "price": 5})");
     root.item("resource/items_data/items/N1", "N1",
               R"("properties": {"record_type": "ItemProperties", "is_stackable": false, "placeable": true})");
-    root.item("resource/items_data/items/S0", "S0", R"("properties": {"record_type": "ItemProperties", "max_stack": 0})");
+    root.item("resource/items_data/items/S0", "S0",
+              R"("properties": {"record_type": "ItemProperties", "max_stack": 0})");
     root.item("resource/items_data/clothes/C1", "C1", R"("category_id": "服装", "properties": {"record_type":
               "ItemProperties", "wearable": true, "wear_slot": "CLOTH", "wear_skin": "Cloth/a", "use_consume": true})");
     root.item("resource/items_data/items/WP359", "WP359", R"("category_id": "房型", "sub_category_id": "出租房",
@@ -36,7 +39,8 @@ void InventoryWorld::SetUp() {
               "properties": {"record_type": "ItemProperties", "price": 500, "is_stackable": false})");
     root.item("resource/items_data/items/WP397", "WP397", R"("category_id": "房型", "sub_category_id": "仓库",
               "properties": {"record_type": "ItemProperties", "is_stackable": false})");
-    root.item("resource/items_data/furnitures/JJ1147", "JJ1147", R"("category_id": "家具", "sub_category_id": "墙面背景")");
+    root.item("resource/items_data/furnitures/JJ1147", "JJ1147",
+              R"("category_id": "家具", "sub_category_id": "墙面背景")");
     root.item("resource/items_data/furnitures/FRIDGE", "FRIDGE", R"("tags": ["is_fridge"])");
     root.write("resource/room_background/room_background_map.json", R"({"record_type": "RoomBackgroundMap",
         "EXCLUSIVE_ROOM_MAP": {"WP398": "Lighthouse", "WP397": "Warehouse"},
@@ -49,9 +53,7 @@ void InventoryWorld::SetUp() {
     items = ItemManager::get();
     gs = GameSystem::get();
     ASSERT_TRUE(items);
-    items->connect("item_updated", Callable([this](const Array&) {
-                       ++updates_;
-                   }));
+    items->connect("item_updated", Callable([this](const Array&) { ++updates_; }));
 
     world = new Node();
     world->set_name("World");

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <utility>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "game/simulation/game_logic.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/simulation_autoloads.h"
+
 #include "tests/game/items/item_fixture.h"
 
 // Records every call made to it by name and arguments.

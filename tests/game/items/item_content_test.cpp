@@ -2,11 +2,12 @@
 // under a category and tab of the category seed.
 #include <gtest/gtest.h>
 
+#include "game/houses/room_background_map.h"
 #include "game/items/category_manager.h"
 #include "game/items/item_catalog.h"
-#include "game/houses/room_background_map.h"
 #include "game/items/item_db.h"
 #include "game/items/item_manager.h"
+
 #include "tests/game/items/item_fixture.h"
 
 namespace {
@@ -54,7 +55,8 @@ TEST_F(GameItems, EveryOneOfAKindHouseFindsItsDefaultWallpaper) {
     ASSERT_TRUE(map);
     int houses = 0;
     for (const Ref<Item>& item : db->get_all_items()) {
-        if (item->category_id != ItemManager::HOUSE_CATEGORY || !ItemManager::special_items().has(item->sub_category_id))
+        if (item->category_id != ItemManager::HOUSE_CATEGORY ||
+            !ItemManager::special_items().has(item->sub_category_id))
             continue;
         ++houses;
         const String room = map->EXCLUSIVE_ROOM_MAP.get(item->id, String()).to_string();

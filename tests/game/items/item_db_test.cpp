@@ -1,8 +1,10 @@
 // The folder index, the item database's look-ups and its catalogue checks.
+#include "game/items/item_db.h"
+
 #include <gtest/gtest.h>
 
-#include "game/items/item_db.h"
 #include "game/items/resource_path_index.h"
+
 #include "tests/game/items/item_fixture.h"
 
 namespace {
@@ -18,8 +20,8 @@ std::vector<String> ids_of(const std::vector<Ref<Item>>& items) {
 TEST(ResourcePathIndex, WalksFilesBeforeSubfoldersAndKeepsTheFirstOfADuplicate) {
     ItemContentRoot root("index");
     root.item("items_data/b_top", "b_top");
-    root.item("items_data/a/dup", "dup");        // visited last (sub-folders last-named first)
-    root.item("items_data/z/dup", "dup");        // visited first of the two
+    root.item("items_data/a/dup", "dup");  // visited last (sub-folders last-named first)
+    root.item("items_data/z/dup", "dup");  // visited first of the two
     root.item("items_data/z/deep/recipes/SP1", "SP1");
     root.item("items_data/recipes/SP2", "SP2");
     root.item("items_data/.hidden/x", "x");
@@ -30,7 +32,8 @@ TEST(ResourcePathIndex, WalksFilesBeforeSubfoldersAndKeepsTheFirstOfADuplicate) 
     EXPECT_EQ(index.size(), 2u);
     EXPECT_EQ(index.get("b_top").to_string(), "items_data/b_top");
     EXPECT_EQ(index.get("dup").to_string(), "items_data/z/dup");
-    EXPECT_TRUE(root.logged("[ResourcePathIndex] 文件名重复（文件名即 ID，不允许重名）: items_data/z/dup 与 items_data/a/dup"));
+    EXPECT_TRUE(
+        root.logged("[ResourcePathIndex] 文件名重复（文件名即 ID，不允许重名）: items_data/z/dup 与 items_data/a/dup"));
 
     // Without exclusions the recipe folders count, at any depth.
     const Dictionary all = ResourcePathIndex::build("items_data");

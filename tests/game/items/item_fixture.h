@@ -41,7 +41,8 @@ public:
     }
     // An item record file: id, then extra JSON members.
     void item(const String& rel, const String& id, const String& members = "") const {
-        write(rel + ".json", R"({"record_type": "Item", "id": ")" + id + "\"" + (members.empty() ? "" : ", " + members) + "}");
+        write(rel + ".json",
+              R"({"record_type": "Item", "id": ")" + id + "\"" + (members.empty() ? "" : ", " + members) + "}");
     }
     const std::filesystem::path& root() const { return root_; }
     bool logged(const String& part) const {

@@ -1,10 +1,10 @@
 // The inventory: stacking, use and force removal, look-ups, batching, purchases, premises keys
 // and its save record.
-#include "tests/game/items/inventory_world.h"
-
 #include "engine/core/translation.h"
 #include "game/simulation/services/signal_manager.h"
 #include "game/simulation/services/toast_manager.h"
+
+#include "tests/game/items/inventory_world.h"
 
 using Layout = std::vector<std::pair<String, int64_t>>;
 
@@ -19,27 +19,48 @@ TEST_F(InventoryWorld, StacksAndRemovesAsTheRulesSay) {
     const std::vector<Step> steps = {
         {"150 with capacity 99", [](ItemManager& m) { return m.add_item("G1", 150); }, true, {{"G1", 99}, {"G1", 51}}},
         {"60 more fills, then a new stack",
-         [](ItemManager& m) { return m.add_item("G1", 60); }, true, {{"G1", 99}, {"G1", 99}, {"G1", 12}}},
-        {"quality never joins a plain stack", [&](ItemManager& m) { return m.add_item("G1", 5, q2); }, true,
+         [](ItemManager& m) { return m.add_item("G1", 60); },
+         true,
+         {{"G1", 99}, {"G1", 99}, {"G1", 12}}},
+        {"quality never joins a plain stack",
+         [&](ItemManager& m) { return m.add_item("G1", 5, q2); },
+         true,
          {{"G1", 99}, {"G1", 99}, {"G1", 12}, {"G1", 5}}},
         {"remove 20 takes from the newest matching stacks",
-         [](ItemManager& m) { return m.remove_item("G1", 20); }, true, {{"G1", 99}, {"G1", 91}, {"G1", 5}}},
-        {"too few units: refused whole", [](ItemManager& m) { return m.remove_item("G1", 191); }, false,
+         [](ItemManager& m) { return m.remove_item("G1", 20); },
+         true,
+         {{"G1", 99}, {"G1", 91}, {"G1", 5}}},
+        {"too few units: refused whole",
+         [](ItemManager& m) { return m.remove_item("G1", 191); },
+         false,
          {{"G1", 99}, {"G1", 91}, {"G1", 5}}},
         {"a removal with properties takes only those",
-         [&](ItemManager& m) { return m.force_remove_item("G1", 5, q2); }, true, {{"G1", 99}, {"G1", 91}}},
+         [&](ItemManager& m) { return m.force_remove_item("G1", 5, q2); },
+         true,
+         {{"G1", 99}, {"G1", 91}}},
         {"not stackable: a slot per unit, also beside an existing one",
-         [](ItemManager& m) { return m.add_item("N1", 1) && m.add_item("N1", 2); }, true,
+         [](ItemManager& m) { return m.add_item("N1", 1) && m.add_item("N1", 2); },
+         true,
          {{"G1", 99}, {"G1", 91}, {"N1", 1}, {"N1", 1}, {"N1", 1}}},
-        {"use of a non-consumable changes nothing", [](ItemManager& m) { return m.remove_item("N1", 2); }, true,
+        {"use of a non-consumable changes nothing",
+         [](ItemManager& m) { return m.remove_item("N1", 2); },
+         true,
          {{"G1", 99}, {"G1", 91}, {"N1", 1}, {"N1", 1}, {"N1", 1}}},
-        {"force removes it, renumbering", [](ItemManager& m) { return m.force_remove_item("N1", 2); }, true,
+        {"force removes it, renumbering",
+         [](ItemManager& m) { return m.force_remove_item("N1", 2); },
+         true,
          {{"G1", 99}, {"G1", 91}, {"N1", 1}}},
-        {"capacity 0 counts as 1", [](ItemManager& m) { return m.add_item("S0", 2); }, true,
+        {"capacity 0 counts as 1",
+         [](ItemManager& m) { return m.add_item("S0", 2); },
+         true,
          {{"G1", 99}, {"G1", 91}, {"N1", 1}, {"S0", 1}, {"S0", 1}}},
-        {"unknown ids fail", [](ItemManager& m) { return m.add_item("NOPE", 1) || m.force_remove_item("NOPE", 1); },
-         false, {{"G1", 99}, {"G1", 91}, {"N1", 1}, {"S0", 1}, {"S0", 1}}},
-        {"zero units: side effects only", [](ItemManager& m) { return m.add_item("G2", 0); }, true,
+        {"unknown ids fail",
+         [](ItemManager& m) { return m.add_item("NOPE", 1) || m.force_remove_item("NOPE", 1); },
+         false,
+         {{"G1", 99}, {"G1", 91}, {"N1", 1}, {"S0", 1}, {"S0", 1}}},
+        {"zero units: side effects only",
+         [](ItemManager& m) { return m.add_item("G2", 0); },
+         true,
          {{"G1", 99}, {"G1", 91}, {"N1", 1}, {"S0", 1}, {"S0", 1}}},
     };
     for (const Step& s : steps) {
@@ -102,9 +123,7 @@ TEST_F(InventoryWorld, LookUpsIgnoreSpoilageButNotOtherFlags) {
 
 TEST_F(InventoryWorld, AnnouncesEveryChangeOnceOrOncePerBatch) {
     int bus = 0;
-    SignalManager::get()->connect(SignalManager::CHANGED_INVENTORY, Callable([&](const Array&) {
-                                      ++bus;
-                                  }));
+    SignalManager::get()->connect(SignalManager::CHANGED_INVENTORY, Callable([&](const Array&) { ++bus; }));
     items->add_item("G1", 1);
     EXPECT_EQ(updates(), 1);
     EXPECT_EQ(bus, 1);
@@ -127,10 +146,10 @@ TEST_F(InventoryWorld, AnnouncesEveryChangeOnceOrOncePerBatch) {
 
 TEST_F(InventoryWorld, PurchasesPayAddAndAnnounce) {
     String task;
-    SignalManager::get()->connect(SignalManager::TASK_TEXT_UPDATED, Callable([&](const Array& a) {
-                                      task = a.get(0).to_string();
-                                  }));
-    ASSERT_TRUE(TranslationServer::get()->load_csv_text("key,zh,en\nITEM_BUY_NOT_ENOUGH_GOLD,金币不足，需要 %d 金币,Not enough gold: %d needed\n"));
+    SignalManager::get()->connect(SignalManager::TASK_TEXT_UPDATED,
+                                  Callable([&](const Array& a) { task = a.get(0).to_string(); }));
+    ASSERT_TRUE(TranslationServer::get()->load_csv_text(
+        "key,zh,en\nITEM_BUY_NOT_ENOUGH_GOLD,金币不足，需要 %d 金币,Not enough gold: %d needed\n"));
     player->set_current_gold(15);
     Ref<PurchaseResult> poor = items->purchase_item("G1", 2);
     EXPECT_FALSE(poor->success);
@@ -192,7 +211,12 @@ TEST_F(InventoryWorld, CompanyPremisesKeys) {
     const struct {
         const char* id;
         const char* size;
-    } cases[] = {{"WP359", "SMALL_KEY"}, {"WP374", "MEDIUM_KEY"}, {"WP397", "LARGE_KEY"}, {"WP364", ""}, {"G1", ""}, {"NOPE", ""}};
+    } cases[] = {{"WP359", "SMALL_KEY"},
+                 {"WP374", "MEDIUM_KEY"},
+                 {"WP397", "LARGE_KEY"},
+                 {"WP364", ""},
+                 {"G1", ""},
+                 {"NOPE", ""}};
     for (const auto& c : cases) EXPECT_EQ(items->get_house_key_size_for_company(c.id), c.size) << c.id;
     EXPECT_TRUE(root.logged("item_id G1 不是有效的房型物品"));
     EXPECT_EQ(items->get_house_key_size_for_company("", items->get_item_slot("WP374")), "MEDIUM_KEY");

@@ -5,14 +5,15 @@
 #include "engine/core/translation.h"
 #include "game/items/item.h"
 #include "game/items/item_slot.h"
+
 #include "tests/game/items/item_fixture.h"
 
 TEST(ItemProperties, WearSlotSetsTheSkinPart) {
     const struct {
         const char* slot;
         const char* part;
-    } cases[] = {{"HAIR", "part1"}, {"HAT", "part2"}, {"FACE", "part3"}, {"CLOTH", "part4"},
-                 {"TROUSER", "part5"}, {"SHOE", "part6"}, {"", ""}, {"shoe", ""}, {"GLOVE", ""}};
+    } cases[] = {{"HAIR", "part1"}, {"HAT", "part2"}, {"FACE", "part3"}, {"CLOTH", "part4"}, {"TROUSER", "part5"},
+                 {"SHOE", "part6"}, {"", ""},         {"shoe", ""},      {"GLOVE", ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.slot);
         ItemProperties p;
@@ -32,8 +33,7 @@ TEST(ItemProperties, SellPriceIsNeverNegativeAndStaysInItsRange) {
         {0, -1, -1, 0, 0},     // unset, no price
         {35, -1, -1, 35, 35},  // unset: the buying price
         {35, -1, 12, 12, 12},  // one bound unset: the other
-        {35, 40, -5, 40, 40},
-        {-8, -1, -1, 0, 0},
+        {35, 40, -5, 40, 40}, {-8, -1, -1, 0, 0},
     };
     Random::seed(7);
     for (const auto& c : cases) {
@@ -60,7 +60,8 @@ TEST(Item, LoadsFromItsRecordWithTranslatedTexts) {
         "properties": {"record_type": "ItemProperties", "max_stack": 0, "wear_slot": "SHOE",
                        "custom_data": {"scale": 1.5}, "buffs": [{"record_type": "BuffData", "id": "B7"}]})");
     TranslationServer* ts = TranslationServer::get();
-    ASSERT_TRUE(ts->load_csv_text("key,zh,en\nWP9_NAME,热茶,Hot Tea\nWP9_DESC,一杯热茶,A cup of tea\nWP9_EFFECT,暖身,Warms\n"));
+    ASSERT_TRUE(
+        ts->load_csv_text("key,zh,en\nWP9_NAME,热茶,Hot Tea\nWP9_DESC,一杯热茶,A cup of tea\nWP9_EFFECT,暖身,Warms\n"));
     const String saved_locale = ts->get_locale();
     ts->set_locale("en");
 
@@ -99,8 +100,8 @@ TEST(Item, LoadsFromItsRecordWithTranslatedTexts) {
 
 TEST(ItemSlot, FromDictAssignsKnownFieldsOfTheRightType) {
     EXPECT_FALSE(ItemSlot::from_dict(Dictionary()));
-    Ref<ItemSlot> slot = ItemSlot::from_dict(
-        Dictionary{{"item_id", "WP1"}, {"quantity", 3}, {"custom_properties", Dictionary{{"quality", 2}}}, {"other", 1}});
+    Ref<ItemSlot> slot = ItemSlot::from_dict(Dictionary{
+        {"item_id", "WP1"}, {"quantity", 3}, {"custom_properties", Dictionary{{"quality", 2}}}, {"other", 1}});
     ASSERT_TRUE(slot);
     EXPECT_EQ(slot->item_id, "WP1");
     EXPECT_EQ(slot->quantity, 3);

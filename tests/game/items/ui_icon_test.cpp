@@ -1,13 +1,16 @@
 // An icon shows its own picture, cached for the run, or its fallback.
+#include "game/items/ui_icon.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/render/texture.h"
-#include "game/items/ui_icon.h"
+
 #include "tests/game/items/item_fixture.h"
 
 TEST(UiIcon, LoadsItsPictureOrFallsBack) {
     ItemContentRoot root("icons");
-    root.write("art/glyphs.csv", "path,emoji,background,size\nresource/pictureRes/default,📦,#eeeeee,32\npics/apple,🍎,#ffffff,40\n");
+    root.write("art/glyphs.csv",
+               "path,emoji,background,size\nresource/pictureRes/default,📦,#eeeeee,32\npics/apple,🍎,#ffffff,40\n");
     TextureCache::clear();
     UiIcon::clear_cache();
 

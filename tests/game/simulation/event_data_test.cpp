@@ -1,16 +1,22 @@
-#include <gtest/gtest.h>
-
 #include "game/simulation/event_data.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
 TEST(EventData, SerialiseListsEveryFieldInOrderAndRoundTrips) {
-    Ref<EventData> e = EventData::create_from_data(
-        Dictionary{{"eid", "12"}, {"type", "work"}, {"event_name", "n"}, {"chance", Dictionary{{"default", 2.0}}},
-                   {"child_events", Array{"resource/event/event13"}}, {"event_time", "3"},
-                   {"reward", Dictionary{{"gold", 5}}}, {"tags", Dictionary{{"repeatable", 1}}},
-                   {"event_sound", "resource/event/sound/s"}, {"event_context", Dictionary{{"job", "j"}}},
-                   {"execute_time", 99.5}, {"not_a_field", 1}});
+    Ref<EventData> e = EventData::create_from_data(Dictionary{{"eid", "12"},
+                                                              {"type", "work"},
+                                                              {"event_name", "n"},
+                                                              {"chance", Dictionary{{"default", 2.0}}},
+                                                              {"child_events", Array{"resource/event/event13"}},
+                                                              {"event_time", "3"},
+                                                              {"reward", Dictionary{{"gold", 5}}},
+                                                              {"tags", Dictionary{{"repeatable", 1}}},
+                                                              {"event_sound", "resource/event/sound/s"},
+                                                              {"event_context", Dictionary{{"job", "j"}}},
+                                                              {"execute_time", 99.5},
+                                                              {"not_a_field", 1}});
     Dictionary d = e->serialise();
     EXPECT_EQ(d.keys(), (Array{"eid", "type", "event_name", "chance", "child_events", "event_time", "prerequisite",
                                "reward", "end_state", "end_state_context", "dialog_list", "tags", "event_sound",
@@ -56,11 +62,12 @@ TEST_P(ChanceTest, FirstHoldingConditionElseDefault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Weights, ChanceTest,
-    ::testing::Values(ChanceCase{Dictionary(), Dictionary{{"hunger", 10}}, 0.0},
-                      ChanceCase{Dictionary{{"default", 10.0}, {"hunger < 30", 40.0}}, Dictionary{{"hunger", 10}}, 40.0},
-                      ChanceCase{Dictionary{{"default", 10.0}, {"hunger < 30", 40.0}}, Dictionary{{"hunger", 50}}, 10.0},
-                      ChanceCase{Dictionary{{"hunger < 30", 40.0}, {"hunger < 60", 7.0}}, Dictionary{{"hunger", 10}}, 40.0},
-                      ChanceCase{Dictionary{{"hunger < 30", 40.0}}, Dictionary{{"hunger", 50}}, 0.0},
-                      ChanceCase{Dictionary{{"broken ((", 40.0}, {"default", 3.0}}, Dictionary(), 3.0}));
+    ::testing::Values(
+        ChanceCase{Dictionary(), Dictionary{{"hunger", 10}}, 0.0},
+        ChanceCase{Dictionary{{"default", 10.0}, {"hunger < 30", 40.0}}, Dictionary{{"hunger", 10}}, 40.0},
+        ChanceCase{Dictionary{{"default", 10.0}, {"hunger < 30", 40.0}}, Dictionary{{"hunger", 50}}, 10.0},
+        ChanceCase{Dictionary{{"hunger < 30", 40.0}, {"hunger < 60", 7.0}}, Dictionary{{"hunger", 10}}, 40.0},
+        ChanceCase{Dictionary{{"hunger < 30", 40.0}}, Dictionary{{"hunger", 50}}, 0.0},
+        ChanceCase{Dictionary{{"broken ((", 40.0}, {"default", 3.0}}, Dictionary(), 3.0}));
 
 }  // namespace

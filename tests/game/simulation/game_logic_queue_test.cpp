@@ -1,8 +1,8 @@
-#include "game_logic_world.h"
-
 #include "engine/core/marshalls.h"
 #include "game/houses/shop_loader.h"
 #include "game/simulation/timers/update_time_data.h"
+
+#include "game_logic_world.h"
 
 namespace {
 
@@ -67,9 +67,7 @@ TEST_F(GameLogicTest, LongTickHandsOutTheCapButMovesTheClockAllTheWay) {
     logic->add_child(t);
     StepProbeState* probe = probe_steps();
     double changed_to = -1;
-    logic->connect("on_game_time_changed", Callable([&](const Array& a) {
-                       changed_to = a.get(0).to_float();
-                   }));
+    logic->connect("on_game_time_changed", Callable([&](const Array& a) { changed_to = a.get(0).to_float(); }));
     logic->advance(900000);
     double total = 0;
     for (const auto& s : probe->steps) total += s.time;
@@ -107,8 +105,8 @@ TEST_P(DuePassTest, DueOnlyMoreThanHalfAUnitBeforeThePass) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boundaries, DuePassTest,
-                         ::testing::Values(DueCase{100.8, false}, DueCase{100.9, false},
-                                           DueCase{100.91, true}, DueCase{101, true}));
+                         ::testing::Values(DueCase{100.8, false}, DueCase{100.9, false}, DueCase{100.91, true},
+                                           DueCase{101, true}));
 
 TEST_F(GameLogicTest, PassExecutesInQueueOrderAndChildrenWaitForTheNextPass) {
     logic->set_last_update_time(50);
@@ -159,10 +157,9 @@ TEST_F(GameLogicTest, ZeroHourChainAtClockZeroQueuesInsteadOfRecursing) {
     String self = path;
     // The record names itself as its child.
     String file = Paths::content_path(path + ".json");
-    FileAccess::write_text(file, JSON::stringify(Dictionary{{"type", "EventData"},
-                                                            {"event_name", "loop"},
-                                                            {"event_time", "0"},
-                                                            {"child_events", Array{self}}}));
+    FileAccess::write_text(
+        file, JSON::stringify(Dictionary{
+                  {"type", "EventData"}, {"event_name", "loop"}, {"event_time", "0"}, {"child_events", Array{self}}}));
     Ref<EventData> loop = event("loop", "0", {{"child_events", Array{self}}});
     EXPECT_EQ(logic->add_event_to_list(loop), GameLogic::EVENT_QUEUED);
     EXPECT_EQ(count_lines("executing event: loop"), 1);
@@ -178,7 +175,8 @@ TEST_F(GameLogicTest, PrerequisiteAndDurationsFromTheContext) {
     EXPECT_TRUE(logic->event_queue.empty());
     EXPECT_EQ(count_lines("event gated prerequisite not satisfied!"), 1);
 
-    String job = write_record("JobData", {{"working_time", Dictionary{{"effective", 8}, {"normal", 9}, {"inefficient", 10}}}});
+    String job =
+        write_record("JobData", {{"working_time", Dictionary{{"effective", 8}, {"normal", 9}, {"inefficient", 10}}}});
     logic->set_last_update_time(100);
     Ref<EventData> work = event("work", "context_job_time");
     player->character_status()->set_current_sleep(70);
@@ -257,7 +255,8 @@ TEST_P(RepeatableTest, ExtraChildrenFromBuffsAndTheTravelPerk) {
 
     logic->set_last_update_time(100);
     Array children;
-    for (const char* n : {"A", "B", "C"}) children.push_back(event_record(n, "1", {{"chance", Dictionary{{"default", 10.0}}}}));
+    for (const char* n : {"A", "B", "C"})
+        children.push_back(event_record(n, "1", {{"chance", Dictionary{{"default", 10.0}}}}));
     static double roll;
     roll = GetParam().roll;
     // Draws over the weights land at 0 (the first remaining child); the 0-to-1 roll is the case's.
@@ -269,8 +268,7 @@ TEST_P(RepeatableTest, ExtraChildrenFromBuffsAndTheTravelPerk) {
     EXPECT_EQ(queue_names().front(), "A");
 }
 
-INSTANTIATE_TEST_SUITE_P(Rolls, RepeatableTest,
-                         ::testing::Values(ExtraCase{0.3, 2}, ExtraCase{0.7, 3}));
+INSTANTIATE_TEST_SUITE_P(Rolls, RepeatableTest, ::testing::Values(ExtraCase{0.3, 2}, ExtraCase{0.7, 3}));
 
 TEST_F(GameLogicTest, NotRepeatableMeansNoExtras) {
     logic->set_last_update_time(100);
@@ -308,7 +306,8 @@ INSTANTIATE_TEST_SUITE_P(States, BusyTest,
 TEST_F(GameLogicTest, EndStateTakesTheJobRatesAndBuffRates) {
     String job = write_record("JobData", {{"emotion_rate", -2.0}, {"sleep_rate", -3.0}});
     gs->o_job_emotion = -1.0;
-    Ref<EventData> e = event("go", "0", {{"end_state", "walk"}, {"end_state_context", Dictionary{{"end_state", "work"}, {"job", ""}}}});
+    Ref<EventData> e = event(
+        "go", "0", {{"end_state", "walk"}, {"end_state_context", Dictionary{{"end_state", "work"}, {"job", ""}}}});
     e->event_context = Dictionary{{"job", job}};
     logic->execute(e);
     PlayerStateMachine* sm = player->character_sm();
@@ -323,9 +322,10 @@ TEST_F(GameLogicTest, SavedQueueComesBackWithItsTimesContextsTagsAndSound) {
     logic->set_last_update_time(345.5);
     Array children{event_record("A", "1", {{"chance", Dictionary{{"default", 10.0}}}}),
                    event_record("B", "1", {{"chance", Dictionary{{"default", 10.0}}}})};
-    logic->add_event_to_list(event("trip", "3", {{"tags", Dictionary{{"repeatable", 1}}},
-                                                 {"event_sound", "resource/event/sound/none"},
-                                                 {"child_events", children}}),
+    logic->add_event_to_list(event("trip", "3",
+                                   {{"tags", Dictionary{{"repeatable", 1}}},
+                                    {"event_sound", "resource/event/sound/none"},
+                                    {"child_events", children}}),
                              Dictionary{{"travel", "resource/travel/t1"}, {"travel_2event_chance", 1.0}});
     logic->add_event_to_list(event("second", "5"));
     logic->shop_loader->daily_prices = Dictionary{{"WP1", 12}};
@@ -341,12 +341,9 @@ TEST_F(GameLogicTest, SavedQueueComesBackWithItsTimesContextsTagsAndSound) {
     logic->shop_loader->daily_prices = Dictionary();
     bool restoring_seen = false;
     double loaded = -1;
-    logic->connect("on_game_time_changed", Callable([&](const Array&) {
-                       restoring_seen = logic->is_restoring_save_time();
-                   }));
-    logic->connect("on_load_last_update_time", Callable([&](const Array& a) {
-                       loaded = a.get(0).to_float();
-                   }));
+    logic->connect("on_game_time_changed",
+                   Callable([&](const Array&) { restoring_seen = logic->is_restoring_save_time(); }));
+    logic->connect("on_load_last_update_time", Callable([&](const Array& a) { loaded = a.get(0).to_float(); }));
     logic->load_save_data(decoded.as_dict());
 
     EXPECT_TRUE(restoring_seen);
@@ -431,13 +428,13 @@ TEST_P(TimeBuffTest, OnlyKindedEventsOfAnHourOrMoreAreChanged) {
     EXPECT_EQ(DoubleTime::offers, GetParam().offers);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Durations, TimeBuffTest,
-    ::testing::Values(TimeBuffCase{"0.5", Dictionary{{"job", "resource/job/j"}}, 100 + 7.5, 0},
-                      TimeBuffCase{"2", Dictionary(), 100 + 30, 0},
-                      // own slot then on_event_time: 2 h -> 4 h -> 8 h
-                      TimeBuffCase{"2", Dictionary{{"job", "resource/job/j"}}, 100 + 120, 2},
-                      // a course visits before_study (empty here) and on_event_time
-                      TimeBuffCase{"2", Dictionary{{"course", "resource/course/c"}}, 100 + 60, 1}));
+INSTANTIATE_TEST_SUITE_P(Durations, TimeBuffTest,
+                         ::testing::Values(TimeBuffCase{"0.5", Dictionary{{"job", "resource/job/j"}}, 100 + 7.5, 0},
+                                           TimeBuffCase{"2", Dictionary(), 100 + 30, 0},
+                                           // own slot then on_event_time: 2 h -> 4 h -> 8 h
+                                           TimeBuffCase{"2", Dictionary{{"job", "resource/job/j"}}, 100 + 120, 2},
+                                           // a course visits before_study (empty here) and on_event_time
+                                           TimeBuffCase{"2", Dictionary{{"course", "resource/course/c"}}, 100 + 60,
+                                                        1}));
 
 }  // namespace

@@ -3,9 +3,8 @@
 // records written on the fly under a test content root.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "engine/core/file_access.h"

@@ -1,11 +1,11 @@
-#include "game_logic_world.h"
-
 #include "game/careers/investment_system.h"
 #include "game/characters/course_progress.h"
 #include "game/characters/current_job.h"
 #include "game/characters/job_progress.h"
 #include "game/interface/reward_confirm_panel.h"
 #include "game/simulation/rewards/reward_granter.h"
+
+#include "game_logic_world.h"
 
 namespace {
 
@@ -111,9 +111,14 @@ TEST_F(GameSystemTest, GroupsDrawOnlyAmongEntriesWhoseConditionHolds) {
 
 TEST_F(GameSystemTest, MissingContextEntriesGrantNothing) {
     int64_t gold = player->current_gold();
-    gs->grant_reward(Dictionary{{"course_progress", 5}, {"relationship", 5}, {"context_job_result", 1},
-                                {"context_salary", 1}, {"context_cost", 1}, {"context_extra_reward", 1},
-                                {"context_incident", 1}, {"context_chat", 1}},
+    gs->grant_reward(Dictionary{{"course_progress", 5},
+                                {"relationship", 5},
+                                {"context_job_result", 1},
+                                {"context_salary", 1},
+                                {"context_cost", 1},
+                                {"context_extra_reward", 1},
+                                {"context_incident", 1},
+                                {"context_chat", 1}},
                      ctx());
     EXPECT_EQ(player->current_gold(), gold);
     EXPECT_TRUE(player->course_progress()->course_progress().empty());
@@ -168,26 +173,28 @@ TEST_P(JobResultTest, SalaryByLevelRatingInspirationAndCycle) {
     current->current_consecutive = c.consecutive;
     player->set_current_gold(0);
     double need = String(c.rating_needs) == "effective" ? 95 : String(c.rating_needs) == "normal" ? 70 : 10;
-    gs->grant_reward(Dictionary{{"context_job_result", 1}},
-                     Dictionary{{"job", job}, {"health", need}, {"emotion", need}, {"sleep", need},
-                                {"is_inspired", c.inspired}, {"salary_circle_modifier", 2.0}});
+    gs->grant_reward(Dictionary{{"context_job_result", 1}}, Dictionary{{"job", job},
+                                                                       {"health", need},
+                                                                       {"emotion", need},
+                                                                       {"sleep", need},
+                                                                       {"is_inspired", c.inspired},
+                                                                       {"salary_circle_modifier", 2.0}});
     EXPECT_EQ(player->current_gold(), c.gold);
     EXPECT_EQ(player->job_progress()->job_progress().get(job), Variant(1));
     EXPECT_EQ(current->current_consecutive, c.consecutive + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Salaries, JobResultTest,
-                         ::testing::Values(JobResultCase{"inefficient", false, 0, 80},
-                                           JobResultCase{"normal", false, 0, 100},
-                                           JobResultCase{"effective", true, 1, 127},
-                                           JobResultCase{"normal", false, 2, 200},
-                                           JobResultCase{"normal", false, 5, 200},
-                                           JobResultCase{"normal", false, 3, 100}));
+INSTANTIATE_TEST_SUITE_P(
+    Salaries, JobResultTest,
+    ::testing::Values(JobResultCase{"inefficient", false, 0, 80}, JobResultCase{"normal", false, 0, 100},
+                      JobResultCase{"effective", true, 1, 127}, JobResultCase{"normal", false, 2, 200},
+                      JobResultCase{"normal", false, 5, 200}, JobResultCase{"normal", false, 3, 100}));
 
 TEST_F(GameSystemTest, CurrentEventContextChargesTheCourseOnlyWhenQueued) {
     logic->set_last_update_time(100);
     player->set_current_gold(1000);
-    gs->register_current_event_context(event("study", "2"), Dictionary{{"course", "resource/course/c1"}, {"course_cost", 200}});
+    gs->register_current_event_context(event("study", "2"),
+                                       Dictionary{{"course", "resource/course/c1"}, {"course_cost", 200}});
     EXPECT_EQ(gs->execute_current_event_context(), GameLogic::EVENT_QUEUED);
     EXPECT_EQ(player->current_gold(), 800);
 

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 #include "engine/core/file_access.h"
 #include "engine/core/paths.h"
@@ -31,8 +30,11 @@ void write_file(const String& path, const String& text) {
 void write_options(int count) {
     String list;
     for (int i = 1; i <= count; ++i) {
-        write_file(format("resource/investment/investment%d.json", i),
-                   format(R"({"record_type": "InvestmentData", "iid": "%d", "investment_name": "OPT_%d", "icon": "resource/investment/icon/x"})", i, i));
+        write_file(
+            format("resource/investment/investment%d.json", i),
+            format(
+                R"({"record_type": "InvestmentData", "iid": "%d", "investment_name": "OPT_%d", "icon": "resource/investment/icon/x"})",
+                i, i));
         list += String(i > 1 ? ", " : "") + format("\"resource/investment/investment%d\"", i);
     }
     write_file("resource/investment/available_investment.json", "{\"available_investment\": [" + list + "]}");
@@ -147,10 +149,10 @@ TEST(InvestOptionButton, TrendsRollWithinTheirRangeAndShowAWholePercentage) {
         double low, high;
     };
     Random::seed(7);
-    for (const Case& c : {Case{"three pictures", Array{"a", "b", "c"}, 30.0, 2, 1.0, 30.0},
-                          Case{"no pictures", Array(), 30.0, 0, 1.0, 30.0},
-                          Case{"trend_max 0", Array{"a"}, 0.0, 0, 1.0, 1.0},
-                          Case{"trend_max below 1", Array{"a", "b"}, 0.5, 1, 1.0, 1.0}}) {
+    for (const Case& c :
+         {Case{"three pictures", Array{"a", "b", "c"}, 30.0, 2, 1.0, 30.0},
+          Case{"no pictures", Array(), 30.0, 0, 1.0, 30.0}, Case{"trend_max 0", Array{"a"}, 0.0, 0, 1.0, 1.0},
+          Case{"trend_max below 1", Array{"a", "b"}, 0.5, 1, 1.0, 1.0}}) {
         SCOPED_TRACE(c.name);
         b->trend_pic_list = c.pictures;
         b->trend_max = c.trend_max;

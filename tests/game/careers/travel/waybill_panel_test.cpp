@@ -1,7 +1,9 @@
+#include "game/careers/travel/waybill_panel.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/random.h"
-#include "game/careers/travel/waybill_panel.h"
+
 #include "tests/game/items/inventory_world.h"
 
 namespace {

@@ -1,8 +1,6 @@
 // The player's activity states: sleep's curve and time scale, the walk's end, the house locks a
 // walk to bed takes, incidents, the party companion, workouts and work rates, going out and
 // coming home.
-#include "tests/game/characters/player_states/activity_world.h"
-
 #include "game/careers/job_data.h"
 #include "game/characters/current_job.h"
 #include "game/characters/player_states/handle_incident_state.h"
@@ -11,6 +9,8 @@
 #include "game/characters/player_states/walk_state.h"
 #include "game/characters/player_states/work_state.h"
 #include "game/houses/house_manager.h"
+
+#include "tests/game/characters/player_states/activity_world.h"
 
 namespace {
 
@@ -136,8 +136,9 @@ TEST_F(Idle, StatusChecksPushTheMoodAndEachLowNeedInOrder) {
 using Incident = ActivityWorld;
 
 TEST_F(Incident, StartsItsFirstChildBelowTwentyAndRemovesItBelowFive) {
-    const String incident = record("IncidentData", "resource/test/incident_fire",
-                                   Dictionary{{"child_incident", Array{"resource/incident/i2", "resource/incident/i3"}}});
+    const String incident =
+        record("IncidentData", "resource/test/incident_fire",
+               Dictionary{{"child_incident", Array{"resource/incident/i2", "resource/incident/i3"}}});
     enter("handle_incident", Dictionary{{"incident", incident}});
     auto* s = state<HandleIncidentState>("handle_incident");
     ASSERT_TRUE(s && s->cache_i_data.is_valid());
@@ -162,7 +163,8 @@ using Party = ActivityWorld;
 
 TEST_F(Party, TheCompanionComesAfterOneSecondUnlessThePartyEndedBefore) {
     SceneRegistry::register_scene("scene/test/party_guest", [] { return static_cast<Node*>(new Node2D()); });
-    gs->current_companion = record("NPCData", "resource/test/npc_guest", Dictionary{{"npc_scene", "scene/test/party_guest"}});
+    gs->current_companion =
+        record("NPCData", "resource/test/npc_guest", Dictionary{{"npc_scene", "scene/test/party_guest"}});
     const int before = character_parent->get_child_count();
 
     enter("house_party");
@@ -202,8 +204,8 @@ TEST_F(Workout, IsCountedOnceAndNotAgainWhenReloaded) {
 using Work = ActivityWorld;
 
 TEST_F(Work, AJobWithTheWorkoutPerkAddsTheWorkoutRatesButLeavesHygieneAlone) {
-    const String job = record("JobData", "resource/test/job_trainer",
-                              Dictionary{{"job_context", Dictionary{{"workout_effect", 1}}}});
+    const String job =
+        record("JobData", "resource/test/job_trainer", Dictionary{{"job_context", Dictionary{{"workout_effect", 1}}}});
     player->current_job()->set_current_job_res(job);
     auto* workout = state<CharacterState>("workout");
     auto* work = state<WorkState>("work");

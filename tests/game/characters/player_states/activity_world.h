@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/runtime/skeleton_sprite.h"
+
 #include "tests/game/simulation/game_logic_world.h"
 
 // Beds and their sleeping picture, as the decoration manager offers them.

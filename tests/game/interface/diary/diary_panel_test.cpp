@@ -1,6 +1,7 @@
-#include <gtest/gtest.h>
+#include "game/interface/diary/diary_panel.h"
 
 #include <filesystem>
+#include <gtest/gtest.h>
 
 #include "engine/core/file_access.h"
 #include "engine/core/paths.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/characters/diary_manager.h"
-#include "game/interface/diary/diary_panel.h"
 #include "game/simulation/game_system.h"
 
 namespace {
@@ -31,11 +31,12 @@ struct DiaryWorld {
         std::filesystem::remove_all(ROOT);
         const String file = ROOT + "/resource/dialog_data/dialog1.json";
         std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-        FileAccess::write_text(file, R"({"record_type": "DialogData", "type": "self_talk", "content": "TEST_DIARY_LINE"})");
+        FileAccess::write_text(file,
+                               R"({"record_type": "DialogData", "type": "self_talk", "content": "TEST_DIARY_LINE"})");
         Paths::set_content_root(ROOT);
         ResourceLoader::clear_cache();
-        TranslationServer::get()->load_csv_text("key,zh,en\nTEST_DIARY_LINE,日记里的一行,a line\nTEST_AUTHOR,译名,name\n",
-                                                "diary test");
+        TranslationServer::get()->load_csv_text(
+            "key,zh,en\nTEST_DIARY_LINE,日记里的一行,a line\nTEST_AUTHOR,译名,name\n", "diary test");
         tree.add_autoload("GameSystem", gs);
         auto* world = new Node2D();
         world->set_name("World");

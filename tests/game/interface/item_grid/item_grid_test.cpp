@@ -22,6 +22,7 @@
 #include "game/simulation/game_system.h"
 #include "game/simulation/services/signal_manager.h"
 #include "game/simulation/simulation_autoloads.h"
+
 #include "tests/game/items/item_fixture.h"
 
 namespace {
@@ -57,8 +58,9 @@ protected:
     void SetUp() override {
         const char* props = R"("properties": {"record_type": "ItemProperties", "price": %d%s})";
         auto item = [&](const char* id, const char* tab_id, int price, const char* extra = "") {
-            root.item(String("resource/items_data/items/") + id, id,
-                      format(R"("category_id": "物品", "sub_category_id": "%s", )", tab_id) + format(props, price, extra));
+            root.item(
+                String("resource/items_data/items/") + id, id,
+                format(R"("category_id": "物品", "sub_category_id": "%s", )", tab_id) + format(props, price, extra));
         };
         item("A1", "food", 100);
         item("A2", "food", 100);
@@ -193,7 +195,7 @@ TEST_F(ItemGrid, FillsFifteenTilesAFrameAndANewerLoadStopsTheOld) {
     panel->_on_changed_category("家具");
     step(3);
     EXPECT_EQ(panel->shown_tiles().size(), 2u);
-    EXPECT_EQ(loaded, 2);  // only the newest fill announced
+    EXPECT_EQ(loaded, 2);                // only the newest fill announced
     EXPECT_EQ(panel->pool_size(), 16u);  // the pool grows to the longest list shown
 }
 
@@ -246,11 +248,9 @@ TEST_F(ItemGrid, ShopTilesShowPricesBadgesDiscountAndSoldOut) {
         bool sold_out;
     };
     const Case cases[] = {
-        {"A1", 110, "Expensive", false},
-        {"A2", 90, "Cheap", true},
+        {"A1", 110, "Expensive", false}, {"A2", 90, "Cheap", true},
         {"ONE", 6, "Expensive", false},  // no daily price: 5 x 1.2 = 6
-        {"A3", 0, "Equal", false},
-        {"STALL", 1200, "Expensive", false},
+        {"A3", 0, "Equal", false},       {"STALL", 1200, "Expensive", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);

@@ -1,11 +1,13 @@
+#include "game/interface/item_grid/tabs.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene_tree.h"
 #include "game/interface/item_grid/item_control.h"
-#include "game/interface/item_grid/tabs.h"
 #include "game/items/item_manager.h"
 #include "game/simulation/services/signal_manager.h"
 #include "game/simulation/simulation_autoloads.h"
+
 #include "tests/game/items/item_fixture.h"
 
 // The older tab widget: one page per tab, filled only when its own tab is announced.

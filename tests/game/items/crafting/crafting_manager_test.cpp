@@ -1,5 +1,6 @@
 #include "engine/core/random.h"
 #include "game/items/buff_modules/crafting_module.h"
+
 #include "tests/game/items/crafting/crafting_world.h"
 
 namespace {
@@ -159,7 +160,8 @@ TEST_F(CraftingManagerTest, ModulesSeeEveryStepAndChangeRatesQualityAndBonusItem
         ASSERT_TRUE(out.is_valid());
         const int64_t base = lift->seen.back().get("base_quality").to_int();
         EXPECT_EQ(lift->seen.back().get("force_quality"), Variant(forced));
-        EXPECT_EQ(out->custom_properties.get("quality").to_int(), forced >= 0 ? forced : std::min<int64_t>(base + 1, 2));
+        EXPECT_EQ(out->custom_properties.get("quality").to_int(),
+                  forced >= 0 ? forced : std::min<int64_t>(base + 1, 2));
     }
     // Bonus items are added without custom properties.
     EXPECT_EQ(items->get_item_count("BONUS"), 12);

@@ -4,6 +4,7 @@
 #include "game/items/crafting/crafting_manager.h"
 #include "game/items/item_manager.h"
 #include "game/simulation/simulation_autoloads.h"
+
 #include "tests/game/items/buff_test_support.h"
 #include "tests/game/simulation/saving/saving_test_world.h"
 

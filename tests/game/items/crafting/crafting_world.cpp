@@ -22,8 +22,8 @@ void CraftingWorld::recipe(const String& rel, const String& id, const String& ty
 void CraftingWorld::SetUp() {
     for (const char* id : {"EGG", "TOMATO", "DISH", "WOOD", "TOOL", "BONUS"})
         root.item(String("resource/items_data/items/") + id, id, GOODS);
-    recipe("food/A_dish", "DISH_R", "food", R"({"item_id": "EGG", "quantity": 2}, {"item_id": "TOMATO", "quantity": 1})",
-           "DISH", 1.0);
+    recipe("food/A_dish", "DISH_R", "food",
+           R"({"item_id": "EGG", "quantity": 2}, {"item_id": "TOMATO", "quantity": 1})", "DISH", 1.0);
     recipe("food/B_never", "NEVER_R", "food", R"({"item_id": "EGG", "quantity": 3})", "DISH", 0.0);
     recipe("food/C_twice", "TWICE_R", "food", R"({"item_id": "EGG", "quantity": 1}, {"item_id": "EGG", "quantity": 1})",
            "DISH", 1.0);

@@ -3,9 +3,8 @@
 // job record that tests may give perks, and modules that change the crafting contexts.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "engine/scene/scene_tree.h"
@@ -17,6 +16,7 @@
 #include "game/simulation/game_system.h"
 #include "game/simulation/services/signal_manager.h"
 #include "game/simulation/simulation_autoloads.h"
+
 #include "tests/game/items/item_fixture.h"
 
 // A module that runs a function on every context it is given.

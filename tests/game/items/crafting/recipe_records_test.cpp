@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <map>
 
 #include "engine/core/random.h"
@@ -8,6 +7,7 @@
 #include "game/items/crafting/crafting_recipe_db.h"
 #include "game/items/crafting/food_quality_display_helper.h"
 #include "game/items/crafting/proficiency_system.h"
+
 #include "tests/game/items/item_fixture.h"
 
 namespace {
@@ -21,11 +21,8 @@ TEST(ProficiencySystem, LevelsRiseAtEightAndEighteenUnits) {
         double progress;
         bool max;
     } cases[] = {
-        {0, E::NOVICE, 0, 8, 0.0, false},
-        {7, E::NOVICE, 7, 8, 7.0 / 8.0, false},
-        {8, E::SKILLED, 0, 10, 0.0, false},
-        {17, E::SKILLED, 9, 10, 0.9, false},
-        {18, E::EXPERT, 18, 0, 1.0, true},
+        {0, E::NOVICE, 0, 8, 0.0, false},    {7, E::NOVICE, 7, 8, 7.0 / 8.0, false}, {8, E::SKILLED, 0, 10, 0.0, false},
+        {17, E::SKILLED, 9, 10, 0.9, false}, {18, E::EXPERT, 18, 0, 1.0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.crafts);
@@ -63,8 +60,7 @@ TEST(ProficiencySystem, QualityFollowsTheOddsOfTheLevel) {
         ProficiencySystem p;
         p.import_data(Dictionary{{"R", Dictionary{{"recipe_id", "R"}, {"proficiency_level", c.level}}}});
         if (c.level <= E::EXPERT)
-            EXPECT_EQ(p.get_quality_distribution("R"),
-                      (Dictionary{{0, c.poor}, {1, c.normal}, {2, c.delicious}}));
+            EXPECT_EQ(p.get_quality_distribution("R"), (Dictionary{{0, c.poor}, {1, c.normal}, {2, c.delicious}}));
         else
             EXPECT_TRUE(p.get_quality_distribution("R").empty());
         std::map<int64_t, int> counts;
@@ -83,12 +79,14 @@ TEST(ProficiencySystem, QualityFollowsTheOddsOfTheLevel) {
 }
 
 TEST(CraftingRecipe, MapFormReadsTypesAndDefaultsAndWritesBack) {
-    Ref<CraftingRecipe> item = CraftingRecipe::from_dict(Dictionary{{"id", "SP9"}, {"craft_type", "ITEM"}, {"tags", Array{"a", 3}}});
+    Ref<CraftingRecipe> item =
+        CraftingRecipe::from_dict(Dictionary{{"id", "SP9"}, {"craft_type", "ITEM"}, {"tags", Array{"a", 3}}});
     EXPECT_EQ(item->craft_type, E::ITEM);
     EXPECT_EQ(item->tags, Array{"a"});
     // Without a parameters map the field default; a map without the rate reads 1.0.
     EXPECT_DOUBLE_EQ(item->get_base_success_rate(), 0.7);
-    EXPECT_DOUBLE_EQ(CraftingRecipe::from_dict(Dictionary{{"crafting_params", Dictionary()}})->get_base_success_rate(), 1.0);
+    EXPECT_DOUBLE_EQ(CraftingRecipe::from_dict(Dictionary{{"crafting_params", Dictionary()}})->get_base_success_rate(),
+                     1.0);
     for (const char* type : {"Cook", "", "FOOD"})
         EXPECT_EQ(CraftingRecipe::from_dict(Dictionary{{"craft_type", type}})->craft_type, E::FOOD) << type;
 
@@ -100,14 +98,16 @@ TEST(CraftingRecipe, MapFormReadsTypesAndDefaultsAndWritesBack) {
 }
 
 TEST(CraftingRecipe, ValidationNamesWhatIsWrong) {
-    Ref<CraftingRecipe> r = CraftingRecipe::from_dict(Dictionary{{"crafting_params", Dictionary{{"base_success_rate", 1.5}}}});
+    Ref<CraftingRecipe> r =
+        CraftingRecipe::from_dict(Dictionary{{"crafting_params", Dictionary{{"base_success_rate", 1.5}}}});
     const Dictionary v = r->validate();
     EXPECT_EQ(v.get("success"), Variant(false));
     EXPECT_EQ(v.get("errors"), Variant(Array{"配方ID不能为空", "配方必须有一个产出", "成功率必须在0-1之间"}));
     EXPECT_EQ(v.get("warnings"), Variant(Array{"配方名称为空", "配方没有定义所需材料"}));
 
     Ref<CraftingRequirements> req = CraftingRequirements::from_dict(
-        Dictionary{{"ingredients", Array{"x", Dictionary{{"item_id", 1}, {"quantity", 1.5}}}}, {"cost", Dictionary{{"gold", -1}}}});
+        Dictionary{{"ingredients", Array{"x", Dictionary{{"item_id", 1}, {"quantity", 1.5}}}},
+                   {"cost", Dictionary{{"gold", -1}}}});
     EXPECT_EQ(req->validate().get("errors"),
               Variant(Array{"材料格式错误", "材料缺少有效的item_id", "材料缺少有效的quantity", "货币消耗不能为负数"}));
 
@@ -119,9 +119,9 @@ TEST(CraftingRecipe, ValidationNamesWhatIsWrong) {
 TEST(CraftingRecipeDB, LoadsDepthFirstByNameAndIndexesById) {
     ItemContentRoot root("recipe_db");
     auto recipe = [&](const String& rel, const String& id, int type, const String& output) {
-        root.write("resource/items_data/recipes/" + rel,
-                   R"({"record_type": "CraftingRecipe", "id": ")" + id + R"(", "craft_type": )" + std::to_string(type) +
-                       R"(, "crafting_output": ")" + output + "\"}");
+        root.write("resource/items_data/recipes/" + rel, R"({"record_type": "CraftingRecipe", "id": ")" + id +
+                                                             R"(", "craft_type": )" + std::to_string(type) +
+                                                             R"(, "crafting_output": ")" + output + "\"}");
     };
     recipe("food/b.json", "B", 0, "first");
     recipe("food/a.json", "A", 0, "a");
@@ -149,8 +149,10 @@ TEST(FoodQualityDisplay, NamesAndEffectsFollowTheStoredQuality) {
         const char* name;
         const char* effect;
     } cases[] = {
-        {Dictionary{{"quality", 2}}, "FOOD_COOKING_QUALITY_DELICIOUS DISH", "EFFECT_HUNGER+12\nEFFECT_EMOTION+2\nEFFECT_HEALTH+0.5"},
-        {Dictionary{{"quality", 0}}, "FOOD_COOKING_QUALITY_POOR DISH", "EFFECT_HUNGER+8\nEFFECT_EMOTION-2\nEFFECT_HEALTH+0.5"},
+        {Dictionary{{"quality", 2}}, "FOOD_COOKING_QUALITY_DELICIOUS DISH",
+         "EFFECT_HUNGER+12\nEFFECT_EMOTION+2\nEFFECT_HEALTH+0.5"},
+        {Dictionary{{"quality", 0}}, "FOOD_COOKING_QUALITY_POOR DISH",
+         "EFFECT_HUNGER+8\nEFFECT_EMOTION-2\nEFFECT_HEALTH+0.5"},
         {Dictionary{{"quality", 1}}, "FOOD_COOKING_QUALITY_NORMAL DISH", "EFFECT_HUNGER+10\nEFFECT_HEALTH+0.5"},
         {Dictionary(), "DISH", "EFFECT_HUNGER+10\nEFFECT_HEALTH+0.5"},
     };

@@ -1,8 +1,10 @@
+#include "game/simulation/menu/difficulty_system.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/print.h"
 #include "engine/scene/scene_tree.h"
-#include "game/simulation/menu/difficulty_system.h"
+
 #include "menu_test_world.h"
 
 namespace {
@@ -93,11 +95,10 @@ TEST(DifficultySystem, EntriesSetOnlyStoredNumbersOfTheirOwnKind) {
         const char* property;
         Variant value;
     } refused[] = {
-        {"secret", 4.0},       // not a stored property
-        {"no_such_field", 1.0},
-        {"label", 1.0},        // a text takes no number
-        {"count", 2.5},        // a whole number takes no fraction
-        {"rate", "fast"},      // a text value
+        {"secret", 4.0},                         // not a stored property
+        {"no_such_field", 1.0}, {"label", 1.0},  // a text takes no number
+        {"count", 2.5},                          // a whole number takes no fraction
+        {"rate", "fast"},                        // a text value
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.property);

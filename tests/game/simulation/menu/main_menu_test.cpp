@@ -10,6 +10,7 @@
 #include "game/simulation/menu/language_button.h"
 #include "game/simulation/menu/save_slot_row.h"
 #include "game/simulation/services/transition_manager.h"
+
 #include "menu_test_world.h"
 
 namespace {
@@ -134,8 +135,11 @@ TEST(MainMenu, DeletingAsksFirstAndCancelKeepsTheSlot) {
 }
 
 TEST(MainMenu, DifficultyTextPerKey) {
-    const char* cases[][2] = {{"easy", "DIFFICULTY_BUTTON1"}, {"normal", "DIFFICULTY_BUTTON2"},
-                              {"hard", "DIFFICULTY_BUTTON3"}, {"Hard", ""}, {"", ""}};
+    const char* cases[][2] = {{"easy", "DIFFICULTY_BUTTON1"},
+                              {"normal", "DIFFICULTY_BUTTON2"},
+                              {"hard", "DIFFICULTY_BUTTON3"},
+                              {"Hard", ""},
+                              {"", ""}};
     for (const auto& c : cases) EXPECT_EQ(SaveSlotRow::difficulty_text_key(c[0]), c[1]) << c[0];
 }
 

@@ -1,9 +1,8 @@
 // A main menu in a scene tree with the game's global singletons and a temporary user folder.
 #pragma once
 
-#include <stdlib.h>
-
 #include <filesystem>
+#include <stdlib.h>
 
 #include "engine/core/file_access.h"
 #include "engine/core/paths.h"
@@ -11,9 +10,9 @@
 #include "engine/input/input_router.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/gui_router.h"
-#include "game/simulation/services/config_utils.h"
 #include "game/simulation/menu/main_menu.h"
 #include "game/simulation/saving/saving_manager.h"
+#include "game/simulation/services/config_utils.h"
 #include "game/simulation/simulation_autoloads.h"
 
 struct MenuTestWorld {

@@ -1,9 +1,11 @@
+#include "game/simulation/menu/world_roots.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene_registry.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/menu/difficulty_system.h"
-#include "game/simulation/menu/world_roots.h"
+
 #include "menu_test_world.h"
 
 namespace {
@@ -14,7 +16,9 @@ class WorldTestPet : public Node {
 
 public:
     static constexpr const char* SCENE = "test/menu/pet";
-    Dictionary get_save_data() { return Dictionary{{"parent", get_parent()->get_path().str()}, {"filename", String(SCENE)}}; }
+    Dictionary get_save_data() {
+        return Dictionary{{"parent", get_parent()->get_path().str()}, {"filename", String(SCENE)}};
+    }
     static void bind_members(ClassBinder& b) { b.method("get_save_data", &WorldTestPet::get_save_data); }
 };
 
@@ -65,7 +69,12 @@ TEST(MainWorldRoot, AppliesTheSavedDifficultyOnceTheLoadHasEnded) {
     w.step();
     w.saving()->flush_pending_writes();
 
-    const double hard_salary = difficulty->difficulty_data.get("hard").as_dict().get("job_salary_multiplier").as_dict().get("value").to_float();
+    const double hard_salary = difficulty->difficulty_data.get("hard")
+                                   .as_dict()
+                                   .get("job_salary_multiplier")
+                                   .as_dict()
+                                   .get("value")
+                                   .to_float();
     ASSERT_NE(hard_salary, 1.0);
     GameSystem::get()->m_job_salary = 1.0;
     ConfigUtils::erase_section("Difficulty_1");

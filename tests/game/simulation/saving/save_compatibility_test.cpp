@@ -6,9 +6,9 @@
 #include "engine/core/file_access.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/scene_tree.h"
+#include "game/items/buff_handler.h"
 #include "game/items/crafting/crafting_manager.h"
 #include "game/items/item_manager.h"
-#include "game/items/buff_handler.h"
 #include "game/simulation/event_data.h"
 #include "game/simulation/game_logic.h"
 #include "game/simulation/game_logic_scene.h"
@@ -17,6 +17,7 @@
 #include "game/simulation/saving/saving_manager.h"
 #include "game/simulation/simulation_autoloads.h"
 #include "game/simulation/timers/update_time_data.h"
+
 #include "saving_test_world.h"
 
 namespace {

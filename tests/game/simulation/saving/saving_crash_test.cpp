@@ -1,18 +1,17 @@
-#include <gtest/gtest.h>
-
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <random>
+#include <signal.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 #include "engine/core/worker_pool.h"
 #include "game/simulation/saving/save_file.h"
+
 #include "saving_test_world.h"
 
 namespace {
@@ -78,8 +77,7 @@ TEST(SavingManagerCrash, KilledWhileSavingTheSlotHoldsOneCompleteSave) {
         // machine that starts the child slowly still sees kills in the middle of later writes.
         if (round % 2 == 0) {
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-            while (std::chrono::steady_clock::now() < deadline &&
-                   generation_in_slot(w) < first_generation)
+            while (std::chrono::steady_clock::now() < deadline && generation_in_slot(w) < first_generation)
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         std::this_thread::sleep_for(std::chrono::microseconds(rng() % (5 * write_us)));

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <cstdio>
+#include <gtest/gtest.h>
 
 #include "game/simulation/saving/save_file.h"
 #include "game/simulation/saving/save_file_editor.h"
+
 #include "saving_test_world.h"
 
 TEST(SavingFileEditor, EditsOnlyMatchingRecordsAndKeysTheyHold) {

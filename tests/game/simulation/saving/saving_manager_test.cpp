@@ -1,12 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <sys/resource.h>
-
 #include <atomic>
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <thread>
 
 #include "engine/core/clock.h"
@@ -14,11 +12,10 @@
 #include "engine/core/json.h"
 #include "engine/core/worker_pool.h"
 #include "game/simulation/services/config_utils.h"
+
 #include "saving_test_world.h"
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(SavingManagerRequests, RequestsInOneFrameGiveTwoSerialisations) {
     for (int requests : {2, 5}) {
@@ -383,8 +380,7 @@ TEST(SavingManagerWriter, FailedWritesKeepTheOldSlotFileAndLaterSavesWork) {
              setrlimit(RLIMIT_FSIZE, &one);
          },
          [](const String&) { setrlimit(RLIMIT_FSIZE, &saved_limit); }, "[SavingManager] 存档写盘失败"},
-        {"temporary file cannot be created",
-         [](const String& slot) { fs::remove_all(fs::path(slot).parent_path()); },
+        {"temporary file cannot be created", [](const String& slot) { fs::remove_all(fs::path(slot).parent_path()); },
          [](const String& slot) { fs::create_directories(fs::path(slot).parent_path()); },
          "[SavingManager] 存档写盘失败"},
         {"rename fails",

@@ -1,19 +1,15 @@
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <functional>
+#include <gtest/gtest.h>
 #include <random>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 #include "engine/core/clock.h"
 #include "engine/core/file_access.h"
 #include "engine/core/worker_pool.h"
 #include "engine/scene/scene_registry.h"
-#include "game/simulation/timers/autosave_update_time_data.h"
-#include "game/simulation/timers/cooldown_update_time_data.h"
 #include "game/simulation/event_data.h"
 #include "game/simulation/game_logic.h"
 #include "game/simulation/game_system.h"
@@ -21,20 +17,18 @@
 #include "game/simulation/saving/save_file_editor.h"
 #include "game/simulation/services/toast_manager.h"
 #include "game/simulation/simulation_autoloads.h"
+#include "game/simulation/timers/autosave_update_time_data.h"
+#include "game/simulation/timers/cooldown_update_time_data.h"
+
 #include "saving_test_world.h"
 
 namespace {
-
 
 // Counts the "slot_damaged" notices of a manager.
 struct DamageNotices {
     std::vector<Array> seen;
     explicit DamageNotices(SavingManager* saving) {
-        saving->connect("slot_damaged", Callable(
-                                            [this](const Array& args) {
-                                                seen.push_back(args);
-                                            },
-                                            saving));
+        saving->connect("slot_damaged", Callable([this](const Array& args) { seen.push_back(args); }, saving));
     }
 };
 
@@ -54,37 +48,53 @@ TEST(SavingDamagedSlot, ADamagedFileIsKeptAsideOnceBeforeTheNextSaveReplacesIt) 
         std::function<Bytes()> file;
         bool json;
     } cases[] = {
-        {"cut mid-frame", [] { Bytes d = encode({RECORDER, COUNTER}); d.resize(d.size() - 7); return d; }, false},
-        {"flipped bytes", [] {
+        {"cut mid-frame",
+         [] {
+             Bytes d = encode({RECORDER, COUNTER});
+             d.resize(d.size() - 7);
+             return d;
+         },
+         false},
+        {"flipped bytes",
+         [] {
              Bytes d = encode({RECORDER, COUNTER});
              const size_t at = encode({RECORDER}).size();
              d[at + 4] ^= 0xff;
              d[at + 5] ^= 0x55;
              return d;
-         }, false},
-        {"frame length past the end", [] {
+         },
+         false},
+        {"frame length past the end",
+         [] {
              Bytes d = encode({RECORDER, COUNTER});
              d[encode({RECORDER}).size() + 2] = 0x7f;
              return d;
-         }, false},
-        {"random bytes", [] {
+         },
+         false},
+        {"random bytes",
+         [] {
              std::mt19937 rng(11);
              Bytes d(4096);
              for (uint8_t& b : d) b = uint8_t(rng());
              return d;
-         }, false},
-        {"broken JSON line", [] {
+         },
+         false},
+        {"broken JSON line",
+         [] {
              Bytes d = encode({RECORDER}, true);
              const String broken = "{\"self\": \"/root/World/C\", \"value\": 5\n";
              d.insert(d.end(), broken.begin(), broken.end());
              return d;
-         }, true},
-        {"a value that is not a record", [] {
+         },
+         true},
+        {"a value that is not a record",
+         [] {
              Bytes d = encode({RECORDER}, true);
              const String list = "[1, 2]\n";
              d.insert(d.end(), list.begin(), list.end());
              return d;
-         }, true},
+         },
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

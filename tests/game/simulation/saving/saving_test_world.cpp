@@ -1,21 +1,25 @@
 #include "saving_test_world.h"
 
-#include <stdlib.h>
-
 #include <filesystem>
+#include <stdlib.h>
 
 #include "engine/core/file_access.h"
 #include "engine/core/paths.h"
 #include "engine/core/print.h"
 #include "engine/scene/scene_registry.h"
-#include "game/simulation/services/config_utils.h"
 #include "game/simulation/saving/save_file.h"
+#include "game/simulation/services/config_utils.h"
 
 Dictionary SavingTestCounter::get_save_data() const {
     ++save_calls;
-    return Dictionary{{"self", get_path()}, {"value", value},   {"label", label},
-                      {"ratio", ratio},      {"padding", padding}, {"secret", secret},
-                      {"pos_x", get_global_position().x}, {"pos_y", get_global_position().y}};
+    return Dictionary{{"self", get_path()},
+                      {"value", value},
+                      {"label", label},
+                      {"ratio", ratio},
+                      {"padding", padding},
+                      {"secret", secret},
+                      {"pos_x", get_global_position().x},
+                      {"pos_y", get_global_position().y}};
 }
 
 void SavingTestCounter::bind_members(ClassBinder& b) {

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
+#include "game/simulation/services/config_utils.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 #include "engine/core/file_access.h"
 #include "engine/core/paths.h"
 #include "engine/core/print.h"
-#include "game/simulation/services/config_utils.h"
 
 namespace {
 class ConfigUtilsTest : public ::testing::Test {

@@ -1,6 +1,7 @@
-#include <gtest/gtest.h>
+#include "game/simulation/services/dialog_manager.h"
 
 #include <filesystem>
+#include <gtest/gtest.h>
 
 #include "engine/core/file_access.h"
 #include "engine/core/paths.h"
@@ -13,7 +14,6 @@
 #include "game/careers/investment_system.h"
 #include "game/characters/diary_manager.h"
 #include "game/simulation/game_system.h"
-#include "game/simulation/services/dialog_manager.h"
 
 namespace {
 
@@ -35,12 +35,21 @@ struct DialogWorld {
 
     DialogWorld() {
         std::filesystem::remove_all(ROOT);
-        write_record("scene/character/dialog_character1", R"({"record_type": "DialogueCharacter", "character_name": "dialog_character1"})");
+        write_record("scene/character/dialog_character1",
+                     R"({"record_type": "DialogueCharacter", "character_name": "dialog_character1"})");
         write_record("scene/NPC/npc_dc1", R"({"record_type": "DialogueCharacter", "character_name": "npc_dc1"})");
-        write_record("resource/dialog_data/talk", R"({"record_type": "DialogData", "type": "self_talk", "content": "TEST_TWO_LINES", "can_record": true})");
-        write_record("resource/dialog_data/quiz", R"({"record_type": "DialogData", "type": "question", "content": "2 + 2?", "correct_answer": "4", "wrong_answer": "5"})");
-        write_record("resource/dialog_data/chat", R"({"record_type": "DialogData", "type": "chat", "content": "Nice day?", "correct_answer": "Lovely", "wrong_answer": "Meh"})");
-        write_record("resource/dialog_data/tip", R"({"record_type": "DialogData", "type": "chat_event", "content": "TEST_TWO_LINES\nsecond", "dialog_context": {"mentioned_investment": "resource/investment/investment7"}})");
+        write_record(
+            "resource/dialog_data/talk",
+            R"({"record_type": "DialogData", "type": "self_talk", "content": "TEST_TWO_LINES", "can_record": true})");
+        write_record(
+            "resource/dialog_data/quiz",
+            R"({"record_type": "DialogData", "type": "question", "content": "2 + 2?", "correct_answer": "4", "wrong_answer": "5"})");
+        write_record(
+            "resource/dialog_data/chat",
+            R"({"record_type": "DialogData", "type": "chat", "content": "Nice day?", "correct_answer": "Lovely", "wrong_answer": "Meh"})");
+        write_record(
+            "resource/dialog_data/tip",
+            R"({"record_type": "DialogData", "type": "chat_event", "content": "TEST_TWO_LINES\nsecond", "dialog_context": {"mentioned_investment": "resource/investment/investment7"}})");
         write_record("resource/dialog_data/odd", R"({"record_type": "DialogData", "type": "poem", "content": "x"})");
         Paths::set_content_root(ROOT);
         ResourceLoader::clear_cache();

@@ -4,10 +4,9 @@
 // a parent for panels and message boxes, and a temporary user folder for saving.
 #pragma once
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <stdlib.h>
-
-#include <filesystem>
 
 #include "engine/core/json.h"
 #include "engine/core/translation.h"
@@ -26,6 +25,7 @@
 #include "game/simulation/services/config_utils.h"
 #include "game/simulation/services/time_event_system.h"
 #include "game/simulation/simulation_autoloads.h"
+
 #include "tests/game/items/item_fixture.h"
 
 class GiftWorld : public ::testing::Test {
@@ -86,8 +86,8 @@ protected:
         const String id = "g" + std::to_string(++counter);
         const String path = "resource/time_event/time_event" + id;
         root.write(path + ".json", R"({"record_type": "TimeEventData", "tid": ")" + id + R"(", "event_name": "e)" + id +
-                                       R"(", "event_time": )" + std::to_string(hour) + R"(, "event_message": "MSG_)" + id +
-                                       R"(", "event_result": )" + result + "}");
+                                       R"(", "event_time": )" + std::to_string(hour) + R"(, "event_message": "MSG_)" +
+                                       id + R"(", "event_result": )" + result + "}");
         return path;
     }
     void index(const Array& queue) {

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
+#include "game/simulation/services/http_utils.h"
 
 #include <chrono>
+#include <gtest/gtest.h>
 #include <thread>
 
-#include "engine/net/local_http_server.h"
 #include "engine/core/print.h"
+#include "engine/net/local_http_server.h"
 #include "engine/scene/scene_tree.h"
-#include "game/simulation/services/http_utils.h"
 
 namespace {
 struct Announcement {
@@ -19,17 +19,19 @@ struct Announcement {
 class HttpUtilsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        server_.route("/db.json", {200, "application/json", R"({"messages": [{"text": "你好", "created_at": 1700000000000}]})", {}, 0});
+        server_.route(
+            "/db.json",
+            {200, "application/json", R"({"messages": [{"text": "你好", "created_at": 1700000000000}]})", {}, 0});
         server_.route("/bad.json", {200, "application/json", "<html>oops</html>", {}, 0});
         server_.route("/slow.json", {200, "application/json", "{}", {}, 3000});
         utils_ = new HttpUtils();
         tree_.add_autoload("HttpUtils", utils_);
         utils_->connect("data_loaded", Callable([this](const Array& a) {
-            last_.seen = true;
-            last_.result = a.get(0).to_bool();
-            last_.message = a.get(1).to_string();
-            last_.request_id = a.get(2).to_string();
-        }));
+                            last_.seen = true;
+                            last_.result = a.get(0).to_bool();
+                            last_.message = a.get(1).to_string();
+                            last_.request_id = a.get(2).to_string();
+                        }));
         sink_ = add_print_sink([this](PrintChannel c, const String& t) {
             if (c == PrintChannel::ERROR) errors_.push_back(t);
         });
@@ -42,9 +44,10 @@ protected:
         received_ = Variant();
         calls_ = 0;
         utils_->load_database_from_remote(url, Callable([this](const Array& a) {
-            received_ = a.get(0);
-            ++calls_;
-        }), id);
+                                              received_ = a.get(0);
+                                              ++calls_;
+                                          }),
+                                          id);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!last_.seen && std::chrono::steady_clock::now() < deadline) {
             tree_.step(1.0 / 60.0);

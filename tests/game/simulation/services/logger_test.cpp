@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
+#include "game/simulation/services/logger.h"
 
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "engine/core/clock.h"
 #include "engine/core/print.h"
-#include "game/simulation/services/logger.h"
 
 namespace {
 struct Captured {

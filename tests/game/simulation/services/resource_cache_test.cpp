@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
+#include "game/simulation/services/resource_cache.h"
 
 #include <atomic>
 #include <chrono>
+#include <gtest/gtest.h>
 #include <thread>
 
 #include "engine/core/paths.h"
 #include "engine/core/print.h"
 #include "engine/scene/resource_loader.h"
-#include "game/simulation/services/resource_cache.h"
 
 namespace {
 std::atomic<int> g_loads{0};

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
+#include "game/simulation/services/signal_manager.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "engine/core/print.h"
 #include "engine/scene/scene_tree.h"
 #include "game/simulation/services/logger.h"
-#include "game/simulation/services/signal_manager.h"
 #include "game/simulation/simulation_autoloads.h"
 
 namespace {
@@ -79,8 +79,8 @@ TEST(SignalManager, IsAGlobalSingletonThatDeclaresEveryBusSignal) {
     EXPECT_EQ(tree.get_autoload("SignalManager"), bus);
     for (const char* s : {"changed_inventory_visibility", "changed_category", "changed_category_tab",
                           "changed_inventory", "inventory_item_pressed", "shop_item_pressed", "show_recipe_detail",
-                          "crafting_completed", "crafting_failed", "buy_item", "house_purchased",
-                          "shop_stock_changed", "fishing_start", "placement_mode_changed", "task_text_updated"})
+                          "crafting_completed", "crafting_failed", "buy_item", "house_purchased", "shop_stock_changed",
+                          "fishing_start", "placement_mode_changed", "task_text_updated"})
         EXPECT_TRUE(bus->has_signal(s)) << s;
     // A signal nobody listens to is simply nothing.
     bus->emit(SignalManager::BUY_ITEM, Variant());

@@ -1,6 +1,6 @@
-#include "gift_world.h"
-
 #include "engine/core/random.h"
+
+#include "gift_world.h"
 
 namespace {
 
@@ -85,7 +85,8 @@ TEST_F(GiftWorld, AcceptingWithoutGainShowsNoRewardAndMovesOn) {
 
 TEST_F(GiftWorld, NothingDrawsAddNoTile) {
     Random::seed(7);
-    const String path = time_event(0, R"({"group1": {"pick_amount": 2, "total_amount": 40, "A1": {"amount": 1, "chance": 50.0},
+    const String path =
+        time_event(0, R"({"group1": {"pick_amount": 2, "total_amount": 40, "A1": {"amount": 1, "chance": 50.0},
                                           "nothing": {"amount": 1, "chance": 50.0},
                                           "A2": {"amount": 1, "chance": 50.0, "condition": "x > 1"}}})");
     index(Array{path});

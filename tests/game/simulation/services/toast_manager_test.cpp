@@ -1,6 +1,7 @@
-#include <gtest/gtest.h>
+#include "game/simulation/services/toast_manager.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "engine/core/paths.h"
@@ -10,7 +11,6 @@
 #include "engine/scene/timer.h"
 #include "engine/ui/label.h"
 #include "engine/ui/theme_style_box.h"
-#include "game/simulation/services/toast_manager.h"
 #include "game/simulation/services/toast_view.h"
 
 namespace {
@@ -92,9 +92,15 @@ TEST_F(ToastTest, EachKindStacksAtItsPositionWithItsStyle) {
         EXPECT_NEAR(r.position.x + r.size.x / 2, 640, 1.0);
         double top = 0;
         switch (c.position) {
-            case ToastManager::TOP: top = 50; break;
-            case ToastManager::CENTER: top = 360 - h / 2; break;
-            case ToastManager::BOTTOM: top = 720 - 100 - (bottom_index++ + 1) * (h + 8); break;
+            case ToastManager::TOP:
+                top = 50;
+                break;
+            case ToastManager::CENTER:
+                top = 360 - h / 2;
+                break;
+            case ToastManager::BOTTOM:
+                top = 720 - 100 - (bottom_index++ + 1) * (h + 8);
+                break;
         }
         EXPECT_NEAR(r.position.y, top, 0.5);
         Ref<ThemeStyleBox> style = v->get_theme_stylebox("panel").cast<ThemeStyleBox>();

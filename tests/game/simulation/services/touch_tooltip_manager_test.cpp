@@ -1,3 +1,5 @@
+#include "game/simulation/services/touch_tooltip_manager.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/input/input_router.h"
@@ -5,7 +7,6 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/button.h"
 #include "engine/ui/gui_router.h"
-#include "game/simulation/services/touch_tooltip_manager.h"
 
 namespace {
 
@@ -42,8 +43,11 @@ struct TooltipWorld {
         InputRouter::set_emulate_mouse_from_touch(true);
     }
     Ref<TouchTooltipData> data(Control* on, const String& body, double delay = -1.0, bool outside_closes = true) {
-        return TouchTooltipData::create(Dictionary{{"title", "T"}, {"body", body}, {"target_node", Variant(static_cast<Object*>(on))},
-                                                   {"auto_hide_delay", delay}, {"close_on_outside_tap", outside_closes}});
+        return TouchTooltipData::create(Dictionary{{"title", "T"},
+                                                   {"body", body},
+                                                   {"target_node", Variant(static_cast<Object*>(on))},
+                                                   {"auto_hide_delay", delay},
+                                                   {"close_on_outside_tap", outside_closes}});
     }
     void step(int frames) {
         for (int i = 0; i < frames; ++i) tree.step(FRAME);
@@ -59,8 +63,11 @@ struct TooltipWorld {
 
 TEST(TouchTooltipData, OptionsConvertAndDefault) {
     Button b;
-    Ref<TouchTooltipData> d = TouchTooltipData::create(Dictionary{{"title", int64_t(7)}, {"mode", 1.0}, {"target_node", Variant(static_cast<Object*>(&b))},
-                                                                 {"close_on_outside_tap", int64_t(0)}, {"preferred_width", int64_t(300)}});
+    Ref<TouchTooltipData> d = TouchTooltipData::create(Dictionary{{"title", int64_t(7)},
+                                                                  {"mode", 1.0},
+                                                                  {"target_node", Variant(static_cast<Object*>(&b))},
+                                                                  {"close_on_outside_tap", int64_t(0)},
+                                                                  {"preferred_width", int64_t(300)}});
     EXPECT_EQ(d->title, "7");
     EXPECT_EQ(d->mode, 1);
     EXPECT_TRUE(d->has_valid_target());
@@ -69,7 +76,8 @@ TEST(TouchTooltipData, OptionsConvertAndDefault) {
     EXPECT_DOUBLE_EQ(d->auto_hide_delay, -1.0);
     EXPECT_TRUE(d->has_content());
     Node not_a_control;
-    Ref<TouchTooltipData> e = TouchTooltipData::create(Dictionary{{"target_node", Variant(static_cast<Object*>(&not_a_control))}});
+    Ref<TouchTooltipData> e =
+        TouchTooltipData::create(Dictionary{{"target_node", Variant(static_cast<Object*>(&not_a_control))}});
     EXPECT_FALSE(e->has_valid_target());
     EXPECT_FALSE(e->has_content());
     EXPECT_TRUE(e->close_on_outside_tap);

@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
+#include "game/simulation/services/transition_manager.h"
 
 #include <atomic>
 #include <chrono>
+#include <gtest/gtest.h>
 #include <thread>
 
 #include "engine/core/print.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
-#include "game/simulation/services/transition_manager.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "game/simulation/sound/button_sfx_component.h"
 #include "game/simulation/sound/install_sound.h"
 #include "game/simulation/sound/timing_sound.h"
+
 #include "sound_test_world.h"
 
 namespace {
@@ -85,8 +86,8 @@ TEST_F(SoundComponentTest, TimedSoundsPlayOnlyInsideTheirWindow) {
         bool may_play;
     };
     const std::vector<Case> cases{
-        {37, false, true},  {36, false, false}, {144, false, false}, {143, false, true}, {360 + 37, false, true},
-        {20, true, true},   {200, true, true},  {36, true, false},   {100, true, false},
+        {37, false, true}, {36, false, false}, {144, false, false}, {143, false, true}, {360 + 37, false, true},
+        {20, true, true},  {200, true, true},  {36, true, false},   {100, true, false},
     };
     start();
     for (const Case& c : cases) {

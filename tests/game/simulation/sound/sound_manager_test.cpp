@@ -3,6 +3,7 @@
 #include "engine/audio/audio_stream_player.h"
 #include "engine/core/print.h"
 #include "game/simulation/sound/world_sound.h"
+
 #include "sound_test_world.h"
 
 namespace {

@@ -2,11 +2,10 @@
 // settings file in a fresh folder of its own.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 #include "engine/audio/audio_server.h"
 #include "engine/audio/null_audio_backend.h"

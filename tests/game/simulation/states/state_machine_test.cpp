@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
+#include "game/simulation/states/state_machine.h"
 
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "engine/core/print.h"
 #include "engine/scene/scene_tree.h"
-#include "game/simulation/states/state_machine.h"
 
 namespace {
 // Records what the machine does to it.

@@ -1,12 +1,11 @@
+#include "game/simulation/game_logic_scene.h"
 #include "game/simulation/game_logic_world.h"
-
 #include "game/simulation/saving/saving_manager.h"
 #include "game/simulation/timers/autosave_update_time_data.h"
 #include "game/simulation/timers/company_update_time_data.h"
 #include "game/simulation/timers/cooldown_update_time_data.h"
 #include "game/simulation/timers/customer_visit_update_time_data.h"
 #include "game/simulation/timers/day_pass_update_time_data.h"
-#include "game/simulation/game_logic_scene.h"
 #include "game/simulation/timers/inspire_update_time_data.h"
 #include "game/simulation/timers/random_update_time_data.h"
 #include "game/simulation/timers/scratch_card_update_time_data.h"
@@ -37,9 +36,7 @@ protected:
     int count(Object* o, const char* signal) {
         auto n = std::make_shared<int>(0);
         counters_.push_back(n);
-        o->connect(signal, Callable([n](const Array&) {
-                       ++*n;
-                   }));
+        o->connect(signal, Callable([n](const Array&) { ++*n; }));
         return int(counters_.size() - 1);
     }
     int fired(int handle) const { return *counters_[size_t(handle)]; }
@@ -51,9 +48,7 @@ TEST_F(PeriodicTest, OneWrapPerTickHoweverManyPeriodsItSpans) {
     auto* visits = timer<CustomerVisitUpdateTimeData>("visits", 10, 1);
     int ends = count(base, "update_event");
     int reported = -1;
-    visits->connect("update_customer_visit", Callable([&](const Array& a) {
-                        reported = int(a.get(0).to_int());
-                    }));
+    visits->connect("update_customer_visit", Callable([&](const Array& a) { reported = int(a.get(0).to_int()); }));
     logic->advance(180);  // 12 game hours inside one tick
     EXPECT_EQ(fired(ends), 1);
     EXPECT_DOUBLE_EQ(base->get_current_time(), 9);
@@ -78,9 +73,7 @@ TEST_F(PeriodicTest, CooldownEndsBelowOneHour) {
     logic->advance(150);
     EXPECT_DOUBLE_EQ(cd->get_current_time(), 24) << "stopped until started again";
     bool loaded = false;
-    cd->connect("on_load_time", Callable([&](const Array& a) {
-                    loaded = a.get(0).to_bool();
-                }));
+    cd->connect("on_load_time", Callable([&](const Array& a) { loaded = a.get(0).to_bool(); }));
     cd->start_cool_down();
     EXPECT_TRUE(cd->enabled);
     EXPECT_TRUE(loaded);
@@ -125,9 +118,7 @@ TEST_F(PeriodicTest, CompanyCycleRunsOnceAndReportsTickLengths) {
     auto* company = timer<CompanyUpdateTimeData>("run_company_update_time", 2, 1);
     int ends = count(company, "update_event");
     std::vector<double> lengths;
-    company->connect("consume_time_event", Callable([&](const Array& a) {
-                         lengths.push_back(a.get(0).to_float());
-                     }));
+    company->connect("consume_time_event", Callable([&](const Array& a) { lengths.push_back(a.get(0).to_float()); }));
     logic->advance(30);
     logic->advance(30);
     EXPECT_EQ(fired(ends), 1);

@@ -1,7 +1,8 @@
+#include "game/simulation/utils/expression_utils.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/print.h"
-#include "game/simulation/utils/expression_utils.h"
 
 namespace {
 
@@ -20,8 +21,7 @@ struct NotationCase {
 };
 
 void expect_cases(const std::vector<NotationCase>& cases, Dictionary (*convert)(const String&)) {
-    for (const NotationCase& c : cases)
-        EXPECT_EQ(text_of(convert(c.cell)), text_of(c.expected)) << "cell: " << c.cell;
+    for (const NotationCase& c : cases) EXPECT_EQ(text_of(convert(c.cell)), text_of(c.expected)) << "cell: " << c.cell;
 }
 
 Dictionary reward(const String& s) { return ExpressionUtils::convert_s_to_dict(s); }
@@ -51,8 +51,7 @@ TEST(ExpressionUtilsReward, CellsGiveGroupsThenPlainEntries) {
                         {"WP12", 2},
                         {"health", 0.5}}},
             {"repeatable, 2 active", Dictionary{{"repeatable", 1}, {"active", 2}}},
-            {"1 courseskill, 75 gold, suvernior44",
-             Dictionary{{"courseskill", 1}, {"gold", 75}, {"suvernior44", 1}}},
+            {"1 courseskill, 75 gold, suvernior44", Dictionary{{"courseskill", 1}, {"gold", 75}, {"suvernior44", 1}}},
             {"2  gold", Dictionary{{"gold", 1}}},
             {"75gold", Dictionary{}},
             {"gold 5", Dictionary{{"gold", 1}}},
@@ -85,10 +84,9 @@ TEST(ExpressionUtilsReward, GroupEntriesFollowAmountNameColonChanceCondition) {
             {"[WP1, WP2:1]", Dictionary{{"group1", Dictionary{{"WP2", entry(1, 1.0)}}}}},
             {"[WP1:5, WP2:1, WP1:7]",
              Dictionary{{"group1", Dictionary{{"WP1", entry(1, 7.0)}, {"WP2", entry(1, 1.0)}}}}},
-            {"[a:1][b:2]", Dictionary{{"group1", Dictionary{{"a", entry(1, 1.0)}}},
-                                      {"group2", Dictionary{{"b", entry(1, 2.0)}}}}},
-            {"[x] y] [z:1]",
-             Dictionary{{"group1", Dictionary{}}, {"group2", Dictionary{{"z", entry(1, 1.0)}}}}},
+            {"[a:1][b:2]",
+             Dictionary{{"group1", Dictionary{{"a", entry(1, 1.0)}}}, {"group2", Dictionary{{"b", entry(1, 2.0)}}}}},
+            {"[x] y] [z:1]", Dictionary{{"group1", Dictionary{}}, {"group2", Dictionary{{"z", entry(1, 1.0)}}}}},
             {"[WP2:1", Dictionary{}},
             {"[a [b:1] c", Dictionary{{"group1", Dictionary{{"b", entry(1, 1.0)}}}, {"a", 1}, {"c", 1}}},
         },
@@ -109,13 +107,12 @@ TEST(ExpressionUtilsPick, GroupsNeedThePickAndDrawCounts) {
     expect_cases(
         {
             {"2/5 [WP7:50, 3 WP8:30, nothing:20] 10 gold",
-             Dictionary{{"group1", group(2, 5, {{"WP7", entry(1, 50.0)},
-                                                {"WP8", entry(3, 30.0)},
-                                                {"nothing", entry(1, 20.0)}})},
+             Dictionary{{"group1",
+                         group(2, 5, {{"WP7", entry(1, 50.0)}, {"WP8", entry(3, 30.0)}, {"nothing", entry(1, 20.0)}})},
                         {"gold", 10}}},
             {"2/5[WP1:5]", Dictionary{{"group1", group(2, 5, {{"WP1", entry(1, 5.0)}})}}},
             {"1/1 [a:1] 3/4 [b:2]", Dictionary{{"group1", group(1, 1, {{"a", entry(1, 1.0)}})},
-                                                {"group2", group(3, 4, {{"b", entry(1, 2.0)}})}}},
+                                               {"group2", group(3, 4, {{"b", entry(1, 2.0)}})}}},
             {"2/5  [WP1:5], [WP1:5]", Dictionary{}},
             {"[WP1:5'hunger < 30']", Dictionary{{"hunger", 1}}},
         },
@@ -129,8 +126,9 @@ TEST(ExpressionUtilsPick, LongDigitRunsEndWithTheSameResult) {
     EXPECT_TRUE(pick(run + "/" + run + "x").empty());
     EXPECT_EQ(text_of(reward("1." + run + "x, [" + run + "] 2 gold")),
               text_of(Dictionary{{"group1", Dictionary{}}, {"gold", 2}}));
-    EXPECT_EQ(text_of(pick("1/2 [" + run + ", 3 a:1]")),
-              text_of(Dictionary{{"group1", Dictionary{{"pick_amount", 1}, {"total_amount", 2}, {"a", entry(3, 1.0)}}}}));
+    EXPECT_EQ(
+        text_of(pick("1/2 [" + run + ", 3 a:1]")),
+        text_of(Dictionary{{"group1", Dictionary{{"pick_amount", 1}, {"total_amount", 2}, {"a", entry(3, 1.0)}}}}));
 }
 
 TEST(ExpressionUtilsKeyValue, PairsBecomeIntsRealsOrTexts) {
@@ -193,16 +191,14 @@ TEST(ExpressionUtilsIdTokens, TokensBecomeRecordPaths) {
          "job_progress['resource/job/job3'] > 1 and job_progress['resource/job/job4'] > 2"},
         {"travelid7", "travelid", "", false, "resource/travel/travel7"},
         {"date_sceneid2", "date_sceneid", "", false, "resource/npc_data/date_scene_data/ds_data2"},
-        {"investmentid1 investmentid2", "investmentid", "", true,
-         "resource/investment/investment1 investmentid2"},
+        {"investmentid1 investmentid2", "investmentid", "", true, "resource/investment/investment1 investmentid2"},
         {"courseid5", "courseid", "content/c", false, "content/c/course5"},
         {"courseid_a-b", "courseid", "", false, "resource/course/course_a-b"},
         {"courseid courseid", "courseid", "", false, "courseid courseid"},
         {"courseid12", "unknownid", "", false, "courseid12"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ExpressionUtils::replace_id_tokens(c.text, c.prefix, c.folder, c.first_only), c.expected)
-            << c.text;
+        EXPECT_EQ(ExpressionUtils::replace_id_tokens(c.text, c.prefix, c.folder, c.first_only), c.expected) << c.text;
 }
 
 TEST(ExpressionUtilsIdLists, CommaSeparatedIdsBecomePathsUntrimmed) {

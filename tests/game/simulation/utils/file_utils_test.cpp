@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "game/simulation/utils/file_utils.h"
 
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "engine/core/print.h"
-#include "game/simulation/utils/file_utils.h"
 #include "game/simulation/utils/json_utils.h"
 #include "game/simulation/utils/reg_ex_utils.h"
 

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "game/simulation/utils/random_utils.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 
 #include "engine/core/random.h"
-#include "game/simulation/utils/random_utils.h"
 
 TEST(RandomUtils, ConditionalPickSkipsFailingEntries) {
     const Dictionary group{
@@ -47,7 +47,8 @@ TEST(RandomUtils, RandomPickIsAShuffledCut) {
         ASSERT_EQ(all.size(), 3u);
         saw_other_order |= all != list;
         std::vector<Variant> sorted = all.raw();
-        std::sort(sorted.begin(), sorted.end(), [](const Variant& a, const Variant& b) { return a.to_int() < b.to_int(); });
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const Variant& a, const Variant& b) { return a.to_int() < b.to_int(); });
         Array sorted_array;
         for (const Variant& v : sorted) sorted_array.push_back(v);
         EXPECT_EQ(sorted_array, list);

@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 #include "engine/core/paths.h"
 #include "engine/core/print.h"
@@ -62,8 +61,8 @@ TEST(FileUtils, SavedRecordLoadsBackAsWritten) {
 
     ASSERT_TRUE(FileUtils::_save_to_resource(r, "resource/generated/probe1"));
     EXPECT_TRUE(std::filesystem::exists(root + "/resource/generated/probe1.json"));
-    Ref<SavedProbeRecord> back = ResourceLoader::load("resource/generated/probe1", "SavedProbeRecord", false)
-                                     .cast<SavedProbeRecord>();
+    Ref<SavedProbeRecord> back =
+        ResourceLoader::load("resource/generated/probe1", "SavedProbeRecord", false).cast<SavedProbeRecord>();
     ASSERT_TRUE(back.is_valid());
     EXPECT_EQ(back->name, r->name);
     EXPECT_EQ(back->count, 3);

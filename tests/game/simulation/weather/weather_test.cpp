@@ -1,6 +1,7 @@
-#include <gtest/gtest.h>
+#include "game/simulation/weather/weather.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <tuple>
 #include <vector>
 
@@ -13,7 +14,6 @@
 #include "game/simulation/weather/moon_sun.h"
 #include "game/simulation/weather/rain_layer.h"
 #include "game/simulation/weather/sun_light_change.h"
-#include "game/simulation/weather/weather.h"
 #include "game/simulation/weather/weather_state.h"
 #include "game/simulation/weather/weather_state_machine.h"
 #include "game/simulation/weather/weather_system.h"
@@ -124,9 +124,7 @@ TEST_F(WeatherWorld, WeatherLastsItsDurationThenUntilAnotherIsDrawn) {
 
 TEST_F(WeatherWorld, RainShowsExactlyInRainyAndStormyWeather) {
     std::vector<String> announced;
-    system->connect("on_update_weather", Callable([&](const Array& a) {
-        announced.push_back(a.get(0).as_string());
-    }));
+    system->connect("on_update_weather", Callable([&](const Array& a) { announced.push_back(a.get(0).as_string()); }));
     g_draw = 3.5;
     double t = 0;
     for (const char* weather : {"sunny", "rainy", "stormy", "sunny"}) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <tuple>
 #include <vector>
 
@@ -147,9 +146,7 @@ TEST_F(TouchCamera, RoomsShowAboveTheThreshold) {
     auto* room = new Room();
     tree->get_root()->add_child(room);
     std::vector<bool> shown;
-    ZoomManager::get()->connect("show_room", Callable([&](const Array& a) {
-        shown.push_back(a.get(0).to_bool());
-    }));
+    ZoomManager::get()->connect("show_room", Callable([&](const Array& a) { shown.push_back(a.get(0).to_bool()); }));
     EXPECT_EQ(ZoomManager::get()->main_cam.get(), cam);
     for (double z : {0.7, 0.71, 0.7, 2.0}) {
         cam->set_zoom({z, z});
@@ -180,9 +177,7 @@ TEST_F(TouchCamera, GroupSwitchesBetweenHomeAndOutsideAndGlidesHome) {
     }
     group->set_owner(scene);
     std::vector<bool> announced;
-    group->connect("has_outside_cam", Callable([&](const Array& a) {
-        announced.push_back(a.get(0).to_bool());
-    }));
+    group->connect("has_outside_cam", Callable([&](const Array& a) { announced.push_back(a.get(0).to_bool()); }));
     Player* player = Player::create();
     player->set_position({123, 45});
     scene->add_child(player);

@@ -44,7 +44,9 @@ class FakeWeatherSystem : public Node {
 public:
     Array weathers;
     void set_available_weathers(const Array& a) { weathers = a; }
-    static void bind_members(ClassBinder& b) { b.method("set_available_weathers", &FakeWeatherSystem::set_available_weathers); }
+    static void bind_members(ClassBinder& b) {
+        b.method("set_available_weathers", &FakeWeatherSystem::set_available_weathers);
+    }
 };
 REGISTER_CLASS(FakeWeatherSystem);
 
@@ -105,9 +107,9 @@ protected:
     // A world node with every marker at (index x 10, 0).
     WorldNode* make_world() {
         auto* world = new WorldNode();
-        const char* names[] = {"home_spawn_point", "room_spawn_point", "outside_spawn_point", "sleep_point",
-                               "outside_scene_parent", "pet_spawn_point1", "pet_spawn_point2", "character_parent",
-                               "effect_parent", "npc_spawn_point1", "npc_spawn_point2", "npc_visit_point"};
+        const char* names[] = {"home_spawn_point",     "room_spawn_point", "outside_spawn_point", "sleep_point",
+                               "outside_scene_parent", "pet_spawn_point1", "pet_spawn_point2",    "character_parent",
+                               "effect_parent",        "npc_spawn_point1", "npc_spawn_point2",    "npc_visit_point"};
         double x = 0;
         for (const char* n : names) add<Node2D>(world, world, n, {x += 10, 0});
         return world;
