@@ -84,6 +84,13 @@ std::vector<String> TranslationServer::get_loaded_locales() const {
     return out;
 }
 
+String TranslationServer::translate_in(const String& key, const String& locale) const {
+    auto t = tables_.find(locale);
+    if (t == tables_.end()) return key;
+    auto it = t->second.find(key);
+    return it == t->second.end() ? key : it->second;
+}
+
 String TranslationServer::translate(const String& key) const {
     auto lookup = [&](const String& loc) -> const String* {
         auto t = tables_.find(loc);

@@ -25,6 +25,8 @@ public:
     const String& get_locale() const { return locale_; }
     std::vector<String> get_loaded_locales() const;
     String translate(const String& key) const;
+    // The key's text in one locale, without fallback; the key itself when that locale lacks it.
+    String translate_in(const String& key, const String& locale) const;
     bool has_key(const String& key) const;
 
     static void bind_members(ClassBinder& b);

@@ -1,6 +1,7 @@
 #include "engine/render/glyph_table.h"
 
 #include <mutex>
+#include <unordered_map>
 
 #include "engine/core/csv.h"
 #include "engine/core/file_access.h"
@@ -43,6 +44,7 @@ String GlyphTable::normalize(const String& picture_path) {
 
 std::vector<GlyphEntry> GlyphTable::parse(const String& csv_text, const String& origin) {
     std::vector<GlyphEntry> out;
+    std::unordered_map<String, int> first_line;
     size_t start = 0;
     int line_no = 0;
     while (start <= csv_text.size()) {
@@ -72,6 +74,13 @@ std::vector<GlyphEntry> GlyphTable::parse(const String& csv_text, const String& 
             continue;
         }
         e.size = size;
+        // The first row of a path is the one looked up; a later one is a merge slip.
+        if (const auto seen = first_line.find(e.path); seen != first_line.end()) {
+            print_warning("[GlyphTable] " + where + ": " + e.path + " repeats line " + std::to_string(seen->second) +
+                          "; skipped");
+            continue;
+        }
+        first_line.emplace(e.path, line_no);
         out.push_back(std::move(e));
     }
     return out;

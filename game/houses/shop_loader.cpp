@@ -29,10 +29,9 @@ void ShopLoader::load_shop_save_data(const Dictionary& data) {
 
 int64_t ShopLoader::get_fluctuated_price(const String& item_id) const {
     if (daily_prices.has(item_id)) return daily_prices.get(item_id).to_int();
-    Object* items = GameSystem::find_singleton("ItemManager");
-    Object* item =
-        items && items->has_method("get_item_ref") ? items->call("get_item_ref", Array{item_id}).as_object() : nullptr;
-    return item ? item->get("price").to_int() : 0;
+    ItemManager* items = ItemManager::get();
+    const Ref<Item> item = items ? items->get_item_ref(item_id) : Ref<Item>();
+    return item.is_valid() && item->properties.is_valid() ? item->properties->price : 0;
 }
 
 bool ShopLoader::is_sold_out(const String& item_id) const {

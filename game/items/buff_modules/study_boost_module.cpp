@@ -1,5 +1,6 @@
 #include "game/items/buff_modules/study_boost_module.h"
 
+#include "engine/core/translation.h"
 #include "game/careers/course_data.h"
 #include "game/items/buff_info.h"
 #include "game/items/buff_modules/module_records.h"
@@ -22,8 +23,11 @@ double StudyBoostModule::boosted(double base_time, double total) {
 double StudyBoostModule::apply_time_modifier(BuffInfo*, const String&, const String& res_path, double base_time) {
     Ref<CourseData> course = module_record<CourseData>(res_path);
     if (course.is_null()) return base_time;
-    if (university_courses_only && course->course_name.rfind("大学", 0) != 0) return base_time;
-    const double h = boosted(base_time, total_rate(global_boost_rate, subject_boost_rates, course->course_name));
+    // Course names are translation keys; the rules match the name as authored (the "zh" text).
+    TranslationServer* ts = TranslationServer::get();
+    const String name = ts ? ts->translate_in(course->course_name, "zh") : course->course_name;
+    if (university_courses_only && name.rfind("大学", 0) != 0) return base_time;
+    const double h = boosted(base_time, total_rate(global_boost_rate, subject_boost_rates, name));
     if (h != base_time) Logger::debug("StudyBoostModule: %s 学习时长 %s -> %s", course->course_name, base_time, h);
     return h;
 }

@@ -11,6 +11,7 @@
 #include "game/simulation/menu/difficulty_system.h"
 #include "game/simulation/saving/saving_manager.h"
 #include "game/simulation/services/logger.h"
+#include "game/simulation/services/resource_cache.h"
 
 REGISTER_CLASS(WorldRoot);
 REGISTER_CLASS(MainWorldRoot);
@@ -79,11 +80,9 @@ Node* make_difficulty_system() {
 // The records the main world reads at once, loaded in the background during the transition.
 std::vector<String> world_records() {
     std::vector<String> paths;
-    // Index files beside the records are read whole by their owners, not loaded as records.
-    static const std::vector<String> INDEX_FILES = {"resource/dialog_data/idle_self_talk_list"};
     for (const char* folder : {"resource/event", "resource/items_data", "resource/dialog_data"})
         for (const String& p : ResourceLoader::list_dir(folder, true))
-            if (std::find(INDEX_FILES.begin(), INDEX_FILES.end(), p) == INDEX_FILES.end()) paths.push_back(p);
+            if (!ResourceCache::is_index_file(p)) paths.push_back(p);
     return paths;
 }
 

@@ -15,7 +15,25 @@ bool has_preload_extension(const String& name, String& stem) {
     }
     return false;
 }
+
+const char* const INDEX_FILES[] = {"resource/difficulty/difficulty_data",
+                                   "resource/course/course_progress",
+                                   "resource/course/course_question_pool",
+                                   "resource/dialog_data/idle_self_talk_list",
+                                   "resource/investment/available_investment",
+                                   "resource/job/job_progress",
+                                   "resource/time_event/time_event_progress",
+                                   "resource/achievement/init_achievement",
+                                   "resource/change_skin/skin_lib",
+                                   "resource/change_skin/skin_definitions"};
 }  // namespace
+
+bool ResourceCache::is_index_file(const String& path) {
+    const String key = key_of(path);
+    for (const char* f : INDEX_FILES)
+        if (key == f) return true;
+    return false;
+}
 
 // "res://resource/event/event12.json" and "resource/event/event12" name the same record.
 String ResourceCache::key_of(const String& path) { return ResourceLoader::normalize_path(path); }
@@ -41,7 +59,7 @@ void ResourceCache::preload_dir(const String& dir_path) {
         String stem;
         if (!has_preload_extension(name, stem)) continue;
         const String key = key_of(rel);
-        if (key.empty() || _cache.count(key) || _pending.count(key)) continue;
+        if (key.empty() || _cache.count(key) || _pending.count(key) || is_index_file(key)) continue;
         if (!ResourceLoader::load_threaded_request(key)) {
             print_error(format("[ResourceCache] 预载请求失败 %s: %s", key, "the record loader refused the request"));
             continue;

@@ -23,6 +23,10 @@ public:
     // loaded now. Null (with an error line, nothing cached) when no record results.
     static Ref<Resource> get_res(const String& path);
 
+    // JSON index files beside the records ("resource/job/job_progress"), read whole by their
+    // owners: they name no record class, so preloading and record listings pass them over.
+    static bool is_index_file(const String& path);
+
     static bool is_cached(const String& path);
     static bool is_pending(const String& path);
 

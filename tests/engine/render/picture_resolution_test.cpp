@@ -104,7 +104,9 @@ TEST_F(PictureRoot, AGlyphTileIsTheEmojiOnARoundedTile) {
 
 TEST(GlyphTable, ParsesRowsAndReportsBadOnes) {
     const std::vector<GlyphEntry> rows = GlyphTable::parse(
-        "path,emoji,background,size\n\"res://a/b.png\",\"🐟\",#112233,64\n\na,,#fff,32\nc,x,#fff,big\n", "t");
+        "path,emoji,background,size\n\"res://a/b.png\",\"🐟\",#112233,64\n\na,,#fff,32\nc,x,#fff,big\na/"
+        "b,🦀,#fff,32\n",
+        "t");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].path, "a/b");
     EXPECT_EQ(rows[0].emoji, "🐟");

@@ -15,6 +15,7 @@
 #include "engine/core/print.h"
 #include "engine/render/glyph_table.h"
 #include "engine/scene/resource_loader.h"
+#include "game/simulation/services/resource_cache.h"
 #include "game/simulation/utils/file_utils.h"
 
 namespace content_check {
@@ -214,21 +215,7 @@ inline void check_references(const Variant& v, const String& where, std::vector<
 }
 
 // JSON index files the game reads whole (not records): they must parse as JSON objects.
-inline bool is_index_file(const String& path) {
-    static const char* const INDEX_FILES[] = {"resource/difficulty/difficulty_data",
-                                              "resource/course/course_progress",
-                                              "resource/course/course_question_pool",
-                                              "resource/dialog_data/idle_self_talk_list",
-                                              "resource/investment/available_investment",
-                                              "resource/job/job_progress",
-                                              "resource/time_event/time_event_progress",
-                                              "resource/achievement/init_achievement",
-                                              "resource/change_skin/skin_lib",
-                                              "resource/change_skin/skin_definitions"};
-    for (const char* f : INDEX_FILES)
-        if (path == f) return true;
-    return false;
-}
+inline bool is_index_file(const String& path) { return ResourceCache::is_index_file(path); }
 
 // Loads every record under resource/ of the current content root. A record fails when its file
 // is no JSON object, names no class, does not load, loads as another class, or logs a warning or

@@ -170,6 +170,17 @@ TEST_F(GameContent, TablesAreWellFormed) {
     EXPECT_TRUE(tables.problems.empty()) << joined(tables.problems);
     const std::vector<String> table_problems = check_table_widths(String(LIFESIM_CONTENT_DIR) + "/tables");
     EXPECT_TRUE(table_problems.empty()) << joined(table_problems);
+
+    // The glyph table: every row well formed and every path once.
+    String glyphs;
+    ASSERT_TRUE(FileAccess::read_text(String(LIFESIM_CONTENT_DIR) + "/" + GlyphTable::TABLE_PATH, glyphs));
+    std::vector<String> glyph_problems;
+    const int sink = add_print_sink([&](PrintChannel ch, const String& text) {
+        if (ch == PrintChannel::WARNING) glyph_problems.push_back(text);
+    });
+    EXPECT_FALSE(GlyphTable::parse(glyphs, GlyphTable::TABLE_PATH).empty());
+    remove_print_sink(sink);
+    EXPECT_TRUE(glyph_problems.empty()) << joined(glyph_problems);
 }
 
 TEST_F(GameContent, KeysOfRecordsAndCodeAreTranslated) {

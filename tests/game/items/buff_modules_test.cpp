@@ -3,6 +3,7 @@
 #include "engine/core/file_access.h"
 #include "engine/core/json.h"
 #include "engine/core/random.h"
+#include "engine/core/translation.h"
 #include "game/items/buff_modules/attribute_impact_module.h"
 #include "game/items/buff_modules/event_chance_boost_module.h"
 #include "game/items/buff_modules/event_effect_module.h"
@@ -150,6 +151,20 @@ INSTANTIATE_TEST_SUITE_P(
                       SpeedCase{"ZeroTotalUnchanged", 0, Dictionary{{"OTHER", 40}}, false, 1, 10.0},
                       SpeedCase{"NotACourseUnchanged", 50, Dictionary(), false, 2, 10.0}),
     [](const auto& info) { return String(info.param.name); });
+
+// Content names courses by translation key; the rules match the authored ("zh") name, whatever
+// the player's locale.
+TEST_F(BuffModuleTest, StudyBoostMatchesTheAuthoredNameOfAKeyedCourse) {
+    TranslationServer* ts = TranslationServer::get();
+    ASSERT_TRUE(ts->load_csv_text("key,zh,en\nCOURSE_TEST_PHYSICS,大学物理,College Physics\n"));
+    ts->set_locale("en");
+    const String keyed = record("CourseData", {{"course_name", "COURSE_TEST_PHYSICS"}, {"type", "基础课程"}});
+    Ref<StudyBoostModule> m = Ref<StudyBoostModule>::make();
+    m->university_courses_only = true;
+    m->subject_boost_rates = Dictionary{{"大学", 50}};
+    EXPECT_DOUBLE_EQ(m->apply_time_modifier(nullptr, "course", keyed, 10.0), 5.0);
+    ts->set_locale("zh");
+}
 
 TEST_F(BuffModuleTest, WorkAndTravelSpeedFollowTheirFilters) {
     Ref<WorkSpeedBoostModule> work = Ref<WorkSpeedBoostModule>::make();

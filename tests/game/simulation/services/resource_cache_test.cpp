@@ -97,3 +97,17 @@ TEST_F(ResourceCacheTest, MissingAndUnusablePathsGiveNull) {
     ResourceCache::preload_dir("../outside");
     EXPECT_EQ(errors_.back().rfind("[ResourceCache] 预载请求失败 ../outside", 0), 0u);
 }
+
+TEST_F(ResourceCacheTest, PreloadPassesOverIndexFiles) {
+    Paths::set_content_root(LIFESIM_CONTENT_DIR);
+    errors_.clear();
+    ResourceCache::preload_dir("resource/job");
+    EXPECT_FALSE(ResourceCache::is_pending("resource/job/job_progress"));
+    // Earlier tests may have cached some records already: the cache never forgets one.
+    int records = 0;
+    for (const String& path : ResourceLoader::list_dir("resource/job", true))
+        if (ResourceCache::is_pending(path) || ResourceCache::is_cached(path))
+            records += ResourceCache::get_res(path).is_valid();
+    EXPECT_GT(records, 0);
+    EXPECT_TRUE(errors_.empty()) << errors_.front();
+}
