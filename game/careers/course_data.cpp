@@ -1,5 +1,11 @@
 #include "game/careers/course_data.h"
 
+int CourseData::kind_index(const String& type) {
+    for (int i = 0; i < 3; ++i)
+        if (type == KINDS[i]) return i;
+    return -1;
+}
+
 void CourseData::bind_members(ClassBinder& b) {
     b.property("cid", &CourseData::cid);
     b.property("type", &CourseData::type);

@@ -12,6 +12,12 @@ public:
     static constexpr const char* BASIC = "基础课程";
     static constexpr const char* PROFESSIONAL = "专业课程";
     static constexpr const char* SPECIAL = "特殊课程";
+    // The kinds in the order the course screens show them, and their titles there.
+    static constexpr const char* KINDS[3] = {BASIC, PROFESSIONAL, SPECIAL};
+    static constexpr const char* KIND_TITLES[3] = {"COURSE_KIND_BASIC", "COURSE_KIND_PROFESSIONAL",
+                                                   "COURSE_KIND_SPECIAL"};
+    // The place of a kind in KINDS; -1 for any other text.
+    static int kind_index(const String& type);
 
     String cid;
     String type;         // BASIC, PROFESSIONAL or SPECIAL

@@ -30,10 +30,8 @@ Node* build_backdrop(const Workplace& w) {
     room->rect(Rect2(-640, -360, 1280, 720), hex(w.wall))
         .rect(Rect2(-640, 200, 1280, 160), hex(w.floor))
         .rect(Rect2(-640, 188, 1280, 12), hex(w.trim))
-        .rect(Rect2(-520, -250, 300, 200), hex(w.trim, 0.25))
-        .frame(Rect2(-520, -250, 300, 200), hex(w.trim), 6)
-        .rect(Rect2(220, -250, 300, 200), hex(w.trim, 0.25))
-        .frame(Rect2(220, -250, 300, 200), hex(w.trim), 6);
+        .framed(Rect2(-520, -250, 300, 200), hex(w.trim, 0.25), hex(w.trim), 6)
+        .framed(Rect2(220, -250, 300, 200), hex(w.trim, 0.25), hex(w.trim), 6);
     auto* sign = new Sprite2D();
     sign->set_name("Workplace");
     sign->set_texture_path(String("resource/job/backdrop/") + w.name);

@@ -12,39 +12,37 @@
 
 CourseProgress::CourseProgress() { join_save_group(this, SCENE); }
 
-Dictionary& CourseProgress::course_progress() const {
-    if (progress_.empty() && !progress_read_) {
-        progress_read_ = true;
-        progress_ = read_whole_number_index(cp_res);
-    }
-    return progress_;
+CourseProgress* CourseProgress::of_player() {
+    GameSystem* gs = GameSystem::get();
+    Player* player = gs ? gs->player.get() : nullptr;
+    return player ? player->course_progress() : nullptr;
 }
+
+void CourseProgress::for_each_course(
+    const std::function<void(const Variant& path, const Variant& points, const CourseData& course)>& visit) const {
+    for (const auto& [path, points] : course_progress())
+        if (Ref<CourseData> course = cached_record<CourseData>(path.to_string()); course.is_valid())
+            visit(path, points, *course);
+}
+
+Dictionary& CourseProgress::course_progress() const { return progress_.get(cp_res); }
 
 void CourseProgress::set_course_progress(const Dictionary& d) {
-    progress_ = d;
-    emit("update_ui", progress_);
+    progress_.set(d);
+    emit("update_ui", d);
 }
 
-Dictionary& CourseProgress::course_question_pool() const {
-    if (pool_.empty() && !pool_read_) {
-        pool_read_ = true;
-        pool_ = read_ledger_index(cqp_res);
-    }
-    return pool_;
-}
+Dictionary& CourseProgress::course_question_pool() const { return pool_.get(cqp_res); }
 
-Array CourseProgress::courses_of_type(const String& type, Array& cache) {
-    if (!cache.empty()) return cache;
-    for (const auto& [path, points] : course_progress()) {
-        Ref<CourseData> c = cached_record<CourseData>(path.to_string());
-        if (c.is_valid() && c->type == type) cache.push_back(path);
-    }
-    return cache;
+Array CourseProgress::basic_course_list() {
+    return ledger_paths_of_kind<CourseData>(course_progress(), CourseData::BASIC, basic_);
 }
-
-Array CourseProgress::basic_course_list() { return courses_of_type("基础课程", basic_); }
-Array CourseProgress::professional_course_list() { return courses_of_type("专业课程", professional_); }
-Array CourseProgress::special_course_list() { return courses_of_type("特殊课程", special_); }
+Array CourseProgress::professional_course_list() {
+    return ledger_paths_of_kind<CourseData>(course_progress(), CourseData::PROFESSIONAL, professional_);
+}
+Array CourseProgress::special_course_list() {
+    return ledger_paths_of_kind<CourseData>(course_progress(), CourseData::SPECIAL, special_);
+}
 
 void CourseProgress::add_course_point(const Dictionary& course_point) {
     Dictionary& ledger = course_progress();

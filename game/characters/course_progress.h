@@ -2,7 +2,12 @@
 // the player's courses by kind.
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/node.h"
+#include "game/characters/ledger_index.h"
+
+class CourseData;
 
 class CourseProgress : public Node {
     OBJ_CLASS(CourseProgress, Node)
@@ -18,12 +23,18 @@ public:
     Dictionary& course_progress() const;
     void set_course_progress(const Dictionary& d);
     Dictionary& course_question_pool() const;
-    void set_course_question_pool(const Dictionary& d) { pool_ = d; }
+    void set_course_question_pool(const Dictionary& d) { pool_.set(d); }
     Array basic_course_list();
     Array professional_course_list();
     Array special_course_list();
 
     CourseProgress();
+
+    // The ledger of the registered player, or null.
+    static CourseProgress* of_player();
+    // Calls visit with each course of the ledger whose record loads, in ledger order.
+    void for_each_course(
+        const std::function<void(const Variant& path, const Variant& points, const CourseData& course)>& visit) const;
 
     // Adds points per course, held to 0..100; a first basic course reaching the business
     // threshold lets the player start a business, a course completed for the first time grants
@@ -44,10 +55,7 @@ public:
     static void bind_members(ClassBinder& b);
 
 private:
-    Array courses_of_type(const String& type, Array& cache);
-
-    mutable Dictionary progress_;
-    mutable Dictionary pool_;
-    mutable bool progress_read_ = false, pool_read_ = false;
+    LedgerIndex progress_{true};
+    LedgerIndex pool_{false};
     Array basic_, professional_, special_;
 };

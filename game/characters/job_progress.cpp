@@ -7,26 +7,15 @@
 
 JobProgress::JobProgress() { join_save_group(this, SCENE); }
 
-Dictionary& JobProgress::job_progress() const {
-    if (progress_.empty() && !progress_read_) {
-        progress_read_ = true;
-        progress_ = read_whole_number_index(jp_res);
-    }
-    return progress_;
-}
+Dictionary& JobProgress::job_progress() const { return progress_.get(jp_res); }
 
-Array JobProgress::jobs_of_type(const String& type, Array& cache) {
-    if (!cache.empty()) return cache;
-    for (const auto& [path, points] : job_progress()) {
-        Ref<JobData> job = cached_record<JobData>(path.to_string());
-        if (job.is_valid() && job->type == type) cache.push_back(path);
-    }
-    return cache;
+Array JobProgress::basic_job_list() { return ledger_paths_of_kind<JobData>(job_progress(), JobData::BASIC, basic_); }
+Array JobProgress::professional_job_list() {
+    return ledger_paths_of_kind<JobData>(job_progress(), JobData::PROFESSIONAL, professional_);
 }
-
-Array JobProgress::basic_job_list() { return jobs_of_type(JobData::BASIC, basic_); }
-Array JobProgress::professional_job_list() { return jobs_of_type(JobData::PROFESSIONAL, professional_); }
-Array JobProgress::special_job_list() { return jobs_of_type(JobData::SPECIAL, special_); }
+Array JobProgress::special_job_list() {
+    return ledger_paths_of_kind<JobData>(job_progress(), JobData::SPECIAL, special_);
+}
 
 void JobProgress::add_point(const Dictionary& job_point) {
     Dictionary& ledger = job_progress();

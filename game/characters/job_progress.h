@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "game/characters/ledger_index.h"
 
 class JobProgress : public Node {
     OBJ_CLASS(JobProgress, Node)
@@ -15,7 +16,7 @@ public:
 
     // Job path -> points; read from the index on first use.
     Dictionary& job_progress() const;
-    void set_job_progress(const Dictionary& d) { progress_ = d; }
+    void set_job_progress(const Dictionary& d) { progress_.set(d); }
     // The ledger's jobs of each kind, in ledger order; built on first read and kept once not empty.
     Array basic_job_list();
     Array professional_job_list();
@@ -36,9 +37,6 @@ public:
     static void bind_members(ClassBinder& b);
 
 private:
-    Array jobs_of_type(const String& type, Array& cache);
-
-    mutable Dictionary progress_;
-    mutable bool progress_read_ = false;
+    LedgerIndex progress_{true};
     Array basic_, professional_, special_;
 };

@@ -23,6 +23,14 @@ Dictionary read_ledger_index(const String& path) {
     return v.as_dict();
 }
 
+Dictionary& LedgerIndex::get(const String& index_path) const {
+    if (value_.empty() && !read_) {
+        read_ = true;
+        value_ = whole_numbers_ ? read_whole_number_index(index_path) : read_ledger_index(index_path);
+    }
+    return value_;
+}
+
 Dictionary read_whole_number_index(const String& path) {
     Dictionary result;
     for (const auto& [k, v] : read_ledger_index(path)) result[k] = v.to_int();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/variant.h"
+#include "game/simulation/services/cached_record.h"
 
 class Node;
 
@@ -11,6 +12,33 @@ class Node;
 Dictionary read_ledger_index(const String& path);
 // The same with every value made a whole number (the course and job ledgers).
 Dictionary read_whole_number_index(const String& path);
+
+// A ledger dictionary that reads its starting index on first use: while it is empty and has not
+// been read, a read loads the index at the path it is given (made whole numbers when asked).
+class LedgerIndex {
+public:
+    explicit LedgerIndex(bool whole_numbers) : whole_numbers_(whole_numbers) {}
+
+    Dictionary& get(const String& index_path) const;
+    void set(const Dictionary& d) { value_ = d; }
+
+private:
+    bool whole_numbers_;
+    mutable Dictionary value_;
+    mutable bool read_ = false;
+};
+
+// The paths of the ledger whose Record is of the kind, in ledger order, kept in cache: a cache
+// that is not empty is given as it stands.
+template <typename Record>
+Array ledger_paths_of_kind(const Dictionary& ledger, const String& kind, Array& cache) {
+    if (!cache.empty()) return cache;
+    for (const auto& [path, points] : ledger) {
+        Ref<Record> record = cached_record<Record>(path.to_string());
+        if (record.is_valid() && record->type == kind) cache.push_back(path);
+    }
+    return cache;
+}
 
 // A proxy record addressing GameSystem's player part proxy_prop ("player.job_progress").
 Dictionary ledger_save_record(const String& proxy_prop);

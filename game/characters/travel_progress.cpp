@@ -5,13 +5,7 @@
 
 TravelProgress::TravelProgress() { join_save_group(this, SCENE); }
 
-Dictionary& TravelProgress::travel_progress() const {
-    if (progress_.empty() && !progress_read_) {
-        progress_read_ = true;
-        progress_ = read_ledger_index(tp_res);
-    }
-    return progress_;
-}
+Dictionary& TravelProgress::travel_progress() const { return progress_.get(tp_res); }
 
 Dictionary TravelProgress::get_save_data() const {
     Dictionary record = ledger_save_record("player.travel_progress");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "game/characters/ledger_index.h"
 
 class TravelProgress : public Node {
     OBJ_CLASS(TravelProgress, Node)
@@ -15,7 +16,7 @@ public:
 
     // Travel path -> {"photo": {path: 1}, "recipe": {id: amount}}; read from the index on first use.
     Dictionary& travel_progress() const;
-    void set_travel_progress(const Dictionary& d) { progress_ = d; }
+    void set_travel_progress(const Dictionary& d) { progress_.set(d); }
 
     // Proxy record "player.travel_progress".
     Dictionary get_save_data() const;
@@ -23,6 +24,5 @@ public:
     static void bind_members(ClassBinder& b);
 
 private:
-    mutable Dictionary progress_;
-    mutable bool progress_read_ = false;
+    LedgerIndex progress_{false};
 };

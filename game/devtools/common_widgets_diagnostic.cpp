@@ -10,6 +10,7 @@
 #include "engine/ui/color_rect.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/progress_bar.h"
+#include "game/devtools/diagnostic_stage.h"
 #include "game/interface/game_theme.h"
 #include "game/interface/menu_manager.h"
 #include "game/interface/ring_menu.h"
@@ -35,9 +36,7 @@ ColorRect* rect(Node* parent, const char* name, Color color, Rect2 r) {
 
 // The world as it stands before its scene is built: the game clock, a room and the player.
 Node2D* bare_world() {
-    auto* world = new Node2D();
-    world->set_name("World");
-    if (Node* logic = SceneRegistry::instantiate(GAME_LOGIC_SCENE)) world->add_child(logic);
+    Node2D* world = diagnostic_stage::clock_world();
     rect(world, "Wall", GameTheme::palette("background"), {0, 0, SCREEN.x, 500});
     rect(world, "Floor", GameTheme::palette("border"), {0, 500, SCREEN.x, 220});
     rect(world, "Window", GameTheme::need_color("hygiene").lerp(Color(1, 1, 1, 1), 0.5), {160, 120, 220, 170});
@@ -58,31 +57,13 @@ Node2D* bare_world() {
     return world;
 }
 
-// The world with an interface layer whose "Dialogs" control takes the message boxes.
-struct Stage {
-    Node2D* world;
-    Control* ui;
-};
+using diagnostic_stage::Stage;
 
 Stage stage(const char* name) {
-    Node2D* world = bare_world();
-    world->set_meta("diagnostic", name);
-    auto* layer = new CanvasLayer();
-    layer->set_name("CanvasLayer");
-    layer->set_layer(10);
-    world->add_child(layer);
-    auto* ui = new Control();
-    ui->set_name("main_ui");
-    ui->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-    ui->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
-    layer->add_child(ui);
-    auto* dialogs = new Control();
-    dialogs->set_name("Dialogs");
-    dialogs->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-    dialogs->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
-    ui->add_child(dialogs);
-    if (MenuManager* menu = MenuManager::get()) menu->onetime_confirm_panel_parent = WeakRef<Node>(dialogs);
-    return {world, ui};
+    Stage s = diagnostic_stage::with_interface(bare_world());
+    s.world->set_meta("diagnostic", name);
+    diagnostic_stage::add_dialogs(s.ui);
+    return s;
 }
 
 template <typename F>

@@ -3,7 +3,6 @@
 // "res://diagnostics/item_grid_shop" (shop tiles with today's prices, the list price times 1.2,
 // badges and a sold-out tile) and "res://diagnostics/time_event" (a gift offer with one pick).
 #include "engine/core/print.h"
-#include "engine/scene/canvas_layer.h"
 #include "engine/scene/coroutine.h"
 #include "engine/scene/node_2d.h"
 #include "engine/scene/scene_registry.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/scroll_bar.h"
+#include "game/devtools/diagnostic_stage.h"
 #include "game/houses/shop_loader.h"
 #include "game/interface/choose_item_panel.h"
 #include "game/interface/game_theme.h"
@@ -20,72 +20,51 @@
 #include "game/interface/item_grid/touch_scroll_container.h"
 #include "game/interface/menu_manager.h"
 #include "game/interface/time_event_result.h"
+#include "game/interface/widget_layout.h"
 #include "game/items/item_manager.h"
 #include "game/simulation/game_logic.h"
-#include "game/simulation/game_logic_scene.h"
 #include "game/simulation/game_system.h"
+
+using widget_layout::part;
 
 namespace {
 
-template <typename T>
-T* add(Node* parent, T* node, const String& name, Node* owner) {
-    node->set_name(name);
-    parent->add_child(node);
-    node->set_owner(owner);
-    return node;
-}
+using diagnostic_stage::Stage;
 
-// A world with the game clock and an interface layer.
-struct Stage {
-    Node2D* world;
-    Control* ui;
-};
-
+// A world with the game clock and an interface layer on a backdrop.
 Stage stage() {
-    auto* world = new Node2D();
-    world->set_name("World");
-    if (Node* logic = SceneRegistry::instantiate(GAME_LOGIC_SCENE)) world->add_child(logic);
-    auto* layer = new CanvasLayer();
-    layer->set_name("CanvasLayer");
-    layer->set_layer(10);
-    world->add_child(layer);
-    auto* ui = new Control();
-    ui->set_name("main_ui");
-    ui->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-    layer->add_child(ui);
-    auto* backdrop = add(ui, new Panel(), "Backdrop", ui);
-    backdrop->set_theme_type_variation(GameTheme::MENU_BACKDROP);
-    backdrop->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-    return {world, ui};
+    Stage s = diagnostic_stage::with_interface(diagnostic_stage::clock_world());
+    diagnostic_stage::add_backdrop(s.ui);
+    return s;
 }
 
 // A screen root of the given name (the tiles tell the inventory from the shop by it) with a
 // title, an optional category column, the right panel and a visible scroll bar.
 RightCategoryItems* screen(Control* ui, const char* name, const char* title, bool categories) {
-    auto* root = add(ui, new Control(), name, nullptr);
+    auto* root = part(ui, new Control(), name, nullptr);
     root->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
     root->hide();
-    auto* box = add(root, new Panel(), "Box", root);
+    auto* box = part(root, new Panel(), "Box", root);
     box->set_theme_type_variation(GameTheme::DIALOG);
     box->set_position({60, 40});
     box->set_size({1160, 640});
-    auto* heading = add(root, new Label(title), "Title", root);
+    auto* heading = part(root, new Label(title), "Title", root);
     heading->set_theme_type_variation(GameTheme::TITLE);
     heading->set_position({96, 60});
-    auto* row = add(root, new HBoxContainer(), "HBoxContainer", root);
+    auto* row = part(root, new HBoxContainer(), "HBoxContainer", root);
     row->set_position({90, 110});
     row->set_size({1100, 550});
     row->add_theme_constant_override("separation", 20);
     if (categories) {
         Node* column = SceneRegistry::instantiate(InventoryCategoryPanel::SCENE);
-        add(row, dynamic_cast<Control*>(column), "LeftPanel", root);
+        part(row, dynamic_cast<Control*>(column), "LeftPanel", root);
     }
-    auto* center = add(row, new Control(), "CenterPanel", root);
+    auto* center = part(row, new Control(), "CenterPanel", root);
     center->set_h_size_flags(Control::SIZE_EXPAND_FILL);
     auto* panel = dynamic_cast<RightCategoryItems*>(SceneRegistry::instantiate(RightCategoryItems::SCENE));
-    add(center, panel, "RightCategoryItems", root);
+    part(center, panel, "RightCategoryItems", root);
     panel->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-    auto* bar = add(row, new VScrollBar(), "ScrollBar", root);
+    auto* bar = part(row, new VScrollBar(), "ScrollBar", root);
     bar->set_custom_minimum_size({14, 0});
     if (TouchScrollContainer* scroll = panel->scroll_container()) scroll->link_visible_bar(bar, panel);
     return panel;
@@ -137,10 +116,7 @@ Node* shop_demo() {
 
 Node* time_event_demo() {
     Stage s = stage();
-    auto* dialogs = add(s.ui, new Control(), "Dialogs", s.ui);
-    dialogs->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-    dialogs->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
-    if (MenuManager* menu = MenuManager::get()) menu->onetime_confirm_panel_parent = WeakRef<Node>(dialogs);
+    Control* dialogs = diagnostic_stage::add_dialogs(s.ui);
     start_task(s.world, [](ObjectID id) -> Task {
         co_await frames(2);
         auto* parent = dynamic_cast<Node*>(ObjectDB::get_instance(id));

@@ -5,9 +5,8 @@
 #include "engine/scene/timer.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
-#include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
-#include "game/interface/game_theme.h"
+#include "game/devtools/diagnostic_stage.h"
 #include "game/simulation/services/toast_manager.h"
 #include "game/simulation/sound/install_sound.h"
 
@@ -41,10 +40,7 @@ REGISTER_SCENE(ToastDiagnostic::DEMO_SCENE_PATH, false, [] { return make_demo();
 ToastDiagnostic::ToastDiagnostic() {
     set_name("ToastDiagnostic");
     set_anchors_and_offsets_preset(PRESET_FULL_RECT);
-    auto* backdrop = create_child<ColorRect>("Backdrop");
-    backdrop->color = GameTheme::palette("background");
-    backdrop->set_anchors_and_offsets_preset(PRESET_FULL_RECT);
-    backdrop->set_mouse_filter(MOUSE_FILTER_IGNORE);
+    diagnostic_stage::add_backdrop(this)->set_mouse_filter(MOUSE_FILTER_IGNORE);
 
     auto* box = create_child<VBoxContainer>("VBoxContainer");
     box->set_position(Vector2(24, 24));

@@ -8,7 +8,6 @@
 #include "engine/ui/center_container.h"
 #include "engine/ui/grid_container.h"
 #include "engine/ui/label.h"
-#include "engine/ui/panel.h"
 #include "engine/ui/panel_container.h"
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/texture_rect.h"
@@ -60,16 +59,7 @@ void build_confirm_box(Control* root, const ConfirmBoxParts& parts) {
     root->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
     root->set_mouse_filter(Control::MOUSE_FILTER_STOP);  // the world underneath waits for the choice
 
-    auto* dim = part(root, new Panel(), "Dim", root);
-    dim->set_theme_type_variation(GameTheme::DIM);
-    dim->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-    dim->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
-
-    auto* center = part(root, new CenterContainer(), "Center", root);
-    center->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-    center->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
-    auto* box = part(center, new PanelContainer(), "Box", root);
-    box->set_theme_type_variation(GameTheme::DIALOG);
+    auto* box = widget_layout::modal_frame(root, "Box", root);
     box->set_custom_minimum_size({BOX_WIDTH, 0});
     auto* column = part(box, new VBoxContainer(), "Column", root);
     column->add_theme_constant_override("separation", 16);

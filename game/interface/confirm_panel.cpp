@@ -64,17 +64,6 @@ void ConfirmPanel::apply_captions(const Dictionary& options) {
         if (Button* b = deny_button()) b->set_text(options.get("deny_button_text").to_string());
 }
 
-void ConfirmPanel::free_after_choice() {
-    if (freeing_) return;  // a second press in the same frame chose nothing new
-    freeing_ = true;
-    start_task(this, free_later());
-}
-
-Task ConfirmPanel::free_later() {
-    co_await seconds(ONE_TIME_FREE_DELAY, false, false);
-    queue_free();
-}
-
 void ConfirmPanel::bind_members(ClassBinder& b) {
     b.property("current_confirm_action", &ConfirmPanel::current_confirm_action, PROPERTY_NONE);
     b.property("current_deny_action", &ConfirmPanel::current_deny_action, PROPERTY_NONE);

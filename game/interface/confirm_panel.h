@@ -4,7 +4,6 @@
 #pragma once
 
 #include "engine/core/weak_ref.h"
-#include "engine/scene/coroutine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 
@@ -13,8 +12,6 @@ class ConfirmPanel : public Control {
 
 public:
     static constexpr const char* GLOBAL_SCENE = "scene/ui/common/global_confirm_panel";
-    // Seconds a one-time box lives on, hidden, after its choice.
-    static constexpr double ONE_TIME_FREE_DELAY = 1.0;
 
     WeakRef<Object> current_target_object;
     String current_confirm_action;  // "" for none
@@ -50,14 +47,7 @@ protected:
     void show_deny_when_any_action();
     // Button captions from "confirm_button_text" and "deny_button_text", when given.
     void apply_captions(const Dictionary& options);
-    // One-time boxes: frees the box a second after its choice (real time, paused or not).
-    void free_after_choice();
-    // Whether a one-time box has had its choice (later presses choose nothing).
-    bool choice_made() const { return freeing_; }
 
 private:
-    Task free_later();
-
     bool shown_once_ = false;
-    bool freeing_ = false;
 };

@@ -304,26 +304,18 @@ Color GameTheme::palette(const String& name) {
     return c ? *c : TEXT;
 }
 
-int GameTheme::text_size(TextSize size) {
-    switch (size) {
-        case TextSize::SMALL:
-            return TEXT_SMALL;
-        case TextSize::LARGE:
-            return TEXT_LARGE;
-        default:
-            return TEXT_NORMAL;
-    }
+namespace {
+
+// The value of a size step; any step but the small and the large one is the middle one.
+template <typename Size>
+int by_step(Size size, int small, int middle, int large) {
+    return size == Size::SMALL ? small : size == Size::LARGE ? large : middle;
 }
 
-int GameTheme::icon_size(IconSize size) {
-    switch (size) {
-        case IconSize::SMALL:
-            return ICON_SMALL;
-        case IconSize::LARGE:
-            return ICON_LARGE;
-        default:
-            return ICON_MEDIUM;
-    }
-}
+}  // namespace
+
+int GameTheme::text_size(TextSize size) { return by_step(size, TEXT_SMALL, TEXT_NORMAL, TEXT_LARGE); }
+
+int GameTheme::icon_size(IconSize size) { return by_step(size, ICON_SMALL, ICON_MEDIUM, ICON_LARGE); }
 
 String GameTheme::need_bar_variation(const String& need) { return "NeedBar_" + need; }

@@ -6,26 +6,21 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
-#include "engine/ui/center_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/panel_container.h"
 #include "game/interface/game_theme.h"
+#include "game/interface/widget_layout.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/saving/saving_manager.h"
 #include "game/simulation/services/toast_manager.h"
 #include "game/simulation/services/transition_manager.h"
 
+using widget_layout::add;
+
 REGISTER_CLASS(InGameMenu);
 
 namespace {
-
-template <typename T>
-T* add(Node* parent, T* node, const String& name) {
-    node->set_name(name);
-    parent->add_child(node);
-    return node;
-}
 
 const char* GEAR_PICTURE = "resource/menu/icon_settings";
 
@@ -52,15 +47,7 @@ InGameMenu::InGameMenu() {
 
     auto* box = add(this, new Control(), "Box");
     box->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-    auto* dim = add(box, new Panel(), "Dim");
-    dim->set_theme_type_variation(GameTheme::DIM);
-    dim->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-    dim->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
-    auto* center = add(box, new CenterContainer(), "Center");
-    center->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-    center->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
-    auto* panel = add(center, new PanelContainer(), "Panel");
-    panel->set_theme_type_variation(GameTheme::DIALOG);
+    auto* panel = widget_layout::modal_frame(box, "Panel", nullptr);
     auto* column = add(panel, new VBoxContainer(), "Column");
     column->add_theme_constant_override("separation", 14);
     auto* title = add(column, new Label("INGAME_MENU"), "Title");

@@ -5,9 +5,7 @@
 
 void OnetimeConfirmPanel::show_confirm(const String& text, Object* target_object, const String& confirm_action,
                                        const String& deny_action, const Dictionary& options) {
-    ConfirmPanel::show_confirm(text, target_object, confirm_action, deny_action);
-    custom_data = options;
-    apply_captions(options);
+    DisposableConfirmPanel::show_confirm(text, target_object, confirm_action, deny_action, options);
     if (options.get("force_confirm", false).to_bool()) {
         if (Button* b = deny_button()) b->hide();
     } else {
@@ -15,22 +13,10 @@ void OnetimeConfirmPanel::show_confirm(const String& text, Object* target_object
     }
 }
 
-void OnetimeConfirmPanel::on_confirm() {
-    if (choice_made()) return;
+void OnetimeConfirmPanel::confirm_choice() {
     Variant param = custom_data.get("cache_param", Variant());
     call_target(current_confirm_action, param.to_bool() ? Array{param} : Array());
     hide();
-    free_after_choice();
-}
-
-void OnetimeConfirmPanel::on_deny() {
-    if (choice_made()) return;
-    ConfirmPanel::on_deny();
-    free_after_choice();
-}
-
-void OnetimeConfirmPanel::bind_members(ClassBinder& b) {
-    b.property("custom_data", &OnetimeConfirmPanel::custom_data, PROPERTY_NONE);
 }
 
 REGISTER_CLASS(OnetimeConfirmPanel);

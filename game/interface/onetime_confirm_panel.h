@@ -4,24 +4,22 @@
 // second after the choice.
 #pragma once
 
-#include "game/interface/confirm_panel.h"
+#include "game/interface/disposable_confirm_panel.h"
 
-class OnetimeConfirmPanel : public ConfirmPanel {
-    OBJ_CLASS(OnetimeConfirmPanel, ConfirmPanel)
+class OnetimeConfirmPanel : public DisposableConfirmPanel {
+    OBJ_CLASS(OnetimeConfirmPanel, DisposableConfirmPanel)
 
 public:
     static constexpr const char* SCENE = "scene/ui/common/confirm_panel2";
 
-    // The confirm options as given ("confirm_button_text", "deny_button_text", "cache_param",
-    // "force_confirm").
-    Dictionary custom_data;
-
+    // Reads "confirm_button_text", "deny_button_text", "cache_param" and "force_confirm".
     void show_confirm(const String& text, Object* target_object, const String& confirm_action,
                       const String& deny_action, const Dictionary& custom_data = Dictionary()) override;
+
+    static void bind_members(ClassBinder&) {}
+
+protected:
     // The confirm method gets "cache_param" as its one argument when that is set and not empty
     // (not nil, false, 0, "" or an empty list or dictionary), else no argument.
-    void on_confirm() override;
-    void on_deny() override;
-
-    static void bind_members(ClassBinder& b);
+    void confirm_choice() override;
 };

@@ -10,9 +10,7 @@
 
 void RewardConfirmPanel::show_confirm(const String& text, Object* target_object, const String& confirm_action,
                                       const String& deny_action, const Dictionary& data) {
-    ConfirmPanel::show_confirm(text, target_object, confirm_action, deny_action);
-    custom_data = data;
-    apply_captions(data);
+    DisposableConfirmPanel::show_confirm(text, target_object, confirm_action, deny_action, data);
     if (data.has("title"))
         if (Label* l = widget_layout::unique<Label>(this, "title_label")) l->set_text(data.get("title").to_string());
     String message = data.get("show_text", "").to_string();
@@ -42,22 +40,6 @@ void RewardConfirmPanel::show_confirm(const String& text, Object* target_object,
             }
     }
     show_deny_when_any_action();
-}
-
-void RewardConfirmPanel::on_confirm() {
-    if (choice_made()) return;
-    ConfirmPanel::on_confirm();
-    free_after_choice();
-}
-
-void RewardConfirmPanel::on_deny() {
-    if (choice_made()) return;
-    ConfirmPanel::on_deny();
-    free_after_choice();
-}
-
-void RewardConfirmPanel::bind_members(ClassBinder& b) {
-    b.property("custom_data", &RewardConfirmPanel::custom_data, PROPERTY_NONE);
 }
 
 REGISTER_CLASS(RewardConfirmPanel);

@@ -3,23 +3,18 @@
 // and freed a second after the choice.
 #pragma once
 
-#include "game/interface/confirm_panel.h"
+#include "game/interface/disposable_confirm_panel.h"
 
-class RewardConfirmPanel : public ConfirmPanel {
-    OBJ_CLASS(RewardConfirmPanel, ConfirmPanel)
+class RewardConfirmPanel : public DisposableConfirmPanel {
+    OBJ_CLASS(RewardConfirmPanel, DisposableConfirmPanel)
 
 public:
     static constexpr const char* SCENE = "scene/ui/common/reward_confirm_panel";
 
-    // The reward panel data as given ("title", "show_text", "show_item", "show_pic",
-    // "confirm_button_text", "deny_button_text").
-    Dictionary custom_data;
-
+    // Reads the reward panel data ("title", "show_text", "show_item", "show_pic",
+    // "confirm_button_text", "deny_button_text"). Both buttons call their method without argument.
     void show_confirm(const String& text, Object* target_object, const String& confirm_action,
                       const String& deny_action, const Dictionary& custom_data = Dictionary()) override;
-    // Both call their method without argument.
-    void on_confirm() override;
-    void on_deny() override;
 
-    static void bind_members(ClassBinder& b);
+    static void bind_members(ClassBinder&) {}
 };

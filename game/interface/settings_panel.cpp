@@ -4,7 +4,6 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
-#include "engine/ui/center_container.h"
 #include "engine/ui/check_button.h"
 #include "engine/ui/gui_input_event.h"
 #include "engine/ui/label.h"
@@ -12,9 +11,12 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/panel_container.h"
 #include "game/interface/game_theme.h"
+#include "game/interface/widget_layout.h"
 #include "game/simulation/menu/language.h"
 #include "game/simulation/menu/language_button.h"
 #include "game/simulation/services/config_utils.h"
+
+using widget_layout::add;
 
 REGISTER_CLASS(SettingsPanel);
 
@@ -23,27 +25,12 @@ namespace {
 // The languages the list offers, as values of Language, with their own names.
 const std::pair<Language, const char*> LANGUAGES[] = {{Language::ZH, "中文"}, {Language::EN, "English"}};
 
-template <typename T>
-T* add(Node* parent, T* node, const String& name) {
-    node->set_name(name);
-    parent->add_child(node);
-    return node;
-}
-
 }  // namespace
 
 SettingsPanel::SettingsPanel() {
     set_name("SettingsPanel");
     set_anchors_and_offsets_preset(PRESET_FULL_RECT);
-    auto* dim = add(this, new Panel(), "Dim");
-    dim->set_theme_type_variation(GameTheme::DIM);
-    dim->set_anchors_and_offsets_preset(PRESET_FULL_RECT);
-    dim->set_mouse_filter(MOUSE_FILTER_IGNORE);
-    auto* center = add(this, new CenterContainer(), "Center");
-    center->set_anchors_and_offsets_preset(PRESET_FULL_RECT);
-    center->set_mouse_filter(MOUSE_FILTER_IGNORE);
-    auto* box = add(center, new PanelContainer(), "Box");
-    box->set_theme_type_variation(GameTheme::DIALOG);
+    auto* box = widget_layout::modal_frame(this, "Box", nullptr);
     auto* column = add(box, new VBoxContainer(), "Column");
     column->add_theme_constant_override("separation", 16);
     auto* title = add(column, new Label("MENU_SETTINGS"), "Title");

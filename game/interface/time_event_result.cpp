@@ -4,7 +4,6 @@
 #include "engine/scene/scene_registry.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
-#include "engine/ui/center_container.h"
 #include "engine/ui/grid_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
@@ -111,15 +110,7 @@ REGISTER_SCENE(TimeEventResult::SCENE, false, [] {
     root->set_name("time_event_result");
     root->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
     root->set_mouse_filter(Control::MOUSE_FILTER_STOP);
-    auto* dim = part(root, new Panel(), "Dim", root);
-    dim->set_theme_type_variation(GameTheme::DIM);
-    dim->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-    dim->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
-    auto* center = part(root, new CenterContainer(), "Center", root);
-    center->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-    center->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
-    auto* box = part(center, new PanelContainer(), "Box", root);
-    box->set_theme_type_variation(GameTheme::DIALOG);
+    auto* box = widget_layout::modal_frame(root, "Box", root);
     box->set_custom_minimum_size({620, 0});
     auto* column = part(box, new VBoxContainer(), "Column", root);
     column->add_theme_constant_override("separation", 14);

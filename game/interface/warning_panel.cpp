@@ -3,7 +3,6 @@
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/ui/box_container.h"
-#include "engine/ui/center_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/panel_container.h"
@@ -62,14 +61,7 @@ WarningPanel* make_warning_panel(const String& name, bool global) {
     panel->register_global = global;
     panel->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
     panel->set_mouse_filter(Control::MOUSE_FILTER_STOP);
-    auto* dim = part(panel, new Panel(), "Dim", panel);
-    dim->set_theme_type_variation(GameTheme::DIM);
-    dim->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-    dim->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
-    auto* center = part(panel, new CenterContainer(), "Center", panel);
-    center->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-    center->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
-    auto* content = part(center, new PanelContainer(), "content_panel", panel, true);
+    auto* content = widget_layout::modal_frame(panel, "content_panel", panel, true);
     content->set_custom_minimum_size({400, 0});
     auto* column = part(content, new VBoxContainer(), "Column", panel);
     column->add_theme_constant_override("separation", 16);

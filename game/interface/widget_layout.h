@@ -4,7 +4,17 @@
 
 #include "engine/ui/control.h"
 
+class PanelContainer;
+
 namespace widget_layout {
+
+// Adds node under parent with the given name.
+template <typename T>
+T* add(Node* parent, T* node, const String& name) {
+    node->set_name(name);
+    parent->add_child(node);
+    return node;
+}
 
 // Adds node under parent with the given name, owned by owner; unique parts answer "%name".
 template <typename T>
@@ -21,5 +31,11 @@ template <typename T>
 T* unique(const Node* root, const String& name) {
     return dynamic_cast<T*>(root->get_node_or_null(NodePath("%" + name)));
 }
+
+// The frame of a modal panel, filling root: a dimmed backdrop ("Dim") and, centred on it
+// ("Center"), a dialog box named box_name in the theme's dialog look. Neither the backdrop nor the
+// centre takes the mouse. Every part is owned by owner; a unique box answers "%box_name".
+// Returns the box.
+PanelContainer* modal_frame(Control* root, const String& box_name, Node* owner, bool unique_box = false);
 
 }  // namespace widget_layout

@@ -1,10 +1,9 @@
 // A diagnostic scene: the investment option panel with the shipped options and their trends
 // ("res://diagnostics/invest_options"), for screenshots until the HUD's investment panel holds it.
 #include "engine/scene/scene_registry.h"
-#include "engine/ui/color_rect.h"
 #include "game/careers/investment/invest_option_panel.h"
 #include "game/careers/investment_system.h"
-#include "game/interface/game_theme.h"
+#include "game/devtools/diagnostic_stage.h"
 
 namespace {
 
@@ -12,9 +11,7 @@ Node* make_invest_option_diagnostic() {
     auto* root = new Control();
     root->set_name("InvestOptionDiagnostic");
     root->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-    auto* backdrop = root->create_child<ColorRect>("Backdrop");
-    backdrop->color = GameTheme::palette("background");
-    backdrop->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
+    diagnostic_stage::add_backdrop(root);
     root->add_child(SceneRegistry::instantiate(InvestmentSystem::SCENE));
     auto* panel = static_cast<Control*>(SceneRegistry::instantiate(InvestOptionPanel::SCENE));
     panel->set_position({200, 180});

@@ -8,7 +8,6 @@
 #include "engine/scene/scene_registry.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
-#include "engine/ui/center_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/panel_container.h"
@@ -18,6 +17,7 @@
 #include "game/interface/menu_manager.h"
 #include "game/interface/warning_panel.h"
 #include "game/interface/warning_text.h"
+#include "game/interface/widget_layout.h"
 #include "game/items/item_manager.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/services/toast_manager.h"
@@ -37,13 +37,7 @@ WaybillPanel::WaybillPanel() {
 
 void WaybillPanel::build() {
     set_anchors_and_offsets_preset(PRESET_FULL_RECT);
-    auto* dim = create_child<Panel>("Dim");
-    dim->set_theme_type_variation(GameTheme::DIM);
-    dim->set_anchors_and_offsets_preset(PRESET_FULL_RECT);
-    auto* center = create_child<CenterContainer>("Center");
-    center->set_anchors_and_offsets_preset(PRESET_FULL_RECT);
-    auto* card = center->create_child<PanelContainer>("Card");
-    card->set_theme_type_variation(GameTheme::DIALOG);
+    auto* card = widget_layout::modal_frame(this, "Card", nullptr);
     auto* column = card->create_child<VBoxContainer>("Column");
     column->add_theme_constant_override("separation", 12);
     auto* title = column->create_child<Label>("Title");

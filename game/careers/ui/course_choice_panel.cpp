@@ -52,9 +52,7 @@ Array& CourseChoicePanel::row_list(int row) {
 }
 
 void CourseChoicePanel::refresh_row(int row) {
-    GameSystem* gs = GameSystem::get();
-    Player* player = gs ? gs->player.get() : nullptr;
-    CourseProgress* cp = player ? player->course_progress() : nullptr;
+    CourseProgress* cp = CourseProgress::of_player();
     if (!cp) return;
     Array of_kind = row == 0   ? cp->basic_course_list()
                     : row == 1 ? cp->professional_course_list()

@@ -28,9 +28,7 @@ public:
 private:
     Task arrange() {
         co_await next_frame();
-        GameSystem* gs = GameSystem::get();
-        Player* player = gs ? gs->player.get() : nullptr;
-        if (CourseProgress* cp = player ? player->course_progress() : nullptr)
+        if (CourseProgress* cp = CourseProgress::of_player())
             cp->add_course_point(Dictionary{{"resource/course/course1", 35},
                                             {"resource/course/course2", 62},
                                             {"resource/course/course13", 18},

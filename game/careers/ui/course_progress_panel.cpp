@@ -21,25 +21,18 @@ CourseProgressPanel::CourseProgressPanel() { set_theme_type_variation(GameTheme:
 void CourseProgressPanel::_ready() { start_task(this, fill()); }
 
 CourseProgressInnerPanel* CourseProgressPanel::inner_panel_for(const String& type) const {
-    const char* name = type == CourseData::BASIC          ? INNER_NAMES[0]
-                       : type == CourseData::PROFESSIONAL ? INNER_NAMES[1]
-                       : type == CourseData::SPECIAL      ? INNER_NAMES[2]
-                                                          : nullptr;
-    return name ? dynamic_cast<CourseProgressInnerPanel*>(find_child(name)) : nullptr;
+    const int kind = CourseData::kind_index(type);
+    return kind < 0 ? nullptr : dynamic_cast<CourseProgressInnerPanel*>(find_child(INNER_NAMES[kind]));
 }
 
 Task CourseProgressPanel::fill() {
     co_await next_frame();
-    GameSystem* gs = GameSystem::get();
-    Player* player = gs ? gs->player.get() : nullptr;
-    CourseProgress* cp = player ? player->course_progress() : nullptr;
+    CourseProgress* cp = CourseProgress::of_player();
     if (!cp) co_return;
-    for (const auto& [path, points] : cp->course_progress()) {
-        Ref<CourseData> course = cached_record<CourseData>(path.to_string());
-        CourseProgressInnerPanel* inner = course.is_valid() ? inner_panel_for(course->type) : nullptr;
-        if (!inner) continue;
-        for (const auto& [p, entry] : inner->register_uis(Dictionary{{path, points}})) entries[p] = entry;
-    }
+    cp->for_each_course([this](const Variant& path, const Variant& points, const CourseData& course) {
+        if (CourseProgressInnerPanel* inner = inner_panel_for(course.type))
+            for (const auto& [p, entry] : inner->register_uis(Dictionary{{path, points}})) entries[p] = entry;
+    });
     cp->connect("update_ui", Callable(this, "on_course_progress_updated"));
 }
 
@@ -64,12 +57,11 @@ Node* make_course_progress_panel() {
     auto* title = part(column, new Label("COURSE_PROGRESS_TITLE"), "Title", panel);
     title->set_theme_type_variation(GameTheme::TITLE);
     auto* tabs = part(column, new TabContainer(), "Tabs", panel);
-    static const char* const TAB_TITLES[3] = {"COURSE_KIND_BASIC", "COURSE_KIND_PROFESSIONAL", "COURSE_KIND_SPECIAL"};
     for (int i = 0; i < 3; ++i) {
         Node* inner = SceneRegistry::instantiate(CourseProgressInnerPanel::SCENE);
         inner->set_name(CourseProgressPanel::INNER_NAMES[i]);
         tabs->add_child(inner);
-        tabs->set_tab_title(i, TAB_TITLES[i]);
+        tabs->set_tab_title(i, CourseData::KIND_TITLES[i]);
     }
     return static_cast<Node*>(panel);
 }

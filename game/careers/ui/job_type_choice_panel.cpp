@@ -6,7 +6,6 @@
 #include "engine/scene/scene_registry.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
-#include "engine/ui/center_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/panel_container.h"
@@ -144,15 +143,7 @@ Node* make_job_board() {
     board->set_name("job_type_choice_panel");
     board->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
     board->set_mouse_filter(Control::MOUSE_FILTER_STOP);
-    auto* dim = part(board, new Panel(), "Dim", board);
-    dim->set_theme_type_variation(GameTheme::DIM);
-    dim->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-    dim->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
-    auto* center = part(board, new CenterContainer(), "Center", board);
-    center->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-    center->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
-    auto* frame = part(center, new PanelContainer(), "Frame", board);
-    frame->set_theme_type_variation(GameTheme::DIALOG);
+    auto* frame = widget_layout::modal_frame(board, "Frame", board);
     frame->set_custom_minimum_size({1160, 640});
     auto* column = part(frame, new VBoxContainer(), "Column", board);
     column->add_theme_constant_override("separation", 12);

@@ -27,23 +27,16 @@ void TrainingCoursePanel::_ready() {
 
 Task TrainingCoursePanel::fill() {
     co_await next_frame();
-    GameSystem* gs = GameSystem::get();
-    Player* player = gs ? gs->player.get() : nullptr;
-    CourseProgress* cp = player ? player->course_progress() : nullptr;
+    CourseProgress* cp = CourseProgress::of_player();
     if (!cp) co_return;
-    for (const auto& [path, points] : cp->course_progress()) {
-        Ref<CourseData> course = cached_record<CourseData>(path.to_string());
-        if (course.is_null()) continue;
-        const char* grid_name = course->type == CourseData::BASIC          ? GRID_NAMES[0]
-                                : course->type == CourseData::PROFESSIONAL ? GRID_NAMES[1]
-                                : course->type == CourseData::SPECIAL      ? GRID_NAMES[2]
-                                                                           : nullptr;
-        Node* grid = grid_name ? find_child(grid_name) : nullptr;
-        if (!grid) continue;
+    cp->for_each_course([this](const Variant& path, const Variant&, const CourseData& course) {
+        const int kind = CourseData::kind_index(course.type);
+        Node* grid = kind < 0 ? nullptr : find_child(GRID_NAMES[kind]);
+        if (!grid) return;
         auto* button = dynamic_cast<TrainingCourseButton*>(SceneRegistry::instantiate(TrainingCourseButton::SCENE));
         grid->add_child(button);
         button->register_button(path.to_string());
-    }
+    });
 }
 
 void TrainingCoursePanel::bind_members(ClassBinder&) {}
@@ -63,7 +56,7 @@ Node* make_training_course_panel() {
     scroll->set_custom_minimum_size({880, 440});
     auto* grids = part(scroll, new VBoxContainer(), "Grids", panel);
     grids->set_h_size_flags(Control::SIZE_EXPAND_FILL);
-    static const char* const CAPTIONS[3] = {"COURSE_KIND_BASIC", "COURSE_KIND_PROFESSIONAL", "COURSE_KIND_SPECIAL"};
+    const auto& CAPTIONS = CourseData::KIND_TITLES;
     for (int i = 0; i < 3; ++i) {
         auto* caption = part(grids, new Label(CAPTIONS[i]), String(CAPTIONS[i]) + "_caption", panel);
         caption->set_theme_type_variation(GameTheme::CAPTION);

@@ -43,11 +43,9 @@ S* outside_scene(const char* name, const char* wall, const char* floor) {
 Node* build_work_scene() {
     auto* scene = outside_scene("WorkScene", "#e9eef2", "#a7b4c2");
     auto* s = named<Scenery>(scene, "Office");
-    s->rect(Rect2(-520, -280, 300, 200), hex("#cfe3f4")).frame(Rect2(-520, -280, 300, 200), hex("#ffffff"), 8);
-    s->rect(Rect2(220, -280, 300, 200), hex("#cfe3f4")).frame(Rect2(220, -280, 300, 200), hex("#ffffff"), 8);
-    s->rect(Rect2(-60, 90, 300, 22), hex("#8d6e53"))
-        .rect(Rect2(-50, 112, 14, 88), hex("#6d5440"))
-        .rect(Rect2(216, 112, 14, 88), hex("#6d5440"));
+    s->framed(Rect2(-520, -280, 300, 200), hex("#cfe3f4"), hex("#ffffff"), 8);
+    s->framed(Rect2(220, -280, 300, 200), hex("#cfe3f4"), hex("#ffffff"), 8);
+    s->table(Rect2(-60, 90, 300, 22), {14, 88}, hex("#8d6e53"), hex("#6d5440"));
     s->rect(Rect2(40, 20, 110, 70), hex("#37474f"))
         .rect(Rect2(48, 28, 94, 54), hex("#80cbc4"))
         .rect(Rect2(86, 90, 18, 8), hex("#37474f"));
@@ -75,9 +73,7 @@ Node* build_park_scene() {
     auto* s = named<Scenery>(scene, "Park");
     s->circle({-420, 40}, 120, hex("#66bb6a")).rect(Rect2(-435, 100, 30, 100), hex("#795548"));
     s->circle({430, 10}, 150, hex("#4caf50")).rect(Rect2(412, 100, 36, 100), hex("#795548"));
-    s->rect(Rect2(60, 140, 200, 16), hex("#a1887f"))
-        .rect(Rect2(70, 156, 12, 44), hex("#6d4c41"))
-        .rect(Rect2(238, 156, 12, 44), hex("#6d4c41"));
+    s->table(Rect2(60, 140, 200, 16), {12, 44}, hex("#a1887f"), hex("#6d4c41"));
     glyph(scene, "flowers", {-200, 180}, 0.8);
     glyph(scene, "duck", {320, 200}, 0.6);
     return scene;

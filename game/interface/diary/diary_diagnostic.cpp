@@ -2,10 +2,9 @@
 // ("res://diagnostics/diary"), for screenshots of a spread.
 #include "engine/scene/coroutine.h"
 #include "engine/scene/scene_registry.h"
-#include "engine/ui/color_rect.h"
 #include "game/characters/diary_manager.h"
+#include "game/devtools/diagnostic_stage.h"
 #include "game/interface/diary/diary_panel.h"
-#include "game/interface/game_theme.h"
 
 namespace {
 
@@ -13,9 +12,7 @@ Node* make_diary_diagnostic() {
     auto* root = new Control();
     root->set_name("DiaryDiagnostic");
     root->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-    auto* backdrop = root->create_child<ColorRect>("Backdrop");
-    backdrop->color = GameTheme::palette("background");
-    backdrop->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
+    diagnostic_stage::add_backdrop(root);
     auto* diary = static_cast<DiaryManager*>(SceneRegistry::instantiate(DiaryManager::SCENE));
     diary->keep_note("resource/dialog_data/dialog3", "");
     diary->keep_note("", "resource/world/glyph/bicycle", "DIARY_TITLE");

@@ -87,16 +87,11 @@ void DiaryPanel::show_note() {
             const size_t i = size_t(current_flip) * NOTES_PER_SPREAD + size_t(side * page_size + k);
             if (i >= n) break;
             const DiaryNote& note = *d->note_list[i];
-            if (note.kind() == DiaryNote::PICTURE) {
-                auto* view =
-                    static_cast<DiaryPictureNoteView*>(SceneRegistry::instantiate(DiaryPictureNoteView::SCENE));
-                notes->add_child(view);
-                view->show_note(note);
-            } else {
-                auto* view = static_cast<DiaryTextNoteView*>(SceneRegistry::instantiate(DiaryTextNoteView::SCENE));
-                notes->add_child(view);
-                view->show_note(note);
-            }
+            const char* scene =
+                note.kind() == DiaryNote::PICTURE ? DiaryPictureNoteView::SCENE : DiaryTextNoteView::SCENE;
+            auto* view = static_cast<DiaryNoteView*>(SceneRegistry::instantiate(scene));
+            notes->add_child(view);
+            view->show_note(note);
         }
         if (auto* label = get_node_as<Label>(String(PAGES[side]) + "/PageLabel"))
             label->set_text(format("%s/%s", 2 * current_flip + 1 + side, pages));

@@ -1,17 +1,15 @@
 // A diary note shown as a picture: a travel photo with the place under it and its date line.
 #pragma once
 
-#include "engine/ui/panel_container.h"
+#include "game/interface/diary/diary_note_view.h"
 
-class DiaryNote;
-
-class DiaryPictureNoteView : public PanelContainer {
-    OBJ_CLASS(DiaryPictureNoteView, PanelContainer)
+class DiaryPictureNoteView : public DiaryNoteView {
+    OBJ_CLASS(DiaryPictureNoteView, DiaryNoteView)
 
 public:
     static constexpr const char* SCENE = "scene/diary/pic_note";
 
-    void show_note(const DiaryNote& note);
+    void show_note(const DiaryNote& note) override;
 
-    static void bind_members(ClassBinder& b);
+    static void bind_members(ClassBinder&) {}
 };

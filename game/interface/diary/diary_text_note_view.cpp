@@ -14,13 +14,10 @@ REGISTER_CLASS(DiaryTextNoteView);
 
 using widget_layout::part;
 
-String diary_date_line(const String& date) { return format("————%s", date); }
-
 void DiaryTextNoteView::show_note(const DiaryNote& note) {
     auto* text = get_node_as<Label>("Column/Text");
     auto* author = get_node_as<Label>("Column/Author");
-    auto* date = get_node_as<Label>("Column/Date");
-    if (!text || !author || !date) return;
+    if (!text || !author) return;
     if (note.kind() == DiaryNote::DIALOGUE) {
         Ref<DialogData> d = ResourceLoader::load_as<DialogData>(note.text_content_path);
         text->set_text(d.is_valid() ? tr(d->content) : String());
@@ -31,20 +28,14 @@ void DiaryTextNoteView::show_note(const DiaryNote& note) {
         author->set_text(note.content_author);
         author->show();
     }
-    date->set_text(diary_date_line(note.note_date));
+    show_date(note);
 }
-
-void DiaryTextNoteView::bind_members(ClassBinder&) {}
 
 namespace {
 
 Node* make_text_note() {
     auto* view = new DiaryTextNoteView();
-    view->set_theme_type_variation(GameTheme::CARD);
-    view->set_h_size_flags(Control::SIZE_EXPAND_FILL);
-    view->set_v_size_flags(Control::SIZE_EXPAND_FILL);
-    auto* column = part(view, new VBoxContainer(), "Column", view);
-    column->add_theme_constant_override("separation", 6);
+    auto* column = DiaryNoteView::build_card(view);
     auto* text = part(column, new Label(), "Text", view);
     text->set_auto_translate(false);
     text->set_autowrap_mode(Label::AUTOWRAP_WORD);
@@ -53,10 +44,7 @@ Node* make_text_note() {
     author->set_auto_translate(false);
     author->set_horizontal_alignment(HORIZONTAL_ALIGNMENT_RIGHT);
     author->set_theme_type_variation(GameTheme::ACCENT_TEXT);
-    auto* date = part(column, new Label(), "Date", view);
-    date->set_auto_translate(false);
-    date->set_horizontal_alignment(HORIZONTAL_ALIGNMENT_RIGHT);
-    date->set_theme_type_variation(GameTheme::CAPTION);
+    DiaryNoteView::add_date_line(column, view);
     return view;
 }
 

@@ -2,20 +2,15 @@
 // author, shown as plain text with no markup and no translation; both with their date line.
 #pragma once
 
-#include "engine/ui/panel_container.h"
+#include "game/interface/diary/diary_note_view.h"
 
-class DiaryNote;
-
-class DiaryTextNoteView : public PanelContainer {
-    OBJ_CLASS(DiaryTextNoteView, PanelContainer)
+class DiaryTextNoteView : public DiaryNoteView {
+    OBJ_CLASS(DiaryTextNoteView, DiaryNoteView)
 
 public:
     static constexpr const char* SCENE = "scene/diary/text_note";
 
-    void show_note(const DiaryNote& note);
+    void show_note(const DiaryNote& note) override;
 
-    static void bind_members(ClassBinder& b);
+    static void bind_members(ClassBinder&) {}
 };
-
-// "————" and the note's date.
-String diary_date_line(const String& date);

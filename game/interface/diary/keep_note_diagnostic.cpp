@@ -1,12 +1,10 @@
 // A diagnostic scene: a figure muttering a keepable line through the world's dialogue manager,
 // with a diary, so the keep-note choice shows ("res://diagnostics/keep_note").
-#include "engine/runtime/figure_skeleton.h"
 #include "engine/runtime/skeleton_sprite.h"
 #include "engine/scene/coroutine.h"
 #include "engine/scene/scene_registry.h"
-#include "engine/ui/color_rect.h"
 #include "game/characters/diary_manager.h"
-#include "game/interface/game_theme.h"
+#include "game/devtools/diagnostic_stage.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/menu/world_roots.h"
 #include "game/simulation/services/dialog_manager.h"
@@ -33,21 +31,8 @@ private:
 Node* make_keep_note_diagnostic() {
     auto* root = new KeepNoteDiagnostic();
     root->set_name("KeepNoteDiagnostic");
-    auto* bg = new ColorRect();
-    bg->set_name("Backdrop");
-    bg->color = GameTheme::palette("background");
-    bg->set_size({1280, 720});
-    root->add_child(bg);
-    auto* figure = new SkeletonSprite();
-    figure->set_name("Figure");
-    figure->set_skeleton_data(FigureSkeleton::shared());
-    figure->set_skin_by_name("Woman2");
-    figure->set_slots_to_setup_pose();
-    figure->set_animation("idle");
-    figure->set_position({640, 560});
-    figure->set_scale({1.6, 1.6});
-    figure->create_child<Node2D>("dialog_pos")->set_position({0, -120});
-    root->add_child(figure);
+    diagnostic_stage::add_backdrop(root);
+    diagnostic_stage::add_figure(root)->create_child<Node2D>("dialog_pos")->set_position({0, -120});
     root->add_child(SceneRegistry::instantiate(WorldRoot::DIALOG_MANAGER_SCENE));
     root->add_child(SceneRegistry::instantiate(DiaryManager::SCENE));
     return root;

@@ -23,6 +23,7 @@
 #include "game/interface/loadout/loadout_bag.h"
 #include "game/interface/loadout/loadout_item_card.h"
 #include "game/interface/menu_manager.h"
+#include "game/interface/widget_layout.h"
 #include "game/items/buff_data.h"
 #include "game/items/buff_handler.h"
 #include "game/items/buff_info.h"
@@ -32,6 +33,8 @@
 #include "game/simulation/services/logger.h"
 #include "game/simulation/services/signal_manager.h"
 #include "game/simulation/services/sound_manager.h"
+
+using widget_layout::add;
 
 REGISTER_CLASS(LoadoutUI);
 
@@ -46,13 +49,6 @@ constexpr int64_t FISHING_AUTO = 0;
 constexpr int64_t FISHING_MANUAL = 1;
 
 bool is_remembered(const String& bag_name) { return bag_name == "StudyBag" || bag_name == "WorkBag"; }
-
-template <typename T>
-T* add(Node* parent, T* node, const String& name) {
-    node->set_name(name);
-    parent->add_child(node);
-    return node;
-}
 
 }  // namespace
 
@@ -110,15 +106,7 @@ LoadoutUI::LoadoutUI() {
     set_anchors_and_offsets_preset(PRESET_FULL_RECT);
     // Taps and wheel steps over the panel stay here, off the world behind.
     set_mouse_filter(MOUSE_FILTER_STOP);
-    auto* dim = add(this, new Panel(), "Dim");
-    dim->set_theme_type_variation(GameTheme::DIM);
-    dim->set_anchors_and_offsets_preset(PRESET_FULL_RECT);
-    dim->set_mouse_filter(MOUSE_FILTER_IGNORE);
-    auto* center = add(this, new CenterContainer(), "Center");
-    center->set_anchors_and_offsets_preset(PRESET_FULL_RECT);
-    center->set_mouse_filter(MOUSE_FILTER_IGNORE);
-    auto* panel = add(center, new PanelContainer(), "Panel");
-    panel->set_theme_type_variation(GameTheme::DIALOG);
+    auto* panel = widget_layout::modal_frame(this, "Panel", nullptr);
     auto* column = add(panel, new VBoxContainer(), "Column");
     column->add_theme_constant_override("separation", 12);
 

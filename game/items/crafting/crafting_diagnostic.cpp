@@ -8,8 +8,8 @@
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "engine/ui/panel.h"
 #include "engine/ui/panel_container.h"
+#include "game/devtools/diagnostic_stage.h"
 #include "game/interface/game_theme.h"
 #include "game/items/crafting/crafting_manager.h"
 #include "game/items/crafting/food_quality_display_helper.h"
@@ -111,11 +111,7 @@ Node* make_crafting_diagnostic() {
     auto* root = new CraftingDiagnostic();
     root->set_name("CraftingDiagnostic");
     root->set_size({1280, 720});
-    auto* bg = new Panel();
-    bg->set_name("Backdrop");
-    bg->set_theme_type_variation(GameTheme::MENU_BACKDROP);
-    bg->set_size({1280, 720});
-    root->add_child(bg);
+    diagnostic_stage::add_backdrop(root);
     auto* card = new PanelContainer();
     card->set_name("Card");
     card->set_theme_type_variation(GameTheme::DIALOG);

@@ -4,11 +4,10 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
-#include "engine/ui/center_container.h"
 #include "engine/ui/label.h"
-#include "engine/ui/panel.h"
 #include "engine/ui/panel_container.h"
 #include "game/interface/game_theme.h"
+#include "game/interface/widget_layout.h"
 
 REGISTER_CLASS(ConfirmationModal);
 
@@ -17,23 +16,7 @@ ConfirmationModal::ConfirmationModal() {
     set_anchors_and_offsets_preset(PRESET_FULL_RECT);
     set_process_mode(PROCESS_MODE_ALWAYS);
 
-    auto* dim = new Panel();
-    dim->set_name("Dim");
-    dim->set_theme_type_variation(GameTheme::DIM);
-    dim->set_anchors_and_offsets_preset(PRESET_FULL_RECT);
-    dim->set_mouse_filter(MOUSE_FILTER_IGNORE);
-    add_child(dim);
-
-    auto* center = new CenterContainer();
-    center->set_name("Center");
-    center->set_anchors_and_offsets_preset(PRESET_FULL_RECT);
-    center->set_mouse_filter(MOUSE_FILTER_IGNORE);
-    add_child(center);
-
-    auto* box = new PanelContainer();
-    box->set_name("Box");
-    box->set_theme_type_variation(GameTheme::DIALOG);
-    center->add_child(box);
+    auto* box = widget_layout::modal_frame(this, "Box", nullptr);
 
     auto* column = new VBoxContainer();
     column->set_name("Column");

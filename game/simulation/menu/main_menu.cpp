@@ -9,13 +9,13 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
-#include "engine/ui/center_container.h"
 #include "engine/ui/gui_input_event.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/panel_container.h"
 #include "game/interface/game_theme.h"
 #include "game/interface/settings_panel.h"
+#include "game/interface/widget_layout.h"
 #include "game/items/crafting/crafting_manager.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/menu/confirmation_modal.h"
@@ -26,6 +26,8 @@
 #include "game/simulation/services/config_utils.h"
 #include "game/simulation/services/logger.h"
 #include "game/simulation/services/transition_manager.h"
+
+using widget_layout::add;
 
 REGISTER_CLASS(MainMenu);
 
@@ -52,13 +54,6 @@ public:
         set_position(p);
     }
 };
-
-template <typename T>
-T* add(Node* parent, T* node, const String& name) {
-    node->set_name(name);
-    parent->add_child(node);
-    return node;
-}
 
 Button* menu_button(Node* parent, const String& name, const String& key, const char* icon) {
     auto* b = add(parent, new Button(key), name);
@@ -157,15 +152,7 @@ MainMenu::MainMenu() {
 
     auto* panel = add(this, new Control(), "SlotPanel");
     panel->set_anchors_and_offsets_preset(PRESET_FULL_RECT);
-    auto* dim = add(panel, new Panel(), "Dim");
-    dim->set_theme_type_variation(GameTheme::DIM);
-    dim->set_anchors_and_offsets_preset(PRESET_FULL_RECT);
-    dim->set_mouse_filter(MOUSE_FILTER_IGNORE);
-    auto* center = add(panel, new CenterContainer(), "Center");
-    center->set_anchors_and_offsets_preset(PRESET_FULL_RECT);
-    center->set_mouse_filter(MOUSE_FILTER_IGNORE);
-    auto* card = add(center, new PanelContainer(), "Card");
-    card->set_theme_type_variation(GameTheme::DIALOG);
+    auto* card = widget_layout::modal_frame(panel, "Card", nullptr);
     auto* column = add(card, new VBoxContainer(), "Column");
     column->add_theme_constant_override("separation", 14);
     auto* slot_title = add(column, new Label("MENU_CHOOSE_SLOT"), "SlotTitle");

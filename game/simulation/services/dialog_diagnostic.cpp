@@ -1,11 +1,10 @@
 // A diagnostic scene: a figure asking itself a question in a speech bubble with two answers
 // ("res://diagnostics/dialogue"), for screenshots of the dialogue look.
 #include "engine/runtime/dialogue_runtime.h"
-#include "engine/runtime/figure_skeleton.h"
 #include "engine/scene/coroutine.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/scene_tree.h"
-#include "engine/ui/panel.h"
+#include "game/devtools/diagnostic_stage.h"
 #include "game/interface/game_theme.h"
 
 namespace {
@@ -37,20 +36,8 @@ private:
 Node* make_dialogue_diagnostic() {
     auto* root = new DialogueDiagnostic();
     root->set_name("DialogueDiagnostic");
-    auto* bg = new Panel();
-    bg->set_name("Backdrop");
-    bg->set_theme_type_variation(GameTheme::MENU_BACKDROP);
-    bg->set_size({1280, 720});
-    root->add_child(bg);
-    auto* figure = new SkeletonSprite();
-    figure->set_name("Figure");
-    figure->set_skeleton_data(FigureSkeleton::shared());
-    figure->set_skin_by_name("Woman2");
-    figure->set_slots_to_setup_pose();
-    figure->set_animation("idle");
-    figure->set_position({640, 560});
-    figure->set_scale({1.6, 1.6});
-    root->add_child(figure);
+    diagnostic_stage::add_backdrop(root);
+    diagnostic_stage::add_figure(root);
     return root;
 }
 

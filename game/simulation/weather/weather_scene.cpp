@@ -55,38 +55,42 @@ Scenery* clouds(const Rect2& area, int count, const Color& c, double scale) {
     return s;
 }
 
+// A light of the layer, dark until the layer turns it up.
+PointLight2D* add_light(Node* layer, const char* name, const Color& color, double radius, Vector2 at) {
+    auto* light = new PointLight2D();
+    light->set_name(name);
+    light->color = color;
+    light->radius = radius;
+    light->energy = 0.0;
+    light->set_position(at);
+    layer->add_child(light);
+    return light;
+}
+
+// Clouds over the area under a tint of the whole area.
+void add_overcast(Node* layer, const Rect2& area, int clouds_count, const Color& cloud, double scale,
+                  const Color& tint) {
+    layer->add_child(clouds(area, clouds_count, cloud, scale));
+    layer->add_child(&(new Scenery())->rect(area, tint));
+}
+
 Weather* make_layer(const String& kind, const Rect2& area) {
     Weather* w = nullptr;
     if (kind == "sunny") {
         auto* sunny = new SunnyWeather();
         sunny->add_child(clouds(area, 4, Color(1, 1, 1, 0.85), 0.9));
-        auto* light = new PointLight2D();
-        light->set_name("SunLight");
-        light->color = Color(1.0, 0.86, 0.55, 1.0);
-        light->radius = 1300;
-        light->energy = 0.0;
-        light->set_position(area.center() - Vector2(0, 350));
-        sunny->add_child(light);
+        add_light(sunny, "SunLight", Color(1.0, 0.86, 0.55, 1.0), 1300, area.center() - Vector2(0, 350));
         w = sunny;
     } else if (kind == "cloudy") {
         w = new Weather();
-        w->add_child(clouds(area, 9, Color(0.86, 0.88, 0.92, 0.95), 1.2));
-        w->add_child(&(new Scenery())->rect(area, Color(0.6, 0.64, 0.7, 0.12)));
+        add_overcast(w, area, 9, Color(0.86, 0.88, 0.92, 0.95), 1.2, Color(0.6, 0.64, 0.7, 0.12));
     } else if (kind == "rainy") {
         w = new Weather();
-        w->add_child(clouds(area, 14, Color(0.55, 0.6, 0.68, 0.97), 1.4));
-        w->add_child(&(new Scenery())->rect(area, Color(0.38, 0.44, 0.54, 0.42)));
+        add_overcast(w, area, 14, Color(0.55, 0.6, 0.68, 0.97), 1.4, Color(0.38, 0.44, 0.54, 0.42));
     } else if (kind == "stormy") {
         auto* storm = new StormWeather();
-        storm->add_child(clouds(area, 12, Color(0.36, 0.38, 0.46, 0.97), 1.4));
-        storm->add_child(&(new Scenery())->rect(area, Color(0.2, 0.22, 0.32, 0.38)));
-        auto* lightning = new PointLight2D();
-        lightning->set_name("Lightning");
-        lightning->color = Color(0.92, 0.95, 1.0, 1.0);
-        lightning->radius = 1400;
-        lightning->energy = 0.0;
-        lightning->set_position(area.center() - Vector2(0, 250));
-        storm->add_child(lightning);
+        add_overcast(storm, area, 12, Color(0.36, 0.38, 0.46, 0.97), 1.4, Color(0.2, 0.22, 0.32, 0.38));
+        add_light(storm, "Lightning", Color(0.92, 0.95, 1.0, 1.0), 1400, area.center() - Vector2(0, 250));
         auto* timer = new Timer();
         timer->set_name("LightningTimer");
         timer->set_wait_time(4.5);

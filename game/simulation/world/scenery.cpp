@@ -33,6 +33,18 @@ Scenery& Scenery::frame(const Rect2& r, const Color& c, double width) {
     return *this;
 }
 
+Scenery& Scenery::framed(const Rect2& r, const Color& fill, const Color& border, double width) {
+    return rect(r, fill).frame(r, border, width);
+}
+
+Scenery& Scenery::table(const Rect2& top, Vector2 leg, const Color& top_color, const Color& leg_color) {
+    constexpr double INSET = 10;
+    const double y = top.end().y;
+    return rect(top, top_color)
+        .rect(Rect2(top.position.x + INSET, y, leg.x, leg.y), leg_color)
+        .rect(Rect2(top.end().x - INSET - leg.x, y, leg.x, leg.y), leg_color);
+}
+
 void Scenery::_draw(Renderer& r) {
     for (const Shape& s : shapes_) {
         switch (s.kind) {

@@ -16,6 +16,10 @@ public:
     Scenery& line(Vector2 from, Vector2 to, const Color& c, double width = 2.0);
     // An outline around a rectangle.
     Scenery& frame(const Rect2& r, const Color& c, double width = 2.0);
+    // A filled rectangle with an outline: a window pane, a picture.
+    Scenery& framed(const Rect2& r, const Color& fill, const Color& border, double width);
+    // A table or bench: the top and, under its ends (10 in from each side), two legs of leg size.
+    Scenery& table(const Rect2& top, Vector2 leg, const Color& top_color, const Color& leg_color);
 
     size_t get_shape_count() const { return shapes_.size(); }
 

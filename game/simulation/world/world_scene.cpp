@@ -423,7 +423,7 @@ Node* build_study_scene() {
     auto* s = named<Scenery>(scene, "Classroom");
     s->rect(Rect2(-640, -360, 1280, 720), hex("#f3e9d2"));
     s->rect(Rect2(-640, 200, 1280, 160), hex("#c99a6b"));
-    s->rect(Rect2(-300, -260, 600, 260), hex("#3c6e58")).frame(Rect2(-300, -260, 600, 260), hex("#a47551"), 10);
+    s->framed(Rect2(-300, -260, 600, 260), hex("#3c6e58"), hex("#a47551"), 10);
     for (double x : {-420.0, -140.0, 140.0, 420.0})
         s->rect(Rect2(x - 90, 150, 180, 20), hex("#a47551"))
             .rect(Rect2(x - 80, 170, 12, 60), hex("#8d5b3a"))
