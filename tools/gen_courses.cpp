@@ -1,29 +1,12 @@
 #include "tools/gen_courses.h"
 
-#include <cctype>
-
-#include "engine/core/file_access.h"
-#include "engine/core/json.h"
 #include "engine/core/print.h"
-#include "engine/scene/resource_loader.h"
 #include "game/simulation/services/logger.h"
 #include "game/simulation/utils/expression_utils.h"
-#include "game/simulation/utils/file_utils.h"
+#include "tools/generator_common.h"
 #include "tools/subcommands.h"
 
-namespace {
-
-// An id becomes part of a file name: letters, digits, '_' and '-' only.
-bool usable_id(const String& id) {
-    if (id.empty()) return false;
-    for (char c : id)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-')) return false;
-    return true;
-}
-
-String cell(const Dictionary& row, const char* column) { return row.get(column, "").to_string(); }
-
-}  // namespace
+using generator_common::cell;
 
 Ref<CourseData> CourseGenerator::build_record(const Dictionary& row) const {
     if (cell(row, "name").empty()) return Ref<CourseData>();
@@ -66,48 +49,26 @@ CourseGenerator::Output CourseGenerator::build(const Array& rows) const {
 bool CourseGenerator::generate(const String& table_file, const String& out_dir, int* written) const {
     if (written) *written = 0;
     print_line("start generating data");
-    String text, error;
-    if (!FileAccess::read_text(table_file, text, &error)) {
-        Logger::error("No CSV found: %s", table_file);
-        return false;
-    }
-    Output out = build(FileUtils::parse_csv(text));
-    if (!FileAccess::make_dirs(out_dir)) {
-        Logger::error("[gen-courses] cannot create %s", out_dir);
-        return false;
-    }
-    bool ok = true;
-    auto write = [&](const String& file, const String& json) {
-        if (FileAccess::replace_atomically(file, json, &error)) return true;
-        Logger::error("[gen-courses] cannot write %s: %s", file, error);
-        ok = false;
-        return false;
-    };
-    for (const Ref<CourseData>& c : out.records) {
-        if (!usable_id(c->cid)) {
-            Logger::error("[gen-courses] row \"%s\": unusable id \"%s\", skipped", c->course_name, c->cid);
-            out.progress.erase(c->get_path());
-            out.question_pool.erase(c->get_path());
-            ok = false;
-            continue;
-        }
-        Dictionary record = ResourceLoader::record_to_dict(*c);
-        if (write(out_dir + "/course" + c->cid + ".json", JSON::stringify(record, "\t") + "\n") && written) ++*written;
-    }
-    write(out_dir + "/" + PROGRESS_FILE, JSON::stringify(out.progress, "\t") + "\n");
-    write(out_dir + "/" + QUESTION_POOL_FILE, JSON::stringify(out.question_pool, "\t") + "\n");
+    Array rows;
+    if (!generator_common::open_table(table_file, out_dir, "gen-courses", rows)) return false;
+    Dictionary progress, question_pool;
+    bool ok = generator_common::write_records<CourseData>(
+        rows, out_dir, {"gen-courses", "course", &CourseData::cid, &CourseData::course_name},
+        [this](const Dictionary& row) { return build_record(row); },
+        [&](const Ref<CourseData>& c) {
+            progress[c->get_path()] = 0;
+            question_pool[c->get_path()] = c->question_list.duplicate();
+            if (written) ++*written;
+        });
+    ok = generator_common::write_json(progress, out_dir + "/" + PROGRESS_FILE) && ok;
+    ok = generator_common::write_json(question_pool, out_dir + "/" + QUESTION_POOL_FILE) && ok;
     print_line("generation finished");
     return ok;
 }
 
 int run_gen_courses(const SubcommandArgs& args) {
-    if (args.size() != 2) {
-        Logger::error("usage: contenttool gen-courses TABLE OUTDIR");
-        return 2;
-    }
-    CourseGenerator gen;
-    int written = 0;
-    bool ok = gen.generate(args[0], args[1], &written);
-    Logger::info("[gen-courses] %d course records written to %s", written, args[1]);
-    return ok ? 0 : 1;
+    return generator_common::run_table_tool(args, "gen-courses", "course",
+                                            [](const String& table, const String& out_dir, int* written) {
+                                                return CourseGenerator().generate(table, out_dir, written);
+                                            });
 }

@@ -3,13 +3,9 @@
 #include <chrono>
 #include <regex>
 
-#include "engine/core/file_access.h"
-#include "engine/core/json.h"
 #include "engine/core/print.h"
-#include "engine/scene/resource_loader.h"
 #include "game/simulation/services/logger.h"
 #include "game/simulation/utils/expression_utils.h"
-#include "game/simulation/utils/file_utils.h"
 #include "tools/generator_common.h"
 #include "tools/subcommands.h"
 
@@ -48,30 +44,19 @@ bool DialogGenerator::generate(const String& table_file, const String& out_dir, 
     print_line("start generating data");
     const auto started = std::chrono::steady_clock::now();
     Array rows;
-    if (!generator_common::read_table(table_file, rows)) return false;
-    if (!generator_common::make_out_dir(out_dir, "gen-dialogs")) return false;
+    if (!generator_common::open_table(table_file, out_dir, "gen-dialogs", rows)) return false;
 
-    bool ok = true;
     Array idle_list;
     int count = 0;
-    for (const Variant& r : rows) {
-        Ref<DialogData> d = build_record(r.as_dict());
-        if (d.is_null()) continue;
-        if (!generator_common::usable_id(d->did)) {
-            Logger::error("[gen-dialogs] unusable id \"%s\", row skipped", d->did);
-            ok = false;
-            continue;
-        }
-        if (d->can_record) idle_list.push_back(d->get_path());
-        const String file = out_dir + "/" + DialogData::FILE_PREFIX + d->did + ".json";
-        if (!generator_common::write_record(*d, file)) {
-            ok = false;
-            continue;
-        }
-        ++count;
-        if (written) *written = count;
-        if (count % 500 == 0) print_fmt("finished item: %d", count);
-    }
+    const bool ok = generator_common::write_records<DialogData>(
+        rows, out_dir, {"gen-dialogs", DialogData::FILE_PREFIX, &DialogData::did},
+        [this](const Dictionary& row) { return build_record(row); },
+        [&](const Ref<DialogData>& d) {
+            if (d->can_record) idle_list.push_back(d->get_path());
+            ++count;
+            if (written) *written = count;
+            if (count % 500 == 0) print_fmt("finished item: %d", count);
+        });
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     print_fmt("generate finished time: %.2f", seconds);
     const String list_file = out_dir + "/" + IDLE_LIST_FILE;
@@ -81,13 +66,8 @@ bool DialogGenerator::generate(const String& table_file, const String& out_dir, 
 }
 
 int run_gen_dialogs(const SubcommandArgs& args) {
-    if (args.size() != 2) {
-        Logger::error("usage: contenttool gen-dialogs TABLE OUTDIR");
-        return 2;
-    }
-    DialogGenerator gen;
-    int written = 0;
-    const bool ok = gen.generate(args[0], args[1], &written);
-    Logger::info("[gen-dialogs] %d dialogue records written to %s", written, args[1]);
-    return ok ? 0 : 1;
+    return generator_common::run_table_tool(args, "gen-dialogs", "dialogue",
+                                            [](const String& table, const String& out_dir, int* written) {
+                                                return DialogGenerator().generate(table, out_dir, written);
+                                            });
 }

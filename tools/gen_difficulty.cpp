@@ -1,26 +1,16 @@
 #include "tools/gen_difficulty.h"
 
-#include <cstdlib>
-
 #include "engine/core/file_access.h"
 #include "engine/core/json.h"
 #include "engine/core/print.h"
 #include "game/simulation/services/logger.h"
-#include "game/simulation/utils/file_utils.h"
+#include "tools/generator_common.h"
 #include "tools/subcommands.h"
 
+using generator_common::cell;
+using generator_common::to_real;
+
 namespace {
-
-String cell(const Dictionary& row, const char* column) { return row.get(column, "").to_string(); }
-
-// A number cell as a real; a text that is not a number gives 0.
-double to_real(const String& text) {
-    const char* start = text.c_str();
-    char* end = nullptr;
-    double v = std::strtod(start, &end);
-    while (end && (*end == ' ' || *end == '\t')) ++end;
-    return end == start || (end && *end != '\0') ? 0.0 : v;
-}
 
 String strip(const String& s) {
     size_t a = s.find_first_not_of(" \t\r\n");
@@ -65,17 +55,11 @@ Dictionary DifficultyGenerator::build(const Array& rows) {
 
 bool DifficultyGenerator::generate(const String& table_file, const String& out_dir) {
     print_line("start generating data");
-    String text, error;
-    if (!FileAccess::read_text(table_file, text, &error)) {
-        Logger::error("No CSV found: %s", table_file);
-        return false;
-    }
-    const Dictionary table = build(FileUtils::parse_csv(text));
-    if (!FileAccess::make_dirs(out_dir)) {
-        Logger::error("[gen-difficulty] cannot create %s", out_dir);
-        return false;
-    }
+    Array rows;
+    if (!generator_common::open_table(table_file, out_dir, "gen-difficulty", rows)) return false;
+    const Dictionary table = build(rows);
     const String file = out_dir + "/" + OUTPUT_FILE;
+    String error;
     if (!FileAccess::replace_atomically(file, JSON::stringify(table, "", true), &error)) {
         Logger::error("[gen-difficulty] cannot write %s: %s", file, error);
         return false;

@@ -1,26 +1,11 @@
 #include "tools/gen_events.h"
 
-#include "engine/core/csv.h"
-#include "engine/core/file_access.h"
-#include "engine/core/json.h"
 #include "game/simulation/services/logger.h"
 #include "game/simulation/utils/expression_utils.h"
-#include "game/simulation/utils/file_utils.h"
+#include "tools/generator_common.h"
 #include "tools/subcommands.h"
 
-namespace {
-
-// An id becomes part of a file name: letters, digits, '_' and '-' only.
-bool usable_id(const String& id) {
-    if (id.empty()) return false;
-    for (char c : id)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-')) return false;
-    return true;
-}
-
-String cell(const Dictionary& row, const char* column) { return row.get(column, "").to_string(); }
-
-}  // namespace
+using generator_common::cell;
 
 Ref<EventData> EventGenerator::build_record(const Dictionary& row) const {
     if (cell(row, "event_name").empty()) return Ref<EventData>();
@@ -49,54 +34,19 @@ Ref<EventData> EventGenerator::build_record(const Dictionary& row) const {
 
 bool EventGenerator::generate(const String& table_file, const String& out_dir, int* written) const {
     if (written) *written = 0;
-    String text, error;
-    if (!FileAccess::read_text(table_file, text, &error)) {
-        Logger::error("No CSV found: %s", table_file);
-        return false;
-    }
-    auto rows = Csv::parse_rows(text);
-    bool has_id = false;
-    if (!rows.empty())
-        for (const String& column : rows.front()) has_id = has_id || column == "id";
-    if (!has_id) {
-        Logger::error("[gen-events] %s: the table has no \"id\" column", table_file);
-        return false;
-    }
-    if (!FileAccess::make_dirs(out_dir)) {
-        Logger::error("[gen-events] cannot create %s", out_dir);
-        return false;
-    }
-    bool ok = true;
-    for (const Variant& r : FileUtils::parse_csv(text)) {
-        Ref<EventData> e = build_record(r.as_dict());
-        if (e.is_null()) continue;
-        if (!usable_id(e->eid)) {
-            Logger::error("[gen-events] row \"%s\": unusable id \"%s\", skipped", e->event_name, e->eid);
-            ok = false;
-            continue;
-        }
-        const String file = out_dir + "/event" + e->eid + ".json";
-        Dictionary record = ResourceLoader::record_to_dict(*e);
-        String json = JSON::stringify(record, "\t") + "\n";
-        if (!FileAccess::replace_atomically(file, json, &error)) {
-            Logger::error("[event%s] 保存失败，错误代码: %s", e->eid, error);
-            ok = false;
-            continue;
-        }
-        Logger::info("[event%s] 保存成功: %s", e->eid, file);
-        if (written) ++*written;
-    }
-    return ok;
+    Array rows;
+    if (!generator_common::open_table(table_file, out_dir, "gen-events", rows, "id")) return false;
+    return generator_common::write_records<EventData>(
+        rows, out_dir, {"gen-events", "event", &EventData::eid, &EventData::event_name},
+        [this](const Dictionary& row) { return build_record(row); },
+        [written](const Ref<EventData>&) {
+            if (written) ++*written;
+        });
 }
 
 int run_gen_events(const SubcommandArgs& args) {
-    if (args.size() != 2) {
-        Logger::error("usage: contenttool gen-events TABLE OUTDIR");
-        return 2;
-    }
-    EventGenerator gen;
-    int written = 0;
-    bool ok = gen.generate(args[0], args[1], &written);
-    Logger::info("[gen-events] %d event records written to %s", written, args[1]);
-    return ok ? 0 : 1;
+    return generator_common::run_table_tool(args, "gen-events", "event",
+                                            [](const String& table, const String& out_dir, int* written) {
+                                                return EventGenerator().generate(table, out_dir, written);
+                                            });
 }

@@ -23,25 +23,15 @@ bool InvestmentGenerator::generate(const String& table_file, const String& out_d
     if (written) *written = 0;
     print_line("start generating data");
     Array rows;
-    if (!generator_common::read_table(table_file, rows)) return false;
-    if (!generator_common::make_out_dir(out_dir, "gen-investments")) return false;
-    bool ok = true;
+    if (!generator_common::open_table(table_file, out_dir, "gen-investments", rows)) return false;
     Array list;
-    for (const Variant& r : rows) {
-        Ref<InvestmentData> d = build_record(r.as_dict());
-        if (d.is_null()) continue;
-        if (!generator_common::usable_id(d->iid)) {
-            Logger::error("[gen-investments] unusable id \"%s\", row skipped", d->iid);
-            ok = false;
-            continue;
-        }
-        if (!generator_common::write_record(*d, out_dir + "/" + InvestmentData::FILE_PREFIX + d->iid + ".json")) {
-            ok = false;
-            continue;
-        }
-        list.push_back(d->get_path());
-        if (written) ++*written;
-    }
+    const bool ok = generator_common::write_records<InvestmentData>(
+        rows, out_dir, {"gen-investments", InvestmentData::FILE_PREFIX, &InvestmentData::iid},
+        [this](const Dictionary& row) { return build_record(row); },
+        [&](const Ref<InvestmentData>& d) {
+            list.push_back(d->get_path());
+            if (written) ++*written;
+        });
     if (!ignore_progress &&
         !generator_common::write_json(Dictionary{{InvestmentData::LIST_KEY, list}}, out_dir + "/" + LIST_FILE))
         return false;

@@ -1,25 +1,13 @@
 #include "tools/gen_jobs.h"
 
-#include "engine/core/csv.h"
-#include "engine/core/file_access.h"
-#include "engine/core/json.h"
-#include "engine/scene/resource_loader.h"
 #include "game/simulation/services/logger.h"
 #include "game/simulation/utils/expression_utils.h"
-#include "game/simulation/utils/file_utils.h"
+#include "tools/generator_common.h"
 #include "tools/subcommands.h"
 
+using generator_common::cell;
+
 namespace {
-
-// An id becomes part of a file name: letters, digits, '_' and '-' only.
-bool usable_id(const String& id) {
-    if (id.empty()) return false;
-    for (char c : id)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-')) return false;
-    return true;
-}
-
-String cell(const Dictionary& row, const char* column) { return row.get(column, "").to_string(); }
 
 // A numeric cell; an empty one counts 0.
 double real_cell(const Dictionary& row, const char* column) {
@@ -88,61 +76,24 @@ Ref<JobData> JobGenerator::build_record(const Dictionary& row) const {
 bool JobGenerator::generate(const String& table_file, const String& out_dir, int* written) const {
     if (written) *written = 0;
     Logger::info("start generating data");
-    String text, error;
-    if (!FileAccess::read_text(table_file, text, &error)) {
-        Logger::error("No CSV found: %s", table_file);
-        return false;
-    }
-    auto rows = Csv::parse_rows(text);
-    bool has_id = false;
-    if (!rows.empty())
-        for (const String& column : rows.front()) has_id = has_id || column == "id";
-    if (!has_id) {
-        Logger::error("[gen-jobs] %s: the table has no \"id\" column", table_file);
-        return false;
-    }
-    if (!FileAccess::make_dirs(out_dir)) {
-        Logger::error("[gen-jobs] cannot create %s", out_dir);
-        return false;
-    }
-    bool ok = true;
+    Array rows;
+    if (!generator_common::open_table(table_file, out_dir, "gen-jobs", rows, "id")) return false;
     Dictionary index;
-    for (const Variant& r : FileUtils::parse_csv(text)) {
-        Ref<JobData> job = build_record(r.as_dict());
-        if (job.is_null()) continue;
-        if (!usable_id(job->jid)) {
-            Logger::error("[gen-jobs] row \"%s\": unusable id \"%s\", skipped", job->job_name, job->jid);
-            ok = false;
-            continue;
-        }
-        const String file = out_dir + "/job" + job->jid + ".json";
-        String json = JSON::stringify(ResourceLoader::record_to_dict(*job), "\t") + "\n";
-        if (!FileAccess::replace_atomically(file, json, &error)) {
-            Logger::error("[job%s] 保存失败，错误代码: %s", job->jid, error);
-            ok = false;
-            continue;
-        }
-        Logger::info("[job%s] 保存成功: %s", job->jid, file);
-        index[job->get_path()] = 0;
-        if (written) ++*written;
-    }
-    const String index_file = out_dir + "/job_progress.json";
-    if (!FileAccess::replace_atomically(index_file, JSON::stringify(index, "\t") + "\n", &error)) {
-        Logger::error("[gen-jobs] cannot write %s: %s", index_file, error);
-        ok = false;
-    }
+    bool ok = generator_common::write_records<JobData>(
+        rows, out_dir, {"gen-jobs", "job", &JobData::jid, &JobData::job_name},
+        [this](const Dictionary& row) { return build_record(row); },
+        [&](const Ref<JobData>& job) {
+            index[job->get_path()] = 0;
+            if (written) ++*written;
+        });
+    ok = generator_common::write_json(index, out_dir + "/job_progress.json") && ok;
     Logger::info("generation finished");
     return ok;
 }
 
 int run_gen_jobs(const SubcommandArgs& args) {
-    if (args.size() != 2) {
-        Logger::error("usage: contenttool gen-jobs TABLE OUTDIR");
-        return 2;
-    }
-    JobGenerator gen;
-    int written = 0;
-    bool ok = gen.generate(args[0], args[1], &written);
-    Logger::info("[gen-jobs] %d job records written to %s", written, args[1]);
-    return ok ? 0 : 1;
+    return generator_common::run_table_tool(args, "gen-jobs", "job",
+                                            [](const String& table, const String& out_dir, int* written) {
+                                                return JobGenerator().generate(table, out_dir, written);
+                                            });
 }
