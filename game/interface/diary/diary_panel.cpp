@@ -159,8 +159,8 @@ Node* make_diary_panel() {
     constexpr double W = 1000, H = 600;
     auto* panel = new DiaryPanel();
     panel->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-    panel->flip_sfx1_path = "resource/sound/ui/page_forward";
-    panel->flip_sfx2_path = "resource/sound/ui/page_back";
+    panel->flip_sfx1_path = "res://resource/sound/ui/page_forward.wav";
+    panel->flip_sfx2_path = "res://resource/sound/ui/page_back.wav";
     auto* dim = part(panel, new Panel(), "Dim", panel);
     dim->set_theme_type_variation(GameTheme::DIM);
     dim->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);

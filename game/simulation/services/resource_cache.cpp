@@ -23,6 +23,7 @@ const char* const INDEX_FILES[] = {"resource/difficulty/difficulty_data",
                                    "resource/investment/available_investment",
                                    "resource/job/job_progress",
                                    "resource/time_event/time_event_progress",
+                                   "resource/travel/travel_progress",
                                    "resource/achievement/init_achievement",
                                    "resource/change_skin/skin_lib",
                                    "resource/change_skin/skin_definitions"};

@@ -357,7 +357,7 @@ void add_cameras(Node* world) {
     home->min_zoom = {0.55, 0.55};
     home->max_zoom = {2.2, 2.2};
     home->set_zoom({0.9, 0.9});
-    home->set_offset({0, -60});
+    home->set_offset({0, 20});  // the ground floor clears the activity bar at the bottom
     named<Node2D>(home, "min_pan_point", PAN_REGION.position);
     named<Node2D>(home, "max_pan_point", PAN_REGION.end());
     unique<Camera2D>(group, "outside_scene_cam", OUTSIDE_PLACE)->set_enabled(false);
