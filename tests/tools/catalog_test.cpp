@@ -10,6 +10,8 @@
 #include "game/items/buff_catalog.h"
 #include "game/items/item_db.h"
 
+#include "tests/tools/contenttool_run.h"
+
 namespace {
 
 const std::filesystem::path ROOT = std::filesystem::path(LIFESIM_BINARY_DIR) / "test-catalog";
@@ -25,11 +27,7 @@ void item(const String& rel, const String& id, const String& members = "") {
           R"({"record_type": "Item", "id": ")" + id + "\"" + (members.empty() ? "" : ", " + members) + "}");
 }
 
-int run_catalog() {
-    const String tool = String(LIFESIM_BINARY_DIR) + "/contenttool";
-    if (!FileAccess::exists(tool)) return -1;
-    return std::system((tool + " catalog --content '" + ROOT.string() + "' > /dev/null 2>&1").c_str());
-}
+int run_catalog() { return run_contenttool("catalog --content '" + ROOT.string() + "'"); }
 
 }  // namespace
 

@@ -7,15 +7,11 @@
 #include "engine/scene/resource_loader.h"
 #include "game/simulation/event_data.h"
 
+#include "tests/tools/contenttool_run.h"
+
 namespace {
 
 const String OUT = String(LIFESIM_BINARY_DIR) + "/test-gen-events/resource/event";
-
-int run_contenttool(const String& args) {
-    String tool = String(LIFESIM_BINARY_DIR) + "/contenttool";
-    if (!FileAccess::exists(tool)) return -1;
-    return std::system((tool + " " + args + " > /dev/null 2>&1").c_str());
-}
 
 TEST(GenEvents, TableRowsBecomeRecordsTheGameLoads) {
     FileAccess::remove(OUT + "/event7.json");

@@ -7,17 +7,13 @@
 #include "engine/scene/resource_loader.h"
 #include "game/careers/job_data.h"
 
+#include "tests/tools/contenttool_run.h"
+
 namespace {
 
 const String ROOT = String(LIFESIM_BINARY_DIR) + "/test-gen-jobs";
 const String OUT = ROOT + "/resource/job";
 const String FIXTURES = String(LIFESIM_FIXTURES_DIR) + "/jobs";
-
-int run_contenttool(const String& args) {
-    String tool = String(LIFESIM_BINARY_DIR) + "/contenttool";
-    if (!FileAccess::exists(tool)) return -1;
-    return std::system((tool + " " + args + " > /dev/null 2>&1").c_str());
-}
 
 Variant read_json(const String& file) {
     String text;

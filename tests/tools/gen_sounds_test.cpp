@@ -9,14 +9,11 @@
 #include "engine/core/paths.h"
 #include "engine/scene/resource_loader.h"
 
+#include "tests/tools/contenttool_run.h"
+
 namespace {
 const String OUT = String(LIFESIM_BINARY_DIR) + "/test-gen-sounds";
 
-int run_contenttool(const String& args) {
-    String tool = String(LIFESIM_BINARY_DIR) + "/contenttool";
-    if (!FileAccess::exists(tool)) return -1;
-    return std::system((tool + " " + args + " > /dev/null 2>&1").c_str());
-}
 }  // namespace
 
 TEST(GenSounds, RecipesBecomeSoundFilesTheGameLoads) {

@@ -4,16 +4,14 @@
 #include "engine/core/file_access.h"
 #include "game/simulation/saving/save_file.h"
 
+#include "tests/tools/contenttool_run.h"
+
 namespace {
 
 const String USER_DIR = String(LIFESIM_BINARY_DIR) + "/test-save-edit";
 const String SLOT = USER_DIR + "/gamedata_1";
 
-int run_save_edit(const String& args) {
-    String tool = String(LIFESIM_BINARY_DIR) + "/contenttool";
-    if (!FileAccess::exists(tool)) return -1;
-    return std::system((tool + " save-edit --user-dir " + USER_DIR + " " + args + " > /dev/null 2>&1").c_str());
-}
+int run_save_edit(const String& args) { return run_contenttool("save-edit --user-dir " + USER_DIR + " " + args); }
 
 Bytes slot_fixture() {
     Bytes blob;

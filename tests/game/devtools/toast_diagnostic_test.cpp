@@ -10,37 +10,27 @@
 #include "engine/ui/label.h"
 #include "game/simulation/services/toast_manager.h"
 
-namespace {
-constexpr double FRAME = 1.0 / 60.0;
+#include "tests/game/simulation/services/toast_fixture.h"
 
-class ToastDiagnosticTest : public ::testing::Test {
+namespace {
+
+class ToastDiagnosticTest : public ToastFixture {
 protected:
     void SetUp() override {
-        saved_root_ = Paths::content_root();
-        Paths::set_content_root(LIFESIM_CONTENT_DIR);
-        toasts_ = new ToastManager();
-        tree_.add_autoload("ToastManager", toasts_);
+        ToastFixture::SetUp();
         panel_ = SceneRegistry::instantiate(ToastDiagnostic::SCENE_PATH);
         ASSERT_NE(panel_, nullptr);
         tree_.change_scene_to_node(panel_);
         tree_.step(FRAME);
     }
-    void TearDown() override { Paths::set_content_root(saved_root_); }
-
     void press(const String& name) {
         auto* b = dynamic_cast<Button*>(panel_->find_child(name));
         ASSERT_NE(b, nullptr) << name;
         b->press();
     }
-    void advance(double seconds) {
-        for (int i = 0, n = int(std::lround(seconds / FRAME)); i < n; ++i) tree_.step(FRAME);
-    }
     String status() const { return dynamic_cast<Label*>(panel_->find_child("StatusLabel"))->get_text(); }
 
-    SceneTree tree_;
-    ToastManager* toasts_ = nullptr;
     Node* panel_ = nullptr;
-    String saved_root_;
 };
 }  // namespace
 

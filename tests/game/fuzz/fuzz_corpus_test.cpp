@@ -6,6 +6,7 @@
 #include "engine/core/paths.h"
 
 #include "fuzz_entries.h"
+#include "tests/game/simulation/utils/expression_fuzz_entry.h"
 
 // Replays every fuzz target's corpus, so that each build runs the inputs the fuzzers kept.
 TEST(FuzzCorpus, EveryInputOfEveryTargetRunsClean) {
@@ -20,6 +21,7 @@ TEST(FuzzCorpus, EveryInputOfEveryTargetRunsClean) {
         {"csv", &csv_fuzz_one},
         {"cell_notation", &cell_notation_fuzz_one},
         {"records", &records_fuzz_one},
+        {"expression", &expression_fuzz_one},
     };
     const String content_root = Paths::content_root();
     for (const auto& target : targets) {

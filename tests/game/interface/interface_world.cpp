@@ -37,26 +37,10 @@ void InterfaceWorld::SetUp() {
         "resource/items_data/furnitures/BENCH", "BENCH",
         R"("category_id": "家具", "sub_category_id": "椅子", "properties": {"record_type": "ItemProperties", "placeable": true, "place_type": 2})");
 
-    tree = new SceneTree();
-    register_simulation_autoloads(tree);
-    items = ItemManager::get();
+    start_world();
     buffs = BuffHandler::get();
-    gs = GameSystem::get();
     menus = MenuManager::get();
     ASSERT_TRUE(items && buffs && gs && menus);
-
-    world = new Node();
-    world->set_name("World");
-    tree->get_root()->add_child(world);
-    tree->set_current_scene(world);
-    logic = new GameLogic();
-    logic->auto_start = false;
-    auto* timer = new Timer();
-    timer->set_name("GameTimer");
-    logic->add_child(timer);
-    world->add_child(logic);
-    player = Player::create();
-    world->add_child(player);
     decor = new DecorateManager();
     world->add_child(decor);
 
@@ -70,8 +54,6 @@ void InterfaceWorld::SetUp() {
     world->add_child(boxes);
     menus->onetime_confirm_panel_parent = boxes;
 }
-
-void InterfaceWorld::TearDown() { delete tree; }
 
 void InterfaceWorld::event_record(int id, const String& members) {
     root.write("resource/event/event" + String(std::to_string(id)) + ".json",

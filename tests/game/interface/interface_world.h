@@ -5,24 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/scene/scene_tree.h"
-#include "engine/scene/timer.h"
-#include "game/characters/player.h"
 #include "game/characters/player_state_machine.h"
 #include "game/houses/decorate_manager.h"
 #include "game/interface/menu_manager.h"
 #include "game/items/buff_handler.h"
-#include "game/items/item_manager.h"
-#include "game/simulation/game_logic.h"
-#include "game/simulation/game_system.h"
-#include "game/simulation/simulation_autoloads.h"
 
-#include "tests/game/items/item_fixture.h"
+#include "tests/game/items/item_world.h"
 
-class InterfaceWorld : public ::testing::Test {
+class InterfaceWorld : public ItemWorld {
 protected:
+    InterfaceWorld() : ItemWorld("interface") {}
     void SetUp() override;
-    void TearDown() override;
 
     // An event record resource/event/event<id> with a one-hour duration and extra JSON members.
     void event_record(int id, const String& members = "");
@@ -31,16 +24,9 @@ protected:
     int count_lines(const String& part) const;
     void step_seconds(double seconds) { tree->step_frames(int(seconds * 60 + 0.5), 1.0 / 60); }
 
-    ItemContentRoot root{"interface"};
-    SceneTree* tree = nullptr;
-    ItemManager* items = nullptr;
     BuffHandler* buffs = nullptr;
-    GameSystem* gs = nullptr;
-    GameLogic* logic = nullptr;
     MenuManager* menus = nullptr;
-    Player* player = nullptr;
     DecorateManager* decor = nullptr;
-    Node* world = nullptr;
     Node* bags = nullptr;
     Node* boxes = nullptr;
 };

@@ -48,25 +48,9 @@ void InventoryWorld::SetUp() {
         "room_backgrounds": {"Lighthouse": ["resource/background/Lighthouse_WP01.png", "resource/background/Lighthouse_WP02.png"],
                              "Warehouse": []}})");
 
-    tree = new SceneTree();
-    register_simulation_autoloads(tree);
-    items = ItemManager::get();
-    gs = GameSystem::get();
+    start_world();
     ASSERT_TRUE(items);
     items->connect("item_updated", Callable([this](const Array&) { ++updates_; }));
-
-    world = new Node();
-    world->set_name("World");
-    tree->get_root()->add_child(world);
-    tree->set_current_scene(world);
-    logic = new GameLogic();
-    logic->auto_start = false;
-    auto* timer = new Timer();
-    timer->set_name("GameTimer");
-    logic->add_child(timer);
-    world->add_child(logic);
-    player = Player::create();
-    world->add_child(player);
     wardrobe = new CallProbe();
     world->add_child(wardrobe);
     MenuManager::get()->change_skin_panel = wardrobe;
@@ -75,8 +59,6 @@ void InventoryWorld::SetUp() {
     gs->achievement_system = achievements;
     updates_ = 0;
 }
-
-void InventoryWorld::TearDown() { delete tree; }
 
 std::vector<std::pair<String, int64_t>> InventoryWorld::layout() const {
     std::vector<std::pair<String, int64_t>> out;

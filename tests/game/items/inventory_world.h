@@ -7,16 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/scene/scene_tree.h"
-#include "engine/scene/timer.h"
-#include "game/characters/player.h"
 #include "game/interface/menu_manager.h"
-#include "game/items/item_manager.h"
-#include "game/simulation/game_logic.h"
-#include "game/simulation/game_system.h"
-#include "game/simulation/simulation_autoloads.h"
 
-#include "tests/game/items/item_fixture.h"
+#include "tests/game/items/item_world.h"
 
 // Records every call made to it by name and arguments.
 class CallProbe : public Node {
@@ -35,24 +28,17 @@ public:
     static void bind_members(ClassBinder& b);
 };
 
-class InventoryWorld : public ::testing::Test {
+class InventoryWorld : public ItemWorld {
 protected:
+    InventoryWorld() : ItemWorld("inventory") {}
     void SetUp() override;
-    void TearDown() override;
 
     // The inventory as (id, quantity) pairs in order; fails when an index is out of place.
     std::vector<std::pair<String, int64_t>> layout() const;
     int updates() const { return updates_; }
 
-    ItemContentRoot root{"inventory"};
-    SceneTree* tree = nullptr;
-    ItemManager* items = nullptr;
-    GameSystem* gs = nullptr;
-    GameLogic* logic = nullptr;
-    Player* player = nullptr;
     CallProbe* wardrobe = nullptr;
     CallProbe* achievements = nullptr;
-    Node* world = nullptr;
 
 private:
     int updates_ = 0;

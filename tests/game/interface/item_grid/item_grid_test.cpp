@@ -23,7 +23,7 @@
 #include "game/simulation/services/signal_manager.h"
 #include "game/simulation/simulation_autoloads.h"
 
-#include "tests/game/items/item_fixture.h"
+#include "tests/game/items/item_world.h"
 
 namespace {
 
@@ -53,8 +53,9 @@ Ref<Tab> tab(const String& id) {
     return t;
 }
 
-class ItemGrid : public ::testing::Test {
+class ItemGrid : public ItemWorld {
 protected:
+    ItemGrid() : ItemWorld("item_grid") {}
     void SetUp() override {
         const char* props = R"("properties": {"record_type": "ItemProperties", "price": %d%s})";
         auto item = [&](const char* id, const char* tab_id, int price, const char* extra = "") {
@@ -71,18 +72,7 @@ protected:
                    R"({"categories": [{"id": "物品", "display_name": "C", "tabs": [{"id": "food", "display_name": "F"},
                        {"id": "小店铺", "display_name": "S"}, {"id": "useable", "display_name": "U"}]}]})");
         GameTheme::install();
-        tree = new SceneTree();
-        register_simulation_autoloads(tree);
-        world = new Node();
-        world->set_name("World");
-        tree->get_root()->add_child(world);
-        tree->set_current_scene(world);
-        logic = new GameLogic();
-        logic->auto_start = false;
-        logic->add_child(new Timer());
-        world->add_child(logic);
-        player = Player::create();
-        world->add_child(player);
+        start_world();
         screen = new Control();
         screen->set_name("UIInventory");
         world->add_child(screen);
@@ -97,7 +87,6 @@ protected:
         panel->data_loader = loader;
         step();
     }
-    void TearDown() override { delete tree; }
     void step(int n = 1) {
         for (int i = 0; i < n; ++i) tree->step(1.0 / 60.0);
     }
@@ -113,11 +102,6 @@ protected:
         return t;
     }
 
-    ItemContentRoot root{"item_grid"};
-    SceneTree* tree = nullptr;
-    Node* world = nullptr;
-    GameLogic* logic = nullptr;
-    Player* player = nullptr;
     Control* screen = nullptr;
     RightCategoryItems* panel = nullptr;
     Ref<CountingLoader> loader;

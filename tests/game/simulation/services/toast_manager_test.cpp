@@ -13,16 +13,14 @@
 #include "engine/ui/theme_style_box.h"
 #include "game/simulation/services/toast_view.h"
 
-namespace {
-constexpr double FRAME = 1.0 / 60.0;
+#include "tests/game/simulation/services/toast_fixture.h"
 
-class ToastTest : public ::testing::Test {
+namespace {
+
+class ToastTest : public ToastFixture {
 protected:
     void SetUp() override {
-        saved_root_ = Paths::content_root();
-        Paths::set_content_root(LIFESIM_CONTENT_DIR);
-        toasts_ = new ToastManager();
-        tree_.add_autoload("ToastManager", toasts_);
+        ToastFixture::SetUp();
         sink_ = add_print_sink([this](PrintChannel c, const String& t) {
             if (c == PrintChannel::WARNING) warnings_.push_back(t);
             if (c == PrintChannel::ERROR) errors_.push_back(t);
@@ -30,12 +28,9 @@ protected:
     }
     void TearDown() override {
         remove_print_sink(sink_);
-        Paths::set_content_root(saved_root_);
+        ToastFixture::TearDown();
     }
 
-    void advance(double seconds) {
-        for (int i = 0, n = int(std::lround(seconds / FRAME)); i < n; ++i) tree_.step(FRAME);
-    }
     // The toast views on screen, oldest first (fading ones included until they are freed).
     std::vector<ToastView*> views() const {
         std::vector<ToastView*> out;
@@ -54,12 +49,9 @@ protected:
         return nullptr;
     }
 
-    SceneTree tree_;
-    ToastManager* toasts_ = nullptr;
     std::vector<String> warnings_;
     std::vector<String> errors_;
     int sink_ = 0;
-    String saved_root_;
 };
 }  // namespace
 

@@ -1,0 +1,24 @@
+#include "tests/game/items/item_world.h"
+
+#include "engine/scene/timer.h"
+#include "game/simulation/simulation_autoloads.h"
+
+void ItemWorld::start_world() {
+    tree = new SceneTree();
+    register_simulation_autoloads(tree);
+    items = ItemManager::get();
+    gs = GameSystem::get();
+
+    world = new Node();
+    world->set_name("World");
+    tree->get_root()->add_child(world);
+    tree->set_current_scene(world);
+    logic = new GameLogic();
+    logic->auto_start = false;
+    auto* timer = new Timer();
+    timer->set_name("GameTimer");
+    logic->add_child(timer);
+    world->add_child(logic);
+    player = Player::create();
+    world->add_child(player);
+}
