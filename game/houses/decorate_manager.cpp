@@ -8,6 +8,7 @@
 #include "game/items/item_properties.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/services/logger.h"
+#include "game/simulation/world/house_root.h"
 
 REGISTER_CLASS(DecorateManager);
 
@@ -90,6 +91,30 @@ GenericEntity* DecorateManager::place_furniture(const Ref<Item>& item, Vector2 w
     current_state = IDLE;
     emit("placement_completed");
     return entity;
+}
+
+std::vector<GenericEntity*> DecorateManager::place_starting_furniture() {
+    std::vector<GenericEntity*> placed;
+    GameSystem* gs = GameSystem::get();
+    Node* room = gs ? gs->current_room.get() : nullptr;
+    auto* house = room ? dynamic_cast<HouseRoot*>(room->get_parent()) : nullptr;
+    ItemManager* items = ItemManager::get();
+    if (!house || !items) return placed;
+    for (const Variant& v : house->starting_furniture) {
+        const Dictionary piece = v.as_dict();
+        const String id = piece.get("item_id", "").to_string();
+        Ref<Item> item = items->get_item_ref(id);
+        if (item.is_null()) {
+            Logger::warn("[DecorateManager] starting piece %s is no item; not placed", id);
+            continue;
+        }
+        bool present = items->get_item_count(id) > 0;
+        for (GenericEntity* p : get_placed_furniture()) present = present || p->get_item_id() == id;
+        if (present) continue;
+        const Vector2 at = house->to_global(piece.get("position", Vector2()).as_vector2());
+        if (GenericEntity* entity = place_furniture(item, at, false)) placed.push_back(entity);
+    }
+    return placed;
 }
 
 void DecorateManager::recycle_entity(Node* entity, bool is_back_to_inventory) {

@@ -41,6 +41,10 @@ public:
     // beside the house for outdoor items. Takes one unit from the inventory when consume is
     // true and refuses (null, log line) when there is none to take. Emits placement_completed.
     GenericEntity* place_furniture(const Ref<Item>& item, Vector2 world_position, bool consume = true);
+    // The starting pieces of the current room's house that are neither placed nor held in the
+    // inventory, placed without taking them from the inventory; the pieces placed. Pieces the
+    // player took back into the inventory stay there.
+    std::vector<GenericEntity*> place_starting_furniture();
     // Removes a placed piece; one unit of its item goes back to the inventory when asked.
     void recycle_entity(Node* entity, bool is_back_to_inventory = true);
 

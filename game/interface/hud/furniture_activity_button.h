@@ -11,11 +11,11 @@ public:
     // Skips the furniture check (set by the cheat console).
     bool is_debug = false;
 
-    // The furniture activity checked and the event offered.
-    virtual String furniture_activity() const { return String(); }
+    // The activity's rule and the event offered.
+    virtual const ActivityRule& rule() const = 0;
     virtual String event_path() const { return String(); }
     // The press: check, offer, and the refusal message; the event result code.
-    int64_t start_activity();
+    int64_t start_activity() { return offer_activity(rule(), event_path(), is_debug); }
 
     static void bind_members(ClassBinder& b);
 

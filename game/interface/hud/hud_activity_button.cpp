@@ -1,16 +1,27 @@
 #include "game/interface/hud/hud_activity_button.h"
 
-#if __has_include("game/houses/furniture_requirement_service.h")
+#include "game/characters/pet_system.h"
 #include "game/houses/furniture_requirement_service.h"
-#define LIFESIM_HAS_FURNITURE_RULES 1
-#endif
 #include "game/interface/menu_manager.h"
+#include "game/interface/warning_text.h"
 #include "game/simulation/event_data.h"
 #include "game/simulation/game_logic.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/services/cached_record.h"
 #include "game/simulation/services/logger.h"
 #include "game/simulation/timers/update_time_data.h"
+
+const ActivityRule ActivityRule::SLEEP{"resource/event/event151", BED, "", true, false};
+const ActivityRule ActivityRule::TAKE_SHOWER{"resource/event/event221", FURNITURE, "bathe", false, true};
+const ActivityRule ActivityRule::READING{"resource/event/event231", FURNITURE, "bookshelf", false, true};
+const ActivityRule ActivityRule::PLAY_GAME{"resource/event/event201", FURNITURE, "game_play", false, true};
+const ActivityRule ActivityRule::WALK_PET{"resource/event/event141", PET, "", true, true};
+
+const ActivityRule* ActivityRule::for_event(const String& event_path) {
+    for (const ActivityRule* rule : {&SLEEP, &TAKE_SHOWER, &READING, &PLAY_GAME, &WALK_PET})
+        if (event_path == rule->event_path) return rule;
+    return nullptr;
+}
 
 int64_t HudActivityButton::add_event(const String& event_path, const Dictionary& context) {
     GameSystem* gs = GameSystem::get();
@@ -28,15 +39,52 @@ void HudActivityButton::message(const String& text) {
 }
 
 bool HudActivityButton::furniture_allows(const String& activity) {
-#ifdef LIFESIM_HAS_FURNITURE_RULES
     Ref<FurnitureRequirementService::ValidationResult> result = FurnitureRequirementService::check(activity);
     if (result.is_null() || result->is_allowed) return true;
     message(result->error_message);
     return false;
-#else
-    (void)activity;
+}
+
+bool HudActivityButton::need_met(const ActivityRule& rule, bool skip_furniture) {
+    GameSystem* gs = GameSystem::get();
+    switch (rule.need) {
+        case ActivityRule::NONE:
+            return true;
+        case ActivityRule::BED: {
+            Node* decorate = gs ? gs->decorate_manager.get() : nullptr;
+            Variant bed =
+                decorate && decorate->has_method("get_random_bed") ? decorate->call("get_random_bed") : Variant();
+            if (variant_as<Object>(bed)) return true;
+            message(WarningText::no_bed_text);
+            return false;
+        }
+        case ActivityRule::PET: {
+            PetSystem* pets = gs ? gs->pet_system.get() : nullptr;
+            if (pets && !pets->pets.empty()) return true;
+            message(WarningText::no_pet_to_walk);
+            return false;
+        }
+        case ActivityRule::FURNITURE:
+            return skip_furniture || furniture_allows(rule.furniture);
+    }
     return true;
-#endif
+}
+
+int64_t HudActivityButton::offer_activity(const ActivityRule& rule, const String& event_path, bool skip_furniture) {
+    if (rule.closes_menus)
+        if (MenuManager* menu = MenuManager::get()) menu->_on_unfocus_button_pressed();
+    if (!need_met(rule, skip_furniture)) return NOT_OFFERED;
+    const int64_t result = add_event(event_path);
+    if (result == GameLogic::EVENT_PREREQUISITE_FAILED && rule.general_message)
+        message(WarningText::general_req_not_statisfied);
+    return result;
+}
+
+int64_t HudActivityButton::start_menu_event(const String& event_path) {
+    const ActivityRule* rule = ActivityRule::for_event(event_path);
+    const int64_t result = rule ? offer_activity(*rule, event_path) : add_event(event_path);
+    if (MenuManager* menu = MenuManager::get()) menu->_on_unfocus_button_pressed();
+    return result;
 }
 
 void HudActivityButton::_ready() {

@@ -1,16 +1,33 @@
 // The common steps of the HUD's activity buttons: offering an event record (by path) to game
-// logic, the one-time message for a refusal, the furniture check, and a cooldown timer of game
-// logic that disables the button while it runs.
+// logic, the one-time message for a refusal, what an activity needs before its event is offered
+// (a bed, a pet, a piece of furniture), and a cooldown timer of game logic that disables the
+// button while it runs. The main interface's menu entries start their events through the same
+// rules, so an entry is refused exactly as its button is.
 #pragma once
 
 #include "engine/scene/coroutine.h"
 #include "engine/ui/button.h"
 
+// What must hold before an activity's event is offered, and how its refusals show.
+struct ActivityRule {
+    enum Need { NONE, BED, PET, FURNITURE };
+
+    const char* event_path;        // the event the activity's button offers by default
+    Need need = NONE;              // checked before the offer
+    const char* furniture = "";    // the furniture activity checked for FURNITURE
+    bool closes_menus = false;     // the press first closes all menus
+    bool general_message = false;  // a false prerequisite (result 1) shows the general message
+
+    static const ActivityRule SLEEP, TAKE_SHOWER, READING, PLAY_GAME, WALK_PET;
+    // The rule whose event is event_path, or null.
+    static const ActivityRule* for_event(const String& event_path);
+};
+
 class HudActivityButton : public Button {
     OBJ_CLASS(HudActivityButton, Button)
 
 public:
-    static constexpr int64_t NOT_OFFERED = -1;  // no game logic or no event record
+    static constexpr int64_t NOT_OFFERED = -1;  // no game logic, no event record or a need unmet
 
     // Name of the game-logic timer whose cooldown disables the button ("" none).
     String cooldown_timer_name;
@@ -22,6 +39,15 @@ public:
     static void message(const String& text);
     // Whether the furniture the activity needs is at hand; shows its message when not.
     static bool furniture_allows(const String& activity);
+    // Whether the rule's need holds (the furniture test skipped when asked); shows its message
+    // when not.
+    static bool need_met(const ActivityRule& rule, bool skip_furniture = false);
+    // A press that starts an activity: the rule's steps around offering the event at event_path.
+    // The event result code, or NOT_OFFERED.
+    static int64_t offer_activity(const ActivityRule& rule, const String& event_path, bool skip_furniture = false);
+    // A menu entry that queues the event at event_path: the rule of that event when there is
+    // one, else the plain offer; then all menus close.
+    static int64_t start_menu_event(const String& event_path);
 
     // The cooldown timer's on_load_time: disabled while the cooldown runs.
     void on_cooldown_load_time(bool running);

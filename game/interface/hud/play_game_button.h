@@ -12,9 +12,9 @@ public:
     static constexpr const char* BATTLE_GAME_SCENE = "scene/minigame/battle_game/BattleGame";
     static constexpr const char* CANVAS_LAYER_PATH = "World/main_ui/CanvasLayer";
 
-    String play_game_event = "resource/event/event201";
+    String play_game_event = ActivityRule::PLAY_GAME.event_path;
 
-    String furniture_activity() const override { return "game_play"; }
+    const ActivityRule& rule() const override { return ActivityRule::PLAY_GAME; }
     String event_path() const override { return play_game_event; }
 
     // The press (also the game furniture's action).

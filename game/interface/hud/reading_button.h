@@ -7,9 +7,9 @@ class ReadingButton : public FurnitureActivityButton {
     OBJ_CLASS(ReadingButton, FurnitureActivityButton)
 
 public:
-    String reading_event = "resource/event/event231";
+    String reading_event = ActivityRule::READING.event_path;
 
-    String furniture_activity() const override { return "bookshelf"; }
+    const ActivityRule& rule() const override { return ActivityRule::READING; }
     String event_path() const override { return reading_event; }
 
     static void bind_members(ClassBinder& b) { b.property("reading_event", &ReadingButton::reading_event); }

@@ -1,7 +1,6 @@
 #include "game/interface/hud/sleep_button.h"
 
 #include "game/interface/menu_manager.h"
-#include "game/interface/warning_text.h"
 #include "game/simulation/game_logic.h"
 #include "game/simulation/game_system.h"
 
@@ -22,19 +21,13 @@ void SleepButton::set_sleep_text() {
 }
 
 void SleepButton::_pressed() {
+    if (!is_sleeping) {
+        offer_activity(ActivityRule::SLEEP, sleep_event_res);
+        return;
+    }
     if (MenuManager* menu = MenuManager::get()) menu->_on_unfocus_button_pressed();
     GameSystem* gs = GameSystem::get();
-    if (is_sleeping) {
-        if (GameLogic* logic = gs ? gs->game_logic.get() : nullptr) logic->execute_events_now();
-        return;
-    }
-    Node* decorate = gs ? gs->decorate_manager.get() : nullptr;
-    Variant bed = decorate && decorate->has_method("get_random_bed") ? decorate->call("get_random_bed") : Variant();
-    if (!variant_as<Object>(bed)) {
-        message(WarningText::no_bed_text);
-        return;
-    }
-    add_event(sleep_event_res);
+    if (GameLogic* logic = gs ? gs->game_logic.get() : nullptr) logic->execute_events_now();
 }
 
 void SleepButton::bind_members(ClassBinder& b) {

@@ -8,7 +8,7 @@ class SleepButton : public HudActivityButton {
     OBJ_CLASS(SleepButton, HudActivityButton)
 
 public:
-    String sleep_event_res = "resource/event/event151";
+    String sleep_event_res = ActivityRule::SLEEP.event_path;
     String wakeup_text = "Wake up";
     bool is_sleeping = false;
 

@@ -7,9 +7,9 @@ class TakeShowerButton : public FurnitureActivityButton {
     OBJ_CLASS(TakeShowerButton, FurnitureActivityButton)
 
 public:
-    String take_shower_event = "resource/event/event221";
+    String take_shower_event = ActivityRule::TAKE_SHOWER.event_path;
 
-    String furniture_activity() const override { return "bathe"; }
+    const ActivityRule& rule() const override { return ActivityRule::TAKE_SHOWER; }
     String event_path() const override { return take_shower_event; }
 
     static void bind_members(ClassBinder& b) { b.property("take_shower_event", &TakeShowerButton::take_shower_event); }

@@ -7,7 +7,7 @@ class WalkPetButton : public HudActivityButton {
     OBJ_CLASS(WalkPetButton, HudActivityButton)
 
 public:
-    String walk_pet_event_res = "resource/event/event141";
+    String walk_pet_event_res = ActivityRule::WALK_PET.event_path;
 
     WalkPetButton() { cooldown_timer_name = "walkpet_cooldown_time1"; }
 

@@ -9,6 +9,7 @@
 #include "game/houses/house_manager.h"
 #include "game/houses/rental/house_rental_feature_root.h"
 #include "game/interface/game_theme.h"
+#include "game/interface/hud/hud_activity_button.h"
 #include "game/interface/main_ui/bottom_right_menu.h"
 #include "game/interface/menu_manager.h"
 #include "game/simulation/event_data.h"
@@ -119,6 +120,18 @@ Ref<EventData> MainUI::load_event(const Variant& event_id) const {
     return event;
 }
 
+void MainUI::wire_event_entry(BaseButton* button, const Ref<EventData>& event) {
+    GameSystem* gs = GameSystem::get();
+    if (!gs || !gs->game_logic.get()) {
+        // The registry refuses it with its error lines.
+        if (MenuManager* menus = MenuManager::get()) menus->register_event_button(button, event);
+        return;
+    }
+    button->connect("pressed", Callable(this, "_on_menu_event_pressed").bind(Array{event->get_path()}));
+}
+
+void MainUI::_on_menu_event_pressed(const String& event_path) { HudActivityButton::start_menu_event(event_path); }
+
 void MainUI::wire_menus() {
     for (const Variant& document : menu_data_list) {
         if (!document.is_dict()) continue;
@@ -143,7 +156,7 @@ void MainUI::wire_definition(const Dictionary& definition, const String& tree, i
     }
     if (definition.has("connect_event") && button) {
         if (Ref<EventData> event = load_event(definition.get("connect_event", Variant())); event.is_valid())
-            menus->register_event_button(button, event);
+            wire_event_entry(button, event);
     }
     if (definition.has("connect_loadout_event") && button) {
         if (Ref<EventData> event = load_event(definition.get("connect_loadout_event", Variant())); event.is_valid())
@@ -289,6 +302,7 @@ void MainUI::show_mode_text(bool recycling) {
 
 void MainUI::bind_members(ClassBinder& b) {
     b.property("menu_data_list", &MainUI::menu_data_list);
+    b.method("_on_menu_event_pressed", &MainUI::_on_menu_event_pressed);
     b.property("event_resource_path", &MainUI::event_resource_path);
     b.property("placement_debounce", &MainUI::placement_debounce, PROPERTY_NONE);
     b.method("wire_menus", &MainUI::wire_menus);

@@ -62,6 +62,11 @@ public:
     void wire_menus();
     // Wires one definition at level L of the tree T (the four keys are independent).
     void wire_definition(const Dictionary& definition, const String& tree, int64_t level);
+    // A button that queues the event: its press starts the event as the HUD's button of that
+    // activity does (the same needs and messages), then closes the menus. Left unwired, with
+    // the registry's error lines, while there is no game logic.
+    void wire_event_entry(BaseButton* button, const Ref<EventData>& event);
+    void _on_menu_event_pressed(const String& event_path);
     // The event record of an id, or null with an error line.
     Ref<EventData> load_event(const Variant& event_id) const;
     // Fills the rental dependencies and sets up the feature root (nothing without one).

@@ -6,6 +6,7 @@
 #include "engine/scene/scene_registry.h"
 #include "game/careers/investment_system.h"
 #include "game/characters/diary_manager.h"
+#include "game/houses/decorate_manager.h"
 #include "game/simulation/game_logic_scene.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/menu/difficulty_system.h"
@@ -49,6 +50,11 @@ Task MainWorldRoot::start_world() {
         while (saving->is_loading()) co_await next_frame();
     }
     if (DifficultySystem* difficulty = get_difficulty_system()) difficulty->load_current_difficulty();
+    // Placed furniture is not saved, so every start puts back the starting pieces that are
+    // neither placed nor held.
+    GameSystem* gs = GameSystem::get();
+    if (auto* decorate = gs ? dynamic_cast<DecorateManager*>(gs->decorate_manager.get()) : nullptr)
+        decorate->place_starting_furniture();
 }
 
 TutorialWorldRoot::TutorialWorldRoot() {

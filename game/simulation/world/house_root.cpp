@@ -23,4 +23,5 @@ Task HouseRoot::hand_over() {
 void HouseRoot::bind_members(ClassBinder& b) {
     b.property("available_npc", &HouseRoot::available_npc);
     b.property("available_weather", &HouseRoot::available_weather);
+    b.property("starting_furniture", &HouseRoot::starting_furniture);
 }

@@ -1,5 +1,6 @@
-// The root of a house scene: which NPCs may visit this house and which weathers may occur
-// here. It hands both lists to the NPC and weather systems one frame after it starts.
+// The root of a house scene: which NPCs may visit this house, which weathers may occur here and
+// the furniture a new game finds in it. It hands the first two lists to the NPC and weather
+// systems one frame after it starts.
 #pragma once
 
 #include "engine/scene/coroutine.h"
@@ -13,6 +14,8 @@ public:
     Array available_npc;
     // Weather names (weather state names) that may occur here.
     Array available_weather;
+    // The pieces a new game finds placed: {"item_id", "position" (in the house's coordinates)}.
+    Array starting_furniture;
 
     // available_npc as {scene path: 1}, made when the house starts.
     Dictionary get_available_npc_dict() const { return npc_dict_; }

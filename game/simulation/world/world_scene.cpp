@@ -207,26 +207,15 @@ void furnish(const String& room, Scenery& s, Node* parent, const Rect2& b) {
         glyph(parent, "pan", {b.position.x + 316, floor - 122}, 0.6);
         glyph(parent, "fruit", {b.position.x + 190, floor - 122}, 0.6);
     } else if (room == "Bedroom") {
+        // The bed, the bookshelf and the wardrobe are the house's starting furniture.
         window(s, Rect2(b.position.x + 260, b.position.y + 50, 120, 90), hex("#cde8f5"));
-        s.rect(Rect2(b.position.x + 40, floor - 62, 200, 46), hex("#f7ede2"));  // bed
-        s.rect(Rect2(b.position.x + 44, floor - 16, 12, 16), hex("#8d5b3a"))
-            .rect(Rect2(b.position.x + 224, floor - 16, 12, 16), hex("#8d5b3a"));
-        s.rect(Rect2(b.position.x + 30, floor - 120, 18, 120), hex("#a47551"));   // head board
-        s.rect(Rect2(b.position.x + 110, floor - 74, 130, 44), hex("#84a59d"));   // blanket
-        s.rect(Rect2(b.position.x + 52, floor - 80, 50, 22), hex("#ffffff"));     // pillow
-        s.rect(Rect2(b.position.x + 420, floor - 170, 90, 170), hex("#c08552"));  // wardrobe
-        s.line({b.position.x + 465, floor - 165}, {b.position.x + 465, floor - 5}, hex("#8d5b3a"), 3);
-        glyph(parent, "teddy", {b.position.x + 70, floor - 100}, 0.5);
-        glyph(parent, "books", {b.position.x + 320, floor - 20}, 0.7);
     } else if (room == "Bathroom") {
         for (double y = b.position.y + 120; y < floor; y += 30)
             s.line({b.position.x, y}, {b.end().x, y}, hex("#bcdbe6"), 2);
-        s.rect(Rect2(b.position.x + 30, floor - 60, 170, 60), hex("#ffffff"));  // bath
-        s.rect(Rect2(b.position.x + 24, floor - 66, 182, 10), hex("#e6eef0"));
+        // The bath is starting furniture.
         s.rect(Rect2(b.position.x + 240, floor - 70, 60, 70), hex("#ffffff"));         // sink
         s.rect(Rect2(b.position.x + 250, b.position.y + 60, 40, 60), hex("#a9d6e5"));  // mirror
         s.frame(Rect2(b.position.x + 250, b.position.y + 60, 40, 60), hex("#ffffff"), 4);
-        glyph(parent, "duck", {b.position.x + 150, floor - 80}, 0.45);
     }
 }
 
@@ -276,6 +265,15 @@ Node* build_house() {
     house->set_name("Rent_house03");
     house->available_npc = Array{"scene/NPC/npc_01", "scene/NPC/npc_02", "scene/NPC/npc_03"};
     house->available_weather = Array{"sunny", "cloudy", "rainy", "stormy", "foggy"};
+    // Pictures are centred: each stands half its height (128, the bed's 176) above its floor.
+    auto piece = [](const char* item, Vector2 at) { return Dictionary{{"item_id", item}, {"position", at}}; };
+    house->starting_furniture = Array{
+        piece("JJ167", {-320, -100}),         // bed
+        piece("JJ300", {-150, -84}),          // bookshelf
+        piece("JJ520", {20, -84}),            // wardrobe
+        piece("JJ530", {210, -84}),           // bath
+        piece("JJ540", {-560, GROUND - 64}),  // garden tree
+    };
     facade(house);
     for (const RoomSpec& spec : ROOMS) {
         make_room(house, spec);

@@ -9,6 +9,10 @@
 #include "engine/ui/texture_button.h"
 #include "engine/ui/texture_rect.h"
 #include "game/houses/house_manager.h"
+#include "game/interface/confirm_panel.h"
+#include "game/interface/hud/reading_button.h"
+#include "game/interface/hud/sleep_button.h"
+#include "game/interface/hud/walk_pet_button.h"
 #include "game/interface/loadout/loadout_ui.h"
 #include "game/interface/main_ui/bottom_right_menu.h"
 #include "game/items/buff_data.h"
@@ -147,6 +151,57 @@ TEST_F(MainUiTest, WithoutGameLogicEventButtonsStayUnwiredAndSubmenusAreWired) {
     EXPECT_TRUE(shown(ui, "panel_c"));
     press(ui, "d_button");
     EXPECT_EQ(node(ui, "loadout_parent")->get_child_count(), 0);
+}
+
+TEST_F(MainUiTest, MenuEntriesAreRefusedByTheChecksOfTheirHudButtons) {
+    for (int id : {151, 231, 141, 901}) event_record(id);
+    auto* ui = new MainUI();
+    auto* layer = child<CanvasLayer>(ui, "CanvasLayer");
+    child<Control>(layer, "home");
+    for (const char* button : {"sleep_button", "reading_button", "walk_pet_button", "self_work_button"})
+        child<Button>(layer, button);
+    Control* box_parent = child<Control>(layer, "onetime_confirm_panel_parent");
+    box_parent->set_owner(ui);
+    box_parent->set_unique_name_in_owner(true);
+    ui->menu_data_list.push_back(JSON::parse(R"({"node_name": "home", "submenu": [
+        {"node_name": "sleep", "connect_event": 151}, {"node_name": "reading", "connect_event": 231},
+        {"node_name": "walk_pet", "connect_event": 141}, {"node_name": "self_work", "connect_event": 901}]})"));
+    world->add_child(ui);
+    step_seconds(0.2);
+    auto last_box = [&] {
+        auto* box = dynamic_cast<ConfirmPanel*>(box_parent->get_child(-1));
+        return box ? box->confirm_text : String();
+    };
+
+    struct Case {
+        const char* entry;
+        std::function<HudActivityButton*()> hud_button;
+        const char* refusal;
+    };
+    for (const Case& c : {Case{"sleep_button", [] { return new SleepButton(); }, "INFO_NO_BED_TEXT"},
+                          {"reading_button", [] { return new ReadingButton(); }, "FURNITURE_REQUIREMENT_BOOKSHELF"},
+                          {"walk_pet_button", [] { return new WalkPetButton(); }, "INFO_NO_PET_TO_WALK"}}) {
+        SCOPED_TRACE(c.entry);
+        press(ui, c.entry);
+        EXPECT_EQ(last_box(), c.refusal);
+        HudActivityButton* hud = c.hud_button();
+        world->add_child(hud);
+        hud->press();
+        EXPECT_EQ(last_box(), c.refusal) << "the HUD's button refuses alike";
+        EXPECT_TRUE(logic->event_queue.empty());
+    }
+
+    // An entry without a rule is offered as it stands; with a bed, sleep is offered too.
+    press(ui, "self_work_button");
+    ASSERT_TRUE(items->add_item("BED", 1));
+    auto* room = child<Node2D>(world, "Room");
+    gs->current_room = WeakRef<Node>(room);
+    ASSERT_TRUE(decor->place_furniture(items->get_item_ref("BED"), {0, 0}));
+    const int shown_boxes = box_parent->get_child_count();
+    press(ui, "sleep_button");
+    EXPECT_EQ(box_parent->get_child_count(), shown_boxes) << "no refusal";
+    ASSERT_EQ(logic->event_queue.size(), 2u) << "the entry and the sleep are offered";
+    EXPECT_EQ(logic->event_queue[0]->eid, "901");
 }
 
 // --- Placement toggle ------------------------------------------------------------------------

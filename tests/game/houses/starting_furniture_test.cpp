@@ -1,0 +1,90 @@
+// The starting house of the main world: a new game finds its bed, wardrobe, bath, bookshelf and
+// garden tree placed, the rules that look for them find them, and a later start places none
+// twice, nor a piece the player took back into the inventory.
+#include <gtest/gtest.h>
+
+#include "engine/core/paths.h"
+#include "game/characters/change_skin_panel.h"
+#include "game/characters/player.h"
+#include "game/houses/decorate_manager.h"
+#include "game/houses/furniture_requirement_service.h"
+#include "game/interface/menu_manager.h"
+#include "game/items/item_manager.h"
+#include "game/simulation/game_system.h"
+#include "game/simulation/menu/world_roots.h"
+
+#include "tests/game/simulation/menu/menu_test_world.h"
+
+namespace {
+
+int placed(DecorateManager* decor, const String& id) {
+    int n = 0;
+    for (GenericEntity* p : decor->get_placed_furniture()) n += p->get_item_id() == id;
+    return n;
+}
+
+GenericEntity* piece(DecorateManager* decor, const String& id) {
+    for (GenericEntity* p : decor->get_placed_furniture())
+        if (p->get_item_id() == id) return p;
+    return nullptr;
+}
+
+TEST(StartingHouse, ANewGameFindsItsFurnitureAndLaterStartsPlaceNoneTwice) {
+    const String saved_root = Paths::content_root();
+    Paths::set_content_root(LIFESIM_CONTENT_DIR);
+    {
+        MenuTestWorld w;
+        w.saving()->set_slot("1");
+        w.tree.change_scene_to_file(MainWorldRoot::SCENE);
+        w.step(12);  // the interface wires its menus after 0.1 s
+        GameSystem* gs = GameSystem::get();
+        auto* decor = dynamic_cast<DecorateManager*>(gs->decorate_manager.get());
+        Player* player = gs->player.get();
+        ASSERT_TRUE(decor && player);
+
+        GenericEntity* bed = decor->get_random_bed();
+        ASSERT_NE(bed, nullptr);
+        EXPECT_EQ(bed->get_item_id(), "JJ167");
+        ASSERT_EQ(decor->get_outdoor_furniture().size(), 1u);
+        EXPECT_EQ(decor->get_outdoor_furniture()[0]->get_item_id(), "JJ540");
+
+        // Standing at a piece's foot allows its activity.
+        struct Case {
+            const char* item;
+            const char* activity;
+        };
+        for (const Case& c : {Case{"JJ520", "change_clothes"}, {"JJ530", "bathe"}, {"JJ300", "bookshelf"}}) {
+            SCOPED_TRACE(c.item);
+            GenericEntity* at = piece(decor, c.item);
+            ASSERT_NE(at, nullptr);
+            player->set_global_position(at->get_global_position() + Vector2(0, 64));
+            EXPECT_TRUE(FurnitureRequirementService::check(c.activity)->is_allowed);
+        }
+
+        // By the wardrobe its panel opens and stays open.
+        player->set_global_position(piece(decor, "JJ520")->get_global_position() + Vector2(0, 64));
+        auto* wardrobe = dynamic_cast<ChangeSkinPanel*>(MenuManager::get()->change_skin_panel.get());
+        ASSERT_NE(wardrobe, nullptr);
+        wardrobe->show();
+        w.step(2);
+        EXPECT_TRUE(wardrobe->is_visible());
+
+        // The player takes the bath back; the next start places the rest again, once.
+        decor->recycle_entity(piece(decor, "JJ530"), true);
+        w.step();
+        w.saving()->save_game();
+        w.step();
+        w.saving()->flush_pending_writes();
+        w.tree.change_scene_to_file(MainWorldRoot::SCENE);
+        w.step(5);
+        decor = dynamic_cast<DecorateManager*>(gs->decorate_manager.get());
+        ASSERT_NE(decor, nullptr);
+        for (const char* id : {"JJ167", "JJ300", "JJ520", "JJ540"}) EXPECT_EQ(placed(decor, id), 1) << id;
+        EXPECT_EQ(placed(decor, "JJ530"), 0) << "held in the inventory";
+        EXPECT_EQ(ItemManager::get()->get_item_count("JJ530"), 1);
+        EXPECT_TRUE(decor->place_starting_furniture().empty());
+    }
+    Paths::set_content_root(saved_root);
+}
+
+}  // namespace
