@@ -175,6 +175,8 @@ Node* make_main_ui() {
     part(layer, new HouseRentalFeatureRoot(), "HouseRentalFeatureRoot", ui, true)
         ->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
     place_slots(layer, std::begin(OPTIONAL_PANELS), std::end(OPTIONAL_PANELS), ui);
+    // The wardrobe opens beside the home submenu, where the left menu's third level stands.
+    if (auto* wardrobe = layer->get_node_as<Control>("change_skin_panel")) wardrobe->set_position({16 + 350, 130});
     full_rect(layer, "custom_preview_parent", ui, true);
     full_rect(layer, "loadout_parent", ui, true)->hide();
     full_rect(layer, "onetime_confirm_panel_parent", ui, true);
