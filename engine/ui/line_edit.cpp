@@ -79,9 +79,8 @@ void LineEdit::_gui_input(const InputEvent& event) {
         Ref<StyleBox> s = get_theme_stylebox("normal");
         double left = s.is_valid() ? s->get_margin(SIDE_LEFT) : 0;
         String shown = shown_text();
-        size_t byte = TextLayout::offset_at_x(get_theme_font(), shown, get_theme_font_size("font_size"),
-                                              event.position.x - left + scroll_x_);
-        set_caret_column(int(utf8::length(shown.substr(0, byte))));
+        set_caret_column(TextLayout::column_at_x(get_theme_font(), shown, get_theme_font_size("font_size"),
+                                                 event.position.x - left + scroll_x_));
         accept_event();
         return;
     }

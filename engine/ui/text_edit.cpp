@@ -88,9 +88,8 @@ void TextEdit::_gui_input(const InputEvent& event) {
         int line = int(std::floor((event.position.y - origin.y + scroll_y_) / line_height()));
         line = std::clamp(line, 0, get_line_count() - 1);
         String text = utf8::encode(lines_[size_t(line)]);
-        size_t byte = TextLayout::offset_at_x(get_theme_font(), text, get_theme_font_size("font_size"),
-                                              event.position.x - origin.x);
-        set_caret(line, int(utf8::length(text.substr(0, byte))));
+        set_caret(line, TextLayout::column_at_x(get_theme_font(), text, get_theme_font_size("font_size"),
+                                                event.position.x - origin.x));
         accept_event();
         return;
     }

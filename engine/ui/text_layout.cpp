@@ -84,16 +84,15 @@ String TextLayout::ellipsize(const Ref<Font>& font, const String& text, int font
     return utf8::encode(kept) + ELLIPSIS;
 }
 
-size_t TextLayout::offset_at_x(const Ref<Font>& font, const String& text, int font_size, double x) {
+int TextLayout::column_at_x(const Ref<Font>& font, const String& text, int font_size, double x) {
     std::u32string cps = utf8::decode(text);
     double prev = 0;
     size_t bytes = 0;
     for (size_t i = 0; i < cps.size(); ++i) {
-        String enc = utf8::encode(cps[i]);
-        double w = measure(font, text.substr(0, bytes + enc.size()), font_size).x;
-        if (x < (prev + w) / 2) return bytes;
+        bytes += utf8::encode(cps[i]).size();
+        double w = measure(font, text.substr(0, bytes), font_size).x;
+        if (x < (prev + w) / 2) return int(i);
         prev = w;
-        bytes += enc.size();
     }
-    return bytes;
+    return int(cps.size());
 }

@@ -16,6 +16,6 @@ public:
                                     bool wrap = true);
     // The text, cut and ended with "…" when wider than width.
     static String ellipsize(const Ref<Font>& font, const String& text, int font_size, double width);
-    // Byte offset of the character boundary nearest to x pixels into text.
-    static size_t offset_at_x(const Ref<Font>& font, const String& text, int font_size, double x);
+    // The character column (a caret place) nearest to x pixels into text.
+    static int column_at_x(const Ref<Font>& font, const String& text, int font_size, double x);
 };

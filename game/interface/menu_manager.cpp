@@ -66,16 +66,20 @@ void MenuManager::register_submenu_button(BaseButton* button, Node* submenu, con
                  json_of(groups));
 }
 
-void MenuManager::register_event_button(BaseButton* button, const Ref<EventData>& event_data) {
-    if (!button || event_data.is_null()) return;
+void MenuManager::wire_event_button(BaseButton* button, const EventButton& wiring, const char* handler) {
+    if (!button || wiring.event.is_null()) return;
     GameSystem* gs = GameSystem::get();
     if (!gs || !gs->game_logic.get()) {
         Logger::error("no game logic yet");
-        Logger::error("button connection failed: %s <-> %s", button->get_name(), event_data->event_name);
+        Logger::error("button connection failed: %s <-> %s", button->get_name(), wiring.event->event_name);
         return;
     }
-    event_buttons_[button->get_instance_id()] = EventButton{event_data, "", Dictionary()};
-    button->connect("pressed", Callable(this, "_on_event_button").bind(Array{int64_t(button->get_instance_id())}));
+    event_buttons_[button->get_instance_id()] = wiring;
+    button->connect("pressed", Callable(this, handler).bind(Array{int64_t(button->get_instance_id())}));
+}
+
+void MenuManager::register_event_button(BaseButton* button, const Ref<EventData>& event_data) {
+    wire_event_button(button, EventButton{event_data, "", Dictionary()}, "_on_event_button");
 }
 
 void MenuManager::on_event_button(const Variant& button_id) {
@@ -89,16 +93,7 @@ void MenuManager::on_event_button(const Variant& button_id) {
 
 void MenuManager::register_loadout_event_button(BaseButton* button, const Ref<EventData>& event_data,
                                                 const String& bag_name, const Dictionary& event_context) {
-    if (!button || event_data.is_null()) return;
-    GameSystem* gs = GameSystem::get();
-    if (!gs || !gs->game_logic.get()) {
-        Logger::error("no game logic yet");
-        Logger::error("button connection failed: %s <-> %s", button->get_name(), event_data->event_name);
-        return;
-    }
-    event_buttons_[button->get_instance_id()] = EventButton{event_data, bag_name, event_context};
-    button->connect("pressed",
-                    Callable(this, "_on_loadout_event_button").bind(Array{int64_t(button->get_instance_id())}));
+    wire_event_button(button, EventButton{event_data, bag_name, event_context}, "_on_loadout_event_button");
 }
 
 void MenuManager::on_loadout_event_button(const Variant& button_id) {

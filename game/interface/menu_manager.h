@@ -159,5 +159,8 @@ private:
         Dictionary context;
     };
     std::map<ObjectID, EventButton> event_buttons_;
+    // Keeps the wiring and connects the press to handler (with the button's id); refused with an
+    // error line before game logic exists.
+    void wire_event_button(BaseButton* button, const EventButton& wiring, const char* handler);
     uint64_t quit_window_ = 0;  // counts warnings, so an old timer does not close a newer window
 };
