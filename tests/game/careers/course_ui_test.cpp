@@ -10,6 +10,7 @@
 #include "game/simulation/timers/update_time_data.h"
 
 #include "../simulation/game_logic_world.h"
+#include "tests/game/content_files.h"
 
 namespace {
 
@@ -30,16 +31,12 @@ protected:
     // A course record at resource/course/course<id>.
     String course(const String& id, const char* type, const String& prerequisite = "") {
         const String path = "resource/course/course" + id;
-        Dictionary data{{"record_type", "CourseData"},
-                        {"cid", id},
-                        {"type", type},
-                        {"course_name", "NAME_" + id},
-                        {"bind_event", study_event},
-                        {"prerequisite", prerequisite}};
-        const String file = Paths::content_path(path + ".json");
-        FileAccess::make_dirs(file.substr(0, file.find_last_of('/')));
-        EXPECT_TRUE(FileAccess::write_text(file, JSON::stringify(data)));
-        return path;
+        return write_content_record(path, "CourseData",
+                                    {{"cid", id},
+                                     {"type", type},
+                                     {"course_name", "NAME_" + id},
+                                     {"bind_event", study_event},
+                                     {"prerequisite", prerequisite}});
     }
 
     template <typename T>

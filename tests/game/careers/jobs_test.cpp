@@ -14,6 +14,7 @@
 #include "game/interface/warning_panel.h"
 
 #include "../simulation/game_logic_world.h"
+#include "tests/game/content_files.h"
 
 namespace {
 
@@ -29,12 +30,7 @@ protected:
         shift_event = record("EventData", {{"event_name", "shift"}, {"event_time", "context_job_time"}});
     }
     String record(const String& cls, Dictionary fields) {
-        String path = "resource/jobs_test/r" + std::to_string(++g_job_counter);
-        fields["record_type"] = cls;
-        String file = Paths::content_path(path + ".json");
-        FileAccess::make_dirs(file.substr(0, file.find_last_of('/')));
-        EXPECT_TRUE(FileAccess::write_text(file, JSON::stringify(fields)));
-        return path;
+        return write_content_record("resource/jobs_test/r" + std::to_string(++g_job_counter), cls, fields);
     }
     // A job worked through shift_event; fields override the defaults.
     String job(const Dictionary& fields = {}) {

@@ -7,6 +7,7 @@
 #include "game/simulation/saving/saving_manager.h"
 
 #include "../simulation/game_logic_world.h"
+#include "tests/game/content_files.h"
 
 namespace {
 
@@ -34,15 +35,9 @@ protected:
     // A record of the class under a fresh path (records carry a "type" field of their own).
     String record(const String& cls, Dictionary fields) {
         String path = "resource/ledger_test/r" + std::to_string(++g_ledger_counter);
-        fields["record_type"] = cls;
-        write_content(path + ".json", JSON::stringify(fields));
-        return path;
+        return write_content_record(path, cls, fields);
     }
-    void write_content(const String& rel, const String& text) {
-        String file = Paths::content_path(rel);
-        FileAccess::make_dirs(file.substr(0, file.find_last_of('/')));
-        ASSERT_TRUE(FileAccess::write_text(file, text));
-    }
+    void write_content(const String& rel, const String& text) { ASSERT_TRUE(write_content_file(rel, text)); }
     CourseProgress* courses() { return player->course_progress(); }
     JobProgress* jobs() { return player->job_progress(); }
     CurrentJob* current() { return player->current_job(); }

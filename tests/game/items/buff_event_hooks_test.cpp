@@ -12,6 +12,7 @@
 #include "game/simulation/game_logic_world.h"
 
 #include "buff_test_support.h"
+#include "tests/game/content_files.h"
 
 namespace {
 
@@ -22,11 +23,8 @@ protected:
     void SetUp() override {
         SimWorld::SetUp();
         logic->set_last_update_time(100);
-        Dictionary data{{"record_type", "JobData"}, {"job_name", "JOB_COOK"}, {"type", "普通工作"}};
-        job = "resource/buff_hooks/job";
-        String file = Paths::content_path(job + ".json");
-        FileAccess::make_dirs(file.substr(0, file.find_last_of('/')));
-        EXPECT_TRUE(FileAccess::write_text(file, JSON::stringify(data)));
+        job = write_content_record("resource/buff_hooks/job", "JobData",
+                                   {{"job_name", "JOB_COOK"}, {"type", "普通工作"}});
     }
     void start(const Ref<BuffData>& data) { BuffHandler::get()->add_buff(BuffInfo::make(data)); }
     String job;

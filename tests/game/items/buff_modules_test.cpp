@@ -19,6 +19,7 @@
 #include "game/simulation/game_logic_world.h"
 
 #include "buff_test_support.h"
+#include "tests/game/content_files.h"
 
 namespace {
 
@@ -38,13 +39,7 @@ protected:
     // A record whose class is named under record_type, so its own "type" field loads.
     String record(const String& cls, const Dictionary& fields) {
         static int n = 0;
-        String path = "resource/buff_test/r" + std::to_string(++n);
-        Dictionary data = fields.duplicate();
-        data["record_type"] = cls;
-        String file = Paths::content_path(path + ".json");
-        FileAccess::make_dirs(file.substr(0, file.find_last_of('/')));
-        EXPECT_TRUE(FileAccess::write_text(file, JSON::stringify(data)));
-        return path;
+        return write_content_record("resource/buff_test/r" + std::to_string(++n), cls, fields);
     }
 
     Ref<BuffInfo> start(const Ref<BuffData>& data) {

@@ -1,7 +1,8 @@
 #include "tests/game/items/item_world.h"
 
-#include "engine/scene/timer.h"
 #include "game/simulation/simulation_autoloads.h"
+
+#include "tests/game/stopped_clock.h"
 
 void ItemWorld::start_world() {
     tree = new SceneTree();
@@ -13,11 +14,7 @@ void ItemWorld::start_world() {
     world->set_name("World");
     tree->get_root()->add_child(world);
     tree->set_current_scene(world);
-    logic = new GameLogic();
-    logic->auto_start = false;
-    auto* timer = new Timer();
-    timer->set_name("GameTimer");
-    logic->add_child(timer);
+    logic = stopped_game_logic();
     world->add_child(logic);
     player = Player::create();
     world->add_child(player);

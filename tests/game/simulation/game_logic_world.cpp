@@ -1,5 +1,8 @@
 #include "game_logic_world.h"
 
+#include "tests/game/content_files.h"
+#include "tests/game/stopped_clock.h"
+
 REGISTER_CLASS(FakeItemManager);
 REGISTER_CLASS(PromptProbe);
 REGISTER_CLASS(StepProbeState);
@@ -30,11 +33,7 @@ void SimWorld::SetUp() {
     world->add_child(box_parent);
     MenuManager::get()->onetime_confirm_panel_parent = box_parent;
 
-    logic = new GameLogic();
-    logic->auto_start = false;
-    auto* timer = new Timer();
-    timer->set_name("GameTimer");
-    logic->add_child(timer);
+    logic = stopped_game_logic();
     world->add_child(logic);
 
     player = Player::create();
@@ -52,9 +51,7 @@ String SimWorld::write_record(const String& cls, const Dictionary& fields) {
     String path = "resource/test/r" + std::to_string(++g_record_counter);
     Dictionary data = fields.duplicate();
     data["type"] = cls;
-    String file = Paths::content_path(path + ".json");
-    FileAccess::make_dirs(file.substr(0, file.find_last_of('/')));
-    EXPECT_TRUE(FileAccess::write_text(file, JSON::stringify(data)));
+    EXPECT_TRUE(write_content_file(path + ".json", JSON::stringify(data)));
     return path;
 }
 

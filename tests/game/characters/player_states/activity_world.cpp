@@ -4,6 +4,8 @@
 #include "game/characters/change_skin_panel.h"
 #include "game/houses/house_manager.h"
 
+#include "tests/game/content_files.h"
+
 REGISTER_CLASS(BedProbe);
 REGISTER_CLASS(IncidentProbe);
 REGISTER_CLASS(EmoteProbe);
@@ -73,12 +75,7 @@ String ActivityWorld::current() const {
 }
 
 String ActivityWorld::record(const String& cls, const String& rel, const Dictionary& fields) {
-    Dictionary data = fields.duplicate();
-    data["record_type"] = cls;
-    String file = Paths::content_path(rel + ".json");
-    FileAccess::make_dirs(file.substr(0, file.find_last_of('/')));
-    EXPECT_TRUE(FileAccess::write_text(file, JSON::stringify(data)));
-    return rel;
+    return write_content_record(rel, cls, fields);
 }
 
 void ActivityWorld::frames(int n, double delta) {

@@ -3,7 +3,6 @@
 #include "engine/core/translation.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/scene_tree.h"
-#include "engine/scene/timer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rich_text_label.h"
 #include "game/careers/job_data.h"

@@ -12,7 +12,6 @@
 #include "engine/core/translation.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/scene_tree.h"
-#include "engine/scene/timer.h"
 #include "game/interface/choose_item_panel.h"
 #include "game/interface/confirm_panel.h"
 #include "game/interface/menu_manager.h"
@@ -27,6 +26,7 @@
 #include "game/simulation/simulation_autoloads.h"
 
 #include "tests/game/items/item_fixture.h"
+#include "tests/game/stopped_clock.h"
 
 class GiftWorld : public ::testing::Test {
 protected:
@@ -56,12 +56,7 @@ protected:
     void build_world() {
         auto* w = new Node();
         w->set_name("World");
-        auto* logic_node = new GameLogic();
-        logic_node->auto_start = false;
-        auto* timer = new Timer();
-        timer->set_name("GameTimer");
-        logic_node->add_child(timer);
-        w->add_child(logic_node);
+        w->add_child(stopped_game_logic());
         auto* boxes = new Node();
         boxes->set_name("Boxes");
         w->add_child(boxes);

@@ -18,6 +18,8 @@
 #include "game/simulation/weather/weather_state_machine.h"
 #include "game/simulation/weather/weather_system.h"
 
+#include "tests/game/stopped_clock.h"
+
 namespace {
 
 double g_draw = 0.0;
@@ -31,12 +33,8 @@ protected:
         tree = new SceneTree();
         register_simulation_autoloads(tree);
         gs = GameSystem::get();
-        logic = new GameLogic();
-        logic->auto_start = false;
-        auto* timer = new Timer();
-        timer->set_name("GameTimer");
-        timer->set_wait_time(1.0);
-        logic->add_child(timer);
+        logic = stopped_game_logic();
+        logic->get_node_as<Timer>("GameTimer")->set_wait_time(1.0);
         tree->get_root()->add_child(logic);
         gs->game_logic = WeakRef<GameLogic>(logic);
 
