@@ -10,7 +10,6 @@
 #include "game/characters/player.h"
 #include "game/interface/menu_manager.h"
 #include "game/items/item_manager.h"
-#include "game/simulation/game_system.h"
 #include "game/simulation/services/logger.h"
 #include "game/simulation/services/sound_manager.h"
 
@@ -19,8 +18,7 @@ REGISTER_CLASS(FishingManager);
 namespace {
 
 Dictionary job_perks() {
-    GameSystem* gs = GameSystem::get();
-    Player* p = gs ? gs->player.get() : nullptr;
+    Player* p = Player::current();
     CurrentJob* job = p ? p->current_job() : nullptr;
     return job && job->current_job_data.is_valid() ? job->current_job_data->job_context : Dictionary();
 }

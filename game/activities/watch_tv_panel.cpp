@@ -43,7 +43,7 @@ void WatchTvPanel::_ready() {
 // The player and the news timer have registered themselves by the next frame.
 void WatchTvPanel::connect_world() {
     GameSystem* gs = GameSystem::get();
-    if (Player* p = gs ? gs->player.get() : nullptr) {
+    if (Player* p = Player::current()) {
         Callable follow(this, "on_status_updated");
         if (!p->is_connected("update_status_ui", follow)) p->connect("update_status_ui", follow);
     }
@@ -72,7 +72,7 @@ void WatchTvPanel::on_close_tv() {
 
 void WatchTvPanel::on_close_button() {
     GameSystem* gs = GameSystem::get();
-    Player* p = gs ? gs->player.get() : nullptr;
+    Player* p = Player::current();
     GameLogic* logic = gs ? gs->game_logic.get() : nullptr;
     if (p && logic && p->is_player_in_given_state(Array{"watch_tv"})) {
         logic->clear_events();

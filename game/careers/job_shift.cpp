@@ -28,7 +28,7 @@ bool JobShift::is_cycle_shift(int64_t consecutive, int64_t min_consecutive) {
 
 bool JobShift::start_shift(const String& job_path) {
     GameSystem* gs = GameSystem::get();
-    Player* player = gs ? gs->player.get() : nullptr;
+    Player* player = Player::current();
     JobProgress* ledger = player ? player->job_progress() : nullptr;
     if (!ledger) return false;
     Ref<JobData> job = cached_record<JobData>(job_path);
@@ -47,8 +47,7 @@ bool JobShift::start_shift(const String& job_path) {
 }
 
 bool JobShift::checkdo_start_job(const String& job_path, Node* near) {
-    GameSystem* gs = GameSystem::get();
-    Player* player = gs ? gs->player.get() : nullptr;
+    Player* player = Player::current();
     if (!player) return false;
     CurrentJob* current = player->current_job();
     if (current && current->current_job_res() == job_path) return start_shift(job_path);

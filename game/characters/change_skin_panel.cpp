@@ -14,7 +14,6 @@
 #include "game/interface/warning_text.h"
 #include "game/interface/widget_layout.h"
 #include "game/items/item_manager.h"
-#include "game/simulation/game_system.h"
 #include "game/simulation/services/logger.h"
 #include "game/simulation/states/state_machine.h"
 #include "game/simulation/utils/file_utils.h"
@@ -104,10 +103,7 @@ void ChangeSkinPanel::update_skin_except_hair(SkeletonSprite* target, const Arra
     target->set_slots_to_setup_pose();
 }
 
-SkeletonSprite* ChangeSkinPanel::player_sprite() const {
-    GameSystem* gs = GameSystem::get();
-    return activity_steps::player_sprite(gs ? gs->player.get() : nullptr);
-}
+SkeletonSprite* ChangeSkinPanel::player_sprite() const { return activity_steps::player_sprite(Player::current()); }
 
 SkeletonSprite* ChangeSkinPanel::mirror() const {
     return dynamic_cast<SkeletonSprite*>(get_node_or_null(NodePath("%Mirror")));

@@ -13,8 +13,7 @@
 CourseProgress::CourseProgress() { join_save_group(this, SCENE); }
 
 CourseProgress* CourseProgress::of_player() {
-    GameSystem* gs = GameSystem::get();
-    Player* player = gs ? gs->player.get() : nullptr;
+    Player* player = Player::current();
     return player ? player->course_progress() : nullptr;
 }
 

@@ -451,6 +451,11 @@ void apply_config(Player* p, PlayerStateMachine* sm) {
 
 }  // namespace
 
+Player* Player::current() {
+    GameSystem* gs = GameSystem::get();
+    return gs ? gs->player.get() : nullptr;
+}
+
 Player* Player::create() {
     auto* p = new Player();
     p->set_name("Player");

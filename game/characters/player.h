@@ -127,6 +127,8 @@ public:
 
     // The player scene: body parts, needs, the 21 activity states, ledgers, markers, effects.
     static Player* create();
+    // The player registered with GameSystem; null before one is or after it was freed.
+    static Player* current();
 
     void _ready() override;
     void _unhandled_input(const InputEvent& event) override;

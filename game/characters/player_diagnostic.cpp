@@ -23,7 +23,7 @@ private:
     Task arrange() {
         co_await seconds(0.2);
         GameSystem* gs = GameSystem::get();
-        Player* p = gs ? gs->player.get() : nullptr;
+        Player* p = Player::current();
         if (!p) co_return;
         if (GameLogic* logic = gs->game_logic.get()) {
             logic->set_last_update_time(12 * 15.0);

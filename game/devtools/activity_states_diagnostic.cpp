@@ -43,7 +43,7 @@ private:
     Task arrange() {
         co_await seconds(0.3);
         GameSystem* gs = GameSystem::get();
-        Player* p = gs ? gs->player.get() : nullptr;
+        Player* p = Player::current();
         if (!p) co_return;
         if (auto* home = dynamic_cast<Node2D*>(gs->home_spawn_point.get()))
             p->set_global_position(home->get_global_position() + Vector2(-150, 0));

@@ -33,7 +33,7 @@ private:
     Task run() {
         co_await frames(2);
         GameSystem* gs = GameSystem::get();
-        Player* player = gs ? gs->player.get() : nullptr;
+        Player* player = Player::current();
         auto* board = dynamic_cast<JobTypeChoicePanel*>(find_child("job_type_choice_panel"));
         if (!player || !board) co_return;
         board->update_job_list();

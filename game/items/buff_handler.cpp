@@ -12,7 +12,6 @@
 #include "game/items/buff_modules/state_gain_module.h"
 #include "game/items/buff_persistence.h"
 #include "game/items/item.h"
-#include "game/simulation/game_system.h"
 #include "game/simulation/services/logger.h"
 
 namespace {
@@ -48,8 +47,7 @@ const Ref<BuffDB>& BuffHandler::get_buff_db() {
 void BuffHandler::_ready() { get_buff_db(); }
 
 bool BuffHandler::inspire_buff_allowed() const {
-    GameSystem* gs = GameSystem::get();
-    Player* p = gs ? gs->player.get() : nullptr;
+    Player* p = Player::current();
     CurrentJob* job = p ? p->current_job() : nullptr;
     return job && job->current_job_data.is_valid() &&
            job->current_job_data->job_context.has(DRINK_INSPIRE_JOB_CONTEXT_KEY);

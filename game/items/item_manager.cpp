@@ -386,7 +386,7 @@ Ref<PurchaseResult> ItemManager::purchase_item(const String& item_id, int64_t qu
     const int64_t price = unit_price >= 0 ? unit_price : (item->properties ? item->properties->price : 0);
     const int64_t total = price * quantity;
     GameSystem* gs = GameSystem::get();
-    Player* player = gs ? gs->player.get() : nullptr;
+    Player* player = Player::current();
     if (!player) {
         Logger::error("[ItemManager] 没有玩家，无法购买 %s", item_id);
         return PurchaseResult::failure("ITEM_BUY_FAIL");

@@ -19,7 +19,6 @@
 #include "game/interface/warning_text.h"
 #include "game/interface/widget_layout.h"
 #include "game/items/item_manager.h"
-#include "game/simulation/game_system.h"
 #include "game/simulation/services/toast_manager.h"
 
 REGISTER_CLASS(WaybillPanel);
@@ -105,8 +104,7 @@ bool WaybillPanel::confirm() {
         warn(WarningText::no_item_selected);
         return false;
     }
-    GameSystem* gs = GameSystem::get();
-    Player* player = gs ? gs->player.get() : nullptr;
+    Player* player = Player::current();
     const int64_t total = prices_[selected_] * amount_;
     if (!player || player->current_gold() < total) {
         warn(WarningText::not_enough_money_text);

@@ -44,8 +44,7 @@ void CourseChoiceButton::clear_course() {
 }
 
 bool CourseChoiceButton::course_requirement_met(const CourseData& course) {
-    GameSystem* gs = GameSystem::get();
-    Player* player = gs ? gs->player.get() : nullptr;
+    Player* player = Player::current();
     Dictionary vars;
     CourseProgress* cp = player ? player->course_progress() : nullptr;
     JobProgress* jp = player ? player->job_progress() : nullptr;

@@ -12,21 +12,11 @@
 #include "game/interface/game_theme.h"
 #include "game/interface/menu_manager.h"
 #include "game/interface/widget_layout.h"
-#include "game/simulation/game_system.h"
 #include "game/simulation/saving/saving_manager.h"
 #include "game/simulation/services/cached_record.h"
 
 using widget_layout::part;
 using widget_layout::unique;
-
-namespace {
-
-Player* current_player() {
-    GameSystem* gs = GameSystem::get();
-    return gs ? gs->player.get() : nullptr;
-}
-
-}  // namespace
 
 void CurrentJobPanel::_ready() {
     add_to_group(SavingManager::PERSIST_GROUP);
@@ -38,7 +28,7 @@ void CurrentJobPanel::_ready() {
 
 Task CurrentJobPanel::connect_current_job() {
     co_await next_frame();
-    Player* player = current_player();
+    Player* player = Player::current();
     if (CurrentJob* current = player ? player->current_job() : nullptr) {
         current->connect("update_start_job", Callable(this, "_on_job_changed"));
         current->connect("update_finish_job", Callable(this, "_on_job_changed"));
@@ -67,7 +57,7 @@ void CurrentJobPanel::update_ui(const Ref<JobData>& job) {
     if (face) face->set_visible(job.is_valid());
     if (none) none->set_visible(job.is_null());
     if (job.is_null()) return;
-    Player* player = current_player();
+    Player* player = Player::current();
     JobProgress* ledger = player ? player->job_progress() : nullptr;
     JobFace::draw(this, job, ledger ? ledger->get_job_level(bind_job) : String("level1"));
     if (auto* skill = unique<Label>(this, "job_skill_label"))

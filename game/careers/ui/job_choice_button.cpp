@@ -10,7 +10,6 @@
 #include "game/interface/game_theme.h"
 #include "game/interface/menu_manager.h"
 #include "game/interface/widget_layout.h"
-#include "game/simulation/game_system.h"
 #include "game/simulation/services/cached_record.h"
 
 using widget_layout::part;
@@ -19,8 +18,7 @@ using widget_layout::unique;
 namespace {
 
 String level_now(const String& path) {
-    GameSystem* gs = GameSystem::get();
-    Player* player = gs ? gs->player.get() : nullptr;
+    Player* player = Player::current();
     JobProgress* ledger = player ? player->job_progress() : nullptr;
     return ledger ? ledger->get_job_level(path) : String("level1");
 }

@@ -74,8 +74,7 @@ JobList* JobTypeChoicePanel::list_named(const String& name) const {
 }
 
 void JobTypeChoicePanel::update_job_list() {
-    GameSystem* gs = GameSystem::get();
-    Player* player = gs ? gs->player.get() : nullptr;
+    Player* player = Player::current();
     JobProgress* ledger = player ? player->job_progress() : nullptr;
     if (!ledger) return;
     current_job_list = Dictionary{{"basic", draw_offers(ledger->basic_job_list(), basic_job_num)},

@@ -25,7 +25,7 @@ void TrainingCourseButton::on_confirm_training() { checkdo_valid_course(); }
 
 void TrainingCourseButton::checkdo_valid_course() {
     GameSystem* gs = GameSystem::get();
-    Player* player = gs ? gs->player.get() : nullptr;
+    Player* player = Player::current();
     MenuManager* menu = MenuManager::get();
     if (!player || player->current_gold() < course_cost) {
         if (menu) menu->show_onetime_confirm_panel(WarningText::not_enough_money_text, nullptr, "", "");

@@ -32,7 +32,7 @@ private:
         co_await seconds(0.2);
         GameSystem* gs = GameSystem::get();
         GameLogic* logic = gs ? gs->game_logic.get() : nullptr;
-        Player* player = gs ? gs->player.get() : nullptr;
+        Player* player = Player::current();
         if (!logic || !player) co_return;
         logic->set_last_update_time(2 * 360 + 14 * 15);
         player->set_current_gold(2860);

@@ -3,14 +3,12 @@
 #include "engine/scene/animated_sprite_2d.h"
 #include "engine/ui/label.h"
 #include "game/characters/player.h"
-#include "game/simulation/game_system.h"
 
 void HudGold::_ready() { start_task(this, subscribe()); }
 
 Task HudGold::subscribe() {
     co_await next_frame();
-    GameSystem* gs = GameSystem::get();
-    Player* player = gs ? gs->player.get() : nullptr;
+    Player* player = Player::current();
     if (!player) co_return;
     player->connect("update_current_gold_ui", Callable(this, "update_gold"));
     update_gold(player->current_gold(), true);

@@ -2,14 +2,12 @@
 
 #include "engine/ui/label.h"
 #include "game/characters/player.h"
-#include "game/simulation/game_system.h"
 
 void HudReputation::_ready() { start_task(this, subscribe()); }
 
 Task HudReputation::subscribe() {
     co_await next_frame();
-    GameSystem* gs = GameSystem::get();
-    Player* player = gs ? gs->player.get() : nullptr;
+    Player* player = Player::current();
     if (!player) co_return;
     player->connect("update_current_reputation_ui", Callable(this, "update_reputation"));
     update_reputation(player->current_reputation());

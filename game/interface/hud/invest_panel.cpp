@@ -27,13 +27,6 @@
 
 using widget_layout::unique;
 
-namespace {
-Player* player() {
-    GameSystem* gs = GameSystem::get();
-    return gs ? gs->player.get() : nullptr;
-}
-}  // namespace
-
 InvestPanel::InvestPanel() { set_theme_type_variation(GameTheme::DIALOG); }
 
 void InvestPanel::_ready() {
@@ -52,7 +45,7 @@ void InvestPanel::_ready() {
 
 Task InvestPanel::subscribe() {
     co_await next_frame();
-    Player* p = player();
+    Player* p = Player::current();
     if (!p) co_return;
     p->connect("update_current_investment_ui", Callable(this, "update_total"));
     update_total(p->current_investment());
@@ -80,7 +73,7 @@ void InvestPanel::on_text_changed(const String& text) {
 }
 
 String InvestPanel::invest_refusal() const {
-    Player* p = player();
+    Player* p = Player::current();
     if (!p || p->current_gold() < amount_) return WarningText::not_enough_money_text;
     if (p->current_investment() + amount_ > max_invest_amoount)
         return format(tr(WarningText::invest_upper_limit), max_invest_amoount);
@@ -111,7 +104,7 @@ void InvestPanel::confirm_investment() {
         show_warning(refusal);
         return;
     }
-    Player* p = player();
+    Player* p = Player::current();
     p->add_gold(-amount_);
     p->set_current_investment(p->current_investment() + amount_);
     reset_input();
@@ -124,7 +117,7 @@ void InvestPanel::reset_input() {
 }
 
 Dictionary InvestPanel::start_business_context() {
-    Player* p = player();
+    Player* p = Player::current();
     CurrentJob* job = p ? p->current_job() : nullptr;
     const bool reduce =
         job && job->current_job_data.is_valid() && job->current_job_data->job_context.has("reduce_lost_chance");
@@ -142,7 +135,7 @@ Dictionary InvestPanel::start_business_context() {
 }
 
 void InvestPanel::on_start_business_pressed() {
-    Player* p = player();
+    Player* p = Player::current();
     if (!p) return;
     if (p->current_investment() < min_start_business_amount) {
         show_warning(WarningText::not_enough_principal);

@@ -42,7 +42,7 @@ void PlayGameButton::_open_battle_game() {
 
 void PlayGameButton::on_game_closed() {
     GameSystem* gs = GameSystem::get();
-    Player* player = gs ? gs->player.get() : nullptr;
+    Player* player = Player::current();
     GameLogic* logic = gs ? gs->game_logic.get() : nullptr;
     if (player && logic && player->is_player_in_given_state(Array{"play_game"})) logic->clear_events();
 }

@@ -6,7 +6,6 @@
 #include "engine/ui/texture_rect.h"
 #include "game/characters/player.h"
 #include "game/characters/player_state_machine.h"
-#include "game/simulation/game_system.h"
 #include "game/simulation/utils/time_format_utils.h"
 
 void StateWidget::_ready() {
@@ -18,8 +17,7 @@ void StateWidget::_ready() {
 
 Task StateWidget::subscribe() {
     co_await next_frame();
-    GameSystem* gs = GameSystem::get();
-    Player* player = gs ? gs->player.get() : nullptr;
+    Player* player = Player::current();
     PlayerStateMachine* sm = player ? player->character_sm() : nullptr;
     if (!sm) co_return;
     sm->connect("on_change_state1", Callable(this, "on_change_state1"));

@@ -7,7 +7,6 @@
 #include "game/interface/hud/state_widget.h"
 #include "game/interface/hud/status_widget.h"
 #include "game/interface/menu_manager.h"
-#include "game/simulation/game_system.h"
 
 void StatusPanel::_ready() {
     if (MenuManager* menu = MenuManager::get()) menu->register_main_menu(this);
@@ -16,8 +15,7 @@ void StatusPanel::_ready() {
 
 Task StatusPanel::subscribe() {
     co_await next_frame();
-    GameSystem* gs = GameSystem::get();
-    Player* player = gs ? gs->player.get() : nullptr;
+    Player* player = Player::current();
     if (!player) co_return;
     player->connect("update_status_ui", Callable(this, "update_status_ui"));
     update_status_ui(player->character_sm(), player->character_status());

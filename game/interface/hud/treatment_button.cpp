@@ -8,17 +8,9 @@
 #include "game/characters/player.h"
 #include "game/interface/menu_manager.h"
 #include "game/interface/warning_text.h"
-#include "game/simulation/game_system.h"
-
-namespace {
-Player* player() {
-    GameSystem* gs = GameSystem::get();
-    return gs ? gs->player.get() : nullptr;
-}
-}  // namespace
 
 int64_t TreatmentButton::price() const {
-    Player* p = player();
+    Player* p = Player::current();
     CurrentJob* job = p ? p->current_job() : nullptr;
     if (job && job->current_job_data.is_valid() && job->current_job_data->job_context.has("treatment_discount")) {
         double discount = job->current_job_data->job_context.get("treatment_discount").to_float();
@@ -34,7 +26,7 @@ void TreatmentButton::_pressed() {
 }
 
 void TreatmentButton::on_confirm_treatment() {
-    Player* p = player();
+    Player* p = Player::current();
     MenuManager* menu = MenuManager::get();
     const int64_t to_pay = price();
     if (!p || p->current_gold() < to_pay) {

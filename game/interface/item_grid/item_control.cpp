@@ -144,8 +144,7 @@ ShopLoader* ItemControl::game_shop_loader() {
 }
 
 bool ItemControl::has_discount_perk() {
-    GameSystem* gs = GameSystem::get();
-    Player* player = gs ? gs->player.get() : nullptr;
+    Player* player = Player::current();
     CurrentJob* job = player ? player->current_job() : nullptr;
     return job && job->current_job_data.is_valid() && job->current_job_data->job_context.has(DISCOUNT_PERK);
 }

@@ -447,8 +447,7 @@ void LoadoutUI::start_carried_buffs() {
     Logger::info("LoadoutUI: %s", bag_name);
     ItemManager* items = ItemManager::get();
     BuffHandler* buffs = BuffHandler::get();
-    GameSystem* gs = GameSystem::get();
-    Object* player = gs ? gs->player.get() : nullptr;
+    Object* player = Player::current();
     if (!items) return;
     const bool own_tag_only = bag_name == INCIDENT_BAG || bag_name == MAKE_BAG;
     for (const Ref<ItemSlot>& slot : get_loadout_items()) {

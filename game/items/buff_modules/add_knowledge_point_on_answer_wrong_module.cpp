@@ -7,7 +7,7 @@
 
 void AddKnowledgePointOnAnswerWrongModule::apply(BuffInfo* buff_info) {
     GameSystem* gs = GameSystem::get();
-    Player* player = gs ? gs->player.get() : nullptr;
+    Player* player = Player::current();
     if (!player) return;
     if (!gs->current_question_course.empty())
         if (CourseProgress* courses = player->course_progress())

@@ -2,11 +2,9 @@
 
 #include "game/characters/character_status.h"
 #include "game/characters/player.h"
-#include "game/simulation/game_system.h"
 
 void FoodUseModule::apply(BuffInfo*) {
-    GameSystem* gs = GameSystem::get();
-    Player* player = gs ? gs->player.get() : nullptr;
+    Player* player = Player::current();
     CharacterStatus* status = player ? player->character_status() : nullptr;
     if (!status) return;
     // Each through the need's own setter, which clamps and applies job perks.

@@ -2,12 +2,10 @@
 
 #include "game/characters/current_job.h"
 #include "game/characters/player.h"
-#include "game/simulation/game_system.h"
 #include "game/simulation/services/logger.h"
 
 void InspireChanceModifierModule::apply(BuffInfo*) {
-    GameSystem* gs = GameSystem::get();
-    Player* player = gs ? gs->player.get() : nullptr;
+    Player* player = Player::current();
     if (!player) return;
     CurrentJob* job = player->current_job();
     if (!job || !job->current_job_data || !job->current_job_data->job_context.has(DRINK_INSPIRE_JOB_CONTEXT_KEY))

@@ -4,14 +4,12 @@
 #include "game/characters/player.h"
 #include "game/items/buff_info.h"
 #include "game/items/buff_modules/module_records.h"
-#include "game/simulation/game_system.h"
 #include "game/simulation/services/logger.h"
 
 namespace {
 
 int64_t normal_salary(const String& job_path) {
-    GameSystem* gs = GameSystem::get();
-    Player* p = gs ? gs->player.get() : nullptr;
+    Player* p = Player::current();
     JobProgress* jp = p ? p->job_progress() : nullptr;
     return jp ? jp->get_job_normal_salary(job_path) : 0;
 }

@@ -11,10 +11,6 @@
 #include "game/simulation/timers/update_time_data.h"
 
 namespace {
-Player* current_player() {
-    GameSystem* gs = GameSystem::get();
-    return gs ? gs->player.get() : nullptr;
-}
 void toast_success(const char* key) {
     if (ToastManager* toasts = ToastManager::get()) toasts->show_success(key);
 }
@@ -28,7 +24,7 @@ bool UnifiedEffectModule::is_unique(int64_t type) { return type >= GIFT_SET && t
 String UnifiedEffectModule::unique_key(int64_t type) { return format("UnifiedEffect_%d", type); }
 
 void UnifiedEffectModule::apply(BuffInfo*) {
-    Player* player = current_player();
+    Player* player = Player::current();
     const bool unique = is_unique(effect_type);
     if (unique && player && player->used_unique_effects.has(unique_key(effect_type))) {
         toast_warning("UNIQE_EFFECT_USED");
@@ -89,7 +85,7 @@ void UnifiedEffectModule::refresh_timers(std::initializer_list<const char*> time
 }
 
 void UnifiedEffectModule::add_job_points(const char* job_path, int64_t points) const {
-    Player* player = current_player();
+    Player* player = Player::current();
     JobProgress* progress = player ? player->job_progress() : nullptr;
     if (!progress) {
         Logger::warn("UnifiedEffectModule: 没有玩家或工作进度");
@@ -120,7 +116,7 @@ void UnifiedEffectModule::speed_power() const {
 }
 
 void UnifiedEffectModule::large_bell() const {
-    Player* player = current_player();
+    Player* player = Player::current();
     if (!player) {
         Logger::warn("UnifiedEffectModule: 没有玩家，无法增加声望");
         return;

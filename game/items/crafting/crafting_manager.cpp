@@ -9,7 +9,6 @@
 #include "game/items/buff_handler.h"
 #include "game/items/buff_modules/crafting_module.h"
 #include "game/items/item_manager.h"
-#include "game/simulation/game_system.h"
 #include "game/simulation/saving/saving_manager.h"
 #include "game/simulation/services/logger.h"
 #include "game/simulation/services/signal_manager.h"
@@ -47,8 +46,7 @@ void fire_crafting_hook(BuffSlot slot, const Dictionary& ctx, TimeLine timeline)
 
 // The job context of the player's current job, or null when there is none.
 const Dictionary* current_job_context() {
-    GameSystem* gs = GameSystem::get();
-    Player* player = gs ? gs->player.get() : nullptr;
+    Player* player = Player::current();
     CurrentJob* job = player ? player->current_job() : nullptr;
     return job && job->current_job_data ? &job->current_job_data->job_context : nullptr;
 }

@@ -88,8 +88,7 @@ void DifficultySystem::apply_entry(const String& name, const Dictionary& entry, 
 }
 
 void DifficultySystem::apply_state_value_change() {
-    GameSystem* gs = GameSystem::get();
-    Player* player = gs ? gs->player.get() : nullptr;
+    Player* player = Player::current();
     PlayerStateMachine* sm = player ? player->character_sm() : nullptr;
     if (CharacterState* state = sm ? sm->current_character_state() : nullptr) state->reset_rate();
 }

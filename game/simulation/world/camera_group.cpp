@@ -37,8 +37,7 @@ void CameraGroup::switch_cam2(bool focus_player) {
     }
     set_current_camera(home);
     if (!focus_player) return;
-    GameSystem* gs = GameSystem::get();
-    if (Player* player = gs ? gs->player.get() : nullptr) home->move_cam_to(player->get_global_position());
+    if (Player* player = Player::current()) home->move_cam_to(player->get_global_position());
 }
 
 void CameraGroup::set_outside_cam(const String& cam_name, bool focus_player) {
