@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "engine/core/print.h"
+#include "engine/core/string_case.h"
 #include "game/simulation/services/logger.h"
 #include "game/simulation/utils/expression_utils.h"
 #include "tools/generator_common.h"
@@ -33,7 +34,7 @@ Ref<DialogData> DialogGenerator::build_record(const Dictionary& row) const {
     if (row.has("type")) d->type = cell(row, "type");
     if (row.has("correct_answer")) d->correct_answer = cell(row, "correct_answer");
     if (row.has("wrong_answer")) d->wrong_answer = cell(row, "wrong_answer");
-    d->can_record = generator_common::lower(cell(row, "can_record")) == "true";
+    d->can_record = ascii_lower(cell(row, "can_record")) == "true";
     if (!cell(row, "dialog_context").empty()) d->dialog_context = build_context(cell(row, "dialog_context"));
     d->set_path(generate_resource_path + DialogData::FILE_PREFIX + d->did);
     return d;

@@ -22,12 +22,6 @@ double to_real(const String& text) {
     return end == start || (end && *end != '\0') ? 0.0 : v;
 }
 
-String lower(const String& s) {
-    String out = s;
-    for (char& c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
 bool usable_id(const String& id) {
     if (id.empty()) return false;
     for (char c : id)

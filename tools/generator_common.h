@@ -12,7 +12,6 @@ namespace generator_common {
 String cell(const Dictionary& row, const char* column);
 // A number cell as a real; an empty text or one that is not a number gives 0.
 double to_real(const String& text);
-String lower(const String& s);
 // An id becomes part of a file name: letters, digits, '_' and '-' only.
 bool usable_id(const String& id);
 // The rows of the CSV table keyed by its header; false, with the path in a log line, when the

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/core/string_case.h"
+
 namespace {
 
 struct StyleState {
@@ -18,11 +20,6 @@ struct StyleState {
 struct OpenTag {
     String name;
 };
-
-String lower(String s) {
-    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 String trim_quotes(String s) {
     if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front())
@@ -57,7 +54,7 @@ bool parse_img_size(const String& arg, Vector2& size) {
         if (eq == String::npos) return false;
         size_t end = arg.find(' ', eq);
         if (end == String::npos) end = arg.size();
-        String key = lower(arg.substr(pos, eq - pos));
+        String key = ascii_lower(arg.substr(pos, eq - pos));
         String value = trim_quotes(arg.substr(eq + 1, end - eq - 1));
         if (key == "width") {
             if (!parse_dimension(value, size.x)) return false;
@@ -156,7 +153,7 @@ bool RichTextParser::parse_color(const String& text, Color& out) {
         {"lime", Color(0.2, 0.8, 0.2)},
         {"transparent", Color(1, 1, 1, 0)},
     };
-    String t = lower(trim_quotes(text));
+    String t = ascii_lower(trim_quotes(text));
     for (const auto& n : named) {
         if (t == n.name) {
             out = n.color;
@@ -198,7 +195,7 @@ RichTextDocument RichTextParser::parse(const String& bbcode) {
         size_t tag_end = pos + (close - pos) + 1;
 
         if (!inner.empty() && inner[0] == '/') {
-            String name = lower(inner.substr(1));
+            String name = ascii_lower(inner.substr(1));
             // Only the innermost open tag of that name may close; anything else stays literal.
             int found = -1;
             for (int i = int(open.size()) - 1; i >= 0; --i) {
@@ -234,7 +231,7 @@ RichTextDocument RichTextParser::parse(const String& bbcode) {
             continue;
         }
 
-        String lname = lower(inner);
+        String lname = ascii_lower(inner);
         String name = lname.substr(0, lname.find_first_of("= "));
         String arg = inner.substr(name.size());
         bool handled = true;
@@ -262,7 +259,7 @@ RichTextDocument RichTextParser::parse(const String& bbcode) {
             // [url]x[/url] reports its own text; [url=meta]...[/url] reports meta.
             Variant meta;
             if (arg.empty()) {
-                size_t end = lower(bbcode).find("[/url]", tag_end);
+                size_t end = ascii_lower(bbcode).find("[/url]", tag_end);
                 meta = bbcode.substr(tag_end, end == String::npos ? String::npos : end - tag_end);
             } else {
                 meta = trim_quotes(arg.substr(1));
@@ -272,7 +269,7 @@ RichTextDocument RichTextParser::parse(const String& bbcode) {
             open.push_back({name});
         } else if (name == "img") {
             Vector2 size;
-            size_t end = lower(bbcode).find("[/img]", tag_end);
+            size_t end = ascii_lower(bbcode).find("[/img]", tag_end);
             if (end != String::npos && parse_img_size(arg, size)) {
                 flush();
                 RichTextRun r = b.styled(RichTextRun::IMAGE);

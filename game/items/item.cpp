@@ -1,19 +1,10 @@
 #include "game/items/item.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "engine/core/string_case.h"
 #include "engine/core/translation.h"
 #include "game/items/category_manager.h"
 
 REGISTER_CLASS(Item);
-
-namespace {
-String lower(String s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return s;
-}
-}  // namespace
 
 String Item::display_name() const { return tr(display_name_); }
 String Item::description() const { return tr(description_); }
@@ -27,8 +18,9 @@ Ref<Tab> Item::get_tab() const {
 
 bool Item::matches_filter(const String& search_text) const {
     if (search_text.empty()) return true;
-    const String needle = lower(search_text);
-    return lower(display_name()).find(needle) != String::npos || lower(description()).find(needle) != String::npos;
+    const String needle = ascii_lower(search_text);
+    return ascii_lower(display_name()).find(needle) != String::npos ||
+           ascii_lower(description()).find(needle) != String::npos;
 }
 
 Ref<Item> Item::duplicate_item() const {

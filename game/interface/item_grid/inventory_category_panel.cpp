@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/core/string_case.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/ui/button.h"
@@ -14,11 +15,7 @@ const Ref<ButtonGroup>& InventoryCategoryPanel::category_button_group() {
     return group;
 }
 
-String InventoryCategoryPanel::category_id_of(const Node* button) {
-    String id = button->get_name();
-    for (char& c : id) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return id;
-}
+String InventoryCategoryPanel::category_id_of(const Node* button) { return ascii_lower(button->get_name()); }
 
 std::vector<BaseButton*> InventoryCategoryPanel::category_buttons() const {
     std::vector<BaseButton*> out;

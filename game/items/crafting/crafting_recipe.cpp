@@ -1,19 +1,10 @@
 #include "game/items/crafting/crafting_recipe.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "engine/core/string_case.h"
 #include "engine/core/translation.h"
 #include "game/items/crafting/crafting_validation.h"
 
 REGISTER_CLASS(CraftingRecipe);
-
-namespace {
-String lower(String s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return s;
-}
-}  // namespace
 
 String CraftingRecipe::display_name() const { return tr(display_name_); }
 String CraftingRecipe::description() const { return tr(description_); }
@@ -22,7 +13,7 @@ Ref<CraftingRecipe> CraftingRecipe::from_dict(const Dictionary& data) {
     Ref<CraftingRecipe> r = Ref<CraftingRecipe>::make();
     r->id = data.get("id", "").to_string();
     r->craft_type =
-        lower(data.get("craft_type", "food").to_string()) == "item" ? CraftingEnums::ITEM : CraftingEnums::FOOD;
+        ascii_lower(data.get("craft_type", "food").to_string()) == "item" ? CraftingEnums::ITEM : CraftingEnums::FOOD;
     r->display_name_ = data.get("display_name", "").to_string();
     r->description_ = data.get("description", "").to_string();
     r->self_text_path = data.get("self_text_path", "").to_string();
