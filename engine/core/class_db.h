@@ -59,6 +59,11 @@ struct ClassInfo {
     const MethodInfo* find_method(const String& n) const;
     bool has_signal(const String& n) const;
     bool is_a(const String& class_name) const;
+    bool is_a(const ClassInfo& other) const {
+        for (const ClassInfo* c = this; c; c = c->parent)
+            if (c == &other) return true;
+        return false;
+    }
 };
 
 // Registry of reflected classes by name.
@@ -83,6 +88,7 @@ private:
 #define OBJ_CLASS(Cls, Base)                                               \
 public:                                                                    \
     using Super = Base;                                                    \
+    using ObjClass = Cls;                                                  \
     static ClassInfo& class_info_static() {                                \
         static ClassInfo& info = ClassDB::make_class<Cls, Base>(#Cls);     \
         return info;                                                       \

@@ -1,6 +1,8 @@
 #include "engine/core/object.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
 #include <mutex>
 
 #include "engine/core/message_queue.h"
@@ -98,39 +100,87 @@ ClassBinder& ClassBinder::add_method(const String& name, int argc, std::function
 // ObjectDB
 
 namespace {
-std::mutex& db_mutex() {
-    static std::mutex m;
-    return m;
+// Live objects in slots. An id holds its slot's index in the low 32 bits and the slot's use count
+// above, so an id names one object only, even after its slot is reused. Lookups read the slots
+// without a lock; adding and removing take one. Slots live in chunks that are never moved or
+// freed, so a reader never sees storage go away under it.
+struct Slot {
+    std::atomic<ObjectID> id{0};
+    std::atomic<Object*> object{nullptr};
+    uint32_t uses = 0;  // under the lock
+};
+constexpr size_t CHUNK_BITS = 12;
+constexpr size_t CHUNK_SIZE = size_t(1) << CHUNK_BITS;
+constexpr size_t MAX_CHUNKS = size_t(1) << 14;
+
+struct SlotTable {
+    std::mutex mutex;
+    std::atomic<Slot*> chunks[MAX_CHUNKS] = {};
+    std::vector<uint32_t> free_slots;
+    uint32_t next_index = 1;  // index 0 is never used: id 0 means none
+    size_t live = 0;
+
+    Slot* slot(uint64_t index) const {
+        if (index == 0 || (index >> CHUNK_BITS) >= MAX_CHUNKS) return nullptr;
+        Slot* chunk = chunks[index >> CHUNK_BITS].load(std::memory_order_acquire);
+        return chunk ? &chunk[index & (CHUNK_SIZE - 1)] : nullptr;
+    }
+};
+
+SlotTable& db() {
+    static auto* table = new SlotTable();  // outlives static teardown
+    return *table;
 }
-std::unordered_map<ObjectID, Object*>& db() {
-    static auto* map = new std::unordered_map<ObjectID, Object*>();  // outlives static teardown
-    return *map;
-}
-ObjectID next_id = 1;
 }  // namespace
 
 Object* ObjectDB::get_instance(ObjectID id) {
-    if (id == 0) return nullptr;
-    std::lock_guard lock(db_mutex());
-    auto it = db().find(id);
-    return it == db().end() ? nullptr : it->second;
+    Slot* s = db().slot(id & 0xffffffffu);
+    if (!s || s->id.load(std::memory_order_acquire) != id) return nullptr;
+    Object* obj = s->object.load(std::memory_order_acquire);
+    // The slot may have been freed and reused between the two reads.
+    return s->id.load(std::memory_order_acquire) == id ? obj : nullptr;
 }
 
 size_t ObjectDB::instance_count() {
-    std::lock_guard lock(db_mutex());
-    return db().size();
+    SlotTable& t = db();
+    std::lock_guard lock(t.mutex);
+    return t.live;
 }
 
 ObjectID ObjectDB::add(Object* obj) {
-    std::lock_guard lock(db_mutex());
-    ObjectID id = next_id++;
-    db()[id] = obj;
+    SlotTable& t = db();
+    std::lock_guard lock(t.mutex);
+    uint32_t index;
+    if (!t.free_slots.empty()) {
+        index = t.free_slots.back();
+        t.free_slots.pop_back();
+    } else {
+        index = t.next_index++;
+        if ((index >> CHUNK_BITS) >= MAX_CHUNKS) {
+            print_error("ObjectDB: too many live objects");
+            std::abort();
+        }
+        auto& chunk = t.chunks[index >> CHUNK_BITS];
+        if (!chunk.load(std::memory_order_relaxed)) chunk.store(new Slot[CHUNK_SIZE], std::memory_order_release);
+    }
+    Slot* s = t.slot(index);
+    ++s->uses;
+    const ObjectID id = (ObjectID(s->uses) << 32) | index;
+    s->object.store(obj, std::memory_order_release);
+    s->id.store(id, std::memory_order_release);
+    ++t.live;
     return id;
 }
 
 void ObjectDB::remove(ObjectID id) {
-    std::lock_guard lock(db_mutex());
-    db().erase(id);
+    SlotTable& t = db();
+    std::lock_guard lock(t.mutex);
+    Slot* s = t.slot(id & 0xffffffffu);
+    if (!s || s->id.load(std::memory_order_relaxed) != id) return;
+    s->id.store(0, std::memory_order_release);
+    s->object.store(nullptr, std::memory_order_release);
+    t.free_slots.push_back(uint32_t(id & 0xffffffffu));
+    --t.live;
 }
 
 void variant_object_retain(Object* obj) { static_cast<RefCounted*>(obj)->reference(); }

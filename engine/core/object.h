@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -121,10 +122,31 @@ struct VariantCast<T*> {
     static Variant to(T* v) { return Variant(static_cast<const Object*>(v)); }
 };
 
+// Whether T declares its own reflection (OBJ_CLASS), so its class info names T exactly.
+template <typename T>
+concept ReflectedClass = requires {
+    typename T::ObjClass;
+}
+&&std::is_same_v<typename T::ObjClass, std::remove_cv_t<T>>;
+
+// obj as T, or null: the answer of dynamic_cast, read from the class chain for reflected
+// classes (an object being built or destroyed has its current class's chain, as with
+// dynamic_cast).
+template <typename T>
+T* object_cast(Object* obj) {
+    if constexpr (std::is_same_v<std::remove_cv_t<T>, Object>) {
+        return obj;
+    } else if constexpr (ReflectedClass<T>) {
+        return obj && obj->class_info().is_a(T::class_info_static()) ? static_cast<T*>(obj) : nullptr;
+    } else {
+        return dynamic_cast<T*>(obj);
+    }
+}
+
 // The object held by a Variant as T, or null.
 template <typename T>
 T* variant_as(const Variant& v) {
-    return dynamic_cast<T*>(v.as_object());
+    return object_cast<T>(v.as_object());
 }
 
 // Every user of Object may hold shared objects.

@@ -10,7 +10,7 @@ public:
     WeakRef(const T* obj) : id_(obj ? obj->get_instance_id() : 0) {}
 
     // The live object, or null.
-    T* get() const { return id_ ? dynamic_cast<T*>(ObjectDB::get_instance(id_)) : nullptr; }
+    T* get() const { return id_ ? object_cast<T>(ObjectDB::get_instance(id_)) : nullptr; }
     T* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
     bool is_set() const { return id_ != 0; }

@@ -76,7 +76,7 @@ public:
     bool has_node(const NodePath& path) const { return get_node_or_null(path) != nullptr; }
     template <typename T>
     T* get_node_as(const NodePath& path) const {
-        return dynamic_cast<T*>(get_node_or_null(path));
+        return object_cast<T>(get_node_or_null(path));
     }
     // The first descendant (pre-order) with this name; only direct children unless recursive.
     Node* find_child(const String& name, bool recursive = true) const;

@@ -15,9 +15,9 @@ void CharacterState::init(CharacterStateMachine* machine, Node* body, SkeletonSp
 }
 
 Player* CharacterState::player() const {
-    if (auto* p = dynamic_cast<Player*>(parent_.get())) return p;
+    if (auto* p = object_cast<Player>(parent_.get())) return p;
     for (Node* n = get_parent(); n; n = n->get_parent())
-        if (auto* p = dynamic_cast<Player*>(n)) return p;
+        if (auto* p = object_cast<Player>(n)) return p;
     return nullptr;
 }
 

@@ -45,7 +45,7 @@ namespace {
 template <typename T>
 T* part(const Player* p, const char* name) {
     for (Node* c : p->get_children())
-        if (c->get_name() == name) return dynamic_cast<T*>(c);
+        if (c->get_name() == name) return object_cast<T>(c);
     return nullptr;
 }
 

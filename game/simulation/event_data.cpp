@@ -5,18 +5,21 @@
 #include "game/simulation/utils/expression_utils.h"
 
 double EventData::get_current_chance(const Dictionary& context) const {
-    if (chance.empty()) return 0.0;
+    const Variant* fallback = nullptr;
     for (const auto& [key, weight] : chance) {
         if (!key.is_string()) continue;
         const String& condition = key.as_string();
-        if (condition == "default") continue;
+        if (condition == "default") {
+            fallback = &weight;
+            continue;
+        }
         if (ExpressionUtils::parse_condition(condition, context)) {
             print_fmt("chance altered to %s with condition %s", weight, key);
             return weight.to_float();
         }
     }
     // Conditions without a default entry weigh nothing when none holds.
-    return chance.get("default", 0.0).to_float();
+    return fallback ? fallback->to_float() : 0.0;
 }
 
 Ref<EventData> EventData::create_from_data(const Dictionary& data) {
@@ -34,27 +37,29 @@ C shared_or_copied(const C& c) {
 }
 }  // namespace
 
+EventData::EventData(const EventData& record, const Dictionary& context)
+    : eid(record.eid),
+      type(record.type),
+      event_name(record.event_name),
+      chance(shared_or_copied(record.chance)),
+      child_events(shared_or_copied(record.child_events)),
+      event_time(record.event_time),
+      prerequisite(record.prerequisite),
+      reward(shared_or_copied(record.reward)),
+      end_state(record.end_state),
+      end_state_context(shared_or_copied(record.end_state_context)),
+      dialog_list(shared_or_copied(record.dialog_list)),
+      tags(shared_or_copied(record.tags)),
+      event_sound(record.event_sound),
+      event_context(context),
+      execute_time(record.execute_time),
+      event_duration(record.event_duration) {
+    set_path(record.get_path());
+}
+
 Ref<EventData> EventData::queued_copy(const Dictionary& context) const {
     // Member by member: every queued event is one, and reflection would box each field.
-    Ref<EventData> e = Ref<EventData>::make();
-    e->set_path(get_path());
-    e->eid = eid;
-    e->type = type;
-    e->event_name = event_name;
-    e->chance = shared_or_copied(chance);
-    e->child_events = shared_or_copied(child_events);
-    e->event_time = event_time;
-    e->prerequisite = prerequisite;
-    e->reward = shared_or_copied(reward);
-    e->end_state = end_state;
-    e->end_state_context = shared_or_copied(end_state_context);
-    e->dialog_list = shared_or_copied(dialog_list);
-    e->tags = shared_or_copied(tags);
-    e->event_sound = event_sound;
-    e->event_context = context;
-    e->execute_time = execute_time;
-    e->event_duration = event_duration;
-    return e;
+    return Ref<EventData>(new EventData(*this, context));
 }
 
 void EventData::bind_members(ClassBinder& b) {

@@ -38,5 +38,11 @@ public:
     // record's read-only lists and dictionaries are shared, writable ones copied deep.
     Ref<EventData> queued_copy(const Dictionary& context) const;
 
+    EventData() = default;
+
     static void bind_members(ClassBinder& b);
+
+private:
+    // The queued copy of record: each member made once, straight from the record's.
+    EventData(const EventData& record, const Dictionary& context);
 };

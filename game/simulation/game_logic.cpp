@@ -45,6 +45,13 @@ EventKind event_kind(const Dictionary& ctx) {
 
 bool parses_as_number(const String& s, double& out) {
     if (s.empty()) return false;
+    // Most durations are whole hours: read short digit runs directly.
+    if (s.size() <= 9 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        int64_t n = 0;
+        for (char c : s) n = n * 10 + (c - '0');
+        out = double(n);
+        return true;
+    }
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
     return end && *end == '\0';
@@ -148,41 +155,41 @@ void GameLogic::advance(double d) {
 
 void GameLogic::execute_events(double at, bool force) {
     const double t = at > 0.0 ? at : last_update_time_;
-    GameSystem* gs = GameSystem::get();
+    if (event_queue.empty()) return;
     // Each waiting event tells the player's state its time left; only the last before an
-    // execution (or the end of the pass) is ever seen, so it is handed over then.
+    // execution (or the end of the pass) is ever seen, so it is handed over then. One walk finds
+    // the due events and the time left seen before each: executing adds events only at the back,
+    // and they wait for the next pass.
+    struct Due {
+        Ref<EventData> event;
+        bool has_time_left;
+        double time_left;
+    };
+    std::vector<Due> due;
     bool has_time_left = false;
     double time_left = 0.0;
-    auto hand_over_time_left = [&]() {
-        if (!has_time_left) return;
-        has_time_left = false;
-        if (Player* p = gs ? gs->player.get() : nullptr)
-            if (PlayerStateMachine* sm = p->character_sm()) sm->set_current_state_time(time_left);
-    };
-    // Most ticks run nothing: then only the last event's time left is seen.
-    const bool any_due = force || std::any_of(event_queue.begin(), event_queue.end(),
-                                              [t](const Ref<EventData>& e) { return e->execute_time < t - 0.5; });
-    if (!any_due) {
-        if (event_queue.empty()) return;
-        has_time_left = true;
-        time_left = event_queue.back()->execute_time - t;
-        hand_over_time_left();
-        return;
-    }
-    const std::vector<Ref<EventData>> walk = event_queue;
-    for (const Ref<EventData>& e : walk) {
+    for (const Ref<EventData>& e : event_queue) {
         if (force || e->execute_time < t - 0.5) {
-            hand_over_time_left();
-            print_fmt("event.execute_time:%s, executing at: %s", e->execute_time, t);
-            execute(e);
-            auto it = std::find(event_queue.begin(), event_queue.end(), e);
-            if (it != event_queue.end()) event_queue.erase(it);
+            due.push_back({e, has_time_left, time_left});
+            has_time_left = false;
         } else {
             has_time_left = true;
             time_left = e->execute_time - t;
         }
     }
-    hand_over_time_left();
+    GameSystem* gs = GameSystem::get();
+    auto hand_over_time_left = [gs](double left) {
+        if (Player* p = gs ? gs->player.get() : nullptr)
+            if (PlayerStateMachine* sm = p->character_sm()) sm->set_current_state_time(left);
+    };
+    for (const Due& d : due) {
+        if (d.has_time_left) hand_over_time_left(d.time_left);
+        print_fmt("event.execute_time:%s, executing at: %s", d.event->execute_time, t);
+        execute(d.event);
+        auto it = std::find(event_queue.begin(), event_queue.end(), d.event);
+        if (it != event_queue.end()) event_queue.erase(it);
+    }
+    if (has_time_left) hand_over_time_left(time_left);
 }
 
 void GameLogic::execute_events_now() { execute_events(-1.0, true); }
@@ -215,7 +222,10 @@ void GameLogic::merge_player_context(Dictionary& ctx) const {
         if (!key.is_string()) continue;
         const String& k = key.as_string();
         for (size_t i = 0; i < std::size(KEYS); ++i)
-            if (k == KEYS[i]) found |= 1u << i;
+            if (k.size() == KEYS[i].size() && k[0] == KEYS[i][0] && k == KEYS[i]) {
+                found |= 1u << i;
+                break;
+            }
     }
     if (found == ALL) return;
     if (CharacterStatus* s = p->character_status()) ctx.merge(s->get_status_context(), false);
@@ -248,9 +258,9 @@ int64_t GameLogic::queue_copy(const Ref<EventData>& event, const Dictionary& con
         Logger::error("add_event_to_list: no event record");
         return EVENT_PREREQUISITE_FAILED;
     }
-    // The caller's context copied whole, with room for the extra reward added below.
+    // The caller's context copied whole (a parent's context already holds the extra reward set
+    // below, so most copies never grow).
     Dictionary ctx = context.duplicate();
-    ctx.reserve(context.size() + 1);
     merge_player_context(ctx);
 
     BuffHandler* buffs = BuffHandler::get();
@@ -360,6 +370,7 @@ int GameLogic::pick_index(const std::vector<double>& weights, double f) {
 
 Ref<EventData> GameLogic::draw(std::vector<Candidate>& candidates) const {
     std::vector<double> weights;
+    weights.reserve(candidates.size());
     double total = 0.0;
     for (const auto& c : candidates) {
         weights.push_back(c.weight);
@@ -378,21 +389,41 @@ Ref<EventData> GameLogic::child_record(const String& path) {
     return record;
 }
 
-void GameLogic::pick_children(const EventData& e) {
-    const Dictionary& ctx = e.event_context;
-    std::vector<Ref<EventData>> valid;
-    for (const Variant& path : e.child_events) {
+const std::vector<Ref<EventData>>& GameLogic::child_records_of(const EventData& e,
+                                                               std::vector<Ref<EventData>>& scratch) {
+    const Array& paths = e.child_events;
+    const void* key = paths.is_read_only() ? static_cast<const void*>(&paths.raw()) : nullptr;
+    if (key)
+        if (auto it = child_lists_.find(key); it != child_lists_.end()) return it->second.records;
+    bool all_found = true;
+    for (const Variant& path : paths) {
         Ref<EventData> child = path.is_string() ? child_record(path.as_string()) : child_record(path.to_string());
         if (child.is_null()) {
             Logger::warn("event %s: child event %s not found", e.event_name, path);
+            all_found = false;
             continue;
         }
+        scratch.push_back(child);
+    }
+    // A read-only list never changes, so once all of it is found it is remembered (the entry
+    // keeps the list's storage alive, so its address names it).
+    if (!key || !all_found) return scratch;
+    return child_lists_.emplace(key, ChildList{paths, std::move(scratch)}).first->second.records;
+}
+
+void GameLogic::pick_children(const EventData& e) {
+    const Dictionary& ctx = e.event_context;
+    std::vector<Ref<EventData>> scratch;
+    const std::vector<Ref<EventData>>& children = child_records_of(e, scratch);
+    std::vector<Ref<EventData>> valid;
+    valid.reserve(children.size());
+    for (const Ref<EventData>& child : children)
         if (child->prerequisite.empty() || ExpressionUtils::parse_condition(child->prerequisite, ctx))
             valid.push_back(child);
-    }
     if (valid.empty()) return;
 
     std::vector<Candidate> candidates;
+    candidates.reserve(valid.size());
     for (const auto& child : valid) {
         bool seen = std::any_of(candidates.begin(), candidates.end(),
                                 [&child](const Candidate& c) { return c.event == child; });

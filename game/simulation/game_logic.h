@@ -90,12 +90,19 @@ private:
     // The record of a child event path; records found are remembered (the record cache never
     // drops or replaces one).
     Ref<EventData> child_record(const String& path);
+    // The records of an event's child list, missing ones left out with a warning; a read-only
+    // list found whole is resolved once. scratch holds the records otherwise.
+    const std::vector<Ref<EventData>>& child_records_of(const EventData& e, std::vector<Ref<EventData>>& scratch);
 
     // The periodic timers among the children, kept as children enter and leave the tree.
     std::vector<UpdateTimeData*> timers_;
     double last_update_time_ = 0.0;
     bool restoring_ = false;
-    int executing_ = 0;
-    std::unordered_map<String, Ref<EventData>>
-        child_records_;  // depth of execute(); events due at once wait for the next pass inside it
+    int executing_ = 0;  // depth of execute(); events due at once wait for the next pass inside it
+    std::unordered_map<String, Ref<EventData>> child_records_;
+    struct ChildList {
+        Array paths;
+        std::vector<Ref<EventData>> records;
+    };
+    std::unordered_map<const void*, ChildList> child_lists_;  // by the read-only list's storage
 };

@@ -76,9 +76,12 @@ void RewardGranter::grant(const Dictionary& reward, const Dictionary& context) {
     Gathered g;
     grant_into(reward, context, g);
     if (!g.items.empty())
-        if (MenuManager* menu = MenuManager::get())
+        if (MenuManager* menu = MenuManager::get()) {
+            Array items;
+            for (Variant& item : g.items) items.push_back(std::move(item));
             menu->show_onetime_reward_confirm_panel("", nullptr, "", "",
-                                                    Dictionary{{"title", "NEW_ITEM_TITLE"}, {"show_item", g.items}});
+                                                    Dictionary{{"title", "NEW_ITEM_TITLE"}, {"show_item", items}});
+        }
     if (g.gold != 0)
         if (Player* p = gs_.player.get())
             p->show_hud_prompt(format("%+d [img=20x20]resource/menu/gold_icon[/img]", g.gold));
@@ -87,7 +90,10 @@ void RewardGranter::grant(const Dictionary& reward, const Dictionary& context) {
 void RewardGranter::grant_into(const Dictionary& reward, const Dictionary& ctx, Gathered& g) {
     for (const auto& [key, value] : reward) {
         Logger::info("granting reward: %s %s, with context: %s", value, key, ctx);
-        grant_entry(key.to_string(), value, ctx, g);
+        if (key.is_string())
+            grant_entry(key.as_string(), value, ctx, g);
+        else
+            grant_entry(key.to_string(), value, ctx, g);
     }
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/dictionary.h"
 
@@ -22,7 +23,7 @@ public:
 
 private:
     struct Gathered {
-        Array items;
+        std::vector<Variant> items;  // made into the panel's list only when some item came
         int64_t gold = 0;
     };
     using Handler = void (RewardGranter::*)(const String& key, const Variant& value, const Dictionary& ctx,

@@ -1,9 +1,11 @@
 // Properties by accessor pair, the settable and saved flags, the one apply loop, callables that
-// return nothing, global singletons and typed child adding.
+// return nothing, global singletons, typed child adding, and ids and weak references of freed
+// objects.
 #include <gtest/gtest.h>
 
 #include "engine/core/global_singleton.h"
 #include "engine/core/object.h"
+#include "engine/core/weak_ref.h"
 #include "engine/scene/node.h"
 
 namespace {
@@ -49,6 +51,21 @@ class Service : public GlobalSingleton<Service, Node> {
 
 public:
     Service() : GlobalSingleton(this) {}
+};
+
+// Runs a check from its destructor, while only its base part is left.
+class Watched : public Object {
+    OBJ_CLASS(Watched, Object)
+
+public:
+    std::function<void()> on_destroy;
+    ~Watched() override {
+        if (on_destroy) on_destroy();
+    }
+};
+
+class Special : public Watched {
+    OBJ_CLASS(Special, Watched)
 };
 
 }  // namespace
@@ -144,4 +161,34 @@ TEST(Reflection, TypedChildrenAndRefusedOwnedNodes) {
     EXPECT_EQ(other.add_child(std::unique_ptr<Service>(s)), nullptr);
     EXPECT_EQ(s->get_parent(), &root);
     EXPECT_EQ(other.get_child_count(), 0);
+}
+
+TEST(Reflection, IdsAndWeakRefsOfFreedObjectsReadNull) {
+    auto* gone = new Object();
+    const ObjectID gone_id = gone->get_instance_id();
+    delete gone;
+    // Objects made next take the freed places; none of them answers the old id.
+    std::vector<std::unique_ptr<Object>> later;
+    for (int i = 0; i < 8; ++i) later.push_back(std::make_unique<Object>());
+    EXPECT_EQ(ObjectDB::get_instance(gone_id), nullptr);
+    for (const auto& o : later) {
+        EXPECT_NE(o->get_instance_id(), gone_id);
+        EXPECT_EQ(ObjectDB::get_instance(o->get_instance_id()), o.get());
+    }
+
+    auto* special = new Special();
+    WeakRef<Special> as_special(special);
+    WeakRef<Watched> as_base(special);
+    EXPECT_EQ(as_special.get(), special);
+    EXPECT_EQ(as_base.get(), special);
+    bool special_seen = true;
+    bool base_seen = false;
+    special->on_destroy = [&] {
+        special_seen = as_special.get() != nullptr;
+        base_seen = as_base.get() != nullptr;
+    };
+    delete special;
+    EXPECT_FALSE(special_seen);  // its own part is gone while the base destructor runs
+    EXPECT_TRUE(base_seen);
+    EXPECT_EQ(as_base.get(), nullptr);
 }
