@@ -328,21 +328,29 @@ int Object::connection_count(const String& signal) const {
 void Object::emit_signal(const String& signal, const Array& args) {
     auto it = connections_.find(signal);
     if (it == connections_.end() || it->second.empty()) return;
-    // Work on a snapshot: handlers may connect, disconnect or free things.
-    std::vector<Connection> snapshot = it->second;
     ObjectID self = id_;
-    for (const Connection& c : snapshot) {
+    // False once a handler freed the emitter.
+    auto run = [&](const Connection& c) {
         if (!c.callable.is_valid()) {
             if (ObjectDB::get_instance(self)) disconnect(signal, c.callable);
-            continue;
+            return true;
         }
         if (c.flags & CONNECT_ONE_SHOT) disconnect(signal, c.callable);
         if (c.flags & CONNECT_DEFERRED)
             MessageQueue::push(c.callable, args);
         else
             c.callable.call(args);
-        if (!ObjectDB::get_instance(self)) return;  // a handler freed the emitter
+        return ObjectDB::get_instance(self) != nullptr;
+    };
+    // Work on a copy: handlers may connect, disconnect or free things.
+    if (it->second.size() == 1) {
+        const Connection only = it->second.front();
+        run(only);
+        return;
     }
+    const std::vector<Connection> snapshot = it->second;
+    for (const Connection& c : snapshot)
+        if (!run(c)) return;
 }
 
 void Object::set_meta(const String& name, const Variant& value) {

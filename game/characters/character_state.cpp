@@ -27,7 +27,7 @@ CharacterStatus* CharacterState::status() const {
 }
 
 CharacterStateMachine* CharacterState::machine() const {
-    return dynamic_cast<CharacterStateMachine*>(get_state_machine());
+    return object_cast<CharacterStateMachine>(get_state_machine());
 }
 
 void CharacterState::play_state_animation(const String& name) {

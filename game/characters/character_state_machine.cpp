@@ -14,11 +14,11 @@ void CharacterStateMachine::char_init(Node* body, SkeletonSprite* sprite) {
 }
 
 CharacterState* CharacterStateMachine::current_character_state() const {
-    return dynamic_cast<CharacterState*>(get_current_state());
+    return object_cast<CharacterState>(get_current_state());
 }
 
 CharacterState* CharacterStateMachine::get_character_state(const String& name) const {
-    return dynamic_cast<CharacterState*>(get_state(name));
+    return object_cast<CharacterState>(get_state(name));
 }
 
 void CharacterStateMachine::set_current_state_time(double time) {

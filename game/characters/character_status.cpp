@@ -13,7 +13,7 @@ double clamp_need(double v, double max) { return std::clamp(v, 0.0, max); }
 }  // namespace
 
 double CharacterStatus::job_perk(const char* key) const {
-    auto* player = dynamic_cast<Player*>(get_parent());
+    auto* player = object_cast<Player>(get_parent());
     CurrentJob* job = player ? player->current_job() : nullptr;
     if (!job || !job->current_job_data.is_valid()) return 0.0;
     const Dictionary& ctx = job->current_job_data->job_context;
@@ -35,7 +35,7 @@ void CharacterStatus::set_current_health(double v) {
     }
     health_ = clamp_need(v, max_health);
     if (health_ > 0.1)
-        if (auto* player = dynamic_cast<Player*>(get_parent())) player->reset_dying_reminder();
+        if (auto* player = object_cast<Player>(get_parent())) player->reset_dying_reminder();
 }
 
 void CharacterStatus::set_current_sleep(double v) { sleep_ = clamp_need(v, max_sleep); }

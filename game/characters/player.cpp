@@ -1,6 +1,7 @@
 #include "game/characters/player.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/audio/audio_stream_player.h"
 #include "engine/audio/audio_stream_player_2d.h"
@@ -43,7 +44,7 @@ REGISTER_CLASS(Player);
 
 namespace {
 template <typename T>
-T* part(const Player* p, const char* name) {
+T* part(const Player* p, std::string_view name) {
     for (Node* c : p->get_children())
         if (c->get_name() == name) return object_cast<T>(c);
     return nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <string_view>
 
@@ -55,6 +56,31 @@ bool parses_as_number(const String& s, double& out) {
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
     return end && *end == '\0';
+}
+
+// Whether k, already known to be as long as lit, spells lit.
+template <size_t N>
+bool spells(const String& k, const char (&lit)[N]) {
+    return std::memcmp(k.data(), lit, N - 1) == 0;
+}
+
+// The bit of a key merge_player_context fills: health, emotion, sleep, hunger, hygiene,
+// is_inspired, workout_time, current_gold; 0 for any other key.
+unsigned player_context_key_bit(const String& k) {
+    switch (k.size()) {
+        case 5:
+            return spells(k, "sleep") ? 1u << 2 : 0;
+        case 6:
+            return spells(k, "health") ? 1u << 0 : spells(k, "hunger") ? 1u << 3 : 0;
+        case 7:
+            return spells(k, "emotion") ? 1u << 1 : spells(k, "hygiene") ? 1u << 4 : 0;
+        case 11:
+            return spells(k, "is_inspired") ? 1u << 5 : 0;
+        case 12:
+            return spells(k, "workout_time") ? 1u << 6 : spells(k, "current_gold") ? 1u << 7 : 0;
+        default:
+            return 0;
+    }
 }
 
 double draw_range(double a, double b) {
@@ -170,6 +196,7 @@ void GameLogic::execute_events(double at, bool force) {
     double time_left = 0.0;
     for (const Ref<EventData>& e : event_queue) {
         if (force || e->execute_time < t - 0.5) {
+            if (due.empty()) due.reserve(8);  // a pass seldom runs more
             due.push_back({e, has_time_left, time_left});
             has_time_left = false;
         } else {
@@ -214,19 +241,10 @@ void GameLogic::merge_player_context(Dictionary& ctx) const {
     // A context handed down from a parent event mostly holds every key already; keys present
     // are never replaced, so nothing needs building then. (The needs are the keys of
     // get_status_context.)
-    static const std::string_view KEYS[] = {"health",  "emotion",     "sleep",        "hunger",
-                                            "hygiene", "is_inspired", "workout_time", "current_gold"};
-    constexpr unsigned ALL = (1u << std::size(KEYS)) - 1;
+    constexpr unsigned ALL = (1u << 8) - 1;
     unsigned found = 0;
-    for (const auto& [key, value] : ctx) {
-        if (!key.is_string()) continue;
-        const String& k = key.as_string();
-        for (size_t i = 0; i < std::size(KEYS); ++i)
-            if (k.size() == KEYS[i].size() && k[0] == KEYS[i][0] && k == KEYS[i]) {
-                found |= 1u << i;
-                break;
-            }
-    }
+    for (const auto& [key, value] : ctx)
+        if (key.is_string()) found |= player_context_key_bit(key.as_string());
     if (found == ALL) return;
     if (CharacterStatus* s = p->character_status()) ctx.merge(s->get_status_context(), false);
     ctx.merge(Dictionary{{"is_inspired", p->get_is_inspired()},
@@ -274,7 +292,8 @@ int64_t GameLogic::queue_copy(const Ref<EventData>& event, const Dictionary& con
         if (!kind.kind.empty()) h = buffs->modify_event_time(kind.kind, kind.path, h);
         extra = buffs->event_extra_reward(kind.kind, kind.path, ctx);
     }
-    ctx["extra_reward"] = extra;
+    static const Variant EXTRA_REWARD("extra_reward");
+    ctx[EXTRA_REWARD] = extra;
 
     if (!event->prerequisite.empty() && !ExpressionUtils::parse_condition(event->prerequisite, ctx)) {
         Logger::info("event %s prerequisite not satisfied!", event->event_name);
@@ -415,20 +434,19 @@ void GameLogic::pick_children(const EventData& e) {
     const Dictionary& ctx = e.event_context;
     std::vector<Ref<EventData>> scratch;
     const std::vector<Ref<EventData>>& children = child_records_of(e, scratch);
-    std::vector<Ref<EventData>> valid;
-    valid.reserve(children.size());
-    for (const Ref<EventData>& child : children)
-        if (child->prerequisite.empty() || ExpressionUtils::parse_condition(child->prerequisite, ctx))
-            valid.push_back(child);
-    if (valid.empty()) return;
-
+    // The children whose prerequisite holds, each once, then each one's chance.
+    Ref<EventData> first_valid;
     std::vector<Candidate> candidates;
-    candidates.reserve(valid.size());
-    for (const auto& child : valid) {
+    candidates.reserve(children.size());
+    for (const Ref<EventData>& child : children) {
+        if (!child->prerequisite.empty() && !ExpressionUtils::parse_condition(child->prerequisite, ctx)) continue;
+        if (first_valid.is_null()) first_valid = child;
         bool seen = std::any_of(candidates.begin(), candidates.end(),
                                 [&child](const Candidate& c) { return c.event == child; });
-        if (!seen) candidates.push_back({child, child->get_current_chance(ctx)});
+        if (!seen) candidates.push_back({child, 0.0});
     }
+    if (candidates.empty()) return;
+    for (auto& c : candidates) c.weight = c.event->get_current_chance(ctx);
 
     BuffHandler* buffs = BuffHandler::get();
     for (auto& c : candidates) {
@@ -442,15 +460,18 @@ void GameLogic::pick_children(const EventData& e) {
     const bool plain = !buffs || !buffs->has_active_buffs();
     auto queue_child = [&](const Ref<EventData>& child) { queue_copy(child, ctx); };
     if (picked.is_null()) {
-        queue_child(valid.front());
+        queue_child(first_valid);
         return;
     }
     queue_child(picked);
 
-    if (!e.tags.has("repeatable")) return;
+    static const Variant REPEATABLE("repeatable");
+    static const Variant TRAVEL_2EVENT_CHANCE("travel_2event_chance");
+    if (!e.tags.has(REPEATABLE)) return;
     int64_t count = 0;
     if (!plain) count = buffs->extra_event_count(e.type, e.event_name);
-    if (ctx.has("travel_2event_chance") && draw_range(0.0, 1.0) < ctx.get("travel_2event_chance").to_float()) count = 1;
+    if (const Variant* chance = ctx.getptr(TRAVEL_2EVENT_CHANCE); chance && draw_range(0.0, 1.0) < chance->to_float())
+        count = 1;
     if (count <= 0) return;
     auto remove = [&candidates](const Ref<EventData>& ev) {
         candidates.erase(

@@ -87,19 +87,41 @@ void RewardGranter::grant(const Dictionary& reward, const Dictionary& context) {
             p->show_hud_prompt(format("%+d [img=20x20]resource/menu/gold_icon[/img]", g.gold));
 }
 
+const std::vector<RewardGranter::Handler>& RewardGranter::handlers_of(const Dictionary& reward) {
+    // A read-only dictionary never changes, so its keys are looked up once; the entry keeps the
+    // dictionary's storage alive, so its address names it.
+    struct Known {
+        Dictionary reward;
+        std::vector<Handler> handlers;
+    };
+    static std::unordered_map<const void*, Known> known;
+    const void* id = &reward.entries();
+    if (auto it = known.find(id); it != known.end()) return it->second.handlers;
+    std::vector<Handler> found;
+    for (const auto& [key, value] : reward) found.push_back(handler_of(key.to_string()));
+    return known.emplace(id, Known{reward, std::move(found)}).first->second.handlers;
+}
+
+RewardGranter::Handler RewardGranter::handler_of(const String& key) {
+    const auto& table = handlers();
+    if (auto it = table.find(key); it != table.end()) return it->second;
+    return nullptr;
+}
+
 void RewardGranter::grant_into(const Dictionary& reward, const Dictionary& ctx, Gathered& g) {
+    const std::vector<Handler>* known = reward.is_read_only() ? &handlers_of(reward) : nullptr;
+    size_t i = 0;
     for (const auto& [key, value] : reward) {
         Logger::info("granting reward: %s %s, with context: %s", value, key, ctx);
-        if (key.is_string())
-            grant_entry(key.as_string(), value, ctx, g);
-        else
-            grant_entry(key.to_string(), value, ctx, g);
+        const String name = key.is_string() ? String() : key.to_string();
+        const String& k = key.is_string() ? key.as_string() : name;
+        grant_entry(known ? (*known)[i++] : handler_of(k), k, value, ctx, g);
     }
 }
 
-void RewardGranter::grant_entry(const String& key, const Variant& value, const Dictionary& ctx, Gathered& g) {
-    const auto& table = handlers();
-    if (auto it = table.find(key); it != table.end()) return (this->*(it->second))(key, value, ctx, g);
+void RewardGranter::grant_entry(Handler handler, const String& key, const Variant& value, const Dictionary& ctx,
+                                Gathered& g) {
+    if (handler) return (this->*handler)(key, value, ctx, g);
     if (key.rfind("group", 0) == 0) return group(key, value, ctx, g);
     item(key, value, g);
 }

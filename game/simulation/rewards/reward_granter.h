@@ -30,8 +30,13 @@ private:
                                             Gathered& g);
     static const std::unordered_map<String, Handler>& handlers();
 
+    // The table's handler of a key, or null (a group or an item key).
+    static Handler handler_of(const String& key);
+    // handler_of each key of a read-only reward, in its order.
+    static const std::vector<Handler>& handlers_of(const Dictionary& reward);
+
     void grant_into(const Dictionary& reward, const Dictionary& ctx, Gathered& g);
-    void grant_entry(const String& key, const Variant& value, const Dictionary& ctx, Gathered& g);
+    void grant_entry(Handler handler, const String& key, const Variant& value, const Dictionary& ctx, Gathered& g);
 
     void course_progress(const String&, const Variant& value, const Dictionary& ctx, Gathered&);
     void random_bp_cp(const String&, const Variant& value, const Dictionary& ctx, Gathered&);

@@ -10,9 +10,9 @@ void ScratchCardUpdateTimeData::check_and_update() {
         return;
     }
     if (current_time_ < current_update_time - exist_time)
-        emit_signal("kill_scratch_shop");
+        emit("kill_scratch_shop");
     else
-        emit_signal("spawn_scratch_shop");
+        emit("spawn_scratch_shop");
 }
 
 void ScratchCardUpdateTimeData::bind_members(ClassBinder& b) {
