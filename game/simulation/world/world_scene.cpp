@@ -182,20 +182,22 @@ const RoomSpec ROOMS[] = {
 void furnish(const String& room, Scenery& s, Node* parent, const Rect2& b) {
     const double floor = b.end().y - 24;
     if (room == "LivingRoom") {
+        // The TV and the game console (on the low table) are starting furniture, right of the sofa.
         window(s, Rect2(b.position.x + 40, b.position.y + 50, 110, 90), hex("#cde8f5"));
-        s.rect(Rect2(b.position.x + 140, floor - 2, 280, 10), hex("#e07a5f", 0.85));  // rug
-        s.rect(Rect2(b.position.x + 170, floor - 96, 220, 40), hex("#8fbab4"));       // sofa
-        s.rect(Rect2(b.position.x + 180, floor - 60, 200, 48), hex("#7aa6a1"));
-        s.rect(Rect2(b.position.x + 162, floor - 74, 26, 62), hex("#6d9792"))
-            .rect(Rect2(b.position.x + 372, floor - 74, 26, 62), hex("#6d9792"));
-        s.rect(Rect2(b.position.x + 170, floor - 12, 10, 12), hex("#5b4636"))
-            .rect(Rect2(b.position.x + 380, floor - 12, 10, 12), hex("#5b4636"));
-        s.rect(Rect2(b.position.x + 212, floor - 86, 40, 30), hex("#f2cc8f"))
-            .rect(Rect2(b.position.x + 308, floor - 86, 40, 30), hex("#f6bd60"));
-        s.rect(Rect2(b.position.x + 420, floor - 60, 60, 60), hex("#a47551"));  // cabinet
-        glyph(parent, "tv", {b.position.x + 450, floor - 92}, 0.9);
-        glyph(parent, "plant", {b.position.x + 30, floor - 30}, 0.9);
-        glyph(parent, "frame", {b.position.x + 280, b.position.y + 70}, 0.8);
+        s.rect(Rect2(b.position.x + 30, floor - 2, 280, 10), hex("#e07a5f", 0.85));  // rug
+        s.rect(Rect2(b.position.x + 60, floor - 96, 220, 40), hex("#8fbab4"));       // sofa
+        s.rect(Rect2(b.position.x + 70, floor - 60, 200, 48), hex("#7aa6a1"));
+        s.rect(Rect2(b.position.x + 52, floor - 74, 26, 62), hex("#6d9792"))
+            .rect(Rect2(b.position.x + 262, floor - 74, 26, 62), hex("#6d9792"));
+        s.rect(Rect2(b.position.x + 60, floor - 12, 10, 12), hex("#5b4636"))
+            .rect(Rect2(b.position.x + 270, floor - 12, 10, 12), hex("#5b4636"));
+        s.rect(Rect2(b.position.x + 102, floor - 86, 40, 30), hex("#f2cc8f"))
+            .rect(Rect2(b.position.x + 198, floor - 86, 40, 30), hex("#f6bd60"));
+        s.rect(Rect2(b.position.x + 292, floor - 30, 82, 8), hex("#a47551"));  // low table
+        s.rect(Rect2(b.position.x + 298, floor - 22, 8, 22), hex("#8a5f3f"))
+            .rect(Rect2(b.position.x + 360, floor - 22, 8, 22), hex("#8a5f3f"));
+        glyph(parent, "plant", {b.position.x + 22, floor - 30}, 0.7);
+        glyph(parent, "frame", {b.position.x + 230, b.position.y + 70}, 0.8);
     } else if (room == "Kitchen") {
         s.rect(Rect2(b.position.x + 150, b.position.y + 40, 200, 70), hex("#fffaf0"));  // upper cupboards
         s.frame(Rect2(b.position.x + 150, b.position.y + 40, 100, 70), hex("#c9b79c"), 2)
@@ -273,6 +275,8 @@ Node* build_house() {
         piece("JJ520", {20, -84}),            // wardrobe
         piece("JJ530", {210, -84}),           // bath
         piece("JJ540", {-560, GROUND - 64}),  // garden tree
+        piece("JJ311", {-107, 214}),          // game console
+        piece("JJ310", {2, 216}),             // TV
     };
     facade(house);
     for (const RoomSpec& spec : ROOMS) {

@@ -1,6 +1,6 @@
-// The starting house of the main world: a new game finds its bed, wardrobe, bath, bookshelf and
-// garden tree placed, the rules that look for them find them, and a later start places none
-// twice, nor a piece the player took back into the inventory.
+// The starting house of the main world: a new game finds its bed, wardrobe, bath, bookshelf, TV,
+// game console and garden tree placed, the rules that look for them find them, and a later start
+// places none twice, nor a piece the player took back into the inventory.
 #include <gtest/gtest.h>
 
 #include "engine/core/paths.h"
@@ -53,7 +53,11 @@ TEST(StartingHouse, ANewGameFindsItsFurnitureAndLaterStartsPlaceNoneTwice) {
             const char* item;
             const char* activity;
         };
-        for (const Case& c : {Case{"JJ520", "change_clothes"}, {"JJ530", "bathe"}, {"JJ300", "bookshelf"}}) {
+        for (const Case& c : {Case{"JJ520", "change_clothes"},
+                              {"JJ530", "bathe"},
+                              {"JJ300", "bookshelf"},
+                              {"JJ310", "watch_tv"},
+                              {"JJ311", "game_play"}}) {
             SCOPED_TRACE(c.item);
             GenericEntity* at = piece(decor, c.item);
             ASSERT_NE(at, nullptr);
@@ -79,7 +83,8 @@ TEST(StartingHouse, ANewGameFindsItsFurnitureAndLaterStartsPlaceNoneTwice) {
         w.step(5);
         decor = dynamic_cast<DecorateManager*>(gs->decorate_manager.get());
         ASSERT_NE(decor, nullptr);
-        for (const char* id : {"JJ167", "JJ300", "JJ520", "JJ540"}) EXPECT_EQ(placed(decor, id), 1) << id;
+        for (const char* id : {"JJ167", "JJ300", "JJ520", "JJ540", "JJ310", "JJ311"})
+            EXPECT_EQ(placed(decor, id), 1) << id;
         EXPECT_EQ(placed(decor, "JJ530"), 0) << "held in the inventory";
         EXPECT_EQ(ItemManager::get()->get_item_count("JJ530"), 1);
         EXPECT_TRUE(decor->place_starting_furniture().empty());
