@@ -6,6 +6,9 @@
 #include "engine/scene/canvas_layer.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/scene_tree.h"
+#include "game/interface/loadout/loadout_ui.h"
+#include "game/interface/onetime_confirm_panel.h"
+#include "game/interface/reward_confirm_panel.h"
 #include "game/simulation/event_data.h"
 #include "game/simulation/game_logic.h"
 #include "game/simulation/game_system.h"
@@ -220,11 +223,11 @@ void MenuManager::set_current_event_and_open_bag(const Ref<EventData>& event, co
 }
 
 Node* MenuManager::instance_loadout(Node* parent, const String& bag_name) {
-    if (!SceneRegistry::exists(LOADOUT_SCENE)) {
+    if (!SceneRegistry::exists(LoadoutUI::SCENE)) {
         Logger::warn("[MenuManager] no loadout panel yet; bag %s not opened", bag_name);
         return nullptr;
     }
-    Node* panel = SceneRegistry::instantiate(LOADOUT_SCENE);
+    Node* panel = SceneRegistry::instantiate(LoadoutUI::SCENE);
     if (!panel) return nullptr;
     parent->add_child(panel);
     panel->call("set_bag_name", Array{bag_name});
@@ -290,13 +293,13 @@ void MenuManager::open_box(const char* scene, const String& text, Object* target
 void MenuManager::show_onetime_confirm_panel(const String& confirm_text, Object* target_object,
                                              const String& confirm_action, const String& deny_action,
                                              const Dictionary& custom_data) {
-    open_box(CONFIRM_PANEL_SCENE, confirm_text, target_object, confirm_action, deny_action, custom_data);
+    open_box(OnetimeConfirmPanel::SCENE, confirm_text, target_object, confirm_action, deny_action, custom_data);
 }
 
 void MenuManager::show_onetime_reward_confirm_panel(const String& confirm_text, Object* target_object,
                                                     const String& confirm_action, const String& deny_action,
                                                     const Dictionary& custom_data) {
-    open_box(REWARD_PANEL_SCENE, confirm_text, target_object, confirm_action, deny_action, custom_data);
+    open_box(RewardConfirmPanel::SCENE, confirm_text, target_object, confirm_action, deny_action, custom_data);
 }
 
 // ---------------------------------------------------------------------------------------------

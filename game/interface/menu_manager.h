@@ -17,9 +17,6 @@ class MenuManager : public GlobalSingleton<MenuManager, Node> {
     OBJ_CLASS(MenuManager, Node)
 
 public:
-    static constexpr const char* CONFIRM_PANEL_SCENE = "scene/ui/common/confirm_panel2";
-    static constexpr const char* REWARD_PANEL_SCENE = "scene/ui/common/reward_confirm_panel";
-    static constexpr const char* LOADOUT_SCENE = "scene/ui_loadout/loadout_ui";
     // The layer that holds message boxes asked for before the main interface handed over their
     // parent.
     static constexpr const char* FALLBACK_BOX_LAYER = "MessageBoxLayer";

@@ -14,6 +14,7 @@
 #include "game/careers/ui/course_choice_panel.h"
 #include "game/careers/ui/course_progress_panel.h"
 #include "game/careers/ui/training_course_panel.h"
+#include "game/characters/player.h"
 #include "game/interface/game_theme.h"
 #include "game/interface/hud/camera_switch_button.h"
 #include "game/interface/hud/craft_button.h"
@@ -122,7 +123,7 @@ Control* info_bar(Node* owner) {
     label(clock, "HourCaption", "HUD_HOUR_CAPTION", owner, GameTheme::CAPTION);
 
     auto* gold = part(row, new HudGold(), "Gold", owner);
-    icon(gold, "GoldIcon", "resource/menu/gold_icon", owner);
+    icon(gold, "GoldIcon", Player::GOLD_ICON, owner);
     auto* gold_label = label(gold, "GoldLabel", "0", owner, GameTheme::ACCENT_TEXT);
     gold_label->set_custom_minimum_size({90, 0});
     gold_effect(gold_label, "GoldEffect", "gain_gold_effect", "lose_gold_effect", owner, {70, 6});

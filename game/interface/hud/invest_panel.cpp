@@ -238,7 +238,7 @@ Node* make_invest_panel() {
     const double icon = GameTheme::icon_size(GameTheme::IconSize::SMALL);
     coin->set_custom_minimum_size({icon, icon});
     coin->set_expand_mode(TextureRect::EXPAND_IGNORE_SIZE);
-    coin->set_texture(TextureCache::load("resource/menu/gold_icon"));
+    coin->set_texture(TextureCache::load(Player::GOLD_ICON));
 
     auto* actions = part(column, new HBoxContainer(), "Actions", panel);
     actions->add_theme_constant_override("separation", 10);

@@ -213,7 +213,7 @@ REGISTER_SCENE(ItemControl::SCENE, false, [] {
     strip->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     strip->hide();
     auto* coin = part(tile, new TextureRect(), "coin", tile, true);
-    coin->set_texture(TextureCache::load("resource/menu/gold_icon"));
+    coin->set_texture(TextureCache::load(Player::GOLD_ICON));
     coin->set_expand_mode(TextureRect::EXPAND_IGNORE_SIZE);
     coin->stretch_mode = TextureRect::STRETCH_KEEP_ASPECT_CENTERED;
     coin->set_position({8, icon_size + 14});
