@@ -1,7 +1,10 @@
 // One game year of the simulation, headless: a world with a player and 50 event chains that keep
 // about 50 events queued, ticking one game hour (15 time units) per tick for 8760 ticks.
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
+#include <vector>
 
 #include "engine/core/file_access.h"
 #include "engine/core/json.h"
@@ -49,6 +52,10 @@ void write_chain_records(const String& root) {
     }
 }
 
+// Every timed year of the run, for the headline figure.
+std::vector<double> year_ms;
+uint64_t year_events = 0;
+
 void BM_GameYear(benchmark::State& state) {
     set_print_to_console(false);
     Logger::enable_debug = false;
@@ -75,7 +82,9 @@ void BM_GameYear(benchmark::State& state) {
                 ResourceLoader::load_as<EventData>("resource/event/bench" + std::to_string(c) + "a"));
         state.ResumeTiming();
 
+        const auto start = std::chrono::steady_clock::now();
         for (int t = 0; t < TICKS_PER_YEAR; ++t) logic->advance(GAME_HOUR);
+        year_ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 
         state.PauseTiming();
         queued_at_end = logic->event_queue.size();
@@ -87,10 +96,35 @@ void BM_GameYear(benchmark::State& state) {
         benchmark::Counter(double(TICKS_PER_YEAR) * double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["queued"] = double(queued_at_end);
     state.counters["events_executed"] = double(executed);
+    year_events = executed;
     state.SetLabel("goal: a game year in at most 60 ms");
 }
 BENCHMARK(BM_GameYear)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The headline figure: the median of every year timed, against the goal.
+void print_figure() {
+    if (year_ms.empty()) return;
+    std::vector<double> sorted = year_ms;
+    std::sort(sorted.begin(), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+#ifdef NDEBUG
+    const char* build = "optimised build";
+#else
+    const char* build = "debug build, not representative";
+#endif
+    std::printf(
+        "one game year (%d ticks, %llu events executed): %.1f ms, median of %zu years (goal: at most 60 ms) -> %s "
+        "[%s]\n",
+        TICKS_PER_YEAR, static_cast<unsigned long long>(year_events), median, sorted.size(),
+        median <= 60.0 ? "met" : "NOT met", build);
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    print_figure();
+}

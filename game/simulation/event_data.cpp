@@ -33,7 +33,8 @@ Dictionary EventData::serialise() const { return settable_properties(); }
 namespace {
 template <typename C>
 C shared_or_copied(const C& c) {
-    return c.is_read_only() ? c : c.duplicate(true);
+    if (c.is_read_only()) return c;
+    return c.empty() ? C() : c.duplicate(true);
 }
 }  // namespace
 
