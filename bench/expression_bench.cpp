@@ -65,10 +65,12 @@ void BM_CacheLookupAndExecute(benchmark::State& state) {
 }
 BENCHMARK(BM_CacheLookupAndExecute);
 
-// The whole condition check as the game runs it, console lines included (sent nowhere).
+// The whole condition check as the game runs it, console lines included (sent nowhere). The
+// condition is a text held by its record, as the game passes it.
 void BM_ParseCondition(benchmark::State& state) {
     Dictionary ctx = make_context();
-    for (auto _ : state) benchmark::DoNotOptimize(ExpressionUtils::parse_condition(PREREQUISITE, ctx));
+    const String condition = PREREQUISITE;
+    for (auto _ : state) benchmark::DoNotOptimize(ExpressionUtils::parse_condition(condition, ctx));
 }
 BENCHMARK(BM_ParseCondition);
 
@@ -129,9 +131,10 @@ void print_figure() {
         ns, ns < 1000.0 ? "met" : "NOT met", build);
 
     // The path the game pays for a prerequisite: the condition check with its cache look-up.
+    const String condition = PREREQUISITE;
     const int m = 500000;
     start = std::chrono::steady_clock::now();
-    for (int i = 0; i < m; ++i) benchmark::DoNotOptimize(ExpressionUtils::parse_condition(PREREQUISITE, ctx));
+    for (int i = 0; i < m; ++i) benchmark::DoNotOptimize(ExpressionUtils::parse_condition(condition, ctx));
     const double game_ns =
         std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / m;
     std::printf(

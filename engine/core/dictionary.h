@@ -12,6 +12,7 @@
 class Variant;
 class Array;
 class Dictionary;
+class HashedKey;
 
 // A map that keeps insertion order, with shared storage and equality by value.
 class Dictionary {
@@ -31,6 +32,8 @@ public:
     // Pointer to the stored value, or null when absent.
     const Variant* getptr(const Variant& key) const;
     Variant* getptr(const Variant& key);
+    // The same look-up with a key hashed once for many look-ups.
+    const Variant* getptr(const HashedKey& key) const;
     // Inserts nil when absent.
     Variant& operator[](const Variant& key);
     void set(const Variant& key, Variant value);

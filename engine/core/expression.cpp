@@ -76,9 +76,9 @@ enum class Op : uint8_t {
 
 struct Node {
     Op op = Op::CONST;
-    int32_t a = -1;  // first operand, constant index, slot or function index
-    int32_t b = -1;  // second operand
-    uint32_t first_arg = 0;
+    int32_t a = -1;          // first operand, constant index, slot or function index
+    int32_t b = -1;          // second operand
+    uint32_t first_arg = 0;  // calls: first argument; a[...] with a constant key: index_keys slot + 1
     uint32_t arg_count = 0;
 };
 
@@ -97,7 +97,8 @@ struct Expression::Impl {
     std::vector<Node> nodes;
     std::vector<int32_t> args;
     std::vector<Variant> constants;
-    std::vector<String> unknown;  // names that resolve to nothing, reported at evaluation
+    std::vector<String> unknown;        // names that resolve to nothing, reported at evaluation
+    std::vector<HashedKey> index_keys;  // constant keys of a[...], hashed once
     std::shared_ptr<const FunctionTable> functions;
     int32_t root = -1;
     bool has_calls = false;
@@ -417,7 +418,12 @@ private:
             if (key < 0) return -1;
             if (!accept(Tok::RBRACKET))
                 return fail("expected ']' for '[' at column " + std::to_string(open + 1), peek().pos);
+            const bool constant_key = out_.nodes[size_t(key)].op == Op::CONST;
             base = add(Op::INDEX, base, key);
+            if (base >= 0 && constant_key) {
+                out_.index_keys.emplace_back(out_.constants[size_t(out_.nodes[size_t(key)].a)]);
+                out_.nodes[size_t(base)].first_arg = uint32_t(out_.index_keys.size());
+            }
         }
         return base;
     }
@@ -600,9 +606,9 @@ bool compare(Op op, const Variant& l, const Variant& r, Frame& f, bool& ok) {
         case Op::NE:
             return !values_equal(l, r);
         case Op::IN: {
-            if (r.is_dict()) return r.as_dict().has(l);
-            if (r.is_array()) {
-                for (const Variant& e : r.as_array())
+            if (const Dictionary* dict = r.dict_ptr()) return dict->has(l);
+            if (const Array* array = r.array_ptr()) {
+                for (const Variant& e : *array)
                     if (values_equal(l, e)) return true;
                 return false;
             }
@@ -725,15 +731,16 @@ const Variant* eval_arithmetic(Op op, const Variant& l, const Variant& r, Frame&
     }
 }
 
-const Variant* eval_index(const Variant& base, const Variant& key, bool base_is_temp, Frame& f, Variant& tmp) {
+const Variant* eval_index(const Variant& base, const Variant& key, const HashedKey* hashed, bool base_is_temp, Frame& f,
+                          Variant& tmp) {
     const Variant* found = nullptr;
-    if (base.is_dict()) {
-        // A handle to the base's storage, which stays alive while base does.
-        found = base.as_dict().getptr(key);
+    if (const Dictionary* dict = base.dict_ptr()) {
+        // Points into the base's storage, which stays alive while base does.
+        found = hashed ? dict->getptr(*hashed) : dict->getptr(key);
         if (!found) return f.fail("key " + key.stringify() + " not found");
     } else if (base.is_array()) {
         if (!is_int(key)) return f.fail(String("array index must be an int, not ") + type_of(key));
-        const std::vector<Variant>& raw = base.as_array().raw();
+        const std::vector<Variant>& raw = base.array_ptr()->raw();
         int64_t i = key.to_int();
         int64_t n = int64_t(raw.size());
         if (i < 0) i += n;
@@ -781,7 +788,8 @@ const Variant* eval(int32_t index, Frame& f, Variant& tmp) {
             if (!base) return nullptr;
             const Variant* key = operand(n.b, f, ks);
             if (!key) return nullptr;
-            return eval_index(*base, *key, bs.has_value() && base == &*bs, f, tmp);
+            const HashedKey* hashed = n.first_arg ? &f.impl.index_keys[n.first_arg - 1] : nullptr;
+            return eval_index(*base, *key, hashed, bs.has_value() && base == &*bs, f, tmp);
         }
         case Op::CALL: {
             Array args;

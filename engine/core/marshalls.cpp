@@ -71,8 +71,8 @@ public:
                 blob(TAG_STRING, v.as_string().data(), v.as_string().size());
                 return;
             case Variant::NODE_PATH: {
-                NodePath np = v.as_node_path();
-                blob(TAG_NODE_PATH, np.str().data(), np.str().size());
+                const String& path = v.node_path_ptr()->str();
+                blob(TAG_NODE_PATH, path.data(), path.size());
                 return;
             }
             case Variant::BYTES:
@@ -100,14 +100,14 @@ public:
             }
             case Variant::ARRAY: {
                 if (depth >= MARSHALL_MAX_DEPTH) return deep();
-                const Array a = v.as_array();
+                const Array& a = *v.array_ptr();
                 header(TAG_ARRAY, a.size());
                 for (const Variant& e : a) value(e, depth + 1);
                 return;
             }
             case Variant::DICTIONARY: {
                 if (depth >= MARSHALL_MAX_DEPTH) return deep();
-                const Dictionary d = v.as_dict();
+                const Dictionary& d = *v.dict_ptr();
                 header(TAG_DICTIONARY, d.size());
                 for (const auto& [k, e] : d) {
                     value(k, depth + 1);

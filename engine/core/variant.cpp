@@ -146,76 +146,116 @@ struct Dictionary::Data {
     std::vector<Entry> entries;
     bool read_only = false;
     // The index exists only above LINEAR_MAX entries; smaller dictionaries are scanned, which
-    // needs neither hashing nor more allocations.
-    std::vector<size_t> hashes;   // hash of each entry's key, while indexed
-    std::vector<uint32_t> slots;  // open addressing over entries: 0 empty, else index + 1
+    // needs neither hashing nor more allocations. Open addressing over entries: a slot holds the
+    // low 32 bits of its key's hash above the entry's index + 1, and 0 when empty.
+    std::vector<uint64_t> slots;
 
     static constexpr size_t LINEAR_MAX = 8;
     static constexpr size_t NPOS = size_t(-1);
 
     bool indexed() const { return !slots.empty(); }
+    static uint32_t slot_hash(uint64_t slot) { return uint32_t(slot >> 32); }
+    static size_t slot_index(uint64_t slot) { return size_t(uint32_t(slot)) - 1; }
+    static uint64_t make_slot(uint32_t h, size_t i) { return uint64_t(h) << 32 | uint64_t(i + 1); }
 
-    size_t find(const Variant& key, size_t h) const {
+    size_t find(const Variant& key, size_t hash) const {
         if (!indexed()) {
             for (size_t i = 0; i < entries.size(); ++i)
                 if (entries[i].first == key) return i;
             return NPOS;
         }
+        const uint32_t h = uint32_t(hash);
         const size_t mask = slots.size() - 1;
         for (size_t s = h & mask;; s = (s + 1) & mask) {
-            uint32_t v = slots[s];
+            uint64_t v = slots[s];
             if (v == 0) return NPOS;
-            size_t i = v - 1;
-            if (hashes[i] == h && entries[i].first == key) return i;
+            if (slot_hash(v) == h && entries[slot_index(v)].first == key) return slot_index(v);
         }
+    }
+    // The slot that holds entry i; the entry must be indexed.
+    size_t slot_of(size_t i) const {
+        const size_t mask = slots.size() - 1;
+        for (size_t s = 0;; s = (s + 1) & mask)
+            if (slots[s] != 0 && slot_index(slots[s]) == i) return s;
     }
     // The key's hash when the index needs it, else 0.
     size_t hash_for(const Variant& key) const { return indexed() ? key.hash() : 0; }
-    void place(size_t i) {
-        size_t mask = slots.size() - 1;
-        size_t s = hashes[i] & mask;
+    void place(uint32_t h, size_t i) {
+        const size_t mask = slots.size() - 1;
+        size_t s = h & mask;
         while (slots[s] != 0) s = (s + 1) & mask;
-        slots[s] = uint32_t(i + 1);
+        slots[s] = make_slot(h, i);
     }
-    // Indexes the entries for a dictionary of about capacity entries (none when small).
+    // Indexes the entries for a dictionary of about capacity entries (none when small). The
+    // hashes of an existing index are kept, not computed again.
     void rebuild(size_t capacity) {
-        const bool had_hashes = hashes.size() == entries.size() && indexed();
-        slots.clear();
         if (capacity <= LINEAR_MAX) {
-            hashes.clear();
+            slots.clear();
             return;
         }
         size_t n = 16;
         while (n < capacity * 2) n <<= 1;
+        if (n == slots.size()) return;
+        std::vector<uint64_t> old;
+        old.swap(slots);
         slots.assign(n, 0);
-        if (!had_hashes) {
-            hashes.clear();
-            hashes.reserve(capacity);
-            for (const Entry& e : entries) hashes.push_back(e.first.hash());
+        if (old.empty()) {
+            for (size_t i = 0; i < entries.size(); ++i) place(uint32_t(entries[i].first.hash()), i);
+        } else {
+            for (uint64_t v : old)
+                if (v != 0) place(slot_hash(v), slot_index(v));
         }
-        for (size_t i = 0; i < entries.size(); ++i) place(i);
     }
     // Appends a new key; h is its hash when indexed (from hash_for).
     size_t append(Variant key, Variant value, size_t h) {
         entries.emplace_back(std::move(key), std::move(value));
-        size_t i = entries.size() - 1;
+        const size_t i = entries.size() - 1;
         if (!indexed()) {
-            if (entries.size() > LINEAR_MAX) rebuild(entries.size());
-        } else {
-            hashes.push_back(h);
-            if (entries.size() * 2 > slots.size())
-                rebuild(entries.size());
-            else
-                place(i);
+            if (entries.size() > LINEAR_MAX) rebuild(entries.size());  // indexes the new entry too
+            return i;
         }
+        if (entries.size() * 2 > slots.size()) rebuild(entries.size());
+        place(uint32_t(h), i);
         return i;
+    }
+    // Removes entry i, keeping the order of the others.
+    void remove(size_t i) {
+        entries.erase(entries.begin() + std::ptrdiff_t(i));
+        if (!indexed()) return;
+        if (entries.size() <= LINEAR_MAX) {
+            slots.clear();
+            return;
+        }
+        // Backward-shift deletion keeps every probe run unbroken; then later entries move down.
+        const size_t mask = slots.size() - 1;
+        size_t hole = slot_of(i);
+        for (size_t s = (hole + 1) & mask; slots[s] != 0; s = (s + 1) & mask) {
+            const size_t home = slot_hash(slots[s]) & mask;
+            // The entry at s may fill the hole when its home is not in (hole, s].
+            const bool stays = hole <= s ? (hole < home && home <= s) : (hole < home || home <= s);
+            if (stays) continue;
+            slots[hole] = slots[s];
+            hole = s;
+        }
+        slots[hole] = 0;
+        for (uint64_t& v : slots)
+            if (v != 0 && slot_index(v) > i) v = make_slot(slot_hash(v), slot_index(v) - 1);
     }
 };
 
 Dictionary::Dictionary() : d_(std::make_shared<Data>()) {}
 Dictionary::Dictionary(std::initializer_list<Entry> entries) : d_(std::make_shared<Data>()) {
-    reserve(entries.size());
-    for (const Entry& e : entries) set(e.first, e.second);
+    Data& d = *d_;
+    d.entries.reserve(entries.size());
+    if (entries.size() > Data::LINEAR_MAX) d.rebuild(entries.size());
+    for (const Entry& e : entries) {
+        const size_t h = d.hash_for(e.first);
+        const size_t i = d.find(e.first, h);
+        if (i == Data::NPOS)
+            d.append(e.first, e.second, h);
+        else
+            d.entries[i].second = e.second;  // a repeated key keeps its place and takes the last value
+    }
 }
 
 size_t Dictionary::size() const { return d_->entries.size(); }
@@ -228,6 +268,10 @@ Variant Dictionary::get(const Variant& key, const Variant& def) const {
 Variant Dictionary::get(const Variant& key) const { return get(key, Variant()); }
 const Variant* Dictionary::getptr(const Variant& key) const {
     size_t i = d_->find(key, d_->hash_for(key));
+    return i == Data::NPOS ? nullptr : &d_->entries[i].second;
+}
+const Variant* Dictionary::getptr(const HashedKey& key) const {
+    size_t i = d_->find(key.key(), key.hash());
     return i == Data::NPOS ? nullptr : &d_->entries[i].second;
 }
 Variant* Dictionary::getptr(const Variant& key) {
@@ -265,15 +309,12 @@ bool Dictionary::erase(const Variant& key) {
     if (refuse_change()) return false;
     size_t i = d_->find(key, d_->hash_for(key));
     if (i == Data::NPOS) return false;
-    d_->entries.erase(d_->entries.begin() + std::ptrdiff_t(i));
-    if (d_->indexed()) d_->hashes.erase(d_->hashes.begin() + std::ptrdiff_t(i));
-    d_->rebuild(d_->entries.size());
+    d_->remove(i);
     return true;
 }
 void Dictionary::clear() {
     if (refuse_change()) return;
     d_->entries.clear();
-    d_->hashes.clear();
     d_->slots.clear();
 }
 Array Dictionary::keys() const {
@@ -287,10 +328,17 @@ Array Dictionary::values() const {
     return out;
 }
 void Dictionary::merge(const Dictionary& other, bool overwrite) {
-    if (refuse_change()) return;
-    std::vector<Entry> copy = other.d_->entries;  // other may be this dictionary
-    for (const Entry& e : copy)
-        if (overwrite || !has(e.first)) set(e.first, e.second);
+    if (refuse_change() || other.d_ == d_) return;  // a dictionary merged into itself stays as it is
+    Data& d = *d_;
+    if (d.entries.empty()) d.entries.reserve(other.size());
+    for (const Entry& e : other.d_->entries) {
+        const size_t h = d.hash_for(e.first);
+        const size_t i = d.find(e.first, h);
+        if (i == Data::NPOS)
+            d.append(e.first, e.second, h);
+        else if (overwrite)
+            d.entries[i].second = e.second;
+    }
 }
 Dictionary Dictionary::duplicate(bool deep) const {
     // Copy the storage whole (keys are unique already), then replace nested containers.
@@ -737,11 +785,14 @@ ObjectID Variant::object_id() const {
     return p ? p->id : 0;
 }
 
-bool Variant::operator==(const Variant& o) const {
-    if (v_.index() != o.v_.index()) return false;
+bool Variant::equals_other(const Variant& o) const {
     switch (get_type()) {
         case NIL:
             return true;
+        case BOOL:
+            return std::get<bool>(v_) == std::get<bool>(o.v_);
+        case INT:
+            return std::get<int64_t>(v_) == std::get<int64_t>(o.v_);
         case OBJECT:
             return object_id() == o.object_id();
         case FLOAT:

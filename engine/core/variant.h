@@ -119,11 +119,23 @@ public:
     Object* as_object() const;
     ObjectID object_id() const;
 
-    bool operator==(const Variant& o) const;
+    // The stored container or path in place, or null when the value holds another type.
+    const Array* array_ptr() const { return std::get_if<Array>(&v_); }
+    const Dictionary* dict_ptr() const { return std::get_if<Dictionary>(&v_); }
+    const NodePath* node_path_ptr() const { return std::get_if<NodePath>(&v_); }
+
+    bool operator==(const Variant& o) const {
+        if (v_.index() != o.v_.index()) return false;
+        // Texts are the common dictionary keys: compared here, without a call.
+        if (const String* s = std::get_if<String>(&v_)) return *s == *std::get_if<String>(&o.v_);
+        return equals_other(o);
+    }
     bool operator!=(const Variant& o) const { return !(*this == o); }
     size_t hash() const;
 
 private:
+    // operator== for two values of the same type other than a text.
+    bool equals_other(const Variant& o) const;
     size_t raw_hash() const;
 
     std::variant<std::monostate, bool, int64_t, double, String, Vector2, Vector2i, Rect2, Color, NodePath, Array,
@@ -141,6 +153,19 @@ Callable::Callable(F fn, Object* owner)
 
 struct VariantHash {
     size_t operator()(const Variant& v) const { return v.hash(); }
+};
+
+// A dictionary key with its hash computed once, for a key looked up again and again.
+class HashedKey {
+public:
+    explicit HashedKey(Variant key) : key_(std::move(key)), hash_(key_.hash()) {}
+
+    const Variant& key() const { return key_; }
+    size_t hash() const { return hash_; }
+
+private:
+    Variant key_;
+    size_t hash_;
 };
 
 // printf-style formatting of message templates: %s, %d, %i, %f, %.Nf, %x, %%, with Variant

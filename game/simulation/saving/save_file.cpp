@@ -17,15 +17,15 @@ void SaveFile::append_record(Bytes& blob, const Dictionary& record, bool json) {
         blob.push_back('\n');
         return;
     }
-    // Each record is encoded into a scratch buffer first: the encoder's growth works on the
-    // whole buffer it appends to, which would make a long blob quadratic.
-    thread_local Bytes scratch;
-    scratch.clear();
-    encode_variant_append(Variant(record), scratch);
-    const uint32_t len = uint32_t(scratch.size());
-    const uint8_t frame[4] = {uint8_t(len), uint8_t(len >> 8), uint8_t(len >> 16), uint8_t(len >> 24)};
-    blob.insert(blob.end(), frame, frame + 4);
-    blob.insert(blob.end(), scratch.begin(), scratch.end());
+    // The frame's byte count is filled in once the record is encoded behind it.
+    const size_t frame = blob.size();
+    blob.resize(frame + 4);
+    encode_variant_append(Variant(record), blob);
+    const uint32_t len = uint32_t(blob.size() - frame - 4);
+    blob[frame] = uint8_t(len);
+    blob[frame + 1] = uint8_t(len >> 8);
+    blob[frame + 2] = uint8_t(len >> 16);
+    blob[frame + 3] = uint8_t(len >> 24);
 }
 
 namespace {

@@ -151,9 +151,29 @@ void SavingManager::serialise_and_submit() {
     submit(serialise());
 }
 
-bool SavingManager::save_record(Node* node, Dictionary& record) {
-    if (const MethodInfo* get_save_data = node->class_info().find_method("get_save_data")) {
-        record = get_save_data->fn(node, Array()).as_dict();
+namespace {
+
+// The owner's get_save_data of a class, or null: found once per class during a serialise.
+class SaveMethods {
+public:
+    const MethodInfo* of(const ClassInfo& info) {
+        for (const auto& [cls, method] : known_)
+            if (cls == &info) return method;
+        const MethodInfo* method = info.find_method(GET_SAVE_DATA);
+        known_.emplace_back(&info, method);
+        return method;
+    }
+
+    static inline const String GET_SAVE_DATA = "get_save_data";
+
+private:
+    std::vector<std::pair<const ClassInfo*, const MethodInfo*>> known_;
+};
+
+bool record_of(Node* node, const MethodInfo* get_save_data, Dictionary& record) {
+    if (get_save_data) {
+        static const Array no_args;
+        record = get_save_data->fn(node, no_args).as_dict();
         return true;
     }
     Dictionary fields = node->saved_properties();
@@ -165,18 +185,25 @@ bool SavingManager::save_record(Node* node, Dictionary& record) {
     return true;
 }
 
+}  // namespace
+
+bool SavingManager::save_record(Node* node, Dictionary& record) {
+    return record_of(node, node->class_info().find_method(SaveMethods::GET_SAVE_DATA), record);
+}
+
 Bytes SavingManager::serialise() const {
     Bytes blob;
     blob.reserve(last_blob_size_ + last_blob_size_ / 8);
     SceneTree* tree = get_tree();
     if (!tree) return blob;
+    SaveMethods methods;
+    Dictionary record;
     for (Node* node : tree->get_nodes_in_group(PERSIST_GROUP)) {
         if (node->get_scene_file_path().empty()) {
             print_fmt("persistent node '%s' is not an instanced scene, skipped", node->get_name());
             continue;
         }
-        Dictionary record;
-        if (!save_record(node, record)) {
+        if (!record_of(node, methods.of(node->class_info()), record)) {
             print_fmt("[SavingManager] persistent node '%s' gives no save record, skipped", node->get_name());
             continue;
         }

@@ -1,5 +1,6 @@
 #include "game/simulation/utils/expression_utils.h"
 
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -299,18 +300,40 @@ const std::vector<ExpressionUtils::IdTokenKind> ID_TOKEN_KINDS = {
 // A condition parsed by its text alone, with the context keys its names look up.
 struct ParsedCondition {
     Expression expr;
-    std::vector<Variant> keys;
+    std::vector<HashedKey> keys;
 };
 
-// Conditions come from records, so each text is parsed once per thread and kept.
+// Conditions come from records, so each text is parsed once per thread and kept. A record hands
+// in the same text object every time: the last parse seen at an address is tried first, and used
+// when the text there still reads the same.
 const ParsedCondition& parsed_condition(const String& condition) {
-    thread_local std::unordered_map<String, std::unique_ptr<ParsedCondition>> parsed;
-    if (auto it = parsed.find(condition); it != parsed.end()) return *it->second;
-    if (parsed.size() >= ExpressionCache::MAX_ENTRIES) parsed.clear();
-    auto entry = std::make_unique<ParsedCondition>();
-    entry->expr.parse_free(condition);
-    for (const String& name : entry->expr.get_names()) entry->keys.emplace_back(name);
-    return *parsed.emplace(condition, std::move(entry)).first->second;
+    struct Seen {
+        const String* at = nullptr;
+        const ParsedCondition* parsed = nullptr;
+    };
+    static constexpr size_t SEEN_SLOTS = 64;
+    struct Cache {
+        std::unordered_map<String, std::unique_ptr<ParsedCondition>> by_text;
+        std::array<Seen, SEEN_SLOTS> seen{};
+    };
+    thread_local Cache cache;
+    Seen& seen = cache.seen[(reinterpret_cast<uintptr_t>(&condition) >> 4) % SEEN_SLOTS];
+    if (seen.at == &condition && seen.parsed->expr.get_text() == condition) return *seen.parsed;
+    const ParsedCondition* parsed;
+    if (auto it = cache.by_text.find(condition); it != cache.by_text.end()) {
+        parsed = it->second.get();
+    } else {
+        if (cache.by_text.size() >= ExpressionCache::MAX_ENTRIES) {
+            cache.by_text.clear();
+            cache.seen.fill(Seen());
+        }
+        auto entry = std::make_unique<ParsedCondition>();
+        entry->expr.parse_free(condition);
+        for (const String& name : entry->expr.get_names()) entry->keys.emplace_back(Variant(name));
+        parsed = cache.by_text.emplace(condition, std::move(entry)).first->second.get();
+    }
+    seen = Seen{&condition, parsed};
+    return *parsed;
 }
 
 }  // namespace
@@ -334,7 +357,7 @@ bool ExpressionUtils::parse_condition(const String& condition, const Dictionary&
     for (size_t i = 0; i < parsed.keys.size(); ++i) {
         values[i] = context.getptr(parsed.keys[i]);
         if (!values[i]) {
-            print_fmt("expression failed: unknown identifier '%s' in \"%s\"", parsed.keys[i], condition);
+            print_fmt("expression failed: unknown identifier '%s' in \"%s\"", parsed.keys[i].key(), condition);
             return false;
         }
     }

@@ -49,8 +49,11 @@ TEST(DictionaryModel, MatchesAnOrderedListUnderRandomEdits) {
             Variant probe = random_key();
             auto found = std::find_if(model.begin(), model.end(), [&](const auto& e) { return e.first == probe; });
             ASSERT_EQ(d.has(probe), found != model.end());
+            const Variant* hashed = d.getptr(HashedKey(probe));
+            ASSERT_EQ(hashed != nullptr, found != model.end());
             if (found != model.end()) {
                 ASSERT_EQ(d.get(probe), found->second);
+                ASSERT_EQ(*hashed, found->second);
             }
         }
     }
@@ -81,5 +84,36 @@ TEST(DictionaryModel, KeysDifferingOnlyInHighBitsStayDistinct) {
             ASSERT_EQ(v, Variant(expect));
             expect += 2;
         }
+    }
+}
+
+// A key repeated in a list keeps its first place and takes the last value, below and above the
+// size where the dictionary starts to index its keys; merging follows the same rule.
+TEST(DictionaryModel, RepeatedKeysInListsAndMerges) {
+    const Dictionary small{{"a", 1}, {"b", 2}, {"a", 3}};
+    EXPECT_EQ(small.keys(), (Array{"a", "b"}));
+    EXPECT_EQ(small.get("a"), Variant(3));
+
+    const Dictionary large{{"k0", 0}, {"k1", 1}, {"k2", 2}, {"k3", 3}, {"k4", 4},  {"k5", 5},
+                           {"k6", 6}, {"k7", 7}, {"k1", 8}, {"k8", 9}, {"k9", 10}, {"k8", 11}};
+    EXPECT_EQ(large.keys(), (Array{"k0", "k1", "k2", "k3", "k4", "k5", "k6", "k7", "k8", "k9"}));
+    EXPECT_EQ(large.get("k1"), Variant(8));
+    EXPECT_EQ(large.get("k8"), Variant(11));
+    EXPECT_EQ(large.getptr(HashedKey(Variant("k9")))->to_int(), 10);
+
+    for (bool overwrite : {false, true}) {
+        SCOPED_TRACE(overwrite ? "overwrite" : "keep");
+        Dictionary merged = small.duplicate();
+        merged.merge(large, overwrite);
+        ASSERT_EQ(merged.size(), 12u);
+        EXPECT_EQ(merged.keys()[0], Variant("a"));
+        EXPECT_EQ(merged.keys()[2], Variant("k0"));
+        EXPECT_EQ(merged.get("k9"), Variant(10));
+        merged["k1"] = 20;
+        merged.merge(large, overwrite);
+        EXPECT_EQ(merged.get("k1"), Variant(overwrite ? 8 : 20));
+        merged.merge(merged, overwrite);
+        EXPECT_EQ(merged.size(), 12u);
+        EXPECT_EQ(merged.get("k1"), Variant(overwrite ? 8 : 20));
     }
 }

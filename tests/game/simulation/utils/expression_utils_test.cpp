@@ -292,3 +292,14 @@ TEST(ExpressionUtilsCondition, SameTextWithOtherContextKeysResolvesAfresh) {
     EXPECT_FALSE(ExpressionUtils::parse_condition("a > b", Dictionary{{"b", 3}, {"a", 2}}));
     EXPECT_FALSE(ExpressionUtils::parse_condition("a > b", Dictionary{{"a", 2}}));
 }
+
+TEST(ExpressionUtilsCondition, ATextChangedInPlaceIsParsedAgain) {
+    // Records keep their condition texts, and a text object may be given a new condition.
+    String condition = "a > 1";
+    const Dictionary context{{"a", 2}};
+    EXPECT_TRUE(ExpressionUtils::parse_condition(condition, context));
+    condition = "a < 1";
+    EXPECT_FALSE(ExpressionUtils::parse_condition(condition, context));
+    condition = "a < 3";
+    EXPECT_TRUE(ExpressionUtils::parse_condition(condition, context));
+}
