@@ -729,10 +729,6 @@ String Variant::to_string() const {
     }
 }
 
-const String& Variant::as_string() const {
-    static const String empty;
-    return is_string() ? std::get<String>(v_) : empty;
-}
 Vector2 Variant::as_vector2() const {
     if (auto* p = std::get_if<Vector2>(&v_)) return *p;
     if (auto* p = std::get_if<Vector2i>(&v_)) return p->to_vector2();
@@ -823,6 +819,26 @@ static size_t finalize(size_t h) {
     return size_t(x ^ (x >> 31));
 }
 
+// The bytes of a text, eight at a time; finalize spreads the result. Dictionary keys are short,
+// so this stays inline where a library call would cost more than the hashing.
+static size_t bytes_hash(const void* data, size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    uint64_t h = 0x9e3779b97f4a7c15ULL ^ (n * 0xff51afd7ed558ccdULL);
+    for (; n >= 8; p += 8, n -= 8) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        h = (h ^ w) * 0xc4ceb9fe1a85ec53ULL;
+        h ^= h >> 29;
+    }
+    if (n) {
+        uint64_t w = 0;
+        std::memcpy(&w, p, n);
+        h = (h ^ w) * 0xc4ceb9fe1a85ec53ULL;
+        h ^= h >> 29;
+    }
+    return size_t(h);
+}
+
 size_t Variant::hash() const { return finalize(raw_hash()); }
 
 size_t Variant::raw_hash() const {
@@ -837,7 +853,7 @@ size_t Variant::raw_hash() const {
         case FLOAT:
             return mix(h, std::hash<double>()(std::get<double>(v_)));
         case STRING:
-            return mix(h, std::hash<String>()(std::get<String>(v_)));
+            return mix(h, bytes_hash(std::get<String>(v_).data(), std::get<String>(v_).size()));
         case VECTOR2: {
             Vector2 p = as_vector2();
             return mix(mix(h, std::hash<double>()(p.x)), std::hash<double>()(p.y));
@@ -847,7 +863,7 @@ size_t Variant::raw_hash() const {
             return mix(mix(h, std::hash<int64_t>()(p.x)), std::hash<int64_t>()(p.y));
         }
         case NODE_PATH:
-            return mix(h, std::hash<String>()(std::get<NodePath>(v_).str()));
+            return mix(h, bytes_hash(std::get<NodePath>(v_).str().data(), std::get<NodePath>(v_).str().size()));
         case ARRAY: {
             const Array& a = std::get<Array>(v_);
             for (const Variant& v : a) h = mix(h, v.hash());
@@ -863,8 +879,7 @@ size_t Variant::raw_hash() const {
             return mix(h, std::hash<uint64_t>()(object_id()));
         case BYTES: {
             const Bytes& b = std::get<Bytes>(v_);
-            return mix(
-                h, std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(b.data()), b.size())));
+            return mix(h, bytes_hash(b.data(), b.size()));
         }
         default:
             return h;

@@ -105,7 +105,11 @@ public:
 
     // Typed reads: the stored value when the type matches, else the type's empty value.
     // as_array and as_dict of another type give a fresh empty container.
-    const String& as_string() const;
+    const String& as_string() const {
+        static const String empty;
+        const String* s = std::get_if<String>(&v_);
+        return s ? *s : empty;
+    }
     Vector2 as_vector2() const;
     Vector2i as_vector2i() const;
     Rect2 as_rect2() const;
