@@ -12,17 +12,18 @@ namespace {
 double clamp_need(double v, double max) { return std::clamp(v, 0.0, max); }
 }  // namespace
 
-double CharacterStatus::job_perk(const char* key) const {
+double CharacterStatus::job_perk(const Variant& key) const {
     auto* player = object_cast<Player>(get_parent());
     CurrentJob* job = player ? player->current_job() : nullptr;
     if (!job || !job->current_job_data.is_valid()) return 0.0;
-    const Dictionary& ctx = job->current_job_data->job_context;
-    return ctx.has(key) ? ctx.get(key).to_float() : 0.0;
+    const Variant* perk = job->current_job_data->job_context.getptr(key);
+    return perk ? perk->to_float() : 0.0;
 }
 
 void CharacterStatus::set_current_emotion(double v) {
     if (v < emotion_) {
-        double decline = job_perk("emotion_decline_buff");
+        static const Variant EMOTION_DECLINE_BUFF("emotion_decline_buff");
+        double decline = job_perk(EMOTION_DECLINE_BUFF);
         v = emotion_ + (v - emotion_) * (1.0 - decline);
     }
     emotion_ = clamp_need(v, max_emotion);
@@ -30,7 +31,8 @@ void CharacterStatus::set_current_emotion(double v) {
 
 void CharacterStatus::set_current_health(double v) {
     if (v > health_) {
-        double boost = job_perk("health_buff");
+        static const Variant HEALTH_BUFF("health_buff");
+        double boost = job_perk(HEALTH_BUFF);
         v = health_ + (v - health_) * (1.0 + boost);
     }
     health_ = clamp_need(v, max_health);
@@ -42,28 +44,63 @@ void CharacterStatus::set_current_sleep(double v) { sleep_ = clamp_need(v, max_s
 void CharacterStatus::set_current_hunger(double v) { hunger_ = clamp_need(v, max_hunger); }
 void CharacterStatus::set_current_hygiene(double v) { hygiene_ = clamp_need(v, max_hygiene); }
 
+namespace {
+enum class Need { none, health, emotion, sleep, hunger, hygiene };
+
+// The need a context name stands for, picked by its length and one letter, then checked whole.
+Need need_of(const String& name) {
+    auto is = [&name](std::string_view want, Need n) { return name == want ? n : Need::none; };
+    switch (name.size()) {
+        case 5:
+            return is("sleep", Need::sleep);
+        case 6:
+            return name[1] == 'e' ? is("health", Need::health) : is("hunger", Need::hunger);
+        case 7:
+            return name[0] == 'e' ? is("emotion", Need::emotion) : is("hygiene", Need::hygiene);
+        default:
+            return Need::none;
+    }
+}
+}  // namespace
+
 double CharacterStatus::get_need(const String& name) const {
-    if (name == "health") return health_;
-    if (name == "emotion") return emotion_;
-    if (name == "sleep") return sleep_;
-    if (name == "hunger") return hunger_;
-    if (name == "hygiene") return hygiene_;
+    switch (need_of(name)) {
+        case Need::health:
+            return health_;
+        case Need::emotion:
+            return emotion_;
+        case Need::sleep:
+            return sleep_;
+        case Need::hunger:
+            return hunger_;
+        case Need::hygiene:
+            return hygiene_;
+        case Need::none:
+            break;
+    }
     return 0.0;
 }
 
 bool CharacterStatus::set_need(const String& name, double value) {
-    if (name == "health")
-        set_current_health(value);
-    else if (name == "emotion")
-        set_current_emotion(value);
-    else if (name == "sleep")
-        set_current_sleep(value);
-    else if (name == "hunger")
-        set_current_hunger(value);
-    else if (name == "hygiene")
-        set_current_hygiene(value);
-    else
-        return false;
+    switch (need_of(name)) {
+        case Need::health:
+            set_current_health(value);
+            break;
+        case Need::emotion:
+            set_current_emotion(value);
+            break;
+        case Need::sleep:
+            set_current_sleep(value);
+            break;
+        case Need::hunger:
+            set_current_hunger(value);
+            break;
+        case Need::hygiene:
+            set_current_hygiene(value);
+            break;
+        case Need::none:
+            return false;
+    }
     return true;
 }
 

@@ -37,7 +37,7 @@ public:
     static void bind_members(ClassBinder& b);
 
 private:
-    double job_perk(const char* key) const;
+    double job_perk(const Variant& key) const;
 
     double emotion_ = 100.0, health_ = 100.0, sleep_ = 100.0, hunger_ = 100.0, hygiene_ = 100.0;
 };

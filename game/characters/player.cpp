@@ -43,10 +43,17 @@
 REGISTER_CLASS(Player);
 
 namespace {
+// The child of that name, tried first where it was last found (sibling names are unique, so a
+// match there is the one a full search would find).
 template <typename T>
-T* part(const Player* p, std::string_view name) {
-    for (Node* c : p->get_children())
-        if (c->get_name() == name) return object_cast<T>(c);
+T* part(const Player* p, std::string_view name, size_t& slot) {
+    const std::vector<Node*>& children = p->get_children();
+    if (slot < children.size() && children[slot]->get_name() == name) return object_cast<T>(children[slot]);
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (children[i]->get_name() != name) continue;
+        slot = i;
+        return object_cast<T>(children[i]);
+    }
     return nullptr;
 }
 
@@ -86,18 +93,28 @@ void Player::set_is_inspired(bool v) {
     if (Node2D* effect = inspired_effect()) effect->set_visible(v);
 }
 
-CharacterStatus* Player::character_status() const { return part<CharacterStatus>(this, "character_status"); }
-PlayerStateMachine* Player::character_sm() const { return part<PlayerStateMachine>(this, "character_sm"); }
-Node* Player::sub_statemachine() const { return part<Node>(this, "sub_statemachine"); }
-Node* Player::emo_statemachine() const { return part<Node>(this, "emo_statemachine"); }
-CourseProgress* Player::course_progress() const { return part<CourseProgress>(this, "course_progress"); }
-JobProgress* Player::job_progress() const { return part<JobProgress>(this, "job_progress"); }
-NPCProgress* Player::npc_progress() const { return part<NPCProgress>(this, "npc_progress"); }
-TravelProgress* Player::travel_progress() const { return part<TravelProgress>(this, "travel_progress"); }
-CurrentJob* Player::current_job() const { return part<CurrentJob>(this, "current_job"); }
-AudioStreamPlayer* Player::near_death_player() const { return part<AudioStreamPlayer>(this, "NearDeathPlayer"); }
-AnimatedSprite2D* Player::stink_effect() const { return part<AnimatedSprite2D>(this, "StinkEffect"); }
-Node2D* Player::inspired_effect() const { return part<Node2D>(this, "InspiredEffect"); }
+CharacterStatus* Player::character_status() const {
+    return part<CharacterStatus>(this, "character_status", part_slots_[0]);
+}
+PlayerStateMachine* Player::character_sm() const {
+    return part<PlayerStateMachine>(this, "character_sm", part_slots_[1]);
+}
+Node* Player::sub_statemachine() const { return part<Node>(this, "sub_statemachine", part_slots_[2]); }
+Node* Player::emo_statemachine() const { return part<Node>(this, "emo_statemachine", part_slots_[3]); }
+CourseProgress* Player::course_progress() const {
+    return part<CourseProgress>(this, "course_progress", part_slots_[4]);
+}
+JobProgress* Player::job_progress() const { return part<JobProgress>(this, "job_progress", part_slots_[5]); }
+NPCProgress* Player::npc_progress() const { return part<NPCProgress>(this, "npc_progress", part_slots_[6]); }
+TravelProgress* Player::travel_progress() const {
+    return part<TravelProgress>(this, "travel_progress", part_slots_[7]);
+}
+CurrentJob* Player::current_job() const { return part<CurrentJob>(this, "current_job", part_slots_[8]); }
+AudioStreamPlayer* Player::near_death_player() const {
+    return part<AudioStreamPlayer>(this, "NearDeathPlayer", part_slots_[9]);
+}
+AnimatedSprite2D* Player::stink_effect() const { return part<AnimatedSprite2D>(this, "StinkEffect", part_slots_[10]); }
+Node2D* Player::inspired_effect() const { return part<Node2D>(this, "InspiredEffect", part_slots_[11]); }
 
 void Player::add_gold(int64_t amount) {
     set_current_gold(gold_ + amount);

@@ -6,6 +6,8 @@
 // update_current_reputation_ui(value), update_status_ui(state_machine, status) on every need step.
 #pragma once
 
+#include <array>
+
 #include "game/characters/ypc1.h"
 
 class CharacterStatus;
@@ -150,4 +152,6 @@ private:
     bool is_inspired_ = false;
     bool press_recorded_ = false;
     WeakRef<Node> hookup_effect_;
+    // Where each part accessor last found its child.
+    mutable std::array<size_t, 12> part_slots_{};
 };
