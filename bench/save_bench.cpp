@@ -186,10 +186,11 @@ int main(int argc, char** argv) {
     const size_t json_bytes = encode_all(true).size();
     std::printf("\n%d records, %zu bytes binary, %zu bytes JSON lines\n", RECORDS, binary_bytes, json_bytes);
     std::printf(
-        "serialise (records + encoding): binary %.3f ms, JSON lines %.3f ms, ratio %.2fx (goal: binary < 2 ms)\n",
-        binary, json, json / binary);
+        "serialise (records + encoding): binary %.3f ms, JSON lines %.3f ms, ratio %.2fx (goal: binary < 2 ms) -> "
+        "%s\n",
+        binary, json, json / binary, binary < 2.0 ? "met" : "NOT met");
     std::printf("  of which the owners' get_save_data: %.3f ms\n", collect);
-    std::printf("encoding the same records:      binary %.3f ms, JSON lines %.3f ms, ratio %.2fx (goal: >= 3x)\n",
-                enc_binary, enc_json, enc_json / enc_binary);
+    std::printf("encoding the same records:      binary %.3f ms, JSON lines %.3f ms, ratio %.2fx (goal: >= 3x) -> %s\n",
+                enc_binary, enc_json, enc_json / enc_binary, enc_json / enc_binary >= 3.0 ? "met" : "NOT met");
     return 0;
 }
