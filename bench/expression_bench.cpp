@@ -7,6 +7,8 @@
 #include "engine/core/print.h"
 #include "game/simulation/utils/expression_utils.h"
 
+#include "bench_goal.h"
+
 namespace {
 
 const char* PREREQUISITE =
@@ -120,15 +122,11 @@ void print_figure() {
         benchmark::DoNotOptimize(out);
     }
     double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / n;
-#ifdef NDEBUG
-    const char* build = "optimised build";
-#else
-    const char* build = "debug build, not representative";
-#endif
+    const char* build = bench_goal::build_kind();
     std::printf(
         "prerequisite evaluation (5 comparisons, 30-key context, parsed once): %.1f ns per "
         "evaluation (goal: under 1000 ns) -> %s [%s]\n",
-        ns, ns < 1000.0 ? "met" : "NOT met", build);
+        ns, bench_goal::verdict(ns < 1000.0), build);
 
     // The path the game pays for a prerequisite: the condition check with its cache look-up.
     const String condition = PREREQUISITE;
@@ -139,7 +137,7 @@ void print_figure() {
         std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / m;
     std::printf(
         "prerequisite on the game's path (cache look-up and evaluation): %.1f ns (goal: under 200 ns) -> %s [%s]\n",
-        game_ns, game_ns < 200.0 ? "met" : "NOT met", build);
+        game_ns, bench_goal::verdict(game_ns < 200.0), build);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "game/simulation/services/logger.h"
 #include "game/simulation/simulation_autoloads.h"
 
+#include "bench_goal.h"
+
 namespace {
 
 constexpr int CHAINS = 50;
@@ -107,16 +109,12 @@ void print_figure() {
     std::vector<double> sorted = year_ms;
     std::sort(sorted.begin(), sorted.end());
     const double median = sorted[sorted.size() / 2];
-#ifdef NDEBUG
-    const char* build = "optimised build";
-#else
-    const char* build = "debug build, not representative";
-#endif
+    const char* build = bench_goal::build_kind();
     std::printf(
         "one game year (%d ticks, %llu events executed): %.1f ms, median of %zu years (goal: at most 60 ms) -> %s "
         "[%s]\n",
         TICKS_PER_YEAR, static_cast<unsigned long long>(year_events), median, sorted.size(),
-        median <= 60.0 ? "met" : "NOT met", build);
+        bench_goal::verdict(median <= 60.0), build);
 }
 
 }  // namespace

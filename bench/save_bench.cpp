@@ -10,6 +10,8 @@
 #include "game/simulation/saving/save_file.h"
 #include "game/simulation/saving/saving_manager.h"
 
+#include "bench_goal.h"
+
 namespace {
 
 constexpr int RECORDS = 2000;
@@ -188,9 +190,9 @@ int main(int argc, char** argv) {
     std::printf(
         "serialise (records + encoding): binary %.3f ms, JSON lines %.3f ms, ratio %.2fx (goal: binary < 2 ms) -> "
         "%s\n",
-        binary, json, json / binary, binary < 2.0 ? "met" : "NOT met");
+        binary, json, json / binary, bench_goal::verdict(binary < 2.0));
     std::printf("  of which the owners' get_save_data: %.3f ms\n", collect);
     std::printf("encoding the same records:      binary %.3f ms, JSON lines %.3f ms, ratio %.2fx (goal: >= 3x) -> %s\n",
-                enc_binary, enc_json, enc_json / enc_binary, enc_json / enc_binary >= 3.0 ? "met" : "NOT met");
+                enc_binary, enc_json, enc_json / enc_binary, bench_goal::verdict(enc_json / enc_binary >= 3.0));
     return 0;
 }
