@@ -55,13 +55,13 @@ void BM_ExecuteParsedPrerequisite(benchmark::State& state) {
 }
 BENCHMARK(BM_ExecuteParsedPrerequisite);
 
+// The cache look-up and the evaluation by name, without the condition check's console lines.
 void BM_CacheLookupAndExecute(benchmark::State& state) {
     Dictionary ctx = make_context();
-    std::vector<String> names = names_of(ctx);
+    const String condition = PREREQUISITE;
     Variant out;
     for (auto _ : state) {
-        auto expr = ExpressionCache::get(PREREQUISITE, names);
-        expr->execute(ctx, out);
+        ExpressionCache::get(condition).execute_in(ctx, out);
         benchmark::DoNotOptimize(out);
     }
 }

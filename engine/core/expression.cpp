@@ -1,11 +1,11 @@
 #include "engine/core/expression.h"
 
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <mutex>
 #include <optional>
-#include <shared_mutex>
 #include <unordered_map>
 
 namespace {
@@ -99,6 +99,9 @@ struct Expression::Impl {
     std::vector<Variant> constants;
     std::vector<String> unknown;        // names that resolve to nothing, reported at evaluation
     std::vector<HashedKey> index_keys;  // constant keys of a[...], hashed once
+    std::vector<HashedKey> name_keys;   // the variables' names, hashed once for execute_in
+    // Per name, the entry of the last context it was found in. Only a guess, so relaxed.
+    std::unique_ptr<std::atomic<uint32_t>[]> name_hints;
     std::shared_ptr<const FunctionTable> functions;
     int32_t root = -1;
     bool has_calls = false;
@@ -557,19 +560,33 @@ struct Frame {
 
 const Variant* eval(int32_t index, Frame& f, Variant& tmp);
 
-// A node's value; variables and constants are read in place, other nodes evaluate into store.
-inline const Variant* operand(int32_t index, Frame& f, std::optional<Variant>& store) {
-    const Node& n = f.impl.nodes[size_t(index)];
-    if (n.op == Op::VAR) return &f.inputs[size_t(n.a)];
-    if (n.op == Op::CONST) return &f.impl.constants[size_t(n.a)];
-    return eval(index, f, store.emplace());
+// A value read where it is stored: a variable, a constant, or an entry found by key in a
+// dictionary read in place. Null for nodes that must be computed, and for look-ups that fail,
+// whose error the computing path then reports.
+const Variant* place(const Node& n, Frame& f) {
+    switch (n.op) {
+        case Op::VAR:
+            return &f.inputs[size_t(n.a)];
+        case Op::CONST:
+            return &f.impl.constants[size_t(n.a)];
+        case Op::INDEX: {
+            if (f.copy_elements) return nullptr;
+            const Variant* base = place(f.impl.nodes[size_t(n.a)], f);
+            const Dictionary* dict = base ? base->dict_ptr() : nullptr;
+            if (!dict) return nullptr;
+            if (n.first_arg) return dict->getptr(f.impl.index_keys[n.first_arg - 1]);
+            const Variant* key = place(f.impl.nodes[size_t(n.b)], f);
+            return key ? dict->getptr(*key) : nullptr;
+        }
+        default:
+            return nullptr;
+    }
 }
 
-// A variable or constant read in place; null for nodes that must be computed.
-inline const Variant* leaf(const Node& n, Frame& f) {
-    if (n.op == Op::VAR) return &f.inputs[size_t(n.a)];
-    if (n.op == Op::CONST) return &f.impl.constants[size_t(n.a)];
-    return nullptr;
+// A node's value; values read in place need no copy, other nodes evaluate into store.
+inline const Variant* operand(int32_t index, Frame& f, std::optional<Variant>& store) {
+    if (const Variant* v = place(f.impl.nodes[size_t(index)], f)) return v;
+    return eval(index, f, store.emplace());
 }
 
 bool compare(Op op, const Variant& l, const Variant& r, Frame& f, bool& ok);
@@ -664,12 +681,12 @@ bool truth(int32_t index, Frame& f, bool& ok) {
     }
     bool comparison = n.op >= Op::EQ && n.op <= Op::IN;
     if (!comparison) {
-        const Variant* v = leaf(n, f);
+        const Variant* v = place(n, f);
         return v ? v->to_bool() : truth_of_value(index, f, ok);
     }
-    const Variant* l = leaf(f.impl.nodes[size_t(n.a)], f);
-    const Variant* r = leaf(f.impl.nodes[size_t(n.b)], f);
-    if (l && r) return compare(n.op, *l, *r, f, ok);
+    const Variant* l = place(f.impl.nodes[size_t(n.a)], f);
+    const Variant* r = l ? place(f.impl.nodes[size_t(n.b)], f) : nullptr;
+    if (r) return compare(n.op, *l, *r, f, ok);
     return compare_computed(n, f, ok);
 }
 
@@ -856,6 +873,9 @@ bool Expression::parse_with(const String& text, const std::vector<String>& names
         error_ = err + " in " + quoted(text);
         return false;
     }
+    impl->name_keys.reserve(names_.size());
+    for (const String& name : names_) impl->name_keys.emplace_back(Variant(name));
+    impl->name_hints = std::make_unique<std::atomic<uint32_t>[]>(names_.size());
     impl_ = std::move(impl);
     return true;
 }
@@ -889,64 +909,85 @@ bool Expression::execute(const ExpressionInputs& inputs, Variant& out, String* e
     return true;
 }
 
+bool Expression::execute_in(const Dictionary& context, Variant& out, String* error) const {
+    if (!impl_) return execute(ExpressionInputs(), out, error);
+    const size_t n = impl_->name_keys.size();
+    constexpr size_t INLINE = 16;
+    const Variant* inline_values[INLINE];
+    std::unique_ptr<const Variant*[]> more;
+    const Variant** values = inline_values;
+    if (n > INLINE) {
+        more = std::make_unique<const Variant*[]>(n);
+        values = more.get();
+    }
+    const std::vector<Dictionary::Entry>& entries = context.entries();
+    for (size_t i = 0; i < n; ++i) {
+        const HashedKey& key = impl_->name_keys[i];
+        std::atomic<uint32_t>& hint = impl_->name_hints[i];
+        const size_t at = hint.load(std::memory_order_relaxed);
+        if (at < entries.size() && entries[at].first == key.key()) {
+            values[i] = &entries[at].second;
+            continue;
+        }
+        values[i] = context.getptr(key);
+        if (!values[i]) {
+            out = Variant();
+            if (error) *error = "unknown identifier '" + names_[i] + "' in " + quoted(text_);
+            return false;
+        }
+        // The value sits inside its entry, so the entry's place follows from the address.
+        const auto offset =
+            reinterpret_cast<const char*>(values[i]) - reinterpret_cast<const char*>(&entries[0].second);
+        hint.store(uint32_t(size_t(offset) / sizeof(Dictionary::Entry)), std::memory_order_relaxed);
+    }
+    return execute(ExpressionInputs(values, n), out, error);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Cache
 
 namespace {
 
 struct CacheState {
-    std::shared_mutex mutex;
-    std::unordered_map<String, std::shared_ptr<const Expression>> entries;
+    // The last parse handed out for a text object at this address.
+    struct Seen {
+        const String* at = nullptr;
+        const Expression* expr = nullptr;
+    };
+    static constexpr size_t SEEN_SLOTS = 64;
+
+    std::unordered_map<String, std::unique_ptr<Expression>> by_text;
+    std::array<Seen, SEEN_SLOTS> seen{};
 };
 
 CacheState& cache_state() {
-    static CacheState state;
+    thread_local CacheState state;
     return state;
-}
-
-String cache_key(const String& text, const std::vector<String>& names, const void* functions) {
-    // Length-prefixed so that no text or name can imitate another split.
-    String key;
-    key.reserve(text.size() + 16 * (names.size() + 1));
-    key += std::to_string(text.size());
-    key += ':';
-    key += text;
-    for (const String& name : names) {
-        key += std::to_string(name.size());
-        key += ':';
-        key += name;
-    }
-    key += '#';
-    key += std::to_string(reinterpret_cast<uintptr_t>(functions));
-    return key;
 }
 
 }  // namespace
 
-std::shared_ptr<const Expression> ExpressionCache::get(
-    const String& text, const std::vector<String>& names,
-    const std::shared_ptr<const Expression::FunctionTable>& functions) {
-    CacheState& state = cache_state();
-    String key = cache_key(text, names, functions.get());
-    {
-        std::shared_lock lock(state.mutex);
-        auto it = state.entries.find(key);
-        if (it != state.entries.end()) return it->second;
+const Expression& ExpressionCache::get(const String& text) {
+    CacheState& cache = cache_state();
+    CacheState::Seen& seen = cache.seen[(reinterpret_cast<uintptr_t>(&text) >> 4) % CacheState::SEEN_SLOTS];
+    if (seen.at == &text && seen.expr->get_text() == text) return *seen.expr;
+    const Expression* expr;
+    if (auto it = cache.by_text.find(text); it != cache.by_text.end()) {
+        expr = it->second.get();
+    } else {
+        if (cache.by_text.size() >= MAX_ENTRIES) clear();
+        auto parsed = std::make_unique<Expression>();
+        parsed->parse_free(text);  // a failed parse is kept with its error
+        expr = cache.by_text.emplace(text, std::move(parsed)).first->second.get();
     }
-    auto expr = std::make_shared<Expression>();
-    expr->parse(text, names, functions);  // a failed parse is kept with its error
-    std::unique_lock lock(state.mutex);
-    if (state.entries.size() >= MAX_ENTRIES) state.entries.clear();
-    auto [it, inserted] = state.entries.emplace(std::move(key), std::move(expr));
-    return it->second;
+    seen = CacheState::Seen{&text, expr};
+    return *expr;
 }
 
-size_t ExpressionCache::size() {
-    std::shared_lock lock(cache_state().mutex);
-    return cache_state().entries.size();
-}
+size_t ExpressionCache::size() { return cache_state().by_text.size(); }
 
 void ExpressionCache::clear() {
-    std::unique_lock lock(cache_state().mutex);
-    cache_state().entries.clear();
+    CacheState& cache = cache_state();
+    cache.by_text.clear();
+    cache.seen.fill(CacheState::Seen());
 }

@@ -66,6 +66,10 @@ public:
     // expression (unknown name, missing key, type mismatch, division by zero); out is then nil.
     // Const and allocation-free on success for scalar results; safe to call from many threads.
     bool execute(const ExpressionInputs& inputs, Variant& out, String* error = nullptr) const;
+    // Evaluates with the value of each name taken from context by key, in any order. A name the
+    // context lacks fails as an unknown identifier. Each name is looked for first where it was
+    // last found, so contexts of one shape cost one key comparison per name.
+    bool execute_in(const Dictionary& context, Variant& out, String* error = nullptr) const;
 
     bool is_parsed() const;
     const String& get_error_text() const { return error_; }
@@ -84,13 +88,16 @@ private:
     std::vector<String> names_;
 };
 
-// Parsed expressions shared by every caller, keyed by text, variable names and function table.
-// A text that fails to parse is kept too, with its error. Thread-safe.
+// Expressions parsed by their text alone (Expression::parse_free), each text once per thread
+// and kept, so callers share them without locks. A text that fails to parse is kept too, with
+// its error. Callers that hand in the same text object each time (a record's field) find their
+// parse by its address, checked against the text it still holds.
 class ExpressionCache {
 public:
-    static std::shared_ptr<const Expression> get(
-        const String& text, const std::vector<String>& names,
-        const std::shared_ptr<const Expression::FunctionTable>& functions = nullptr);
+    // The parse of text; valid until clear() or a get() of a new text that finds this thread's
+    // cache full.
+    static const Expression& get(const String& text);
+    // Texts parsed on this thread.
     static size_t size();
     static void clear();
 

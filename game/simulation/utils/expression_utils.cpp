@@ -1,11 +1,8 @@
 #include "game/simulation/utils/expression_utils.h"
 
-#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <memory>
-#include <unordered_map>
 
 #include "engine/core/expression.h"
 #include "engine/core/print.h"
@@ -297,74 +294,20 @@ const std::vector<ExpressionUtils::IdTokenKind> ID_TOKEN_KINDS = {
     {"investmentid", "resource/investment/", "investment"},
 };
 
-// A condition parsed by its text alone, with the context keys its names look up.
-struct ParsedCondition {
-    Expression expr;
-    std::vector<HashedKey> keys;
-};
-
-// Conditions come from records, so each text is parsed once per thread and kept. A record hands
-// in the same text object every time: the last parse seen at an address is tried first, and used
-// when the text there still reads the same.
-const ParsedCondition& parsed_condition(const String& condition) {
-    struct Seen {
-        const String* at = nullptr;
-        const ParsedCondition* parsed = nullptr;
-    };
-    static constexpr size_t SEEN_SLOTS = 64;
-    struct Cache {
-        std::unordered_map<String, std::unique_ptr<ParsedCondition>> by_text;
-        std::array<Seen, SEEN_SLOTS> seen{};
-    };
-    thread_local Cache cache;
-    Seen& seen = cache.seen[(reinterpret_cast<uintptr_t>(&condition) >> 4) % SEEN_SLOTS];
-    if (seen.at == &condition && seen.parsed->expr.get_text() == condition) return *seen.parsed;
-    const ParsedCondition* parsed;
-    if (auto it = cache.by_text.find(condition); it != cache.by_text.end()) {
-        parsed = it->second.get();
-    } else {
-        if (cache.by_text.size() >= ExpressionCache::MAX_ENTRIES) {
-            cache.by_text.clear();
-            cache.seen.fill(Seen());
-        }
-        auto entry = std::make_unique<ParsedCondition>();
-        entry->expr.parse_free(condition);
-        for (const String& name : entry->expr.get_names()) entry->keys.emplace_back(Variant(name));
-        parsed = cache.by_text.emplace(condition, std::move(entry)).first->second.get();
-    }
-    seen = Seen{&condition, parsed};
-    return *parsed;
-}
-
 }  // namespace
 
 bool ExpressionUtils::parse_condition(const String& condition, const Dictionary& context) {
     print_fmt("parsing condition: %s with context %s", condition, context);
     if (condition.empty()) return true;
-    const ParsedCondition& parsed = parsed_condition(condition);
-    if (!parsed.expr.is_parsed()) {
-        print_fmt("expression parse error: %s", parsed.expr.get_error_text());
+    // Conditions come from records, so each text is parsed once and kept.
+    const Expression& expr = ExpressionCache::get(condition);
+    if (!expr.is_parsed()) {
+        print_fmt("expression parse error: %s", expr.get_error_text());
         return false;
-    }
-    constexpr size_t INLINE = 16;
-    const Variant* inline_values[INLINE];
-    std::vector<const Variant*> more;
-    const Variant** values = inline_values;
-    if (parsed.keys.size() > INLINE) {
-        more.resize(parsed.keys.size());
-        values = more.data();
-    }
-    for (size_t i = 0; i < parsed.keys.size(); ++i) {
-        values[i] = context.getptr(parsed.keys[i]);
-        if (!values[i]) {
-            print_fmt("expression failed: unknown identifier '%s' in \"%s\"", parsed.keys[i].key(), condition);
-            return false;
-        }
     }
     Variant result;
     String error;
-    if (!parsed.expr.execute(ExpressionInputs(values, parsed.keys.size()), result,
-                             print_is_observed() ? &error : nullptr)) {
+    if (!expr.execute_in(context, result, print_is_observed() ? &error : nullptr)) {
         print_fmt("expression failed: %s", error);
         return false;
     }

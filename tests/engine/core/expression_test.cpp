@@ -232,33 +232,67 @@ TEST(Expression, FreeParseTakesTheNamesItReadsInOrder) {
     EXPECT_EQ(out, Variant(true));
 }
 
-TEST(ExpressionCache, ParsesEachTextAndNameListOnce) {
-    ExpressionCache::clear();
-    auto a1 = ExpressionCache::get("x > 1", {"x"});
-    auto a2 = ExpressionCache::get("x > 1", {"x"});
-    auto b = ExpressionCache::get("x > 1", {"y", "x"});
-    auto bad = ExpressionCache::get("x >", {"x"});
-    EXPECT_EQ(a1.get(), a2.get());
-    EXPECT_NE(a1.get(), b.get());
-    EXPECT_FALSE(bad->is_parsed());
-    EXPECT_EQ(ExpressionCache::get("x >", {"x"}).get(), bad.get());
-    // Name lists that join to the same text stay apart.
-    EXPECT_NE(ExpressionCache::get("ab", {"a", "b"}).get(), ExpressionCache::get("ab", {"ab"}).get());
-    EXPECT_EQ(ExpressionCache::size(), 5u);
+TEST(Expression, ExecuteInTakesTheValuesByName) {
+    Expression e;
+    ASSERT_TRUE(e.parse_free("a - b"));
+    Dictionary large;
+    for (int i = 0; i < 20; ++i) large["k" + std::to_string(i)] = i;
+    large["b"] = 2;
+    large["a"] = 5;
+    struct Case {
+        Dictionary context;
+        bool ok;
+    };
+    // Run in turn, so each look-up starts from where the last context held the names.
+    const std::vector<Case> cases = {
+        {Dictionary{{"a", 5}, {"b", 2}}, true},  {Dictionary{{"b", 2}, {"a", 5}}, true},
+        {Dictionary{{"b", 2}, {"z", 5}}, false}, {large, true},
+        {Dictionary{{"a", 5}, {"b", 2}}, true},  {Dictionary{{"b", 2}}, false},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        Variant out = 1;
+        String error;
+        EXPECT_EQ(e.execute_in(cases[i].context, out, &error), cases[i].ok) << "case " << i;
+        if (cases[i].ok) {
+            EXPECT_EQ(out, Variant(3)) << "case " << i;
+        } else {
+            EXPECT_TRUE(out.is_nil()) << "case " << i;
+            EXPECT_EQ(error, "unknown identifier 'a' in \"a - b\"") << "case " << i;
+        }
+    }
 }
 
-TEST(ExpressionCache, ServesManyThreadsAtOnce) {
+TEST(ExpressionCache, ParsesEachTextOnce) {
+    ExpressionCache::clear();
+    const Expression& a = ExpressionCache::get(String("x > 1"));
+    EXPECT_EQ(&ExpressionCache::get(String("x > 1")), &a);
+    EXPECT_EQ(a.get_names(), std::vector<String>{"x"});
+    const Expression& bad = ExpressionCache::get(String("x >"));
+    EXPECT_FALSE(bad.is_parsed());
+    EXPECT_NE(bad.get_error_text().find("\"x >\""), String::npos) << bad.get_error_text();
+    EXPECT_EQ(&ExpressionCache::get(String("x >")), &bad) << "a failed parse is kept";
+    // One text object given another text is looked up by what it holds now.
+    String held = "x > 1";
+    EXPECT_EQ(&ExpressionCache::get(held), &a);
+    held = "x < 1";
+    EXPECT_EQ(ExpressionCache::get(held).get_text(), "x < 1");
+    EXPECT_EQ(ExpressionCache::size(), 3u);
+}
+
+TEST(ExpressionCache, EachThreadKeepsItsOwn) {
     ExpressionCache::clear();
     std::vector<std::thread> threads;
     std::atomic<int> wrong{0};
     for (int t = 0; t < 8; ++t)
         threads.emplace_back([t, &wrong] {
             for (int i = 0; i < 200; ++i) {
-                auto e = ExpressionCache::get("x + " + std::to_string(i % 20), {"x"});
+                const Expression& e = ExpressionCache::get("x + " + std::to_string(i % 20));
                 Variant out;
-                if (!e->execute(Array{t}, out) || out != Variant(t + i % 20)) ++wrong;
+                if (!e.execute_in(Dictionary{{"x", t}}, out) || out != Variant(t + i % 20)) ++wrong;
             }
+            if (ExpressionCache::size() != 20) ++wrong;
         });
     for (auto& th : threads) th.join();
     EXPECT_EQ(wrong.load(), 0);
+    EXPECT_EQ(ExpressionCache::size(), 0u);
 }
