@@ -322,11 +322,16 @@ std::vector<Node*> Node::find_children_of_class(const String& class_name, bool r
 }
 
 NodePath Node::get_path() const {
-    std::vector<const Node*> chain;
-    for (const Node* n = this; n; n = n->parent_) chain.push_back(n);
-    String p;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) p += "/" + (*it)->name_;
-    return NodePath(p);
+    // Sized first, then filled from the end: one allocation, no list of the ancestors.
+    size_t length = 0;
+    for (const Node* n = this; n; n = n->parent_) length += 1 + n->name_.size();
+    String p(length, '/');
+    for (const Node* n = this; n; n = n->parent_) {
+        length -= n->name_.size();
+        n->name_.copy(p.data() + length, n->name_.size());
+        --length;  // the slash before the name
+    }
+    return NodePath(std::move(p));
 }
 
 NodePath Node::get_path_to(const Node* node) const {
@@ -342,9 +347,12 @@ NodePath Node::get_path_to(const Node* node) const {
     if (!common) return NodePath();
     std::vector<const Node*> down;
     for (const Node* n = node; n != common; n = n->parent_) down.push_back(n);
-    String p = up;
-    for (auto it = down.rbegin(); it != down.rend(); ++it) p += (p.empty() ? "" : "/") + (*it)->name_;
-    return NodePath(p);
+    String p = std::move(up);
+    for (auto it = down.rbegin(); it != down.rend(); ++it) {
+        if (!p.empty()) p += '/';
+        p += (*it)->name_;
+    }
+    return NodePath(std::move(p));
 }
 
 void Node::add_to_group(const String& group) {
