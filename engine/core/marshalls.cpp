@@ -45,8 +45,8 @@ inline T to_le(T v) {
 
 class Writer {
 public:
-    explicit Writer(Bytes& out) : out_(out), start_(out.size()), pos_(out.size()) {}
-    ~Writer() { out_.resize(pos_); }
+    explicit Writer(Bytes& out) : out_(out), start_(out.size()) { seek(out.size()); }
+    ~Writer() { out_.resize(size_t(cur_ - out_.data())); }
 
     bool too_deep = false;
 
@@ -110,7 +110,11 @@ public:
                 const Dictionary& d = *v.dict_ptr();
                 header(TAG_DICTIONARY, d.size());
                 for (const auto& [k, e] : d) {
-                    value(k, depth + 1);
+                    // Keys are nearly always texts: written here, without a call.
+                    if (k.is_string())
+                        blob(TAG_STRING, k.as_string().data(), k.as_string().size());
+                    else
+                        value(k, depth + 1);
                     value(e, depth + 1);
                 }
                 return;
@@ -122,17 +126,29 @@ public:
 private:
     Bytes& out_;
     size_t start_;
-    size_t pos_;
+    // The next byte to write and the end of the bytes made available so far.
+    uint8_t* cur_ = nullptr;
+    uint8_t* end_ = nullptr;
+
+    void seek(size_t pos) {
+        cur_ = out_.data() + pos;
+        end_ = out_.data() + out_.size();
+    }
 
     uint8_t* reserve(size_t n) {
-        if (pos_ + n > out_.size()) {
-            // Double what this writer has added, not the whole buffer: appending many frames to
-            // one buffer then zero-fills each frame's bytes only a bounded number of times.
-            out_.resize(std::max(pos_ + n + 256, start_ + (out_.size() - start_) * 2));
-        }
-        uint8_t* p = out_.data() + pos_;
-        pos_ += n;
+        if (size_t(end_ - cur_) < n) grow(n);
+        uint8_t* p = cur_;
+        cur_ += n;
         return p;
+    }
+
+    // Makes room for n more bytes. Doubles what this writer has added, not the whole buffer:
+    // appending many frames to one buffer then zero-fills each frame's bytes only a bounded
+    // number of times.
+    [[gnu::noinline]] void grow(size_t n) {
+        const size_t pos = size_t(cur_ - out_.data());
+        out_.resize(std::max(pos + n + 256, start_ + (out_.size() - start_) * 2));
+        seek(pos);
     }
 
     template <typename T>
