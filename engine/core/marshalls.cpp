@@ -68,7 +68,7 @@ public:
                 numbers(TAG_FLOAT, v.to_float());
                 return;
             case Variant::STRING:
-                blob(TAG_STRING, v.as_string().data(), v.as_string().size());
+                text(v.as_string());
                 return;
             case Variant::NODE_PATH: {
                 const String& path = v.node_path_ptr()->str();
@@ -110,12 +110,13 @@ public:
                 const Dictionary& d = *v.dict_ptr();
                 header(TAG_DICTIONARY, d.size());
                 for (const auto& [k, e] : d) {
-                    // Keys are nearly always texts: written here, without a call.
+                    // Keys are nearly always texts and values often texts or numbers: those are
+                    // written here, without a call.
                     if (k.is_string())
-                        blob(TAG_STRING, k.as_string().data(), k.as_string().size());
+                        text(k.as_string());
                     else
                         value(k, depth + 1);
-                    value(e, depth + 1);
+                    if (!scalar(e)) value(e, depth + 1);
                 }
                 return;
             }
@@ -147,7 +148,7 @@ private:
     // number of times.
     [[gnu::noinline]] void grow(size_t n) {
         const size_t pos = size_t(cur_ - out_.data());
-        out_.resize(std::max(pos + n + 256, start_ + (out_.size() - start_) * 2));
+        out_.resize(std::max(pos + n + 512, start_ + (out_.size() - start_) * 2));
         seek(pos);
     }
 
@@ -172,6 +173,25 @@ private:
         uint8_t* p = reserve(5);
         *p = t;
         put(p + 1, uint32_t(count));
+    }
+
+    void text(const String& s) { blob(TAG_STRING, s.data(), s.size()); }
+
+    // Writes a text or a number and gives true; false for any other type.
+    bool scalar(const Variant& v) {
+        switch (v.get_type()) {
+            case Variant::STRING:
+                text(v.as_string());
+                return true;
+            case Variant::INT:
+                numbers(TAG_INT, v.to_int());
+                return true;
+            case Variant::FLOAT:
+                numbers(TAG_FLOAT, v.to_float());
+                return true;
+            default:
+                return false;
+        }
     }
 
     void blob(uint8_t t, const void* data, size_t n) {
