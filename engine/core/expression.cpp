@@ -97,11 +97,16 @@ struct Expression::Impl {
     std::vector<Node> nodes;
     std::vector<int32_t> args;
     std::vector<Variant> constants;
-    std::vector<String> unknown;        // names that resolve to nothing, reported at evaluation
-    std::vector<HashedKey> index_keys;  // constant keys of a[...], hashed once
-    std::vector<HashedKey> name_keys;   // the variables' names, hashed once for execute_in
+    std::vector<int64_t> constant_ints;  // per constant, its value when it is an int
+    std::vector<String> unknown;         // names that resolve to nothing, reported at evaluation
+    std::vector<HashedKey> index_keys;   // constant keys of a[...], hashed once
+    std::vector<HashedKey> name_keys;    // the variables' names, hashed once for execute_in
     // Per name, the entry of the last context it was found in. Only a guess, so relaxed.
     std::unique_ptr<std::atomic<uint32_t>[]> name_hints;
+    // When the root is a logic operator or a comparison: its and/or/not spine in evaluation
+    // order, operands before operators; every other node in it is a term whose truth is taken.
+    // Running it stacks no more truths than the tree is deep.
+    std::vector<int32_t> truth_steps;
     std::shared_ptr<const FunctionTable> functions;
     int32_t root = -1;
     bool has_calls = false;
@@ -343,6 +348,7 @@ private:
     }
 
     int32_t add_const(Variant v) {
+        out_.constant_ints.push_back(v.get_type() == Variant::INT ? v.to_int() : 0);
         out_.constants.push_back(std::move(v));
         return add_leaf(Op::CONST, int32_t(out_.constants.size() - 1));
     }
@@ -560,27 +566,25 @@ struct Frame {
 
 const Variant* eval(int32_t index, Frame& f, Variant& tmp);
 
+const Variant* place_index(const Node& n, Frame& f);
+
 // A value read where it is stored: a variable, a constant, or an entry found by key in a
 // dictionary read in place. Null for nodes that must be computed, and for look-ups that fail,
 // whose error the computing path then reports.
-const Variant* place(const Node& n, Frame& f) {
-    switch (n.op) {
-        case Op::VAR:
-            return &f.inputs[size_t(n.a)];
-        case Op::CONST:
-            return &f.impl.constants[size_t(n.a)];
-        case Op::INDEX: {
-            if (f.copy_elements) return nullptr;
-            const Variant* base = place(f.impl.nodes[size_t(n.a)], f);
-            const Dictionary* dict = base ? base->dict_ptr() : nullptr;
-            if (!dict) return nullptr;
-            if (n.first_arg) return dict->getptr(f.impl.index_keys[n.first_arg - 1]);
-            const Variant* key = place(f.impl.nodes[size_t(n.b)], f);
-            return key ? dict->getptr(*key) : nullptr;
-        }
-        default:
-            return nullptr;
-    }
+[[gnu::always_inline]] inline const Variant* place(const Node& n, Frame& f) {
+    if (n.op == Op::VAR) return &f.inputs[size_t(n.a)];
+    if (n.op == Op::CONST) return &f.impl.constants[size_t(n.a)];
+    return n.op == Op::INDEX ? place_index(n, f) : nullptr;
+}
+
+const Variant* place_index(const Node& n, Frame& f) {
+    if (f.copy_elements) return nullptr;
+    const Variant* base = place(f.impl.nodes[size_t(n.a)], f);
+    const Dictionary* dict = base ? base->dict_ptr() : nullptr;
+    if (!dict) return nullptr;
+    if (n.first_arg) return dict->getptr(f.impl.index_keys[n.first_arg - 1]);
+    const Variant* key = place(f.impl.nodes[size_t(n.b)], f);
+    return key ? dict->getptr(*key) : nullptr;
 }
 
 // A node's value; values read in place need no copy, other nodes evaluate into store.
@@ -610,13 +614,14 @@ bool compare(Op op, const Variant& l, const Variant& r, Frame& f, bool& ok);
 
 bool is_truth_op(Op op) { return op == Op::NOT || (op >= Op::EQ && op <= Op::OR); }
 
+[[gnu::cold]] bool operand_mismatch(const char* sym, const Variant& l, const Variant& r, Frame& f, bool& ok) {
+    f.fail(String("invalid operands ") + type_of(l) + " and " + type_of(r) + " for '" + sym + "'");
+    return ok = false;
+}
+
 // Comparisons and membership; ok turns false on operands the operator does not accept.
 bool compare(Op op, const Variant& l, const Variant& r, Frame& f, bool& ok) {
-    auto mismatch = [&](const char* sym) {
-        f.fail(String("invalid operands ") + type_of(l) + " and " + type_of(r) + " for '" + sym + "'");
-        ok = false;
-        return false;
-    };
+    auto mismatch = [&](const char* sym) { return operand_mismatch(sym, l, r, f, ok); };
     switch (op) {
         case Op::EQ:
             return values_equal(l, r);
@@ -662,6 +667,41 @@ bool compare(Op op, const Variant& l, const Variant& r, Frame& f, bool& ok) {
     }
 }
 
+// The order of two ints under a comparison other than 'in'.
+inline bool order(Op op, int64_t a, int64_t b) {
+    switch (op) {
+        case Op::EQ:
+            return a == b;
+        case Op::NE:
+            return a != b;
+        case Op::LT:
+            return a < b;
+        case Op::LE:
+            return a <= b;
+        case Op::GT:
+            return a > b;
+        default:
+            return a >= b;
+    }
+}
+
+// The truth of a node other than and/or/not: a comparison, or a value's own truth.
+inline bool term_truth(int32_t index, const Node& n, Frame& f, bool& ok) {
+    if (n.op < Op::EQ || n.op > Op::IN) {
+        const Variant* v = place(n, f);
+        return v ? v->to_bool() : truth_of_value(index, f, ok);
+    }
+    const Variant* l = place(f.impl.nodes[size_t(n.a)], f);
+    const Variant* r = l ? place(f.impl.nodes[size_t(n.b)], f) : nullptr;
+    if (!r) return compare_computed(n, f, ok);
+    if (n.op != Op::IN && is_int(*l) && is_int(*r)) {
+        const Node& right = f.impl.nodes[size_t(n.b)];
+        const int64_t b = right.op == Op::CONST ? f.impl.constant_ints[size_t(right.a)] : r->to_int();
+        return order(n.op, l->to_int(), b);
+    }
+    return compare(n.op, *l, *r, f, ok);
+}
+
 // The truth of a node; logic and comparisons are computed without intermediate values.
 bool truth(int32_t index, Frame& f, bool& ok) {
     const Node& n = f.impl.nodes[size_t(index)];
@@ -677,17 +717,49 @@ bool truth(int32_t index, Frame& f, bool& ok) {
         case Op::NOT:
             return !truth(n.a, f, ok) && ok;
         default:
-            break;
+            return term_truth(index, n, f, ok);
     }
-    bool comparison = n.op >= Op::EQ && n.op <= Op::IN;
-    if (!comparison) {
-        const Variant* v = place(n, f);
-        return v ? v->to_bool() : truth_of_value(index, f, ok);
+}
+
+// The truth of the root by its steps (see Impl::truth_steps), without recursion: the same
+// order as truth(), stopping at the first error.
+bool run_truth_steps(Frame& f, bool& ok) {
+    bool stack[Expression::MAX_DEPTH + 1];
+    size_t top = 0;
+    for (int32_t index : f.impl.truth_steps) {
+        const Node& n = f.impl.nodes[size_t(index)];
+        switch (n.op) {
+            case Op::AND:
+                --top;
+                stack[top - 1] = stack[top - 1] && stack[top];
+                break;
+            case Op::OR:
+                --top;
+                stack[top - 1] = stack[top - 1] || stack[top];
+                break;
+            case Op::NOT:
+                stack[top - 1] = !stack[top - 1];
+                break;
+            default:
+                stack[top] = term_truth(index, n, f, ok);
+                if (!ok) return false;
+                ++top;
+                break;
+        }
     }
-    const Variant* l = place(f.impl.nodes[size_t(n.a)], f);
-    const Variant* r = l ? place(f.impl.nodes[size_t(n.b)], f) : nullptr;
-    if (r) return compare(n.op, *l, *r, f, ok);
-    return compare_computed(n, f, ok);
+    return stack[0];
+}
+
+// Appends the and/or/not spine under index in evaluation order (operands before operators).
+void collect_truth_steps(const Expression::Impl& impl, int32_t index, std::vector<int32_t>& steps) {
+    const Node& n = impl.nodes[size_t(index)];
+    if (n.op == Op::AND || n.op == Op::OR) {
+        collect_truth_steps(impl, n.a, steps);
+        collect_truth_steps(impl, n.b, steps);
+    } else if (n.op == Op::NOT) {
+        collect_truth_steps(impl, n.a, steps);
+    }
+    steps.push_back(index);
 }
 
 const Variant* eval_arithmetic(Op op, const Variant& l, const Variant& r, Frame& f, Variant& tmp) {
@@ -873,6 +945,7 @@ bool Expression::parse_with(const String& text, const std::vector<String>& names
         error_ = err + " in " + quoted(text);
         return false;
     }
+    if (is_truth_op(impl->nodes[size_t(impl->root)].op)) collect_truth_steps(*impl, impl->root, impl->truth_steps);
     impl->name_keys.reserve(names_.size());
     for (const String& name : names_) impl->name_keys.emplace_back(Variant(name));
     impl->name_hints = std::make_unique<std::atomic<uint32_t>[]>(names_.size());
@@ -898,6 +971,12 @@ bool Expression::execute(const ExpressionInputs& inputs, Variant& out, String* e
     if (!impl_->unknown.empty()) {
         frame.fail(impl_->unknown.front());
         return false;
+    }
+    if (!impl_->truth_steps.empty()) {
+        bool ok = true;
+        const bool holds = run_truth_steps(frame, ok);
+        if (ok) out = holds;
+        return ok;
     }
     Variant tmp;
     const Variant* result = eval(impl_->root, frame, tmp);

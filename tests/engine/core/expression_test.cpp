@@ -180,6 +180,37 @@ TEST(Expression, DeepNestingIsAParseErrorNotACrash) {
     EXPECT_TRUE(fine.parse("1" + repeat(" + 1", 150))) << fine.get_error_text();
 }
 
+TEST(Expression, DeeplyNestedLogicEvaluates) {
+    // Wrapped from the inside out, so the result folds along: "x and (...)" and "y or (...)"
+    // keep the inner truth, "not (...)" flips it, "x or (...)" makes it true.
+    String text = "y";
+    bool expected = false;
+    for (int i = 0; i < 140; ++i) {
+        if (i == 100) {
+            text = "x or (" + text + ")";
+            expected = true;
+        } else if (i % 3 == 0) {
+            text = "x and (" + text + ")";
+        } else if (i % 3 == 1) {
+            text = "y or (" + text + ")";
+        } else {
+            text = "not (" + text + ")";
+            expected = !expected;
+        }
+    }
+    const Array values{true, false, Dictionary{}};
+    Expression e;
+    ASSERT_TRUE(e.parse(text, {"x", "y", "d"})) << e.get_error_text();
+    Variant out;
+    ASSERT_TRUE(e.execute(values, out));
+    EXPECT_EQ(out, Variant(expected));
+    // An error in the innermost term fails the whole.
+    ASSERT_TRUE(e.parse(text.replace(text.rfind('y'), 1, "d['k'] > 1"), {"x", "y", "d"}));
+    String error;
+    EXPECT_FALSE(e.execute(values, out, &error));
+    EXPECT_NE(error.find("key \"k\" not found"), String::npos) << error.substr(0, 80);
+}
+
 TEST(Expression, OnlyTheCallersFunctionsCanBeCalled) {
     auto table = std::make_shared<Expression::FunctionTable>();
     table->emplace_back("max2", [](const Array& args) {
