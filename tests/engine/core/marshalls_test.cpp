@@ -80,6 +80,25 @@ TEST(Marshalls, UsedReportsFrameLengthAndTrailingBytesNeedIt) {
     EXPECT_FALSE(decode_variant(two, v));  // trailing bytes without `used`
 }
 
+TEST(Marshalls, AppendingKeepsWhatIsThereAndGrowsForLongValues) {
+    // Small and large values back to back in one buffer: each lands after the bytes before it,
+    // however far the buffer has to grow for it.
+    const std::vector<Variant> values{sample_record(), String(5000, 'x'),
+                                      Dictionary{{"long", String(1500, 'y')}, {"n", 1}}, 7, sample_record()};
+    Bytes out{0xAB};
+    for (const Variant& v : values) ASSERT_TRUE(encode_variant_append(v, out));
+    EXPECT_EQ(out[0], 0xAB);
+    size_t pos = 1;
+    for (const Variant& v : values) {
+        Variant back;
+        size_t used = 0;
+        ASSERT_TRUE(decode_variant(out.data() + pos, out.size() - pos, back, &used));
+        EXPECT_EQ(back, v);
+        pos += used;
+    }
+    EXPECT_EQ(pos, out.size());
+}
+
 TEST(Marshalls, EveryTruncationIsRejected) {
     Bytes full = encode_variant(sample_record());
     for (size_t len = 0; len < full.size(); ++len) {
