@@ -145,7 +145,7 @@ void append_utf8(String& out, uint32_t cp) {
 }
 
 // Length of the valid UTF-8 sequence at s[i], or 0 when it is malformed.
-size_t utf8_sequence(const String& s, size_t i) {
+size_t utf8_sequence(std::string_view s, size_t i) {
     auto b = [&](size_t k) { return uint8_t(s[k]); };
     uint8_t c = b(i);
     size_t n;
@@ -173,9 +173,19 @@ size_t utf8_sequence(const String& s, size_t i) {
     return n;
 }
 
-void write_string(String& out, const String& s) {
+// Printable ASCII other than the quote and the backslash: written as it is.
+bool plain(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
+
+void write_string(String& out, std::string_view s) {
     out += '"';
     for (size_t i = 0; i < s.size();) {
+        size_t run = i;
+        while (run < s.size() && plain(uint8_t(s[run]))) ++run;
+        if (run > i) {
+            out.append(s.data() + i, run - i);
+            i = run;
+            continue;
+        }
         unsigned char c = uint8_t(s[i]);
         switch (c) {
             case '"':
@@ -222,7 +232,7 @@ void write_string(String& out, const String& s) {
             ++i;
             continue;
         }
-        out.append(s, i, n);
+        out.append(s.data() + i, n);
         i += n;
     }
     out += '"';
@@ -237,6 +247,23 @@ void write_float(String& out, double d) {
     auto res = std::to_chars(buf, buf + sizeof buf, d);
     out.append(buf, res.ptr);
     if (std::none_of(buf, res.ptr, [](char c) { return c == '.' || c == 'e' || c == 'E'; })) out += ".0";
+}
+
+// Sorts by key, keeping the order of equal keys. Records are small: insertion sort needs no
+// buffer; large dictionaries take the merge sort.
+void sort_by_key(std::vector<std::pair<std::string_view, const Variant*>>& items) {
+    // Keys mostly differ in their first byte, which decides without a call.
+    auto less = [](const auto& a, const auto& b) {
+        if (!a.first.empty() && !b.first.empty() && a.first[0] != b.first[0])
+            return uint8_t(a.first[0]) < uint8_t(b.first[0]);
+        return a.first < b.first;
+    };
+    if (items.size() > 32) {
+        std::stable_sort(items.begin(), items.end(), less);
+        return;
+    }
+    for (size_t i = 1; i < items.size(); ++i)
+        for (size_t j = i; j > 0 && less(items[j], items[j - 1]); --j) std::swap(items[j], items[j - 1]);
 }
 
 struct Writer {
@@ -273,7 +300,7 @@ struct Writer {
                 return;
             case Variant::ARRAY: {
                 if (depth >= MAX_DEPTH) return deep();
-                Array a = v.as_array();
+                const Array& a = *v.array_ptr();
                 if (a.empty()) {
                     out += "[]";
                     return;
@@ -292,17 +319,24 @@ struct Writer {
             }
             case Variant::DICTIONARY: {
                 if (depth >= MAX_DEPTH) return deep();
-                Dictionary d = v.as_dict();
+                const Dictionary& d = *v.dict_ptr();
                 if (d.empty()) {
                     out += "{}";
                     return;
                 }
-                std::vector<std::pair<String, const Variant*>> items;
+                // Keys as texts, pointing into the dictionary; other keys are written as text.
+                std::vector<String> texts;
+                std::vector<std::pair<std::string_view, const Variant*>> items;
                 items.reserve(d.size());
-                for (const auto& [k, val] : d) items.emplace_back(k.is_string() ? k.as_string() : k.to_string(), &val);
-                if (sort_keys)
-                    std::stable_sort(items.begin(), items.end(),
-                                     [](const auto& a, const auto& b) { return a.first < b.first; });
+                for (const auto& [k, val] : d) {
+                    if (k.is_string()) {
+                        items.emplace_back(k.as_string(), &val);
+                        continue;
+                    }
+                    if (texts.empty()) texts.reserve(d.size());  // never moved once views point into it
+                    items.emplace_back(texts.emplace_back(k.to_string()), &val);
+                }
+                if (sort_keys) sort_by_key(items);
                 out += '{';
                 bool first = true;
                 for (const auto& [k, val] : items) {
@@ -310,7 +344,10 @@ struct Writer {
                     first = false;
                     newline(depth + 1);
                     write_string(out, k);
-                    out += indent.empty() ? ":" : ": ";
+                    if (indent.empty())
+                        out += ':';
+                    else
+                        out += ": ";
                     write(*val, depth + 1);
                 }
                 newline(depth);

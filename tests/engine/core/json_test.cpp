@@ -35,6 +35,21 @@ TEST(Json, PrettyOutputUsesIndentAndSortedKeys) {
     EXPECT_EQ(JSON::stringify(d, "", true), R"({"a":{},"b":[1,2],"c":{"x":2,"y":1}})");
 }
 
+TEST(Json, SortedKeysOrderByBytesAndKeepTiesInPlace) {
+    // Shared first bytes, an empty key, a non-text key tied with a text key, bytes above ASCII.
+    Dictionary small{{"b", 1}, {"ab", 2}, {"a", 3}, {"\u00e9", 4}, {7, 5}, {"7", 6}, {"", 7}};
+    EXPECT_EQ(JSON::stringify(small, "", true), "{\"\":7,\"7\":5,\"7\":6,\"a\":3,\"ab\":2,\"b\":1,\"\u00e9\":4}");
+    // A large dictionary, given in reverse order.
+    auto key = [](int i) { return (i < 10 ? "k0" : "k") + std::to_string(i); };
+    Dictionary large;
+    String expected;
+    for (int i = 0; i < 40; ++i) {
+        large[key(39 - i)] = 39 - i;
+        expected += (i ? ",\"" : "{\"") + key(i) + "\":" + std::to_string(i);
+    }
+    EXPECT_EQ(JSON::stringify(large, "", true), expected + "}");
+}
+
 TEST(Json, NonJsonValuesBecomeText) {
     Dictionary d{{"pos", Vector2(1.5, 2)}, {"path", NodePath("/root/World")}, {"nan", std::nan("")}, {3, "k"}};
     Variant back = JSON::parse(JSON::stringify(d));
