@@ -988,38 +988,86 @@ bool Expression::execute(const ExpressionInputs& inputs, Variant& out, String* e
     return true;
 }
 
+namespace {
+
+// The values of an expression's names found in a context, in the order of the names.
+class NamedValues {
+public:
+    // False, with the error when wanted, when context lacks a name.
+    bool gather(const Expression::Impl& impl, const std::vector<String>& names, const String& text,
+                const Dictionary& context, String* error) {
+        const size_t n = impl.name_keys.size();
+        if (n > INLINE) {
+            more_ = std::make_unique<const Variant*[]>(n);
+            values_ = more_.get();
+        }
+        const std::vector<Dictionary::Entry>& entries = context.entries();
+        for (size_t i = 0; i < n; ++i) {
+            const HashedKey& key = impl.name_keys[i];
+            std::atomic<uint32_t>& hint = impl.name_hints[i];
+            const size_t at = hint.load(std::memory_order_relaxed);
+            if (at < entries.size() && entries[at].first == key.key()) {
+                values_[i] = &entries[at].second;
+                continue;
+            }
+            values_[i] = context.getptr(key);
+            if (!values_[i]) {
+                if (error) *error = "unknown identifier '" + names[i] + "' in " + quoted(text);
+                return false;
+            }
+            // The value sits inside its entry, so the entry's place follows from the address.
+            const auto offset =
+                reinterpret_cast<const char*>(values_[i]) - reinterpret_cast<const char*>(&entries[0].second);
+            hint.store(uint32_t(size_t(offset) / sizeof(Dictionary::Entry)), std::memory_order_relaxed);
+        }
+        inputs_ = ExpressionInputs(values_, n);
+        return true;
+    }
+    const ExpressionInputs& inputs() const { return inputs_; }
+
+private:
+    static constexpr size_t INLINE = 16;
+    const Variant* inline_[INLINE];
+    std::unique_ptr<const Variant*[]> more_;
+    const Variant** values_ = inline_;
+    ExpressionInputs inputs_;
+};
+
+}  // namespace
+
 bool Expression::execute_in(const Dictionary& context, Variant& out, String* error) const {
     if (!impl_) return execute(ExpressionInputs(), out, error);
-    const size_t n = impl_->name_keys.size();
-    constexpr size_t INLINE = 16;
-    const Variant* inline_values[INLINE];
-    std::unique_ptr<const Variant*[]> more;
-    const Variant** values = inline_values;
-    if (n > INLINE) {
-        more = std::make_unique<const Variant*[]>(n);
-        values = more.get();
+    NamedValues values;
+    if (!values.gather(*impl_, names_, text_, context, error)) {
+        out = Variant();
+        return false;
     }
-    const std::vector<Dictionary::Entry>& entries = context.entries();
-    for (size_t i = 0; i < n; ++i) {
-        const HashedKey& key = impl_->name_keys[i];
-        std::atomic<uint32_t>& hint = impl_->name_hints[i];
-        const size_t at = hint.load(std::memory_order_relaxed);
-        if (at < entries.size() && entries[at].first == key.key()) {
-            values[i] = &entries[at].second;
-            continue;
-        }
-        values[i] = context.getptr(key);
-        if (!values[i]) {
-            out = Variant();
-            if (error) *error = "unknown identifier '" + names_[i] + "' in " + quoted(text_);
+    return execute(values.inputs(), out, error);
+}
+
+bool Expression::holds(const Variant& result) {
+    switch (result.get_type()) {
+        case Variant::BOOL:
+        case Variant::INT:
+        case Variant::FLOAT:
+            return result.to_bool();
+        default:
             return false;
-        }
-        // The value sits inside its entry, so the entry's place follows from the address.
-        const auto offset =
-            reinterpret_cast<const char*>(values[i]) - reinterpret_cast<const char*>(&entries[0].second);
-        hint.store(uint32_t(size_t(offset) / sizeof(Dictionary::Entry)), std::memory_order_relaxed);
     }
-    return execute(ExpressionInputs(values, n), out, error);
+}
+
+bool Expression::holds_in(const Dictionary& context) const {
+    if (!impl_ || !impl_->unknown.empty()) return false;
+    NamedValues values;
+    if (!values.gather(*impl_, names_, text_, context, nullptr)) return false;
+    if (impl_->truth_steps.empty()) {
+        Variant result;
+        return execute(values.inputs(), result) && holds(result);
+    }
+    Frame frame{*impl_, values.inputs(), text_, nullptr, impl_->has_calls};
+    bool ok = true;
+    const bool result = run_truth_steps(frame, ok);
+    return ok && result;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -70,6 +70,12 @@ public:
     // context lacks fails as an unknown identifier. Each name is looked for first where it was
     // last found, so contexts of one shape cost one key comparison per name.
     bool execute_in(const Dictionary& context, Variant& out, String* error = nullptr) const;
+    // Whether the expression holds for context: true when execute_in succeeds with a result
+    // that holds (see holds), without building the result.
+    bool holds_in(const Dictionary& context) const;
+    // A result holds when it is true or a number other than zero; texts, containers and nil do
+    // not.
+    static bool holds(const Variant& result);
 
     bool is_parsed() const;
     const String& get_error_text() const { return error_; }

@@ -301,25 +301,19 @@ bool ExpressionUtils::parse_condition(const String& condition, const Dictionary&
     if (condition.empty()) return true;
     // Conditions come from records, so each text is parsed once and kept.
     const Expression& expr = ExpressionCache::get(condition);
+    if (!print_is_observed()) return expr.holds_in(context);
     if (!expr.is_parsed()) {
         print_fmt("expression parse error: %s", expr.get_error_text());
         return false;
     }
     Variant result;
     String error;
-    if (!expr.execute_in(context, result, print_is_observed() ? &error : nullptr)) {
+    if (!expr.execute_in(context, result, &error)) {
         print_fmt("expression failed: %s", error);
         return false;
     }
     print_fmt("expression result: %s", result);
-    switch (result.get_type()) {
-        case Variant::BOOL:
-        case Variant::INT:
-        case Variant::FLOAT:
-            return result.to_bool();
-        default:
-            return false;
-    }
+    return Expression::holds(result);
 }
 
 Dictionary ExpressionUtils::convert_s_to_dict(const String& s, const Variant& default_value,

@@ -293,6 +293,40 @@ TEST(Expression, ExecuteInTakesTheValuesByName) {
     }
 }
 
+TEST(Expression, HoldsInIsTheTruthOfTheResult) {
+    const Dictionary ctx{{"n", 3}, {"zero", 0}, {"f", 0.5}, {"s", "abc"}, {"d", Dictionary{{"k", 1}}}, {"t", true}};
+    struct Case {
+        const char* text;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"n > 2 and f < 1", true},
+        {"n > 2 and not t", false},
+        {"t == (n > 2)", true},
+        {"n", true},
+        {"zero", false},
+        {"f", true},
+        {"0.0", false},
+        {"s", false},
+        {"d", false},
+        {"null", false},
+        {"d['k']", true},
+        {"n - 3", false},
+        {"d['k'] == 1 or missing", false},
+        {"d['zz'] > 0 or t", false},
+        {"s < 1 or t", false},
+        {"n / 0 > 1", false},
+    };
+    for (const Case& c : cases) {
+        Expression e;
+        ASSERT_TRUE(e.parse_free(c.text)) << c.text;
+        EXPECT_EQ(e.holds_in(ctx), c.holds) << c.text;
+        Variant out;
+        const bool ran = e.execute_in(ctx, out);
+        EXPECT_EQ(ran && Expression::holds(out), c.holds) << c.text;
+    }
+}
+
 TEST(ExpressionCache, ParsesEachTextOnce) {
     ExpressionCache::clear();
     const Expression& a = ExpressionCache::get(String("x > 1"));

@@ -61,6 +61,15 @@ void expression_fuzz_one(const uint8_t* data, size_t size) {
     } else {
         require(!expr.get_error_text().empty());
     }
+    // By name, the quick truth agrees with the full result.
+    Expression free;
+    if (free.parse_free(text)) {
+        for (const Dictionary& values : {ctx, Dictionary()}) {
+            Variant out;
+            const bool ran = free.execute_in(values, out);
+            require(free.holds_in(values) == (ran && Expression::holds(out)));
+        }
+    }
     ExpressionUtils::parse_condition(text, ctx);
     ExpressionUtils::parse_condition(text, Dictionary());
 
