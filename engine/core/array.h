@@ -12,11 +12,18 @@ class Variant;
 class Array;
 class Dictionary;
 
-// An ordered list of values with shared storage.
+// An ordered list of values with shared storage. An empty array made and never copied holds no
+// storage; the first write or copy makes it, so copies always share.
 class Array {
 public:
-    Array();
+    struct Data;
+
+    Array() noexcept = default;
     Array(std::initializer_list<Variant> values);
+    Array(const Array& o);
+    Array(Array&& o) noexcept = default;  // o is left empty
+    Array& operator=(const Array& o);
+    Array& operator=(Array&& o) noexcept = default;
 
     size_t size() const;
     bool empty() const;
@@ -47,7 +54,7 @@ public:
     void make_read_only();
     bool is_read_only() const;
     // Whether both handles share one storage.
-    bool same_as(const Array& o) const { return d_ == o.d_; }
+    bool same_as(const Array& o) const { return this == &o || (d_ && d_ == o.d_); }
     bool operator==(const Array& o) const;
     bool operator!=(const Array& o) const { return !(*this == o); }
 
@@ -59,9 +66,13 @@ public:
     std::vector<Variant>::const_iterator end() const;
 
 private:
-    struct Data;
+    // The storage, made when missing (copies share it, so a const copy makes it too: two threads
+    // must not copy one never-copied empty array at the same time).
+    const std::shared_ptr<Data>& shared() const;
+    const Data& r() const;
+    Data& w();
     bool refuse_change() const;
-    std::shared_ptr<Data> d_;
+    mutable std::shared_ptr<Data> d_;
 };
 
 // Variant completes the type: every user of Array also handles its values.

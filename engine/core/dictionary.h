@@ -14,14 +14,20 @@ class Array;
 class Dictionary;
 class HashedKey;
 
-// A map that keeps insertion order, with shared storage and equality by value.
+// A map that keeps insertion order, with shared storage and equality by value. An empty
+// dictionary made and never copied holds no storage; the first write or copy makes it, so copies
+// always share.
 class Dictionary {
 public:
     using Entry = std::pair<Variant, Variant>;
     struct Data;
 
-    Dictionary();
+    Dictionary() noexcept = default;
     Dictionary(std::initializer_list<Entry> entries);
+    Dictionary(const Dictionary& o);
+    Dictionary(Dictionary&& o) noexcept = default;  // o is left empty
+    Dictionary& operator=(const Dictionary& o);
+    Dictionary& operator=(Dictionary&& o) noexcept = default;
 
     size_t size() const;
     bool empty() const;
@@ -54,7 +60,7 @@ public:
     // hand out a present key's value as it is, for reading.
     void make_read_only();
     bool is_read_only() const;
-    bool same_as(const Dictionary& o) const { return d_ == o.d_; }
+    bool same_as(const Dictionary& o) const { return this == &o || (d_ && d_ == o.d_); }
     bool operator==(const Dictionary& o) const;
     bool operator!=(const Dictionary& o) const { return !(*this == o); }
 
@@ -63,8 +69,13 @@ public:
     std::vector<Entry>::const_iterator end() const;
 
 private:
+    // The storage, made when missing (copies share it, so a const copy makes it too: two threads
+    // must not copy one never-copied empty dictionary at the same time).
+    const std::shared_ptr<Data>& shared() const;
+    const Data& r() const;
+    Data& w();
     bool refuse_change() const;
-    std::shared_ptr<Data> d_;
+    mutable std::shared_ptr<Data> d_;
 };
 
 // Variant completes the type: every user of Dictionary also handles its values.

@@ -40,8 +40,20 @@ public:
     // Takes the object out of a Variant when it is of type T.
     explicit Ref(const Variant& v) : Ref(dynamic_cast<T*>(v.as_object())) {}
     ~Ref() { reset(); }
-    Ref& operator=(Ref o) noexcept {
-        std::swap(p_, o.p_);
+    Ref& operator=(const Ref& o) {
+        T* old = p_;
+        p_ = o.p_;
+        if (p_) p_->reference();
+        release(old);
+        return *this;
+    }
+    // o is left null; the old object is let go last, once this holds the new one.
+    Ref& operator=(Ref&& o) noexcept {
+        if (this == &o) return *this;
+        T* old = p_;
+        p_ = o.p_;
+        o.p_ = nullptr;
+        release(old);
         return *this;
     }
 
@@ -55,8 +67,9 @@ public:
     }
 
     void reset() {
-        if (p_ && p_->unreference()) delete p_;
+        T* old = p_;
         p_ = nullptr;
+        release(old);
     }
     T* ptr() const { return p_; }
     T* operator->() const { return p_; }
@@ -69,6 +82,10 @@ public:
     operator Variant() const { return Variant(static_cast<const Object*>(p_)); }
 
 private:
+    static void release(T* p) {
+        if (p && p->unreference()) delete p;
+    }
+
     T* p_ = nullptr;
 };
 

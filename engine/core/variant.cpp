@@ -39,42 +39,62 @@ void make_value_read_only(const Variant& v) {
         v.as_dict().make_read_only();
 }
 thread_local Variant refused_slot;  // what a refused write into a read-only dictionary lands in
+
+const Array::Data& no_elements() {
+    static const Array::Data empty;
+    return empty;
+}
 }  // namespace
 
-Array::Array() : d_(std::make_shared<Data>()) {}
-Array::Array(std::initializer_list<Variant> values) : d_(std::make_shared<Data>(values)) {}
+Array::Array(std::initializer_list<Variant> values) {
+    if (values.size() > 0) d_ = std::make_shared<Data>(values);
+}
+Array::Array(const Array& o) : d_(o.shared()) {}
+Array& Array::operator=(const Array& o) {
+    if (this != &o) d_ = o.shared();
+    return *this;
+}
+const std::shared_ptr<Array::Data>& Array::shared() const {
+    if (!d_) d_ = std::make_shared<Data>();
+    return d_;
+}
+const Array::Data& Array::r() const { return d_ ? *d_ : no_elements(); }
+Array::Data& Array::w() { return *shared(); }
 
 bool Array::refuse_change() const {
-    if (!d_->read_only) return false;
+    if (!d_ || !d_->read_only) return false;
     print_error("Array: a read-only array cannot be changed");
     return true;
 }
 void Array::make_read_only() {
-    if (d_->read_only) return;
-    d_->read_only = true;
-    for (const Variant& v : *d_) make_value_read_only(v);
+    Data& d = w();
+    if (d.read_only) return;
+    d.read_only = true;
+    for (const Variant& v : d) make_value_read_only(v);
 }
-bool Array::is_read_only() const { return d_->read_only; }
+bool Array::is_read_only() const { return d_ && d_->read_only; }
 
-size_t Array::size() const { return d_->size(); }
-bool Array::empty() const { return d_->empty(); }
-Variant& Array::operator[](size_t i) { return (*d_)[i]; }
-const Variant& Array::operator[](size_t i) const { return (*d_)[i]; }
+size_t Array::size() const { return r().size(); }
+bool Array::empty() const { return r().empty(); }
+Variant& Array::operator[](size_t i) { return w()[i]; }
+const Variant& Array::operator[](size_t i) const { return r()[i]; }
 Variant Array::get(int64_t i) const {
-    if (i < 0 || size_t(i) >= d_->size()) return Variant();
-    return (*d_)[size_t(i)];
+    const Data& d = r();
+    if (i < 0 || size_t(i) >= d.size()) return Variant();
+    return d[size_t(i)];
 }
 void Array::push_back(Variant v) {
-    if (!refuse_change()) d_->push_back(std::move(v));
+    if (!refuse_change()) w().push_back(std::move(v));
 }
 void Array::append(Variant v) { push_back(std::move(v)); }
 void Array::insert(size_t i, Variant v) {
     if (refuse_change()) return;
-    if (i > d_->size()) i = d_->size();
-    d_->insert(d_->begin() + std::ptrdiff_t(i), std::move(v));
+    Data& d = w();
+    if (i > d.size()) i = d.size();
+    d.insert(d.begin() + std::ptrdiff_t(i), std::move(v));
 }
 void Array::remove_at(size_t i) {
-    if (refuse_change()) return;
+    if (refuse_change() || !d_) return;
     if (i < d_->size()) d_->erase(d_->begin() + std::ptrdiff_t(i));
 }
 bool Array::erase(const Variant& v) {
@@ -85,35 +105,37 @@ bool Array::erase(const Variant& v) {
     return true;
 }
 void Array::clear() {
-    if (!refuse_change()) d_->clear();
+    if (!refuse_change() && d_) d_->clear();
 }
 void Array::resize(size_t n) {
-    if (!refuse_change()) d_->resize(n);
+    if (!refuse_change() && (n > 0 || d_)) w().resize(n);
 }
 bool Array::has(const Variant& v) const { return find(v) >= 0; }
 int64_t Array::find(const Variant& v) const {
-    for (size_t i = 0; i < d_->size(); ++i)
-        if ((*d_)[i] == v) return int64_t(i);
+    const Data& d = r();
+    for (size_t i = 0; i < d.size(); ++i)
+        if (d[i] == v) return int64_t(i);
     return -1;
 }
-Variant Array::front() const { return d_->empty() ? Variant() : d_->front(); }
-Variant Array::back() const { return d_->empty() ? Variant() : d_->back(); }
+Variant Array::front() const { return r().empty() ? Variant() : r().front(); }
+Variant Array::back() const { return r().empty() ? Variant() : r().back(); }
 Variant Array::pop_back() {
-    if (d_->empty() || refuse_change()) return Variant();
+    if (r().empty() || refuse_change()) return Variant();
     Variant v = std::move(d_->back());
     d_->pop_back();
     return v;
 }
 Variant Array::pop_front() {
-    if (d_->empty() || refuse_change()) return Variant();
+    if (r().empty() || refuse_change()) return Variant();
     Variant v = std::move(d_->front());
     d_->erase(d_->begin());
     return v;
 }
 void Array::append_array(const Array& other) {
-    if (refuse_change()) return;
-    std::vector<Variant> copy = *other.d_;  // other may be this array
-    d_->insert(d_->end(), copy.begin(), copy.end());
+    if (refuse_change() || other.empty()) return;
+    std::vector<Variant> copy = other.r();  // other may be this array
+    Data& d = w();
+    d.insert(d.end(), copy.begin(), copy.end());
 }
 
 static Variant deep_copy(const Variant& v) {
@@ -124,20 +146,24 @@ static Variant deep_copy(const Variant& v) {
 
 Array Array::duplicate(bool deep) const {
     Array out;
-    out.d_->reserve(d_->size());
-    for (const Variant& v : *d_) out.d_->push_back(deep ? deep_copy(v) : v);
+    const Data& d = r();
+    if (d.empty()) return out;
+    Data& o = out.w();
+    o.reserve(d.size());
+    for (const Variant& v : d) o.push_back(deep ? deep_copy(v) : v);
     return out;
 }
 bool Array::operator==(const Array& o) const {
     if (d_ == o.d_) return true;
-    return *d_ == *o.d_;
+    return r() == o.r();
 }
-std::vector<Variant>& Array::raw() { return *d_; }
-const std::vector<Variant>& Array::raw() const { return *d_; }
-std::vector<Variant>::iterator Array::begin() { return d_->begin(); }
-std::vector<Variant>::iterator Array::end() { return d_->end(); }
-std::vector<Variant>::const_iterator Array::begin() const { return d_->cbegin(); }
-std::vector<Variant>::const_iterator Array::end() const { return d_->cend(); }
+std::vector<Variant>& Array::raw() { return w(); }
+const std::vector<Variant>& Array::raw() const { return r(); }
+// Iterating an empty array for writing needs no storage: both ends are the same.
+std::vector<Variant>::iterator Array::begin() { return d_ ? d_->begin() : std::vector<Variant>::iterator(); }
+std::vector<Variant>::iterator Array::end() { return d_ ? d_->end() : std::vector<Variant>::iterator(); }
+std::vector<Variant>::const_iterator Array::begin() const { return r().cbegin(); }
+std::vector<Variant>::const_iterator Array::end() const { return r().cend(); }
 
 // ---------------------------------------------------------------------------------------------
 // Dictionary
@@ -243,8 +269,16 @@ struct Dictionary::Data {
     }
 };
 
-Dictionary::Dictionary() : d_(std::make_shared<Data>()) {}
-Dictionary::Dictionary(std::initializer_list<Entry> entries) : d_(std::make_shared<Data>()) {
+namespace {
+const Dictionary::Data& no_entries() {
+    static const Dictionary::Data empty;
+    return empty;
+}
+}  // namespace
+
+Dictionary::Dictionary(std::initializer_list<Entry> entries) {
+    if (entries.size() == 0) return;
+    d_ = std::make_shared<Data>();
     Data& d = *d_;
     d.entries.reserve(entries.size());
     if (entries.size() > Data::LINEAR_MAX) d.rebuild(entries.size());
@@ -257,79 +291,101 @@ Dictionary::Dictionary(std::initializer_list<Entry> entries) : d_(std::make_shar
             d.entries[i].second = e.second;  // a repeated key keeps its place and takes the last value
     }
 }
+Dictionary::Dictionary(const Dictionary& o) : d_(o.shared()) {}
+Dictionary& Dictionary::operator=(const Dictionary& o) {
+    if (this != &o) d_ = o.shared();
+    return *this;
+}
+const std::shared_ptr<Dictionary::Data>& Dictionary::shared() const {
+    if (!d_) d_ = std::make_shared<Data>();
+    return d_;
+}
+const Dictionary::Data& Dictionary::r() const { return d_ ? *d_ : no_entries(); }
+Dictionary::Data& Dictionary::w() { return *shared(); }
 
-size_t Dictionary::size() const { return d_->entries.size(); }
-bool Dictionary::empty() const { return d_->entries.empty(); }
-bool Dictionary::has(const Variant& key) const { return d_->find(key, d_->hash_for(key)) != Data::NPOS; }
+size_t Dictionary::size() const { return r().entries.size(); }
+bool Dictionary::empty() const { return r().entries.empty(); }
+bool Dictionary::has(const Variant& key) const {
+    const Data& d = r();
+    return d.find(key, d.hash_for(key)) != Data::NPOS;
+}
 Variant Dictionary::get(const Variant& key, const Variant& def) const {
-    size_t i = d_->find(key, d_->hash_for(key));
-    return i == Data::NPOS ? def : d_->entries[i].second;
+    const Data& d = r();
+    size_t i = d.find(key, d.hash_for(key));
+    return i == Data::NPOS ? def : d.entries[i].second;
 }
 Variant Dictionary::get(const Variant& key) const { return get(key, Variant()); }
 const Variant* Dictionary::getptr(const Variant& key) const {
-    size_t i = d_->find(key, d_->hash_for(key));
-    return i == Data::NPOS ? nullptr : &d_->entries[i].second;
+    const Data& d = r();
+    size_t i = d.find(key, d.hash_for(key));
+    return i == Data::NPOS ? nullptr : &d.entries[i].second;
 }
 const Variant* Dictionary::getptr(const HashedKey& key) const {
-    size_t i = d_->find(key.key(), key.hash());
-    return i == Data::NPOS ? nullptr : &d_->entries[i].second;
+    const Data& d = r();
+    size_t i = d.find(key.key(), key.hash());
+    return i == Data::NPOS ? nullptr : &d.entries[i].second;
 }
 Variant* Dictionary::getptr(const Variant& key) {
+    if (!d_) return nullptr;
     size_t i = d_->find(key, d_->hash_for(key));
     return i == Data::NPOS ? nullptr : &d_->entries[i].second;
 }
 Variant& Dictionary::operator[](const Variant& key) {
-    size_t h = d_->hash_for(key);
-    size_t i = d_->find(key, h);
+    Data& d = w();
+    size_t h = d.hash_for(key);
+    size_t i = d.find(key, h);
     if (i == Data::NPOS) {
         if (refuse_change()) return refused_slot = Variant();
-        i = d_->append(key, Variant(), h);
+        i = d.append(key, Variant(), h);
     }
-    return d_->entries[i].second;
+    return d.entries[i].second;
 }
 void Dictionary::set(const Variant& key, Variant value) {
     if (!refuse_change()) (*this)[key] = std::move(value);
 }
 void Dictionary::reserve(size_t n) {
-    if (d_->read_only) return;
-    d_->entries.reserve(n);
-    if (n > Data::LINEAR_MAX && d_->slots.size() < n * 2) d_->rebuild(n);
+    if (n == 0 || (d_ && d_->read_only)) return;
+    Data& d = w();
+    d.entries.reserve(n);
+    if (n > Data::LINEAR_MAX && d.slots.size() < n * 2) d.rebuild(n);
 }
 void Dictionary::emplace(Variant key, Variant value) {
     if (refuse_change()) return;
-    size_t h = d_->hash_for(key);
-    size_t i = d_->find(key, h);
+    Data& d = w();
+    size_t h = d.hash_for(key);
+    size_t i = d.find(key, h);
     if (i != Data::NPOS) {
-        d_->entries[i].second = std::move(value);
+        d.entries[i].second = std::move(value);
         return;
     }
-    d_->append(std::move(key), std::move(value), h);
+    d.append(std::move(key), std::move(value), h);
 }
 bool Dictionary::erase(const Variant& key) {
-    if (refuse_change()) return false;
+    if (refuse_change() || !d_) return false;
     size_t i = d_->find(key, d_->hash_for(key));
     if (i == Data::NPOS) return false;
     d_->remove(i);
     return true;
 }
 void Dictionary::clear() {
-    if (refuse_change()) return;
+    if (refuse_change() || !d_) return;
     d_->entries.clear();
     d_->slots.clear();
 }
 Array Dictionary::keys() const {
     Array out;
-    for (const Entry& e : d_->entries) out.push_back(e.first);
+    for (const Entry& e : r().entries) out.push_back(e.first);
     return out;
 }
 Array Dictionary::values() const {
     Array out;
-    for (const Entry& e : d_->entries) out.push_back(e.second);
+    for (const Entry& e : r().entries) out.push_back(e.second);
     return out;
 }
 void Dictionary::merge(const Dictionary& other, bool overwrite) {
-    if (refuse_change() || other.d_ == d_) return;  // a dictionary merged into itself stays as it is
-    Data& d = *d_;
+    // A dictionary merged into itself stays as it is.
+    if (refuse_change() || other.empty() || other.d_ == d_) return;
+    Data& d = w();
     if (d.entries.empty()) d.entries.reserve(other.size());
     for (const Entry& e : other.d_->entries) {
         const size_t h = d.hash_for(e.first);
@@ -343,36 +399,39 @@ void Dictionary::merge(const Dictionary& other, bool overwrite) {
 Dictionary Dictionary::duplicate(bool deep) const {
     // Copy the storage whole (keys are unique already), then replace nested containers.
     Dictionary out;
-    *out.d_ = *d_;
-    out.d_->read_only = false;
+    if (empty()) return out;
+    Data& o = out.w();
+    o = *d_;
+    o.read_only = false;
     if (deep)
-        for (Entry& e : out.d_->entries)
+        for (Entry& e : o.entries)
             if (e.second.is_array() || e.second.is_dict()) e.second = deep_copy(e.second);
     return out;
 }
 bool Dictionary::operator==(const Dictionary& o) const {
     if (d_ == o.d_) return true;
     if (size() != o.size()) return false;
-    for (const Entry& e : d_->entries) {
+    for (const Entry& e : r().entries) {
         const Variant* v = o.getptr(e.first);
         if (!v || *v != e.second) return false;
     }
     return true;
 }
 bool Dictionary::refuse_change() const {
-    if (!d_->read_only) return false;
+    if (!d_ || !d_->read_only) return false;
     print_error("Dictionary: a read-only dictionary cannot be changed");
     return true;
 }
 void Dictionary::make_read_only() {
-    if (d_->read_only) return;
-    d_->read_only = true;
-    for (const Entry& e : d_->entries) make_value_read_only(e.second);
+    Data& d = w();
+    if (d.read_only) return;
+    d.read_only = true;
+    for (const Entry& e : d.entries) make_value_read_only(e.second);
 }
-bool Dictionary::is_read_only() const { return d_->read_only; }
-const std::vector<Dictionary::Entry>& Dictionary::entries() const { return d_->entries; }
-std::vector<Dictionary::Entry>::const_iterator Dictionary::begin() const { return d_->entries.cbegin(); }
-std::vector<Dictionary::Entry>::const_iterator Dictionary::end() const { return d_->entries.cend(); }
+bool Dictionary::is_read_only() const { return d_ && d_->read_only; }
+const std::vector<Dictionary::Entry>& Dictionary::entries() const { return r().entries; }
+std::vector<Dictionary::Entry>::const_iterator Dictionary::begin() const { return r().entries.cbegin(); }
+std::vector<Dictionary::Entry>::const_iterator Dictionary::end() const { return r().entries.cend(); }
 
 // ---------------------------------------------------------------------------------------------
 // Callable

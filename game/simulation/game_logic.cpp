@@ -87,6 +87,17 @@ double draw_range(double a, double b) {
     return GameLogic::random_range ? GameLogic::random_range(a, b) : Random::randf_range(a, b);
 }
 
+// Index of the weight the draw f lands on (f < weight, else f -= weight), or -1.
+template <typename WeightAt>
+int pick_by(size_t n, WeightAt weight_at, double f) {
+    for (size_t i = 0; i < n; ++i) {
+        const double w = weight_at(i);
+        if (f < w) return int(i);
+        f -= w;
+    }
+    return -1;
+}
+
 struct ExecutingGuard {
     int& depth;
     explicit ExecutingGuard(int& d) : depth(d) { ++depth; }
@@ -234,10 +245,7 @@ int64_t GameLogic::button_add_event(const Ref<EventData>& event, const Dictionar
     return add_event_to_list(event, context, time);
 }
 
-void GameLogic::merge_player_context(Dictionary& ctx) const {
-    GameSystem* gs = GameSystem::get();
-    Player* p = gs ? gs->player.get() : nullptr;
-    if (!p) return;
+bool GameLogic::holds_player_context(const Dictionary& ctx) const {
     // A context handed down from a parent event mostly holds every key already; keys present
     // are never replaced, so nothing needs building then. (The needs are the keys of
     // get_status_context.)
@@ -245,7 +253,12 @@ void GameLogic::merge_player_context(Dictionary& ctx) const {
     unsigned found = 0;
     for (const auto& [key, value] : ctx)
         if (key.is_string()) found |= player_context_key_bit(key.as_string());
-    if (found == ALL) return;
+    return found == ALL;
+}
+
+void GameLogic::merge_player_context(Dictionary& ctx) const {
+    Player* p = Player::current();
+    if (!p || holds_player_context(ctx)) return;
     if (CharacterStatus* s = p->character_status()) ctx.merge(s->get_status_context(), false);
     ctx.merge(Dictionary{{"is_inspired", p->get_is_inspired()},
                          {"workout_time", p->workout_time},
@@ -268,22 +281,36 @@ double GameLogic::event_hours(const EventData& e, const Dictionary& ctx) const {
 }
 
 int64_t GameLogic::add_event_to_list(const Ref<EventData>& event, const Dictionary& context, double) {
-    return queue_copy(event, context);
+    return queue_copy(event, context, CALLERS_CONTEXT);
 }
 
-int64_t GameLogic::queue_copy(const Ref<EventData>& event, const Dictionary& context) {
+int64_t GameLogic::queue_copy(const Ref<EventData>& event, const Dictionary& context, ContextSource source) {
     if (event.is_null()) {
         Logger::error("add_event_to_list: no event record");
         return EVENT_PREREQUISITE_FAILED;
     }
-    // The caller's context copied whole (a parent's context already holds the extra reward set
-    // below, so most copies never grow).
-    Dictionary ctx = context.duplicate();
-    merge_player_context(ctx);
+    // A caller's context is copied whole, since the caller may go on changing it. A context
+    // handed down from the parent event already holds the player's values and the extra
+    // reward, and a queued event's context changes only for all of them at once
+    // (merge_context_to_current_events): the child shares it until it needs other values.
+    Dictionary ctx = source == CALLERS_CONTEXT ? context.duplicate() : context;
+    bool own = source == CALLERS_CONTEXT;
+    auto writable = [&]() -> Dictionary& {
+        if (!own) {
+            ctx = context.duplicate();
+            own = true;
+        }
+        return ctx;
+    };
+    if (Player::current() && !holds_player_context(ctx)) merge_player_context(writable());
 
     BuffHandler* buffs = BuffHandler::get();
     if (buffs && !buffs->has_active_buffs()) buffs = nullptr;  // no module would see or change anything
-    if (buffs) ctx.merge(buffs->event_context_flags(), false);
+    if (buffs) {
+        const Dictionary flags = buffs->event_context_flags();
+        const bool adds = std::any_of(flags.begin(), flags.end(), [&ctx](const auto& f) { return !ctx.has(f.first); });
+        if (adds) writable().merge(flags, false);
+    }
 
     double h = event_hours(*event, ctx);
     Dictionary extra;
@@ -292,8 +319,12 @@ int64_t GameLogic::queue_copy(const Ref<EventData>& event, const Dictionary& con
         if (!kind.kind.empty()) h = buffs->modify_event_time(kind.kind, kind.path, h);
         extra = buffs->event_extra_reward(kind.kind, kind.path, ctx);
     }
-    static const Variant EXTRA_REWARD("extra_reward");
-    ctx[EXTRA_REWARD] = extra;
+    // The extra reward is only ever read, so an empty one handed down stays.
+    static const HashedKey EXTRA_REWARD(Variant("extra_reward"));
+    const Variant* present = ctx.getptr(EXTRA_REWARD);
+    const bool keep =
+        source == HANDED_DOWN && extra.empty() && present && present->is_dict() && present->dict_ptr()->empty();
+    if (!keep) writable()[EXTRA_REWARD.key()] = std::move(extra);
 
     if (!event->prerequisite.empty() && !ExpressionUtils::parse_condition(event->prerequisite, ctx)) {
         Logger::info("event %s prerequisite not satisfied!", event->event_name);
@@ -380,24 +411,17 @@ void GameLogic::apply_end_state(const EventData& e) {
 }
 
 int GameLogic::pick_index(const std::vector<double>& weights, double f) {
-    for (size_t i = 0; i < weights.size(); ++i) {
-        if (f < weights[i]) return int(i);
-        f -= weights[i];
-    }
-    return -1;
+    return pick_by(
+        weights.size(), [&weights](size_t i) { return weights[i]; }, f);
 }
 
 Ref<EventData> GameLogic::draw(std::vector<Candidate>& candidates) const {
-    std::vector<double> weights;
-    weights.reserve(candidates.size());
     double total = 0.0;
-    for (const auto& c : candidates) {
-        weights.push_back(c.weight);
-        total += c.weight;
-    }
+    for (const auto& c : candidates) total += c.weight;
     double f = draw_range(0.0, total);
     print_fmt("picking child, total chance: %d, picked chance: %d", total, f);
-    int i = pick_index(weights, f);
+    int i = pick_by(
+        candidates.size(), [&candidates](size_t k) { return candidates[k].weight; }, f);
     return i < 0 ? Ref<EventData>() : candidates[size_t(i)].event;
 }
 
@@ -436,7 +460,8 @@ void GameLogic::pick_children(const EventData& e) {
     const std::vector<Ref<EventData>>& children = child_records_of(e, scratch);
     // The children whose prerequisite holds, each once, then each one's chance.
     Ref<EventData> first_valid;
-    std::vector<Candidate> candidates;
+    CandidateScratch scratch_list(candidate_pool_);
+    std::vector<Candidate>& candidates = scratch_list.list;
     candidates.reserve(children.size());
     for (const Ref<EventData>& child : children) {
         if (!child->prerequisite.empty() && !ExpressionUtils::parse_condition(child->prerequisite, ctx)) continue;
@@ -458,7 +483,7 @@ void GameLogic::pick_children(const EventData& e) {
 
     Ref<EventData> picked = draw(candidates);
     const bool plain = !buffs || !buffs->has_active_buffs();
-    auto queue_child = [&](const Ref<EventData>& child) { queue_copy(child, ctx); };
+    auto queue_child = [&](const Ref<EventData>& child) { queue_copy(child, ctx, HANDED_DOWN); };
     if (picked.is_null()) {
         queue_child(first_valid);
         return;

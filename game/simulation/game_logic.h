@@ -80,12 +80,17 @@ private:
         double weight;
     };
 
+    // Whether ctx holds every player value merge_player_context adds.
+    bool holds_player_context(const Dictionary& ctx) const;
     void merge_player_context(Dictionary& ctx) const;
     double event_hours(const EventData& e, const Dictionary& ctx) const;
     void apply_end_state(const EventData& e);
     Dictionary buff_status_rates(const Dictionary& ctx) const;
     void pick_children(const EventData& e);
-    int64_t queue_copy(const Ref<EventData>& event, const Dictionary& context);
+    // Where a queued event's context comes from: a caller (copied), or its parent event (shared
+    // while nothing in it must change).
+    enum ContextSource { CALLERS_CONTEXT, HANDED_DOWN };
+    int64_t queue_copy(const Ref<EventData>& event, const Dictionary& context, ContextSource source);
     Ref<EventData> draw(std::vector<Candidate>& candidates) const;
     // The record of a child event path; records found are remembered (the record cache never
     // drops or replaces one).
@@ -105,4 +110,20 @@ private:
         std::vector<Ref<EventData>> records;
     };
     std::unordered_map<const void*, ChildList> child_lists_;  // by the read-only list's storage
+    // Candidate lists are borrowed from here and handed back, so picking children allocates
+    // nothing once warm (a nested pick gets a list of its own).
+    std::vector<std::vector<Candidate>> candidate_pool_;
+    struct CandidateScratch {
+        std::vector<std::vector<Candidate>>& pool;
+        std::vector<Candidate> list;
+        explicit CandidateScratch(std::vector<std::vector<Candidate>>& p) : pool(p) {
+            if (pool.empty()) return;
+            list = std::move(pool.back());
+            pool.pop_back();
+        }
+        ~CandidateScratch() {
+            list.clear();
+            pool.push_back(std::move(list));
+        }
+    };
 };

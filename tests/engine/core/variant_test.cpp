@@ -18,6 +18,39 @@ TEST(Variant, ArrayCopiesShareStorageUntilDuplicated) {
     EXPECT_FALSE(a.same_as(c));
 }
 
+// Empty containers hold no storage until written or copied; copies must still share.
+TEST(Variant, EmptyContainersShareOnceCopied) {
+    Dictionary d;
+    Dictionary d2 = d;
+    d2["k"] = 1;
+    EXPECT_EQ(d.get("k"), Variant(1));
+    Array a;
+    const Array& ca = a;
+    Variant held = ca;  // a copy through a const handle
+    held.as_array().push_back(2);
+    EXPECT_EQ(a.size(), 1u);
+    Dictionary nested{{"inner", Dictionary()}};
+    Dictionary shallow = nested.duplicate();
+    shallow["inner"].as_dict()["x"] = 3;
+    EXPECT_EQ(nested.get("inner").as_dict().get("x"), Variant(3));
+
+    Dictionary e1, e2;
+    EXPECT_FALSE(e1.same_as(e2));
+    EXPECT_TRUE(e1.same_as(e1));
+    EXPECT_EQ(e1, e2);
+    EXPECT_EQ(Array(), Array{});
+    Dictionary moved{{"a", 1}};
+    Dictionary taken = std::move(moved);
+    EXPECT_TRUE(moved.empty());  // NOLINT: a moved-from container is a usable empty one
+    moved["b"] = 2;
+    EXPECT_EQ(moved.size(), 1u);
+    EXPECT_EQ(taken.size(), 1u);
+    Array frozen;
+    frozen.make_read_only();
+    EXPECT_TRUE(frozen.is_read_only());
+    EXPECT_TRUE(Array(frozen).is_read_only());
+}
+
 TEST(Variant, DeepDuplicateCopiesNestedContainers) {
     Dictionary inner{{"x", 1}};
     Dictionary outer{{"inner", inner}};

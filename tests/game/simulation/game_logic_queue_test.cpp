@@ -369,6 +369,32 @@ TEST_F(GameLogicTest, BrokenSaveRecordKeepsTheGoodEvents) {
     EXPECT_EQ(logic->shop_loader->last_refresh_day, -1);
 }
 
+TEST_F(GameLogicTest, QueuedContextsStayApartFromTheCallerAndChangeTogether) {
+    // A caller that goes on changing its context leaves the queued event as it was.
+    logic->set_last_update_time(100);
+    Dictionary mine{{"job", "j"}};
+    logic->add_event_to_list(event("e", "1"), mine);
+    mine["job"] = "other";
+    mine["late"] = 1;
+    const Dictionary& queued = logic->event_queue.at(0)->event_context;
+    EXPECT_EQ(queued.get("job"), Variant("j"));
+    EXPECT_FALSE(queued.has("late"));
+    // A child takes its parent's values, and a merge reaches each queued event once.
+    String child = event_record("child", "5");
+    due_at("parent", 10, {{"child_events", Array{child}}});
+    logic->event_queue.back()->event_context = Dictionary{{"job", "p"}, {"n", 1}};
+    logic->execute_events(60);
+    ASSERT_EQ(queue_names(), (std::vector<String>{"e", "child"}));
+    logic->merge_context_to_current_events(Dictionary{{"n", 2}, {"m", 3}});
+    const Dictionary& child_ctx = logic->event_queue.at(1)->event_context;
+    EXPECT_EQ(child_ctx.get("job"), Variant("p"));
+    EXPECT_EQ(child_ctx.get("n"), Variant(2));
+    EXPECT_EQ(child_ctx.get("m"), Variant(3));
+    EXPECT_TRUE(child_ctx.has("health"));
+    EXPECT_EQ(queued.get("job"), Variant("j"));
+    EXPECT_EQ(queued.get("m"), Variant(3));
+}
+
 TEST_F(GameLogicTest, ClearMergeAndTimeToNextEvent) {
     logic->set_last_update_time(10);
     EXPECT_EQ(logic->get_current_event_time(), -1);
