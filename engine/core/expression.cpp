@@ -97,10 +97,12 @@ struct Expression::Impl {
     std::vector<Node> nodes;
     std::vector<int32_t> args;
     std::vector<Variant> constants;
-    std::vector<int64_t> constant_ints;  // per constant, its value when it is an int
-    std::vector<String> unknown;         // names that resolve to nothing, reported at evaluation
-    std::vector<HashedKey> index_keys;   // constant keys of a[...], hashed once
-    std::vector<HashedKey> name_keys;    // the variables' names, hashed once for execute_in
+    // Per constant, its value as an int and as a float when it is a number.
+    std::vector<int64_t> constant_ints;
+    std::vector<double> constant_floats;
+    std::vector<String> unknown;        // names that resolve to nothing, reported at evaluation
+    std::vector<HashedKey> index_keys;  // constant keys of a[...], hashed once
+    std::vector<HashedKey> name_keys;   // the variables' names, hashed once for execute_in
     // Per name, the entry of the last context it was found in. Only a guess, so relaxed.
     std::unique_ptr<std::atomic<uint32_t>[]> name_hints;
     // When the root is a logic operator or a comparison: its and/or/not spine in evaluation
@@ -348,7 +350,8 @@ private:
     }
 
     int32_t add_const(Variant v) {
-        out_.constant_ints.push_back(v.get_type() == Variant::INT ? v.to_int() : 0);
+        out_.constant_ints.push_back(v.is_num() ? v.to_int() : 0);
+        out_.constant_floats.push_back(v.is_num() ? v.to_float() : 0.0);
         out_.constants.push_back(std::move(v));
         return add_leaf(Op::CONST, int32_t(out_.constants.size() - 1));
     }
@@ -667,8 +670,10 @@ bool compare(Op op, const Variant& l, const Variant& r, Frame& f, bool& ok) {
     }
 }
 
-// The order of two ints under a comparison other than 'in'.
-inline bool order(Op op, int64_t a, int64_t b) {
+// The order of two numbers of one type under a comparison other than 'in'. Every comparison
+// with a NaN is false, except !=.
+template <typename T>
+inline bool order(Op op, T a, T b) {
     switch (op) {
         case Op::EQ:
             return a == b;
@@ -694,10 +699,12 @@ inline bool term_truth(int32_t index, const Node& n, Frame& f, bool& ok) {
     const Variant* l = place(f.impl.nodes[size_t(n.a)], f);
     const Variant* r = l ? place(f.impl.nodes[size_t(n.b)], f) : nullptr;
     if (!r) return compare_computed(n, f, ok);
-    if (n.op != Op::IN && is_int(*l) && is_int(*r)) {
+    if (n.op != Op::IN && l->is_num() && r->is_num()) {
         const Node& right = f.impl.nodes[size_t(n.b)];
-        const int64_t b = right.op == Op::CONST ? f.impl.constant_ints[size_t(right.a)] : r->to_int();
-        return order(n.op, l->to_int(), b);
+        const bool constant = right.op == Op::CONST;
+        if (is_int(*l) && is_int(*r))
+            return order(n.op, l->to_int(), constant ? f.impl.constant_ints[size_t(right.a)] : r->to_int());
+        return order(n.op, l->to_float(), constant ? f.impl.constant_floats[size_t(right.a)] : r->to_float());
     }
     return compare(n.op, *l, *r, f, ok);
 }

@@ -91,6 +91,49 @@ TEST(Expression, EvaluatesWithPrecedenceAndIntFloatRules) {
     }
 }
 
+TEST(Expression, NumbersCompareTheSameFromVariablesAndConstants) {
+    // Ints compare exactly, also beyond a float's precision; an int against a float compares
+    // as floats; every comparison with NaN fails but !=.
+    const int64_t big = (int64_t(1) << 62) + 1;
+    const Array values{1, big, big - 1, std::numeric_limits<double>::quiet_NaN(), 1.0};
+    const std::vector<String> names = {"one", "big", "below", "nan", "real"};
+    struct Case {
+        const char* left;
+        const char* op;
+        const char* right;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"one", "==", "1", true},
+        {"one", "==", "real", true},
+        {"one", "<", "1.5", true},
+        {"real", ">=", "1", true},
+        {"1", ">=", "real", true},
+        {"big", ">", "below", true},
+        {"big", ">", "4611686018427387904", true},
+        {"big", "==", "4611686018427387904.0", true},
+        {"big", "!=", "below", true},
+        {"nan", "==", "nan", false},
+        {"nan", "!=", "nan", true},
+        {"nan", "<", "1", false},
+        {"nan", ">=", "1", false},
+        {"1", "<=", "nan", false},
+        {"nan", "!=", "1", true},
+    };
+    for (const Case& c : cases) {
+        // Read in place, and computed first (unary + keeps the value).
+        const String texts[] = {String(c.left) + " " + c.op + " " + c.right,
+                                String("+") + c.left + " " + c.op + " +" + c.right};
+        for (const String& text : texts) {
+            Expression e;
+            ASSERT_TRUE(e.parse(text, names)) << text;
+            Variant out;
+            ASSERT_TRUE(e.execute(values, out)) << text;
+            EXPECT_EQ(out, Variant(c.expected)) << text;
+        }
+    }
+}
+
 TEST(Expression, IntArithmeticWrapsInsteadOfOverflowing) {
     Expression e;
     ASSERT_TRUE(e.parse("x + 1 == -x - 1 and x * 2 == -2 and (-x - 1) / -1 == -x - 1 and (-x - 1) % -1 == 0", {"x"}));
