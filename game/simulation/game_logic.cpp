@@ -252,8 +252,8 @@ bool GameLogic::holds_player_context(const Dictionary& ctx) const {
     constexpr unsigned ALL = (1u << 8) - 1;
     unsigned found = 0;
     for (const auto& [key, value] : ctx)
-        if (key.is_string()) found |= player_context_key_bit(key.as_string());
-    return found == ALL;
+        if (key.is_string() && (found |= player_context_key_bit(key.as_string())) == ALL) return true;
+    return false;
 }
 
 void GameLogic::merge_player_context(Dictionary& ctx) const {
@@ -293,6 +293,8 @@ int64_t GameLogic::queue_copy(const Ref<EventData>& event, const Dictionary& con
     // handed down from the parent event already holds the player's values and the extra
     // reward, and a queued event's context changes only for all of them at once
     // (merge_context_to_current_events): the child shares it until it needs other values.
+    // (A prerequisite seen to hold on the very same context holds again: conditions call no
+    // functions, so they depend on the context alone.)
     Dictionary ctx = source == CALLERS_CONTEXT ? context.duplicate() : context;
     bool own = source == CALLERS_CONTEXT;
     auto writable = [&]() -> Dictionary& {
@@ -323,10 +325,11 @@ int64_t GameLogic::queue_copy(const Ref<EventData>& event, const Dictionary& con
     static const HashedKey EXTRA_REWARD(Variant("extra_reward"));
     const Variant* present = ctx.getptr(EXTRA_REWARD);
     const bool keep =
-        source == HANDED_DOWN && extra.empty() && present && present->is_dict() && present->dict_ptr()->empty();
+        source == HANDED_DOWN_HOLDING && extra.empty() && present && present->is_dict() && present->dict_ptr()->empty();
     if (!keep) writable()[EXTRA_REWARD.key()] = std::move(extra);
 
-    if (!event->prerequisite.empty() && !ExpressionUtils::parse_condition(event->prerequisite, ctx)) {
+    const bool known_to_hold = source == HANDED_DOWN_HOLDING && !own && !buffs;
+    if (!known_to_hold && !event->prerequisite.empty() && !ExpressionUtils::parse_condition(event->prerequisite, ctx)) {
         Logger::info("event %s prerequisite not satisfied!", event->event_name);
         return EVENT_PREREQUISITE_FAILED;
     }
@@ -483,7 +486,8 @@ void GameLogic::pick_children(const EventData& e) {
 
     Ref<EventData> picked = draw(candidates);
     const bool plain = !buffs || !buffs->has_active_buffs();
-    auto queue_child = [&](const Ref<EventData>& child) { queue_copy(child, ctx, HANDED_DOWN); };
+    // Every candidate's prerequisite held on ctx; the first valid one's did too.
+    auto queue_child = [&](const Ref<EventData>& child) { queue_copy(child, ctx, HANDED_DOWN_HOLDING); };
     if (picked.is_null()) {
         queue_child(first_valid);
         return;

@@ -88,8 +88,8 @@ private:
     Dictionary buff_status_rates(const Dictionary& ctx) const;
     void pick_children(const EventData& e);
     // Where a queued event's context comes from: a caller (copied), or its parent event (shared
-    // while nothing in it must change).
-    enum ContextSource { CALLERS_CONTEXT, HANDED_DOWN };
+    // while nothing in it must change), where the child's prerequisite was seen to hold.
+    enum ContextSource { CALLERS_CONTEXT, HANDED_DOWN_HOLDING };
     int64_t queue_copy(const Ref<EventData>& event, const Dictionary& context, ContextSource source);
     Ref<EventData> draw(std::vector<Candidate>& candidates) const;
     // The record of a child event path; records found are remembered (the record cache never

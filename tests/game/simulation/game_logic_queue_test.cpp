@@ -395,6 +395,21 @@ TEST_F(GameLogicTest, QueuedContextsStayApartFromTheCallerAndChangeTogether) {
     EXPECT_EQ(queued.get("m"), Variant(3));
 }
 
+TEST_F(GameLogicTest, AChildIsCheckedAgainOnTheContextItIsQueuedWith) {
+    // The parent's extra reward makes the child's prerequisite hold; the child's own context
+    // gets the (empty) extra reward of its own queueing, so the child is refused there.
+    logic->set_last_update_time(100);
+    String child = event_record("child", "5", {{"prerequisite", "extra_reward['x'] == 1"}});
+    due_at("parent", 10, {{"child_events", Array{child}}});
+    Dictionary ctx = player->character_status()->get_status_context();
+    ctx.merge(Dictionary{{"is_inspired", false}, {"workout_time", 0}, {"current_gold", 0}});
+    ctx["extra_reward"] = Dictionary{{"x", 1}};
+    logic->event_queue.back()->event_context = ctx;
+    logic->execute_events(60);
+    EXPECT_TRUE(logic->event_queue.empty());
+    EXPECT_EQ(count_lines("event child prerequisite not satisfied!"), 1);
+}
+
 TEST_F(GameLogicTest, ClearMergeAndTimeToNextEvent) {
     logic->set_last_update_time(10);
     EXPECT_EQ(logic->get_current_event_time(), -1);
