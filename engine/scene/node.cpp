@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "engine/core/print.h"
 #include "engine/scene/scene_tree.h"
@@ -239,17 +240,23 @@ void Node::propagate_exit_tree() {
 }
 
 Node* Node::resolve_path(const NodePath& path) const {
-    std::vector<String> names = path.names();
+    // Walks the names between the slashes in place; empty names are skipped.
+    const std::string_view text = path.str();
     const Node* cur = this;
-    size_t i = 0;
-    if (path.is_absolute()) {
+    bool root_name_due = path.is_absolute();
+    if (root_name_due)
         while (cur->parent_) cur = cur->parent_;
-        if (names.empty()) return const_cast<Node*>(cur);
-        if (names[0] != cur->name_) return nullptr;
-        i = 1;
-    }
-    for (; i < names.size(); ++i) {
-        const String& n = names[i];
+    for (size_t start = 0; start < text.size();) {
+        size_t slash = text.find('/', start);
+        if (slash == std::string_view::npos) slash = text.size();
+        const std::string_view n = text.substr(start, slash - start);
+        start = slash + 1;
+        if (n.empty()) continue;
+        if (root_name_due) {
+            if (n != cur->name_) return nullptr;
+            root_name_due = false;
+            continue;
+        }
         if (n == ".") continue;
         if (n == "..") {
             cur = cur->parent_;
@@ -258,7 +265,7 @@ Node* Node::resolve_path(const NodePath& path) const {
         }
         const Node* next = nullptr;
         if (n.size() > 1 && n[0] == '%') {
-            next = cur->find_unique_in_scene(n.substr(1));
+            next = cur->find_unique_in_scene(String(n.substr(1)));
         } else {
             for (const Node* c : cur->children_)
                 if (c->name_ == n) {

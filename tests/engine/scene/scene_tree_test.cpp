@@ -80,6 +80,9 @@ TEST(SceneTree, PathsNamesAndLookups) {
     EXPECT_EQ(deep->get_node("../../A3"), a3);
     EXPECT_EQ(deep->get_node("."), deep);
     EXPECT_EQ(deep->get_node_or_null("../../../../.."), nullptr);
+    EXPECT_EQ(deep->get_node_or_null("//root//World/A3/"), a3);  // empty names are skipped
+    EXPECT_EQ(deep->get_node_or_null("/"), tree.get_root());
+    EXPECT_EQ(deep->get_node_or_null("/World/A3"), nullptr);  // an absolute path names the root first
     EXPECT_EQ(world->get_node_or_null("Missing"), nullptr);
     EXPECT_EQ(deep->get_path_to(a3).str(), "../../A3");
     EXPECT_EQ(world->find_child("Deep"), deep);
