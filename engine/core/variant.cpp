@@ -575,7 +575,7 @@ static bool parse_float(const String& s, double& out) {
     return end != s.c_str();
 }
 
-bool Variant::to_bool() const {
+bool Variant::to_bool_other() const {
     switch (get_type()) {
         case NIL:
             return false;
@@ -612,7 +612,7 @@ bool Variant::to_bool() const {
     }
 }
 
-int64_t Variant::to_int() const {
+int64_t Variant::to_int_other() const {
     switch (get_type()) {
         case BOOL:
             return std::get<bool>(v_) ? 1 : 0;
@@ -642,7 +642,7 @@ int64_t Variant::to_int() const {
     }
 }
 
-double Variant::to_float() const {
+double Variant::to_float_other() const {
     switch (get_type()) {
         case BOOL:
             return std::get<bool>(v_) ? 1.0 : 0.0;

@@ -95,9 +95,21 @@ public:
 
     // Conversions. Numbers convert between int and float; texts parse as numbers; anything
     // else gives the type's zero.
-    bool to_bool() const;  // truthiness: non-zero, non-empty, a live object
-    int64_t to_int() const;
-    double to_float() const;
+    // Numbers are read here; other types in the out-of-line part.
+    bool to_bool() const {  // truthiness: non-zero, non-empty, a live object
+        if (const bool* b = std::get_if<bool>(&v_)) return *b;
+        if (const int64_t* i = std::get_if<int64_t>(&v_)) return *i != 0;
+        return to_bool_other();
+    }
+    int64_t to_int() const {
+        if (const int64_t* i = std::get_if<int64_t>(&v_)) return *i;
+        return to_int_other();
+    }
+    double to_float() const {
+        if (const double* d = std::get_if<double>(&v_)) return *d;
+        if (const int64_t* i = std::get_if<int64_t>(&v_)) return double(*i);
+        return to_float_other();
+    }
     // The text form: texts as they are, everything else as in log lines.
     String to_string() const;
     // The text form with texts quoted, as inside containers.
@@ -138,6 +150,9 @@ public:
     size_t hash() const;
 
 private:
+    bool to_bool_other() const;
+    int64_t to_int_other() const;
+    double to_float_other() const;
     // operator== for two values of the same type other than a text.
     bool equals_other(const Variant& o) const;
     size_t raw_hash() const;

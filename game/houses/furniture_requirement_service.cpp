@@ -8,7 +8,6 @@
 #include "game/characters/player.h"
 #include "game/items/item.h"
 #include "game/items/item_manager.h"
-#include "game/simulation/game_system.h"
 
 REGISTER_CLASS(FurnitureRequirementService);
 using ValidationResult = FurnitureRequirementService::ValidationResult;
@@ -90,8 +89,7 @@ Ref<ValidationResult> FurnitureRequirementService::can_perform_activity_with_hys
     }
     if (rule->proximity_radius > 0) {
         const double radius = rule->proximity_radius + (was_allowed ? PROXIMITY_RELEASE_BUFFER : 0.0);
-        GameSystem* gs = GameSystem::get();
-        Player* player = gs ? gs->player.get() : nullptr;
+        Player* player = Player::current();
         bool near = false;
         for (Node2D* piece : pieces)
             near = near || (player && player->get_global_position().distance_to(foot_point(piece)) <= radius);

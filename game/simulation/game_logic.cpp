@@ -173,7 +173,7 @@ void GameLogic::advance(double d) {
     if (gs && gs->pet_system.get()) gs->pet_system.get()->pet_consume_time(d);
     if (gs && gs->infidelity_system.get()) gs->infidelity_system.get()->check_infidelty(d);
 
-    if (Player* player = gs ? gs->player.get() : nullptr) {
+    if (Player* player = Player::current()) {
         double rest = d;
         double m = old_clock;
         while (rest > fix_update_time) {
@@ -215,9 +215,8 @@ void GameLogic::execute_events(double at, bool force) {
             time_left = e->execute_time - t;
         }
     }
-    GameSystem* gs = GameSystem::get();
-    auto hand_over_time_left = [gs](double left) {
-        if (Player* p = gs ? gs->player.get() : nullptr)
+    auto hand_over_time_left = [](double left) {
+        if (Player* p = Player::current())
             if (PlayerStateMachine* sm = p->character_sm()) sm->set_current_state_time(left);
     };
     for (const Due& d : due) {
@@ -233,8 +232,7 @@ void GameLogic::execute_events(double at, bool force) {
 void GameLogic::execute_events_now() { execute_events(-1.0, true); }
 
 int64_t GameLogic::button_add_event(const Ref<EventData>& event, const Dictionary& context, double time) {
-    GameSystem* gs = GameSystem::get();
-    Player* p = gs ? gs->player.get() : nullptr;
+    Player* p = Player::current();
     PlayerStateMachine* sm = p ? p->character_sm() : nullptr;
     State* cur = sm ? sm->get_current_state() : nullptr;
     if (cur && cur->get_name() != "idle" && cur->get_name() != "move") {
@@ -386,7 +384,7 @@ Dictionary GameLogic::buff_status_rates(const Dictionary& ctx) const {
 
 void GameLogic::apply_end_state(const EventData& e) {
     GameSystem* gs = GameSystem::get();
-    Player* p = gs ? gs->player.get() : nullptr;
+    Player* p = Player::current();
     PlayerStateMachine* sm = p ? p->character_sm() : nullptr;
     if (!sm) return;
     if (e.end_state_context.empty()) {
@@ -518,8 +516,7 @@ void GameLogic::pick_children(const EventData& e) {
 
 void GameLogic::clear_events() {
     event_queue.clear();
-    GameSystem* gs = GameSystem::get();
-    if (Player* p = gs ? gs->player.get() : nullptr)
+    if (Player* p = Player::current())
         if (PlayerStateMachine* sm = p->character_sm()) sm->change_state("idle");
 }
 

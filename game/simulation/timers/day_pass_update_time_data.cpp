@@ -2,13 +2,11 @@
 
 #include "game/characters/player.h"
 #include "game/interface/menu_manager.h"
-#include "game/simulation/game_system.h"
 
 void DayPassUpdateTimeData::check_and_update() {
     if (current_time_ >= 0.0 || !period_valid()) return;
     enabled = false;
-    GameSystem* gs = GameSystem::get();
-    Player* player = gs ? gs->player.get() : nullptr;
+    Player* player = Player::current();
     if (!player) return;
     player->add_gold(REWARD_GOLD);
     if (MenuManager* menu = MenuManager::get())

@@ -32,7 +32,10 @@ Variant RandomUtils::random_pick1_fromdict2(const Dictionary& dict, const Dictio
     for (const Dictionary::Entry& e : dict.entries()) {
         const Dictionary entry = e.second.as_dict();
         const Variant* condition = entry.getptr("condition");
-        if (!condition || ExpressionUtils::parse_condition(condition->to_string(), context)) candidates.push_back(&e);
+        // A text is passed as the record holds it, so its parse is found by its address.
+        if (!condition || ExpressionUtils::parse_condition(
+                              condition->is_string() ? condition->as_string() : condition->to_string(), context))
+            candidates.push_back(&e);
     }
     return weighted_pick(candidates);
 }
