@@ -198,7 +198,28 @@ private:
         uint8_t* p = reserve(5 + n);
         *p = t;
         put(p + 1, uint32_t(n));
-        if (n) std::memcpy(p + 5, data, n);
+        copy(p + 5, static_cast<const uint8_t*>(data), n);
+    }
+
+    // memcpy, with the short texts of records copied by two overlapping moves instead of a call.
+    static void copy(uint8_t* to, const uint8_t* from, size_t n) {
+        if (n > 16) {
+            std::memcpy(to, from, n);
+        } else if (n >= 8) {
+            uint64_t head, tail;
+            std::memcpy(&head, from, 8);
+            std::memcpy(&tail, from + n - 8, 8);
+            std::memcpy(to, &head, 8);
+            std::memcpy(to + n - 8, &tail, 8);
+        } else if (n >= 4) {
+            uint32_t head, tail;
+            std::memcpy(&head, from, 4);
+            std::memcpy(&tail, from + n - 4, 4);
+            std::memcpy(to, &head, 4);
+            std::memcpy(to + n - 4, &tail, 4);
+        } else {
+            for (size_t i = 0; i < n; ++i) to[i] = from[i];
+        }
     }
 
     void deep() {
