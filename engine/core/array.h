@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/core_types.h"
+#include "engine/core/shared_storage.h"
 
 class Variant;
 class Array;
@@ -54,7 +55,7 @@ public:
     void make_read_only();
     bool is_read_only() const;
     // Whether both handles share one storage.
-    bool same_as(const Array& o) const { return this == &o || (d_ && d_ == o.d_); }
+    bool same_as(const Array& o) const { return this == &o || (d_.get() && d_ == o.d_); }
     bool operator==(const Array& o) const;
     bool operator!=(const Array& o) const { return !(*this == o); }
 
@@ -66,13 +67,10 @@ public:
     std::vector<Variant>::const_iterator end() const;
 
 private:
-    // The storage, made when missing (copies share it, so a const copy makes it too: two threads
-    // must not copy one never-copied empty array at the same time).
-    const std::shared_ptr<Data>& shared() const;
     const Data& r() const;
     Data& w();
     bool refuse_change() const;
-    mutable std::shared_ptr<Data> d_;
+    SharedStorage<Data> d_;
 };
 
 // Variant completes the type: every user of Array also handles its values.

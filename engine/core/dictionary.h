@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/core_types.h"
+#include "engine/core/shared_storage.h"
 
 class Variant;
 class Array;
@@ -60,7 +61,7 @@ public:
     // hand out a present key's value as it is, for reading.
     void make_read_only();
     bool is_read_only() const;
-    bool same_as(const Dictionary& o) const { return this == &o || (d_ && d_ == o.d_); }
+    bool same_as(const Dictionary& o) const { return this == &o || (d_.get() && d_ == o.d_); }
     bool operator==(const Dictionary& o) const;
     bool operator!=(const Dictionary& o) const { return !(*this == o); }
 
@@ -69,13 +70,10 @@ public:
     std::vector<Entry>::const_iterator end() const;
 
 private:
-    // The storage, made when missing (copies share it, so a const copy makes it too: two threads
-    // must not copy one never-copied empty dictionary at the same time).
-    const std::shared_ptr<Data>& shared() const;
     const Data& r() const;
     Data& w();
     bool refuse_change() const;
-    mutable std::shared_ptr<Data> d_;
+    SharedStorage<Data> d_;
 };
 
 // Variant completes the type: every user of Dictionary also handles its values.

@@ -47,22 +47,15 @@ const Array::Data& no_elements() {
 }  // namespace
 
 Array::Array(std::initializer_list<Variant> values) {
-    if (values.size() > 0) d_ = std::make_shared<Data>(values);
+    if (values.size() > 0) d_ = SharedStorage<Data>(std::make_shared<Data>(values));
 }
-Array::Array(const Array& o) : d_(o.shared()) {}
-Array& Array::operator=(const Array& o) {
-    if (this != &o) d_ = o.shared();
-    return *this;
-}
-const std::shared_ptr<Array::Data>& Array::shared() const {
-    if (!d_) d_ = std::make_shared<Data>();
-    return d_;
-}
-const Array::Data& Array::r() const { return d_ ? *d_ : no_elements(); }
-Array::Data& Array::w() { return *shared(); }
+Array::Array(const Array& o) = default;
+Array& Array::operator=(const Array& o) = default;
+const Array::Data& Array::r() const { return d_.get() ? *d_.get() : no_elements(); }
+Array::Data& Array::w() { return *d_.shared(); }
 
 bool Array::refuse_change() const {
-    if (!d_ || !d_->read_only) return false;
+    if (!d_.get() || !d_.get()->read_only) return false;
     print_error("Array: a read-only array cannot be changed");
     return true;
 }
@@ -72,7 +65,7 @@ void Array::make_read_only() {
     d.read_only = true;
     for (const Variant& v : d) make_value_read_only(v);
 }
-bool Array::is_read_only() const { return d_ && d_->read_only; }
+bool Array::is_read_only() const { return d_.get() && d_.get()->read_only; }
 
 size_t Array::size() const { return r().size(); }
 bool Array::empty() const { return r().empty(); }
@@ -94,8 +87,8 @@ void Array::insert(size_t i, Variant v) {
     d.insert(d.begin() + std::ptrdiff_t(i), std::move(v));
 }
 void Array::remove_at(size_t i) {
-    if (refuse_change() || !d_) return;
-    if (i < d_->size()) d_->erase(d_->begin() + std::ptrdiff_t(i));
+    if (refuse_change() || !d_.get()) return;
+    if (i < d_.get()->size()) d_.get()->erase(d_.get()->begin() + std::ptrdiff_t(i));
 }
 bool Array::erase(const Variant& v) {
     if (refuse_change()) return false;
@@ -105,10 +98,10 @@ bool Array::erase(const Variant& v) {
     return true;
 }
 void Array::clear() {
-    if (!refuse_change() && d_) d_->clear();
+    if (!refuse_change() && d_.get()) d_.get()->clear();
 }
 void Array::resize(size_t n) {
-    if (!refuse_change() && (n > 0 || d_)) w().resize(n);
+    if (!refuse_change() && (n > 0 || d_.get())) w().resize(n);
 }
 bool Array::has(const Variant& v) const { return find(v) >= 0; }
 int64_t Array::find(const Variant& v) const {
@@ -121,14 +114,14 @@ Variant Array::front() const { return r().empty() ? Variant() : r().front(); }
 Variant Array::back() const { return r().empty() ? Variant() : r().back(); }
 Variant Array::pop_back() {
     if (r().empty() || refuse_change()) return Variant();
-    Variant v = std::move(d_->back());
-    d_->pop_back();
+    Variant v = std::move(d_.get()->back());
+    d_.get()->pop_back();
     return v;
 }
 Variant Array::pop_front() {
     if (r().empty() || refuse_change()) return Variant();
-    Variant v = std::move(d_->front());
-    d_->erase(d_->begin());
+    Variant v = std::move(d_.get()->front());
+    d_.get()->erase(d_.get()->begin());
     return v;
 }
 void Array::append_array(const Array& other) {
@@ -160,8 +153,10 @@ bool Array::operator==(const Array& o) const {
 std::vector<Variant>& Array::raw() { return w(); }
 const std::vector<Variant>& Array::raw() const { return r(); }
 // Iterating an empty array for writing needs no storage: both ends are the same.
-std::vector<Variant>::iterator Array::begin() { return d_ ? d_->begin() : std::vector<Variant>::iterator(); }
-std::vector<Variant>::iterator Array::end() { return d_ ? d_->end() : std::vector<Variant>::iterator(); }
+std::vector<Variant>::iterator Array::begin() {
+    return d_.get() ? d_.get()->begin() : std::vector<Variant>::iterator();
+}
+std::vector<Variant>::iterator Array::end() { return d_.get() ? d_.get()->end() : std::vector<Variant>::iterator(); }
 std::vector<Variant>::const_iterator Array::begin() const { return r().cbegin(); }
 std::vector<Variant>::const_iterator Array::end() const { return r().cend(); }
 
@@ -278,8 +273,7 @@ const Dictionary::Data& no_entries() {
 
 Dictionary::Dictionary(std::initializer_list<Entry> entries) {
     if (entries.size() == 0) return;
-    d_ = std::make_shared<Data>();
-    Data& d = *d_;
+    Data& d = w();
     d.entries.reserve(entries.size());
     if (entries.size() > Data::LINEAR_MAX) d.rebuild(entries.size());
     for (const Entry& e : entries) {
@@ -291,17 +285,10 @@ Dictionary::Dictionary(std::initializer_list<Entry> entries) {
             d.entries[i].second = e.second;  // a repeated key keeps its place and takes the last value
     }
 }
-Dictionary::Dictionary(const Dictionary& o) : d_(o.shared()) {}
-Dictionary& Dictionary::operator=(const Dictionary& o) {
-    if (this != &o) d_ = o.shared();
-    return *this;
-}
-const std::shared_ptr<Dictionary::Data>& Dictionary::shared() const {
-    if (!d_) d_ = std::make_shared<Data>();
-    return d_;
-}
-const Dictionary::Data& Dictionary::r() const { return d_ ? *d_ : no_entries(); }
-Dictionary::Data& Dictionary::w() { return *shared(); }
+Dictionary::Dictionary(const Dictionary& o) = default;
+Dictionary& Dictionary::operator=(const Dictionary& o) = default;
+const Dictionary::Data& Dictionary::r() const { return d_.get() ? *d_.get() : no_entries(); }
+Dictionary::Data& Dictionary::w() { return *d_.shared(); }
 
 size_t Dictionary::size() const { return r().entries.size(); }
 bool Dictionary::empty() const { return r().entries.empty(); }
@@ -326,9 +313,9 @@ const Variant* Dictionary::getptr(const HashedKey& key) const {
     return i == Data::NPOS ? nullptr : &d.entries[i].second;
 }
 Variant* Dictionary::getptr(const Variant& key) {
-    if (!d_) return nullptr;
-    size_t i = d_->find(key, d_->hash_for(key));
-    return i == Data::NPOS ? nullptr : &d_->entries[i].second;
+    if (!d_.get()) return nullptr;
+    size_t i = d_.get()->find(key, d_.get()->hash_for(key));
+    return i == Data::NPOS ? nullptr : &d_.get()->entries[i].second;
 }
 Variant& Dictionary::operator[](const Variant& key) {
     Data& d = w();
@@ -344,7 +331,7 @@ void Dictionary::set(const Variant& key, Variant value) {
     if (!refuse_change()) (*this)[key] = std::move(value);
 }
 void Dictionary::reserve(size_t n) {
-    if (n == 0 || (d_ && d_->read_only)) return;
+    if (n == 0 || (d_.get() && d_.get()->read_only)) return;
     Data& d = w();
     d.entries.reserve(n);
     if (n > Data::LINEAR_MAX && d.slots.size() < n * 2) d.rebuild(n);
@@ -361,16 +348,16 @@ void Dictionary::emplace(Variant key, Variant value) {
     d.append(std::move(key), std::move(value), h);
 }
 bool Dictionary::erase(const Variant& key) {
-    if (refuse_change() || !d_) return false;
-    size_t i = d_->find(key, d_->hash_for(key));
+    if (refuse_change() || !d_.get()) return false;
+    size_t i = d_.get()->find(key, d_.get()->hash_for(key));
     if (i == Data::NPOS) return false;
-    d_->remove(i);
+    d_.get()->remove(i);
     return true;
 }
 void Dictionary::clear() {
-    if (refuse_change() || !d_) return;
-    d_->entries.clear();
-    d_->slots.clear();
+    if (refuse_change() || !d_.get()) return;
+    d_.get()->entries.clear();
+    d_.get()->slots.clear();
 }
 Array Dictionary::keys() const {
     Array out;
@@ -387,7 +374,7 @@ void Dictionary::merge(const Dictionary& other, bool overwrite) {
     if (refuse_change() || other.empty() || other.d_ == d_) return;
     Data& d = w();
     if (d.entries.empty()) d.entries.reserve(other.size());
-    for (const Entry& e : other.d_->entries) {
+    for (const Entry& e : other.d_.get()->entries) {
         const size_t h = d.hash_for(e.first);
         const size_t i = d.find(e.first, h);
         if (i == Data::NPOS)
@@ -401,7 +388,7 @@ Dictionary Dictionary::duplicate(bool deep) const {
     Dictionary out;
     if (empty()) return out;
     Data& o = out.w();
-    o = *d_;
+    o = *d_.get();
     o.read_only = false;
     if (deep)
         for (Entry& e : o.entries)
@@ -418,7 +405,7 @@ bool Dictionary::operator==(const Dictionary& o) const {
     return true;
 }
 bool Dictionary::refuse_change() const {
-    if (!d_ || !d_->read_only) return false;
+    if (!d_.get() || !d_.get()->read_only) return false;
     print_error("Dictionary: a read-only dictionary cannot be changed");
     return true;
 }
@@ -428,7 +415,7 @@ void Dictionary::make_read_only() {
     d.read_only = true;
     for (const Entry& e : d.entries) make_value_read_only(e.second);
 }
-bool Dictionary::is_read_only() const { return d_ && d_->read_only; }
+bool Dictionary::is_read_only() const { return d_.get() && d_.get()->read_only; }
 const std::vector<Dictionary::Entry>& Dictionary::entries() const { return r().entries; }
 std::vector<Dictionary::Entry>::const_iterator Dictionary::begin() const { return r().entries.cbegin(); }
 std::vector<Dictionary::Entry>::const_iterator Dictionary::end() const { return r().entries.cend(); }
