@@ -228,8 +228,9 @@ struct Dictionary::Data {
         }
     }
     // Appends a new key; h is its hash when indexed (from hash_for).
-    size_t append(Variant key, Variant value, size_t h) {
-        entries.emplace_back(std::move(key), std::move(value));
+    template <typename K, typename V>
+    size_t append(K&& key, V&& value, size_t h) {
+        entries.emplace_back(std::forward<K>(key), std::forward<V>(value));
         const size_t i = entries.size() - 1;
         if (!indexed()) {
             if (entries.size() > LINEAR_MAX) rebuild(entries.size());  // indexes the new entry too
@@ -273,7 +274,9 @@ const Dictionary::Data& no_entries() {
 
 Dictionary::Dictionary(std::initializer_list<Entry> entries) {
     if (entries.size() == 0) return;
-    Data& d = w();
+    auto storage = std::make_shared<Data>();
+    Data& d = *storage;
+    d_ = SharedStorage<Data>(std::move(storage));
     d.entries.reserve(entries.size());
     if (entries.size() > Data::LINEAR_MAX) d.rebuild(entries.size());
     for (const Entry& e : entries) {
