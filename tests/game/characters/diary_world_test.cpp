@@ -10,13 +10,11 @@
 
 // The diary and the investment facts live in the main world and come back with its slot.
 TEST(DiaryInTheWorld, NotesAndTheInvestmentTipSurviveASaveAndLoad) {
-    const String saved_root = Paths::content_root();
-    Paths::set_content_root(LIFESIM_CONTENT_DIR);
+    ShippedContent content;
     {
         MenuTestWorld w;
         w.saving()->set_slot("1");
-        w.tree.change_scene_to_file(MainWorldRoot::SCENE);
-        w.step(3);
+        w.open_world(3);
         GameSystem* gs = GameSystem::get();
         DiaryManager* diary = gs->diary_manager.get();
         InvestmentSystem* invest = gs->investment_system.get();
@@ -27,12 +25,9 @@ TEST(DiaryInTheWorld, NotesAndTheInvestmentTipSurviveASaveAndLoad) {
         invest->mentioned_invest_option = "resource/investment/investment2";
         invest->picked_invest_option = "resource/investment/investment2";
         invest->watched_finance_channel = true;
-        w.saving()->save_game();
-        w.step();
-        w.saving()->flush_pending_writes();
+        w.save_and_wait();
 
-        w.tree.change_scene_to_file(MainWorldRoot::SCENE);
-        w.step(5);
+        w.open_world(5);
         diary = gs->diary_manager.get();
         invest = gs->investment_system.get();
         ASSERT_NE(diary, nullptr);
@@ -44,5 +39,4 @@ TEST(DiaryInTheWorld, NotesAndTheInvestmentTipSurviveASaveAndLoad) {
         // The pick is not saved: the interface's option panel picks its first option again.
         EXPECT_NE(invest->picked_invest_option, Variant("resource/investment/investment2"));
     }
-    Paths::set_content_root(saved_root);
 }

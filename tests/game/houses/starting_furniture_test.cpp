@@ -30,13 +30,11 @@ GenericEntity* piece(DecorateManager* decor, const String& id) {
 }
 
 TEST(StartingHouse, ANewGameFindsItsFurnitureAndLaterStartsPlaceNoneTwice) {
-    const String saved_root = Paths::content_root();
-    Paths::set_content_root(LIFESIM_CONTENT_DIR);
+    ShippedContent content;
     {
         MenuTestWorld w;
         w.saving()->set_slot("1");
-        w.tree.change_scene_to_file(MainWorldRoot::SCENE);
-        w.step(12);  // the interface wires its menus after 0.1 s
+        w.open_world(12);  // the interface wires its menus after 0.1 s
         GameSystem* gs = GameSystem::get();
         auto* decor = dynamic_cast<DecorateManager*>(gs->decorate_manager.get());
         Player* player = gs->player.get();
@@ -76,11 +74,8 @@ TEST(StartingHouse, ANewGameFindsItsFurnitureAndLaterStartsPlaceNoneTwice) {
         // The player takes the bath back; the next start places the rest again, once.
         decor->recycle_entity(piece(decor, "JJ530"), true);
         w.step();
-        w.saving()->save_game();
-        w.step();
-        w.saving()->flush_pending_writes();
-        w.tree.change_scene_to_file(MainWorldRoot::SCENE);
-        w.step(5);
+        w.save_and_wait();
+        w.open_world(5);
         decor = dynamic_cast<DecorateManager*>(gs->decorate_manager.get());
         ASSERT_NE(decor, nullptr);
         for (const char* id : {"JJ167", "JJ300", "JJ520", "JJ540", "JJ310", "JJ311"})
@@ -89,7 +84,6 @@ TEST(StartingHouse, ANewGameFindsItsFurnitureAndLaterStartsPlaceNoneTwice) {
         EXPECT_EQ(ItemManager::get()->get_item_count("JJ530"), 1);
         EXPECT_TRUE(decor->place_starting_furniture().empty());
     }
-    Paths::set_content_root(saved_root);
 }
 
 }  // namespace

@@ -11,9 +11,17 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/gui_router.h"
 #include "game/simulation/menu/main_menu.h"
+#include "game/simulation/menu/world_roots.h"
 #include "game/simulation/saving/saving_manager.h"
 #include "game/simulation/services/config_utils.h"
 #include "game/simulation/simulation_autoloads.h"
+
+// Points the content root at the shipped content for one test and restores it after.
+struct ShippedContent {
+    String saved = Paths::content_root();
+    ShippedContent() { Paths::set_content_root(LIFESIM_CONTENT_DIR); }
+    ~ShippedContent() { Paths::set_content_root(saved); }
+};
 
 struct MenuTestWorld {
     String dir;
@@ -51,4 +59,15 @@ struct MenuTestWorld {
         for (int i = 0; i < frames; ++i) tree.step(1.0 / 60.0);
     }
     SavingManager* saving() const { return SavingManager::get(); }
+    // Opens the main world on the current slot and lets it run for some frames.
+    void open_world(int frames) {
+        tree.change_scene_to_file(MainWorldRoot::SCENE);
+        step(frames);
+    }
+    // Saves the slot and waits until the file is written.
+    void save_and_wait() {
+        saving()->save_game();
+        step();
+        saving()->flush_pending_writes();
+    }
 };

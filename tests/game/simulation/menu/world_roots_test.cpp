@@ -42,20 +42,13 @@ public:
     static void bind_members(ClassBinder& b) { b.method("add_item", &WorldTestInventory::add_item); }
 };
 
-struct ContentRoot {
-    String saved = Paths::content_root();
-    ContentRoot() { Paths::set_content_root(LIFESIM_CONTENT_DIR); }
-    ~ContentRoot() { Paths::set_content_root(saved); }
-};
-
 }  // namespace
 
 TEST(MainWorldRoot, AppliesTheSavedDifficultyOnceTheLoadHasEnded) {
-    ContentRoot content;
+    ShippedContent content;
     MenuTestWorld w;
     w.saving()->set_slot("1");
-    w.tree.change_scene_to_file(MainWorldRoot::SCENE);
-    w.step(3);
+    w.open_world(3);
     auto* world = dynamic_cast<MainWorldRoot*>(w.tree.get_current_scene());
     ASSERT_NE(world, nullptr);
     DifficultySystem* difficulty = world->get_difficulty_system();
@@ -65,9 +58,7 @@ TEST(MainWorldRoot, AppliesTheSavedDifficultyOnceTheLoadHasEnded) {
     world->add_child(SceneRegistry::instantiate(WorldTestPet::SCENE));
     world->move_child(world->get_node("Pet"), 0);
     difficulty->current_difficulty = "hard";
-    w.saving()->save_game();
-    w.step();
-    w.saving()->flush_pending_writes();
+    w.save_and_wait();
 
     const double hard_salary = difficulty->difficulty_data.get("hard")
                                    .as_dict()
@@ -78,8 +69,7 @@ TEST(MainWorldRoot, AppliesTheSavedDifficultyOnceTheLoadHasEnded) {
     ASSERT_NE(hard_salary, 1.0);
     GameSystem::get()->m_job_salary = 1.0;
     ConfigUtils::erase_section("Difficulty_1");
-    w.tree.change_scene_to_file(MainWorldRoot::SCENE);
-    w.step(5);
+    w.open_world(5);
     world = dynamic_cast<MainWorldRoot*>(w.tree.get_current_scene());
     ASSERT_NE(world, nullptr);
     EXPECT_FALSE(w.saving()->is_loading());
