@@ -21,8 +21,9 @@ Ref<AchievementData> AchievementGenerator::build_record(const Dictionary& row) c
 
 bool AchievementGenerator::generate(const String& table_file, const String& out_dir) const {
     print_line("start generating data");
-    Array rows;
-    if (!generator_common::open_table(table_file, out_dir, "gen-achievements", rows, "api_name")) return false;
+    generator_common::Table rows;
+    if (!generator_common::open_table(table_file, out_dir, "gen-achievements", rows, {"id", "name", "api_name"}))
+        return false;
     Dictionary index;
     const bool ok = generator_common::write_records<AchievementData>(
         rows, out_dir, {"gen-achievements", "achievement", &AchievementData::aid, &AchievementData::a_name},

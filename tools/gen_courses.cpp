@@ -7,6 +7,7 @@
 #include "tools/subcommands.h"
 
 using generator_common::cell;
+using generator_common::read_cell;
 
 Ref<CourseData> CourseGenerator::build_record(const Dictionary& row) const {
     if (cell(row, "name").empty()) return Ref<CourseData>();
@@ -22,10 +23,9 @@ Ref<CourseData> CourseGenerator::build_record(const Dictionary& row) const {
         c->prerequisite = ExpressionUtils::replace_id_tokens(condition, "jobid", job_resource_path);
     }
     if (row.has("self_talk_list"))
-        c->self_talk_list =
-            ExpressionUtils::convert_id_list(cell(row, "self_talk_list"), dialog_resource_path, "dialog");
+        c->self_talk_list = read_cell(row, "self_talk_list", ExpressionUtils::convert_id_list, dialog_resource_path, "dialog");
     if (row.has("question_list"))
-        c->question_list = ExpressionUtils::convert_id_list(cell(row, "question_list"), dialog_resource_path, "dialog");
+        c->question_list = read_cell(row, "question_list", ExpressionUtils::convert_id_list, dialog_resource_path, "dialog");
     if (!cell(row, "bind_event").empty())
         c->bind_event = ExpressionUtils::record_path(event_resource_path, "event", cell(row, "bind_event"));
     if (!cell(row, "complete_achi").empty()) c->complete_achi = cell(row, "complete_achi");
@@ -49,8 +49,8 @@ CourseGenerator::Output CourseGenerator::build(const Array& rows) const {
 bool CourseGenerator::generate(const String& table_file, const String& out_dir, int* written) const {
     if (written) *written = 0;
     print_line("start generating data");
-    Array rows;
-    if (!generator_common::open_table(table_file, out_dir, "gen-courses", rows)) return false;
+    generator_common::Table rows;
+    if (!generator_common::open_table(table_file, out_dir, "gen-courses", rows, {"id", "name"})) return false;
     Dictionary progress, question_pool;
     bool ok = generator_common::write_records<CourseData>(
         rows, out_dir, {"gen-courses", "course", &CourseData::cid, &CourseData::course_name},

@@ -11,6 +11,7 @@
 #include "tools/subcommands.h"
 
 using generator_common::cell;
+using generator_common::read_cell;
 
 Dictionary DialogGenerator::build_context(const String& text) const {
     static const std::regex token("investmentid(\\w+)");
@@ -35,7 +36,8 @@ Ref<DialogData> DialogGenerator::build_record(const Dictionary& row) const {
     if (row.has("correct_answer")) d->correct_answer = cell(row, "correct_answer");
     if (row.has("wrong_answer")) d->wrong_answer = cell(row, "wrong_answer");
     d->can_record = ascii_lower(cell(row, "can_record")) == "true";
-    if (!cell(row, "dialog_context").empty()) d->dialog_context = build_context(cell(row, "dialog_context"));
+    if (!cell(row, "dialog_context").empty())
+        d->dialog_context = read_cell(row, "dialog_context", [this](const String& text) { return build_context(text); });
     d->set_path(generate_resource_path + DialogData::FILE_PREFIX + d->did);
     return d;
 }
@@ -44,8 +46,8 @@ bool DialogGenerator::generate(const String& table_file, const String& out_dir, 
     if (written) *written = 0;
     print_line("start generating data");
     const auto started = std::chrono::steady_clock::now();
-    Array rows;
-    if (!generator_common::open_table(table_file, out_dir, "gen-dialogs", rows)) return false;
+    generator_common::Table rows;
+    if (!generator_common::open_table(table_file, out_dir, "gen-dialogs", rows, {"id", "content"})) return false;
 
     Array idle_list;
     int count = 0;

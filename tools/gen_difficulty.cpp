@@ -8,7 +8,7 @@
 #include "tools/subcommands.h"
 
 using generator_common::cell;
-using generator_common::to_real;
+using generator_common::real_cell;
 
 namespace {
 
@@ -35,28 +35,28 @@ Array split_paths(const String& text) {
 
 }  // namespace
 
-Dictionary DifficultyGenerator::build(const Array& rows) {
+Dictionary DifficultyGenerator::build(const generator_common::Table& rows) {
     Dictionary table;
-    for (const Variant& r : rows) {
-        const Dictionary row = r.as_dict();
+    generator_common::for_each_row(rows, [&table](const Dictionary& row) {
         const String difficulty = cell(row, "difficulty"), name = cell(row, "v_name");
-        if (difficulty.empty() || name.empty()) continue;
+        if (difficulty.empty() || name.empty()) return;
         Dictionary entry;
         if (!cell(row, "v_type").empty()) entry["v_type"] = cell(row, "v_type");
-        if (!cell(row, "value").empty()) entry["value"] = to_real(cell(row, "value"));
+        if (!cell(row, "value").empty()) entry["value"] = real_cell(row, "value");
         if (!cell(row, "possible_path").empty()) entry["possible_path"] = split_paths(cell(row, "possible_path"));
         if (!cell(row, "property").empty()) entry["property"] = cell(row, "property");
         if (!table.has(difficulty)) table[difficulty] = Dictionary();
         Dictionary variables = table.get(difficulty).as_dict();
         variables[name] = entry;
-    }
+    });
     return table;
 }
 
 bool DifficultyGenerator::generate(const String& table_file, const String& out_dir) {
     print_line("start generating data");
-    Array rows;
-    if (!generator_common::open_table(table_file, out_dir, "gen-difficulty", rows)) return false;
+    generator_common::Table rows;
+    if (!generator_common::open_table(table_file, out_dir, "gen-difficulty", rows, {"difficulty", "v_name"}))
+        return false;
     const Dictionary table = build(rows);
     const String file = out_dir + "/" + OUTPUT_FILE;
     String error;

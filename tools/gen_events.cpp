@@ -6,6 +6,7 @@
 #include "tools/subcommands.h"
 
 using generator_common::cell;
+using generator_common::read_cell;
 
 Ref<EventData> EventGenerator::build_record(const Dictionary& row) const {
     if (cell(row, "event_name").empty()) return Ref<EventData>();
@@ -19,14 +20,14 @@ Ref<EventData> EventGenerator::build_record(const Dictionary& row) const {
     text("event_time", e->event_time);
     text("prerequisite", e->prerequisite);
     text("end_state", e->end_state);
-    if (row.has("chance")) e->chance = ExpressionUtils::convert_s_to_conditioned_chance(cell(row, "chance"));
-    if (row.has("reward")) e->reward = ExpressionUtils::convert_s_to_dict(cell(row, "reward"));
-    if (row.has("tags")) e->tags = ExpressionUtils::convert_s_to_dict(cell(row, "tags"));
-    if (row.has("es_context")) e->end_state_context = ExpressionUtils::convert_s_to_dict2(cell(row, "es_context"));
+    if (row.has("chance")) e->chance = read_cell(row, "chance", ExpressionUtils::convert_s_to_conditioned_chance);
+    if (row.has("reward")) e->reward = read_cell(row, "reward", ExpressionUtils::convert_s_to_dict, 1, 1);
+    if (row.has("tags")) e->tags = read_cell(row, "tags", ExpressionUtils::convert_s_to_dict, 1, 1);
+    if (row.has("es_context")) e->end_state_context = read_cell(row, "es_context", ExpressionUtils::convert_s_to_dict2);
     if (row.has("child_events"))
-        e->child_events = ExpressionUtils::convert_id_list(cell(row, "child_events"), generate_resource_path, "event");
+        e->child_events = read_cell(row, "child_events", ExpressionUtils::convert_id_list, generate_resource_path, "event");
     if (row.has("dialog_list"))
-        e->dialog_list = ExpressionUtils::convert_id_list(cell(row, "dialog_list"), dialog_resource_path, "dialog");
+        e->dialog_list = read_cell(row, "dialog_list", ExpressionUtils::convert_id_list, dialog_resource_path, "dialog");
     if (!cell(row, "event_sound").empty()) e->event_sound = sound_resource_path + cell(row, "event_sound");
     e->set_path(generate_resource_path + "event" + e->eid);
     return e;
@@ -34,8 +35,8 @@ Ref<EventData> EventGenerator::build_record(const Dictionary& row) const {
 
 bool EventGenerator::generate(const String& table_file, const String& out_dir, int* written) const {
     if (written) *written = 0;
-    Array rows;
-    if (!generator_common::open_table(table_file, out_dir, "gen-events", rows, "id")) return false;
+    generator_common::Table rows;
+    if (!generator_common::open_table(table_file, out_dir, "gen-events", rows, {"id", "event_name"})) return false;
     return generator_common::write_records<EventData>(
         rows, out_dir, {"gen-events", "event", &EventData::eid, &EventData::event_name},
         [this](const Dictionary& row) { return build_record(row); },

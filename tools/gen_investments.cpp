@@ -22,8 +22,8 @@ Ref<InvestmentData> InvestmentGenerator::build_record(const Dictionary& row) con
 bool InvestmentGenerator::generate(const String& table_file, const String& out_dir, int* written) const {
     if (written) *written = 0;
     print_line("start generating data");
-    Array rows;
-    if (!generator_common::open_table(table_file, out_dir, "gen-investments", rows)) return false;
+    generator_common::Table rows;
+    if (!generator_common::open_table(table_file, out_dir, "gen-investments", rows, {"id", "name"})) return false;
     Array list;
     const bool ok = generator_common::write_records<InvestmentData>(
         rows, out_dir, {"gen-investments", InvestmentData::FILE_PREFIX, &InvestmentData::iid},

@@ -6,6 +6,7 @@
 #include "tools/subcommands.h"
 
 using generator_common::cell;
+using generator_common::read_cell;
 
 namespace {
 
@@ -54,13 +55,13 @@ Ref<JobData> JobGenerator::build_record(const Dictionary& row) const {
             ExpressionUtils::replace_id_tokens(cell(row, "prerequisite"), "courseid", course_resource_path);
         job->prerequisite = ExpressionUtils::replace_id_tokens(condition, "jobid", generate_resource_path);
     }
-    if (has("reward")) job->reward = ExpressionUtils::convert_s_to_dict(cell(row, "reward"));
-    if (has("reward2")) job->reward2 = ExpressionUtils::convert_s_to_dict(cell(row, "reward2"));
+    if (has("reward")) job->reward = read_cell(row, "reward", ExpressionUtils::convert_s_to_dict, 1, 1);
+    if (has("reward2")) job->reward2 = read_cell(row, "reward2", ExpressionUtils::convert_s_to_dict, 1, 1);
     for (const char* kind : {"effective", "normal", "inefficient", "inspired"}) {
         String column = String(kind) + "_talk_list";
         if (has(column.c_str()))
             job->self_talk_list[kind] =
-                ExpressionUtils::convert_id_list(cell(row, column.c_str()), dialog_resource_path, "dialog");
+                read_cell(row, column.c_str(), ExpressionUtils::convert_id_list, dialog_resource_path, "dialog");
     }
     if (!cell(row, "bind_event").empty())
         job->bind_event = ExpressionUtils::record_path(event_resource_path, "event", cell(row, "bind_event"));
@@ -68,7 +69,7 @@ Ref<JobData> JobGenerator::build_record(const Dictionary& row) const {
     if (!cell(row, "player_skin").empty()) job->player_skin = cell(row, "player_skin");
     if (!cell(row, "player_animation").empty()) job->player_animation = cell(row, "player_animation");
     if (!cell(row, "job_background").empty()) job->job_background = job_scene_path + cell(row, "job_background");
-    if (has("job_context")) job->job_context = ExpressionUtils::convert_s_to_dict2(cell(row, "job_context"));
+    if (has("job_context")) job->job_context = read_cell(row, "job_context", ExpressionUtils::convert_s_to_dict2);
     job->set_path(ExpressionUtils::record_path(generate_resource_path, "job", job->jid));
     return job;
 }
@@ -76,8 +77,8 @@ Ref<JobData> JobGenerator::build_record(const Dictionary& row) const {
 bool JobGenerator::generate(const String& table_file, const String& out_dir, int* written) const {
     if (written) *written = 0;
     Logger::info("start generating data");
-    Array rows;
-    if (!generator_common::open_table(table_file, out_dir, "gen-jobs", rows, "id")) return false;
+    generator_common::Table rows;
+    if (!generator_common::open_table(table_file, out_dir, "gen-jobs", rows, {"id", "name"})) return false;
     Dictionary index;
     bool ok = generator_common::write_records<JobData>(
         rows, out_dir, {"gen-jobs", "job", &JobData::jid, &JobData::job_name},

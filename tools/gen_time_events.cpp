@@ -12,25 +12,26 @@ Ref<TimeEventData> TimeEventGenerator::build_record(const Dictionary& row) const
     Ref<TimeEventData> e = Ref<TimeEventData>::make();
     e->event_name = name;
     e->tid = generator_common::cell(row, "id");
-    if (row.has("event_time")) e->event_time = generator_common::to_real(generator_common::cell(row, "event_time"));
+    if (row.has("event_time")) e->event_time = generator_common::real_cell(row, "event_time");
     if (row.has("event_message")) e->event_message = generator_common::cell(row, "event_message");
     if (row.has("event_result"))
-        e->event_result = ExpressionUtils::convert_s_to_dict4(generator_common::cell(row, "event_result"));
+        e->event_result = generator_common::read_cell(row, "event_result", ExpressionUtils::convert_s_to_dict4, 1, 1);
     e->set_path(generate_resource_path + file_prefix + e->tid);
     return e;
 }
 
 bool TimeEventGenerator::generate(const String& table_file, const String& out_dir) const {
     print_line("start generating data");
-    Array rows;
-    if (!generator_common::open_table(table_file, out_dir, "gen-time-events", rows)) return false;
+    generator_common::Table rows;
+    if (!generator_common::open_table(table_file, out_dir, "gen-time-events", rows, {"id", "event_name"}))
+        return false;
     Array queue;
     const bool ok = generator_common::write_records<TimeEventData>(
         rows, out_dir, {"gen-time-events", file_prefix, &TimeEventData::tid, &TimeEventData::event_name},
         [this](const Dictionary& row) {
             Ref<TimeEventData> e = build_record(row);
             if (e.is_valid() && e->pick_groups().empty())
-                Logger::warn("[gen-time-events] row \"%s\" holds no pick group; the game skips it", e->event_name);
+                generator_common::warn_cell("event_result", "row \"" + e->event_name + "\" holds no pick group; the game skips it");
             return e;
         },
         [&queue](const Ref<TimeEventData>& e) { queue.push_back(e->get_path()); });

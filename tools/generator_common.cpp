@@ -1,5 +1,6 @@
 #include "tools/generator_common.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -14,12 +15,25 @@ namespace generator_common {
 
 String cell(const Dictionary& row, const char* column) { return row.get(column, "").to_string(); }
 
-double to_real(const String& text) {
+namespace {
+
+// The number the whole text spells (blanks around allowed); false, value 0, when it spells none.
+bool read_real(const String& text, double& value) {
     const char* start = text.c_str();
     char* end = nullptr;
-    const double v = std::strtod(start, &end);
+    value = std::strtod(start, &end);
     while (end && (*end == ' ' || *end == '\t')) ++end;
-    return end == start || (end && *end != '\0') ? 0.0 : v;
+    if (end != start && end && *end == '\0') return true;
+    value = 0.0;
+    return false;
+}
+
+}  // namespace
+
+double to_real(const String& text) {
+    double value = 0.0;
+    read_real(text, value);
+    return value;
 }
 
 bool usable_id(const String& id) {
@@ -30,6 +44,8 @@ bool usable_id(const String& id) {
 }
 
 namespace {
+
+thread_local const RowScope* current_row = nullptr;
 
 bool read_table_text(const String& table_file, String& text) {
     String error;
@@ -44,26 +60,9 @@ bool read_table_text(const String& table_file, String& text) {
     return true;
 }
 
-bool has_column(const String& text, const char* column) {
-    const auto rows = Csv::parse_rows(text);
-    if (rows.empty()) return false;
-    for (const String& c : rows.front())
-        if (c == column) return true;
-    return false;
-}
-
 String last_segment(const String& path) {
     const size_t slash = path.find_last_of('/');
     return slash == String::npos ? path : path.substr(slash + 1);
-}
-
-}  // namespace
-
-bool read_table(const String& table_file, Array& rows) {
-    String text;
-    if (!read_table_text(table_file, text)) return false;
-    rows = FileUtils::parse_csv(text);
-    return true;
 }
 
 bool make_out_dir(const String& out_dir, const char* tool) {
@@ -72,17 +71,51 @@ bool make_out_dir(const String& out_dir, const char* tool) {
     return false;
 }
 
-bool open_table(const String& table_file, const String& out_dir, const char* tool, Array& rows,
-                const char* required_column) {
+}  // namespace
+
+bool open_table(const String& table_file, const String& out_dir, const char* tool, Table& table,
+                std::initializer_list<const char*> required_columns) {
+    table = Table{tool, last_segment(table_file), {}, {}};
     String text;
     if (!read_table_text(table_file, text)) return false;
-    if (required_column && !has_column(text, required_column)) {
-        Logger::error("[%s] %s: the table has no \"%s\" column", tool, table_file, required_column);
+    const auto records = Csv::parse_rows(text);
+    const std::vector<String> header = records.empty() ? std::vector<String>() : records.front();
+    for (const char* column : required_columns) {
+        if (std::find(header.begin(), header.end(), String(column)) != header.end()) continue;
+        Logger::error("[%s] %s: the table has no \"%s\" column, nothing written", tool, table_file, column);
         return false;
     }
     if (!make_out_dir(out_dir, tool)) return false;
-    rows = FileUtils::parse_csv(text);
+    table.rows = FileUtils::parse_csv(text, &table.row_numbers, [&](int64_t row, size_t fields, size_t columns) {
+        const String column = fields < columns ? header[fields] : "#" + std::to_string(columns + 1);
+        Logger::warn("[%s] %s row %d column %s: %d fields for the %d columns of the header, row dropped", tool,
+                     table.name, row, column, int64_t(fields), int64_t(columns));
+    });
     return true;
+}
+
+RowScope::RowScope(const Table& table, size_t index)
+    : table_(&table),
+      row_(index < table.row_numbers.size() ? table.row_numbers[index] : int64_t(index) + 2),
+      outer_(current_row) {
+    current_row = this;
+}
+
+RowScope::~RowScope() { current_row = outer_; }
+
+void warn_cell(const char* column, const String& message) {
+    if (const RowScope* at = current_row)
+        Logger::warn("[%s] %s row %d column %s: %s", at->table_->tool, at->table_->name, at->row_, column, message);
+    else
+        Logger::warn("column %s: %s", column, message);
+}
+
+double real_cell(const Dictionary& row, const char* column) {
+    const String text = cell(row, column);
+    double value = 0.0;
+    if (!read_real(text, value) && text.find_first_not_of(" \t") != String::npos)
+        warn_cell(column, "\"" + text + "\" is not a number, read as 0");
+    return value;
 }
 
 bool write_record(const Resource& record, const String& file) {
@@ -107,10 +140,10 @@ bool write_json(const Variant& value, const String& file) {
 }
 
 void report_unusable_id(const char* tool, const String& row_name, const String& id) {
-    if (row_name.empty())
-        Logger::error("[%s] unusable id \"%s\", row skipped", tool, id);
-    else
-        Logger::error("[%s] row \"%s\": unusable id \"%s\", row skipped", tool, row_name, id);
+    String where = "[" + String(tool) + "]";
+    if (const RowScope* at = current_row) where += " " + at->table_->name + " row " + std::to_string(at->row_);
+    if (!row_name.empty()) where += " \"" + row_name + "\"";
+    Logger::error("%s: unusable id \"%s\", row skipped", where, id);
 }
 
 int run_table_tool(const std::vector<String>& args, const char* tool, const char* what,

@@ -1,33 +1,93 @@
-// What the table generators share: reading a designer table so that a missing or unreadable one
-// (or one without the column the generator needs) fails before anything is written, cells by
-// column, ids fit for file names, and record and index files written whole, one record per row.
+// What the table generators share: reading a designer table so that a missing or unreadable one,
+// or one without the columns the generator needs, fails before anything is written; cells by
+// column; ids fit for file names; record and index files written whole, one record per row; and
+// one reporting path for the cells a generator cannot take as written.
+//
+// Reporting: every line about a cell reads
+//   [TOOL] TABLE row R column C: MESSAGE
+// (TABLE the table's file name, R the row as a spreadsheet numbers it, the header being row 1).
+// write_records and for_each_row build each row inside a RowScope, so warn_cell and read_cell
+// name the table and the row themselves; a generator only names the column:
+//   job->reward = read_cell(row, "reward", ExpressionUtils::convert_s_to_dict, 1, 1);
+//   if (bad) warn_cell("icon", "unknown picture \"" + name + "\", row skipped");
+// Records the CSV reader drops for their width are warned by open_table. Warnings never change
+// what a cell reads as: the notation's own value rule stands.
 #pragma once
+
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "engine/core/variant.h"
 #include "engine/scene/resource.h"
+#include "game/simulation/utils/expression_utils.h"
 
 namespace generator_common {
 
+// A designer table as open_table reads it.
+struct Table {
+    String tool;                       // the generator, first in every line: "gen-npcs"
+    String name;                       // the table's file name: "npc_table.csv"
+    Array rows;                        // one Dictionary per record kept, keyed by the header
+    std::vector<int64_t> row_numbers;  // the table row of each record of rows
+};
+
+// The start of a run: reads the table and makes the output folder. False, with a log line and
+// nothing written, when the table cannot be read, its header lacks one of required_columns (the
+// line names the table and the first column missing) or the folder cannot be made. Each record
+// of another width than the header is dropped with a warning naming its row and the first
+// column it lacks (or the first field past the header).
+bool open_table(const String& table_file, const String& out_dir, const char* tool, Table& table,
+                std::initializer_list<const char*> required_columns);
+
+// While it lives, warn_cell and read_cell on this thread name this row of the table.
+class RowScope {
+public:
+    RowScope(const Table& table, size_t index);
+    ~RowScope();
+    RowScope(const RowScope&) = delete;
+    RowScope& operator=(const RowScope&) = delete;
+
+private:
+    const Table* table_;
+    int64_t row_;
+    const RowScope* outer_;
+    friend void warn_cell(const char* column, const String& message);
+    friend void report_unusable_id(const char* tool, const String& row_name, const String& id);
+};
+
+// Calls fn(row) for each record of the table inside its RowScope.
+template <typename Fn>
+void for_each_row(const Table& table, Fn fn) {
+    for (size_t i = 0; i < table.rows.size(); ++i) {
+        RowScope scope(table, i);
+        fn(table.rows[i].as_dict());
+    }
+}
+
+// The warning line about a cell of the current row (outside a RowScope only the column is named).
+void warn_cell(const char* column, const String& message);
+
 // The cell of a row, "" when the column is missing.
 String cell(const Dictionary& row, const char* column);
+// read(cell, args...) with a warning for each note the notation readers give while reading it.
+template <typename Read, typename... Args>
+auto read_cell(const Dictionary& row, const char* column, Read read, Args&&... args) {
+    ExpressionUtils::NotationNotes notes([column](const String& note) { warn_cell(column, note); });
+    return read(cell(row, column), std::forward<Args>(args)...);
+}
 // A number cell as a real; an empty text or one that is not a number gives 0.
 double to_real(const String& text);
+// to_real of the cell, with a warning when the cell holds something that is not a number.
+double real_cell(const Dictionary& row, const char* column);
 // An id becomes part of a file name: letters, digits, '_' and '-' only.
 bool usable_id(const String& id);
-// The rows of the CSV table keyed by its header; false, with the path in a log line, when the
-// file is missing or cannot be read.
-bool read_table(const String& table_file, Array& rows);
-bool make_out_dir(const String& out_dir, const char* tool);
-// The start of a run: reads the table and makes the output folder. False, with a log line and
-// nothing written, when the table cannot be read, its header lacks required_column (when one is
-// named) or the folder cannot be made.
-bool open_table(const String& table_file, const String& out_dir, const char* tool, Array& rows,
-                const char* required_column = nullptr);
 // The record as JSON at file, replacing an older one; logs the outcome under the last segment of
 // the record's path.
 bool write_record(const Resource& record, const String& file);
 bool write_json(const Variant& value, const String& file);
-// The error line of a row whose id cannot name a file; row_name may be empty.
+// The error line of a row whose id cannot name a file (naming the current row); row_name may be
+// empty.
 void report_unusable_id(const char* tool, const String& row_name, const String& id);
 
 // How a generator's records are named: the tool in log lines, the file name before the id, and
@@ -44,24 +104,24 @@ struct RecordFiles {
 // out_dir/<prefix><id>.json, then hands it to on_written. A record whose id cannot name a file is
 // reported and skipped. False when any record was skipped or not written.
 template <typename T, typename Build, typename OnWritten>
-bool write_records(const Array& rows, const String& out_dir, const RecordFiles<T>& files, Build build,
+bool write_records(const Table& table, const String& out_dir, const RecordFiles<T>& files, Build build,
                    OnWritten on_written) {
     bool ok = true;
-    for (const Variant& r : rows) {
-        Ref<T> record = build(r.as_dict());
-        if (record.is_null()) continue;
+    for_each_row(table, [&](const Dictionary& row) {
+        Ref<T> record = build(row);
+        if (record.is_null()) return;
         const String& id = (*record).*files.id;
         if (!usable_id(id)) {
             report_unusable_id(files.tool, files.name ? (*record).*files.name : String(), id);
             ok = false;
-            continue;
+            return;
         }
         if (!write_record(*record, out_dir + "/" + files.prefix + id + ".json")) {
             ok = false;
-            continue;
+            return;
         }
         on_written(record);
-    }
+    });
     return ok;
 }
 

@@ -5,9 +5,16 @@
 
 #include "engine/core/file_access.h"
 
-// The exit status of "contenttool <args>" with its output dropped; -1 when it is not built.
-inline int run_contenttool(const String& args) {
+// The exit status of "contenttool <args>"; its output (both streams) goes to *output when given,
+// else it is dropped. -1 when the tool is not built.
+inline int run_contenttool(const String& args, String* output = nullptr) {
     const String tool = String(LIFESIM_BINARY_DIR) + "/contenttool";
     if (!FileAccess::exists(tool)) return -1;
-    return std::system((tool + " " + args + " > /dev/null 2>&1").c_str());
+    const String log = String(LIFESIM_BINARY_DIR) + "/contenttool_run.log";
+    const int status = std::system((tool + " " + args + " > " + (output ? log : "/dev/null") + " 2>&1").c_str());
+    if (output) {
+        output->clear();
+        FileAccess::read_text(log, *output);
+    }
+    return status;
 }

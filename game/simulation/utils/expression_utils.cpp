@@ -69,6 +69,65 @@ struct Span {
     String pick, total;  // the P/T prefix of a pick group
 };
 
+String trimmed(const String& s) {
+    size_t a = 0, b = s.size();
+    while (a < b && is_blank(s[a])) ++a;
+    while (b > a && is_blank(s[b - 1])) --b;
+    return s.substr(a, b - a);
+}
+
+// What a reader made of one text, for the notes: the spans it read and what each became. Records
+// nothing when no NotationNotes is open.
+class Coverage {
+public:
+    explicit Coverage(const String& text) : text_(text), notes_(ExpressionUtils::NotationNotes::current()) {}
+    Coverage(const Coverage&) = delete;
+    Coverage& operator=(const Coverage&) = delete;
+    ~Coverage() { finish(); }
+
+    // [begin, end) was read as describe() says.
+    template <typename Describe>
+    void read(size_t begin, size_t end, Describe describe) {
+        if (notes_) spans_.push_back({begin, end, describe()});
+    }
+
+private:
+    struct Read {
+        size_t begin, end;
+        String as;
+    };
+
+    // One note per piece between commas (a comma inside a read span does not split) that holds
+    // a character neither blank nor read.
+    void finish() const {
+        if (!notes_) return;
+        std::vector<bool> covered(text_.size(), false);
+        for (const Read& r : spans_)
+            for (size_t i = r.begin; i < r.end && i < text_.size(); ++i) covered[i] = true;
+        size_t start = 0;
+        for (size_t i = 0; i <= text_.size(); ++i) {
+            if (i < text_.size() && (text_[i] != ',' || covered[i])) continue;
+            note_piece(start, i, covered);
+            start = i + 1;
+        }
+    }
+
+    void note_piece(size_t a, size_t b, const std::vector<bool>& covered) const {
+        bool lost = false;
+        for (size_t i = a; i < b && !lost; ++i) lost = !covered[i] && !is_blank(text_[i]);
+        if (!lost) return;
+        String as;
+        for (const Read& r : spans_)
+            if (r.begin >= a && r.begin < b) as += (as.empty() ? "" : ", ") + r.as;
+        const String piece = trimmed(text_.substr(a, b - a));
+        notes_->note(as.empty() ? "entry \"" + piece + "\" dropped" : "entry \"" + piece + "\" read as " + as);
+    }
+
+    const String& text_;
+    const ExpressionUtils::NotationNotes* notes_;
+    std::vector<Read> spans_;
+};
+
 // \[([^\[]*)\] at i: runs to the last ']' before the next '['.
 bool match_brackets(const String& s, size_t i, Span& out) {
     if (at(s, i) != '[') return false;
@@ -158,12 +217,18 @@ bool match_group_entry(const String& g, size_t i, const Variant& default_value, 
 }
 
 void read_group_entries(const String& g, const Variant& default_value, const Variant& default_chance, Dictionary& out) {
+    Coverage cover(g);
     size_t i = 0;
     while (i < g.size()) {
         String name;
         Dictionary entry;
         size_t end = 0;
         if (match_group_entry(g, i, default_value, default_chance, name, entry, end)) {
+            cover.read(i, end, [&] {
+                String as = name + " " + entry.get("amount").to_string() + " chance " + entry.get("chance").to_string();
+                if (entry.has("condition")) as += " if '" + entry.get("condition").to_string() + "'";
+                return as;
+            });
             out[name] = entry;
             i = end;
         } else if (is_digit(g[i])) {
@@ -176,6 +241,7 @@ void read_group_entries(const String& g, const Variant& default_value, const Var
 
 // Plain entries: [number blank] name, where a name directly followed by ':' is skipped whole.
 void read_plain_entries(const String& t, const Variant& default_value, Dictionary& out) {
+    Coverage cover(t);
     size_t i = 0;
     while (i < t.size()) {
         Variant value = default_value;
@@ -201,7 +267,9 @@ void read_plain_entries(const String& t, const Variant& default_value, Dictionar
             i = end;
             continue;
         }
-        out[t.substr(name_at, end - name_at)] = value;
+        const String name = t.substr(name_at, end - name_at);
+        cover.read(i, end, [&] { return name + " " + value.to_string(); });
+        out[name] = value;
         i = end;
     }
 }
@@ -328,6 +396,7 @@ Dictionary ExpressionUtils::convert_s_to_dict4(const String& s, const Variant& d
 
 Dictionary ExpressionUtils::convert_s_to_dict2(const String& s) {
     Dictionary out;
+    Coverage cover(s);
     size_t i = 0;
     while (i < s.size()) {
         size_t key_end = i;
@@ -345,7 +414,10 @@ Dictionary ExpressionUtils::convert_s_to_dict2(const String& s) {
             size_t v = k;
             while (v < s.size() && s[v] != ',' && !is_blank(s[v])) ++v;
             if (v > k) {
-                out[s.substr(i, key_end - i)] = key_value(s.substr(k, v - k));
+                const String key = s.substr(i, key_end - i);
+                const Variant value = key_value(s.substr(k, v - k));
+                cover.read(i, v, [&] { return key + ": " + value.to_string(); });
+                out[key] = value;
                 i = v;
                 matched = true;
             }
@@ -358,6 +430,7 @@ Dictionary ExpressionUtils::convert_s_to_dict2(const String& s) {
 
 Dictionary ExpressionUtils::convert_s_to_dict3(const String& s) {
     Dictionary out;
+    Coverage cover(s);
     for (size_t i = 0; i < s.size(); ++i) {
         String condition;
         size_t k = scan_quoted(s, i, condition);
@@ -365,7 +438,9 @@ Dictionary ExpressionUtils::convert_s_to_dict3(const String& s) {
         k = scan_colon(s, k, [&](size_t j) { return is_digit(at(s, j)); });
         if (k == String::npos) continue;
         size_t end = skip_digits(s, k);
-        out[condition] = to_real(s.substr(k, end - k));
+        const double value = to_real(s.substr(k, end - k));
+        cover.read(i, end, [&] { return "'" + condition + "': " + Variant(value).to_string(); });
+        out[condition] = value;
         i = end - 1;
     }
     return out;
@@ -373,6 +448,7 @@ Dictionary ExpressionUtils::convert_s_to_dict3(const String& s) {
 
 Dictionary ExpressionUtils::convert_s_to_conditioned_chance(const String& s) {
     Dictionary out;
+    Coverage cover(s);
     auto number_at = [&](size_t j) { return scan_number(s, j) != String::npos; };
     size_t i = 0;
     while (i < s.size()) {
@@ -381,13 +457,17 @@ Dictionary ExpressionUtils::convert_s_to_conditioned_chance(const String& s) {
         if (k != String::npos) k = scan_colon(s, k, number_at);
         if (k != String::npos) {
             size_t end = scan_number(s, k);
-            out[condition] = to_real(s.substr(k, end - k));
+            const double value = to_real(s.substr(k, end - k));
+            cover.read(i, end, [&] { return "'" + condition + "': " + Variant(value).to_string(); });
+            out[condition] = value;
             i = end;
             continue;
         }
         size_t end = scan_number(s, i);
         if (end != String::npos) {
-            out["default"] = to_real(s.substr(i, end - i));
+            const double value = to_real(s.substr(i, end - i));
+            cover.read(i, end, [&] { return "default " + Variant(value).to_string(); });
+            out["default"] = value;
             i = end;
             continue;
         }
@@ -395,6 +475,18 @@ Dictionary ExpressionUtils::convert_s_to_conditioned_chance(const String& s) {
     }
     return out;
 }
+
+namespace {
+thread_local ExpressionUtils::NotationNotes* current_notes = nullptr;
+}
+
+ExpressionUtils::NotationNotes::NotationNotes(Sink sink) : sink_(std::move(sink)), outer_(current_notes) {
+    current_notes = this;
+}
+
+ExpressionUtils::NotationNotes::~NotationNotes() { current_notes = outer_; }
+
+ExpressionUtils::NotationNotes* ExpressionUtils::NotationNotes::current() { return current_notes; }
 
 bool ExpressionUtils::compare_float_equal(double a, double b, double epsilon) { return std::fabs(a - b) <= epsilon; }
 
@@ -441,7 +533,13 @@ Array ExpressionUtils::convert_id_list(const String& s, const String& folder, co
     while (start <= s.size()) {
         size_t comma = s.find(',', start);
         size_t end = comma == String::npos ? s.size() : comma;
-        if (end > start) out.push_back(record_path(folder, file_name, s.substr(start, end - start)));
+        if (end > start) {
+            const String id = s.substr(start, end - start);
+            out.push_back(record_path(folder, file_name, id));
+            const NotationNotes* notes = NotationNotes::current();
+            if (notes && (is_blank(id.front()) || is_blank(id.back())))
+                notes->note("entry \"" + id + "\" read as " + out.back().to_string() + " with its blanks");
+        }
         if (comma == String::npos) break;
         start = comma + 1;
     }

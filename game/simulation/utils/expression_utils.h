@@ -3,6 +3,7 @@
 // chances, id tokens and id lists) that the generators turn into record dictionaries.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/variant.h"
@@ -53,4 +54,25 @@ public:
     // Id list: the comma-separated ids of a cell as record paths, in order; empty pieces are
     // skipped and pieces are not trimmed.
     static Array convert_id_list(const String& s, const String& folder, const String& file_name);
+
+    // While one lives, the notation readers above (convert_s_to_dict .. convert_id_list) on its
+    // thread hand its sink one note per comma-separated piece of a cell that they drop
+    // (`entry "'x':-1" dropped`) or read other than written (`entry "2  gold" read as gold 1`).
+    // What they return does not change. Scopes nest; the innermost receives.
+    class NotationNotes {
+    public:
+        using Sink = std::function<void(const String& note)>;
+        explicit NotationNotes(Sink sink);
+        ~NotationNotes();
+        NotationNotes(const NotationNotes&) = delete;
+        NotationNotes& operator=(const NotationNotes&) = delete;
+
+        // The innermost scope of this thread; null when none is open.
+        static NotationNotes* current();
+        void note(const String& text) const { sink_(text); }
+
+    private:
+        Sink sink_;
+        NotationNotes* outer_;
+    };
 };

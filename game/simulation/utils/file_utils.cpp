@@ -87,17 +87,23 @@ String FileUtils::get_random_image_from_folder(const String& path) {
     return join_path(path, images[size_t(Random::randi_range(0, int64_t(images.size()) - 1))]);
 }
 
-Array FileUtils::parse_csv(const String& text) {
+Array FileUtils::parse_csv(const String& text) { return parse_csv(text, nullptr, nullptr); }
+
+Array FileUtils::parse_csv(const String& text, std::vector<int64_t>* row_numbers, const DroppedRow& dropped) {
     Array records;
     const std::vector<std::vector<String>> rows = Csv::parse_rows(text);
     if (rows.empty()) return records;
     const std::vector<String>& header = rows.front();
     for (size_t r = 1; r < rows.size(); ++r) {
         const std::vector<String>& row = rows[r];
-        if (row.size() != header.size() || header.empty()) continue;
+        if (row.size() != header.size() || header.empty()) {
+            if (dropped && !row.empty()) dropped(int64_t(r) + 1, row.size(), header.size());
+            continue;
+        }
         Dictionary record;
         for (size_t c = 0; c < header.size(); ++c) record[header[c]] = row[c];
         records.push_back(record);
+        if (row_numbers) row_numbers->push_back(int64_t(r) + 1);
     }
     return records;
 }

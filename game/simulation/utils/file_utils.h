@@ -2,6 +2,7 @@
 // folders and picture folders.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/variant.h"
@@ -30,4 +31,10 @@ public:
     // Records of a CSV text as dictionaries header column -> field text; rows whose width differs
     // from the header's are dropped.
     static Array parse_csv(const String& text);
+    // A record parse_csv drops: its table row (the header is row 1), its field count and the
+    // header's. Blank lines are dropped without a call.
+    using DroppedRow = std::function<void(int64_t row, size_t fields, size_t columns)>;
+    // parse_csv that also gives the table row of each record kept and calls dropped (when set)
+    // for each record of another width.
+    static Array parse_csv(const String& text, std::vector<int64_t>* row_numbers, const DroppedRow& dropped);
 };

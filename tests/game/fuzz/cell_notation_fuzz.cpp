@@ -1,5 +1,5 @@
 // The cell notations: what a cell reads as, written back in the notation's plain form, reads as
-// the same dictionary.
+// the same dictionary, and that plain form reads without a note.
 #include <charconv>
 #include <cmath>
 
@@ -10,6 +10,20 @@
 using fuzz::require;
 
 namespace {
+
+// Counts the notes given while it lives.
+struct Notes {
+    int count = 0;
+    ExpressionUtils::NotationNotes scope{[this](const String&) { ++count; }};
+};
+
+// convert(written) equals once, and reading written gives no note.
+template <typename Convert>
+void require_reads_back(Convert convert, const String& written, const Dictionary& once) {
+    Notes notes;
+    require(fuzz::same_value(Variant(convert(written)), Variant(once)));
+    require(notes.count == 0);
+}
 
 // A real as the notations write it: plain digits, a point added when with_point is set.
 bool real_text(double d, bool with_point, String& out) {
@@ -95,7 +109,7 @@ void check_reward(const String& text, bool pick) {
     const Dictionary once = convert(text, 1, 1);
     String written;
     if (!write_reward(once, pick, written)) return;
-    require(fuzz::same_value(Variant(convert(written, 1, 1)), Variant(once)));
+    require_reads_back([convert](const String& s) { return convert(s, 1, 1); }, written, once);
 }
 
 void check_key_values(const String& text) {
@@ -109,7 +123,7 @@ void check_key_values(const String& text) {
             return;
         written += key.as_string() + ":" + v + ",";
     }
-    require(fuzz::same_value(Variant(ExpressionUtils::convert_s_to_dict2(written)), Variant(once)));
+    require_reads_back(ExpressionUtils::convert_s_to_dict2, written, once);
 }
 
 void check_conditions(const String& text, bool with_default) {
@@ -122,13 +136,18 @@ void check_conditions(const String& text, bool with_default) {
         if (!real_text(value.to_float(), false, v)) return;
         written += "'" + key.as_string() + "':" + v + ", ";
     }
-    require(fuzz::same_value(Variant(convert(written)), Variant(once)));
+    require_reads_back(convert, written, once);
 }
 
 }  // namespace
 
 void cell_notation_fuzz_one(const uint8_t* data, size_t size) {
     const String text(reinterpret_cast<const char*>(data), size);
+    {
+        Notes notes;  // the raw text read with notes on
+        ExpressionUtils::convert_s_to_dict(text);
+        ExpressionUtils::convert_id_list(text, "resource/event/", "event");
+    }
     check_reward(text, false);
     check_reward(text, true);
     check_key_values(text);

@@ -1,5 +1,6 @@
 #include "game/simulation/utils/expression_utils.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "engine/core/print.h"
@@ -302,4 +303,52 @@ TEST(ExpressionUtilsCondition, ATextChangedInPlaceIsParsedAgain) {
     EXPECT_FALSE(ExpressionUtils::parse_condition(condition, context));
     condition = "a < 3";
     EXPECT_TRUE(ExpressionUtils::parse_condition(condition, context));
+}
+
+// Each reader notes every piece it drops or reads other than written, and nothing else; the
+// values read stay as they were.
+TEST(ExpressionUtilsNotes, DroppedAndChangedPiecesAreNotedOncePerPiece) {
+    using Read = std::function<void(const String&)>;
+    const Read reward_cell = [](const String& s) { reward(s); };
+    const Read pick_cell = [](const String& s) { pick(s); };
+    const Read key_value = [](const String& s) { ExpressionUtils::convert_s_to_dict2(s); };
+    const Read condition_map = [](const String& s) { ExpressionUtils::convert_s_to_dict3(s); };
+    const Read chance = [](const String& s) { ExpressionUtils::convert_s_to_conditioned_chance(s); };
+    const Read ids = [](const String& s) { ExpressionUtils::convert_id_list(s, "resource/event/", "event"); };
+    struct Case {
+        const Read* read;
+        const char* cell;
+        std::vector<String> notes;
+    };
+    const std::vector<Case> cases = {
+        {&reward_cell, "100 gold, -10 emotion, repeatable", {}},
+        {&reward_cell, "[3 WP1:30, WP2:20'x>1']", {}},
+        {&reward_cell, "2  gold", {"entry \"2  gold\" read as gold 1"}},
+        {&reward_cell, "[WP1  :2], 5 wood", {"entry \"WP1  :2\" dropped"}},
+        {&reward_cell, "gold:5, 3 wood, !", {"entry \"gold:5\" dropped", "entry \"!\" dropped"}},
+        {&reward_cell, "[WP1:abc]", {"entry \"WP1:abc\" read as WP1 1 chance 1"}},
+        {&pick_cell, "2/5 [3 WP104:30, 2 WP186:30, nothing:20]", {}},
+        {&pick_cell, "[a:1]", {"entry \"[a:1]\" dropped"}},
+        {&key_value, "end_state: work, rate: 0.5", {}},
+        {&key_value, "a: hello world", {"entry \"a: hello world\" read as a: hello"}},
+        {&key_value, "nothing here", {"entry \"nothing here\" dropped"}},
+        {&condition_map, "'a, b': 3, 'c': 4", {}},
+        {&condition_map, "'x':-1", {"entry \"'x':-1\" dropped"}},
+        {&condition_map, "'x': 1.5", {"entry \"'x': 1.5\" read as 'x': 1.0"}},
+        {&chance, "0.5, 'hunger < 20': 0.9", {}},
+        {&chance, "high", {"entry \"high\" dropped"}},
+        {&ids, "1,2,,3", {}},
+        {&ids, "1, 2", {"entry \" 2\" read as resource/event/event 2 with its blanks"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<String> notes;
+        {
+            ExpressionUtils::NotationNotes scope([&notes](const String& n) { notes.push_back(n); });
+            (*c.read)(c.cell);
+        }
+        EXPECT_EQ(notes, c.notes) << "cell: " << c.cell;
+    }
+    // Without a scope the readers note nothing and read the same.
+    EXPECT_EQ(ExpressionUtils::NotationNotes::current(), nullptr);
+    EXPECT_EQ(text_of(reward("2  gold")), text_of(Dictionary{{"gold", 1}}));
 }
