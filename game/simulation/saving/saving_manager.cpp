@@ -83,6 +83,12 @@ bool coerce_to_property(Variant::Type want, const Variant& v, Variant& out) {
     return false;
 }
 
+// Temporary files that interrupted writes of a slot file left behind are removed.
+void remove_stale_temps(const String& slot_path) {
+    if (const int removed = FileAccess::remove_stale_temps(slot_path); removed > 0)
+        Logger::info("[SavingManager] 已清理 %s 的 %d 个残留临时文件", slot_path, int64_t(removed));
+}
+
 String describe(const Dictionary& record) {
     String text = Variant(record).stringify();
     if (text.size() > 160) text = text.substr(0, 157) + "...";
@@ -248,6 +254,7 @@ void SavingManager::run_writer(std::shared_ptr<Writer> writer) {
         }
         String error;
         String tmp;
+        remove_stale_temps(path);
         switch (FileAccess::replace_file(path, blob, &error, &tmp)) {
             case FileAccess::REPLACED:
                 print_line("game saved");
@@ -293,6 +300,7 @@ bool SavingManager::write_slot_file(const String& slot_name, const Bytes& blob, 
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    remove_stale_temps(slot_file_path(slot_name));
     const bool ok = FileAccess::replace_file(slot_file_path(slot_name), blob, error) == FileAccess::REPLACED;
     bool more;
     {
@@ -582,6 +590,7 @@ Array SavingManager::get_all_slots() {
     Array slots;
     for (int i = 1; i <= MAX_SLOTS; ++i) {
         const String slot = std::to_string(i);
+        remove_stale_temps(slot_file_path(slot));
         Dictionary entry = metadata.get(slot).as_dict();
         const Variant created = entry.get("created_at", "");
         const Variant name = entry.get("display_name", format("存档 %s", slot));
