@@ -49,6 +49,7 @@ TEST(SavingManagerRequests, BusyWriterWritesOnlyTheNewestBlobOfEachSlot) {
     w.saving->set_slot("2");
     w.saving->load_game();  // both slots belong to this run
     w.saving->set_slot("1");
+    w.saving->load_game();
     SavingLogCapture log;
     {
         BusyWorkers busy;
@@ -57,8 +58,10 @@ TEST(SavingManagerRequests, BusyWriterWritesOnlyTheNewestBlobOfEachSlot) {
             w.saving->save_game();
             w.step();
         }
-        // A save of another slot must not drop the blob still waiting for slot 1.
+        // A save of another slot (a world started for it) must not drop the blob still waiting
+        // for slot 1.
         w.saving->set_slot("2");
+        w.saving->bind_world(w.world, "2");
         c->value = 20;
         w.saving->save_game();
         w.step();
