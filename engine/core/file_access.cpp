@@ -8,9 +8,32 @@
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
+
+constexpr const char TEMP_ALPHABET[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+constexpr size_t TEMP_SUFFIX_LENGTH = 8;
+constexpr const char TEMP_INFIX[] = ".tmp.";
+
+// When this process started, as the files' change times count it.
+const timespec PROCESS_START = [] {
+    timespec t{};
+    ::clock_gettime(CLOCK_REALTIME, &t);
+    return t;
+}();
+
+bool before_process_start(const timespec& t) {
+    return t.tv_sec < PROCESS_START.tv_sec || (t.tv_sec == PROCESS_START.tv_sec && t.tv_nsec < PROCESS_START.tv_nsec);
+}
+
+// Whether name is "<base>.tmp." and a suffix create_temp_beside could have chosen.
+bool is_temp_name_of(const String& name, const String& base) {
+    const String prefix = base + TEMP_INFIX;
+    if (name.size() != prefix.size() + TEMP_SUFFIX_LENGTH || name.compare(0, prefix.size(), prefix) != 0) return false;
+    return name.find_first_not_of(TEMP_ALPHABET, prefix.size()) == String::npos;
+}
 
 bool fail(String* error, const String& what, const String& path, int err) {
     if (error) *error = what + " " + path + ": " + std::strerror(err);
@@ -120,12 +143,11 @@ bool FileAccess::write_bytes(const String& path, const Bytes& data, String* erro
 }
 
 int FileAccess::create_temp_beside(const String& path, String& tmp, String* reason) {
-    static const char ALPHABET[] = "0123456789abcdefghijklmnopqrstuvwxyz";
     thread_local std::mt19937_64 rng(std::random_device{}() ^ uint64_t(::getpid()) << 32);
     int err = EEXIST;
     for (int attempt = 0; attempt < 100 && err == EEXIST; ++attempt) {
-        tmp = path + ".tmp.";
-        for (int i = 0; i < 8; ++i) tmp += ALPHABET[rng() % 36];
+        tmp = path + TEMP_INFIX;
+        for (size_t i = 0; i < TEMP_SUFFIX_LENGTH; ++i) tmp += TEMP_ALPHABET[rng() % (sizeof(TEMP_ALPHABET) - 1)];
         // O_EXCL with O_CREAT never opens an existing name, a link included.
         int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd >= 0) return fd;
@@ -134,6 +156,27 @@ int FileAccess::create_temp_beside(const String& path, String& tmp, String* reas
     if (reason) *reason = std::strerror(err);
     errno = err;
     return -1;
+}
+
+int FileAccess::remove_stale_temps(const String& path) {
+    const String dir = parent_dir(path);
+    const size_t slash = path.find_last_of('/');
+    const String base = slash == String::npos ? path : path.substr(slash + 1);
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return 0;
+    const int dfd = ::dirfd(d);
+    int removed = 0;
+    while (dirent* e = ::readdir(d)) {
+        const String name = e->d_name;
+        if (!is_temp_name_of(name, base)) continue;
+        struct stat st {};
+        // A link is judged as itself, never by what it points at.
+        if (::fstatat(dfd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (!before_process_start(st.st_mtim)) continue;
+        if (::unlinkat(dfd, name.c_str(), 0) == 0) ++removed;
+    }
+    ::closedir(d);
+    return removed;
 }
 
 FileAccess::ReplaceResult FileAccess::replace_file(const String& path, const uint8_t* data, size_t len, String* reason,

@@ -30,6 +30,10 @@ public:
     // suffix, never through a link planted under that name. The descriptor, or -1 with errno
     // and reason set; tmp receives the name.
     static int create_temp_beside(const String& path, String& tmp, String* reason = nullptr);
+    // Removes the temporary files an interrupted replace of path left: regular files named as
+    // create_temp_beside names them, last changed before this process started (a replace of
+    // this run, or of a run still writing, is newer). Links and other names stay. The count.
+    static int remove_stale_temps(const String& path);
     // replace_file with a failure text that names the step and the file.
     static bool replace_atomically(const String& path, const Bytes& data, String* error = nullptr);
     static bool replace_atomically(const String& path, const String& data, String* error = nullptr);

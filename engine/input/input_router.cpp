@@ -15,6 +15,7 @@ struct RouterState {
     bool mouse_from_touch = true;
     ObjectID tree = 0;
     int hook = 0;
+    ObjectID blocker = 0;
 };
 
 RouterState& state() {
@@ -72,8 +73,24 @@ void InputRouter::deliver(const InputEvent& event) {
     s.handled = outer_handled;
 }
 
+void InputRouter::block_input(ObjectID owner) { state().blocker = owner; }
+
+void InputRouter::unblock_input(ObjectID owner) {
+    if (state().blocker == owner) state().blocker = 0;
+}
+
+bool InputRouter::is_input_blocked() {
+    RouterState& s = state();
+    if (s.blocker && !ObjectDB::get_instance(s.blocker)) s.blocker = 0;
+    return s.blocker != 0;
+}
+
 void InputRouter::dispatch(const InputEvent& event) {
     RouterState& s = state();
+    if (is_input_blocked()) {
+        Input::get().update_from_event(event);
+        return;
+    }
     deliver(event);
     if (event.emulated) return;
     // The platform's back key is the window's back request, whoever saw the key.

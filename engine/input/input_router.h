@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 
+#include "engine/core/object.h"
 #include "engine/input/input_event.h"
 
 class Node;
@@ -20,6 +21,14 @@ public:
     // Marks the event being delivered as taken; later stages do not see it.
     static void set_input_as_handled();
     static bool is_input_handled();
+
+    // While an owner holds the block (and lives), no event reaches a node, the interface or the
+    // back request; the pointer and key state still follow the events. A scene transition
+    // holds it from its start until its cover has faded out. One owner at a time; a later
+    // block replaces it, and unblock by another owner does nothing.
+    static void block_input(ObjectID owner);
+    static void unblock_input(ObjectID owner);
+    static bool is_input_blocked();
 
     // Delivers one event now (with its emulated twin, when emulation is on).
     static void dispatch(const InputEvent& event);

@@ -109,9 +109,8 @@ void Button::draw_content(Renderer& renderer, const Rect2& area_in) {
 void Button::_draw(Renderer& renderer) {
     Rect2 rect(Vector2(), get_size());
     Ref<StyleBox> style = current_style();
-    bool show_bg = !flat_ || get_draw_mode() == DRAW_HOVER || get_draw_mode() == DRAW_PRESSED ||
-                   get_draw_mode() == DRAW_HOVER_PRESSED;
-    if (style.is_valid() && show_bg) style->draw(renderer, rect);
+    // A flat button shows only its content, whatever its state.
+    if (style.is_valid() && !flat_) style->draw(renderer, rect);
     if (has_focus())
         if (Ref<StyleBox> focus = get_theme_stylebox("focus"); focus.is_valid()) focus->draw(renderer, rect);
     Ref<StyleBox> normal = get_theme_stylebox("normal");

@@ -346,7 +346,7 @@ void Player::come_and_kiss(Node* npc) {
 
 void Player::make_npc_kiss() {
     Node2D* npc = cache_interact_npc.get();
-    Node* machine = npc ? npc->get_node_or_null(NodePath("npc_sm")) : nullptr;
+    Node* machine = npc ? npc->get_node_or_null(NodePath("npc_state_machine_1")) : nullptr;
     if (machine) machine->call("change_state", Array{"npc_kiss"});
 }
 

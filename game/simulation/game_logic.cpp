@@ -388,7 +388,7 @@ void GameLogic::apply_end_state(const EventData& e) {
     PlayerStateMachine* sm = p ? p->character_sm() : nullptr;
     if (!sm) return;
     if (e.end_state_context.empty()) {
-        sm->change_state(e.end_state);
+        sm->change_state_with_context(e.end_state, Dictionary());
         return;
     }
     Dictionary esc = e.end_state_context.duplicate(true);

@@ -175,7 +175,7 @@ void GameSystem::reset_character_pos() {
 }
 
 void GameSystem::on_player_died_confirm() {
-    if (Object* saving = find_singleton("SavingManager")) saving->call("delete_slot", Array{saving->get("save_slot")});
+    if (Object* saving = find_singleton("SavingManager")) saving->call("delete_slot", Array{saving->call("target_slot")});
     Object* transition = find_singleton("TransitionManager");
     if (transition && transition->has_method("transition_to_scene")) {
         transition->call("transition_to_scene", Array{"main_interface"});

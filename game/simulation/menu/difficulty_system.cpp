@@ -95,7 +95,7 @@ void DifficultySystem::apply_state_value_change() {
 
 void DifficultySystem::save_current_difficulty_to_config() {
     SavingManager* saving = SavingManager::get();
-    const String slot = saving ? saving->save_slot : String();
+    const String slot = saving ? saving->target_slot() : String();
     if (slot.empty()) {
         print_warning("[DifficultySystem] save_slot is empty, cannot save difficulty.");
         return;

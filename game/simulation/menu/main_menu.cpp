@@ -196,6 +196,8 @@ void MainMenu::reset_game_state(SceneTree* tree) {
 
 void MainMenu::_enter_tree() {
     reset_game_state(get_tree());
+    // Whatever paused the world it came from, the menu runs.
+    if (SceneTree* tree = get_tree()) tree->set_paused(false);
     // The saved language, before the language buttons show which one is chosen.
     TranslationServer::get()->set_locale(
         ConfigUtils::get_setting(LanguageButton::SETTINGS_SECTION, LanguageButton::SETTINGS_KEY, "zh").to_string());
@@ -249,9 +251,14 @@ void MainMenu::on_slot_panel_input(const Variant& event) {
     if (Control* panel = get_slot_panel()) panel->hide();
 }
 
-void MainMenu::_on_tutorial_button_pressed() {
-    if (SavingManager* saving = SavingManager::get()) saving->set_slot(SavingManager::TUTORIAL_SLOT);
-    if (TransitionManager* tm = TransitionManager::get()) tm->start_transition(TUTORIAL_SCENE, WORLD_FADE);
+void MainMenu::_on_tutorial_button_pressed() { enter_world(TUTORIAL_SCENE, SavingManager::TUTORIAL_SLOT); }
+
+bool MainMenu::enter_world(const char* scene, const String& slot) {
+    // The first request wins: the slot is set only for the transition that starts.
+    TransitionManager* tm = TransitionManager::get();
+    if (!tm || !tm->start_transition(scene, WORLD_FADE)) return false;
+    if (SavingManager* saving = SavingManager::get()) saving->set_slot(slot);
+    return true;
 }
 
 void MainMenu::_on_settings_button_pressed() {
@@ -280,8 +287,7 @@ void MainMenu::refresh_slots() {
 void MainMenu::_on_load_button_pressed(int64_t slot) {
     SaveSlotRow* row = get_slot_row(slot);
     if (!row || !row->exists()) return;
-    if (SavingManager* saving = SavingManager::get()) saving->set_slot(row->slot_name());
-    if (TransitionManager* tm = TransitionManager::get()) tm->start_transition(WORLD_SCENE, WORLD_FADE);
+    enter_world(WORLD_SCENE, row->slot_name());
 }
 
 void MainMenu::_on_new_slot_button_pressed() {
@@ -306,6 +312,7 @@ Task MainMenu::ask_slots_full() {
 void MainMenu::_on_delete_button_pressed(int64_t slot) {
     SaveSlotRow* row = get_slot_row(slot);
     if (!row || !row->exists()) return;
+    if (TransitionManager* tm = TransitionManager::get(); tm && tm->is_transitioning()) return;
     start_task(this, ask_delete(row->slot_name()));
 }
 

@@ -54,6 +54,9 @@ public:
     static void bind_members(ClassBinder& b);
 
 private:
+    // Starts the transition into a world for slot; false (and the slot unchanged) when a
+    // transition is already running.
+    bool enter_world(const char* scene, const String& slot);
     Task ask_slots_full();
     Task ask_delete(String slot);
     void show_slot_panel();

@@ -63,6 +63,8 @@ TutorialWorldRoot::TutorialWorldRoot() {
 }
 
 void TutorialWorldRoot::_ready() {
+    // The tutorial's saves go to its own slot, whatever slot is chosen meanwhile.
+    if (SavingManager* saving = SavingManager::get()) saving->bind_world(this, SavingManager::TUTORIAL_SLOT);
     Object* items = GameSystem::find_singleton("ItemManager");
     if (!items || !items->has_method("add_item")) {
         Logger::warn("[World_tutorial] no inventory; the starting items are not given");

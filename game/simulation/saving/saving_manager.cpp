@@ -22,6 +22,7 @@
 #include "game/simulation/services/config_utils.h"
 #include "game/simulation/services/logger.h"
 #include "game/simulation/services/toast_manager.h"
+#include "game/simulation/services/transition_manager.h"
 
 // The background writer's fields; the mutex is held only to read or swap them.
 struct SavingManager::Writer {
@@ -83,6 +84,12 @@ bool coerce_to_property(Variant::Type want, const Variant& v, Variant& out) {
     return false;
 }
 
+// Temporary files that interrupted writes of a slot file left behind are removed.
+void remove_stale_temps(const String& slot_path) {
+    if (const int removed = FileAccess::remove_stale_temps(slot_path); removed > 0)
+        Logger::info("[SavingManager] 已清理 %s 的 %d 个残留临时文件", slot_path, int64_t(removed));
+}
+
 String describe(const Dictionary& record) {
     String text = Variant(record).stringify();
     if (text.size() > 160) text = text.substr(0, 157) + "...";
@@ -98,6 +105,18 @@ SavingManager::SavingManager() : GlobalSingleton(this), writer_(std::make_shared
 SavingManager::~SavingManager() { flush_pending_writes(); }
 
 void SavingManager::set_slot(const String& slot_name) { save_slot = slot_name; }
+
+void SavingManager::bind_world(Node* world, const String& slot) {
+    world_ = WeakRef<Node>(world);
+    world_slot_ = slot;
+}
+
+String SavingManager::target_slot() const {
+    SceneTree* tree = get_tree();
+    Node* world = world_.get();
+    if (world && tree && tree->get_current_scene() == world) return world_slot_;
+    return save_slot;
+}
 
 String SavingManager::slot_file_name(const String& slot_name) { return "gamedata_" + slot_name; }
 
@@ -143,12 +162,13 @@ bool SavingManager::may_write(const String& slot) const {
 }
 
 void SavingManager::serialise_and_submit() {
-    if (!may_write(save_slot)) {
-        if (refusals_logged_.insert(save_slot).second)
-            Logger::warn("[SavingManager] 存档 %s 在本次运行中未被创建或加载（或已删除），不写入", save_slot);
+    const String slot = target_slot();
+    if (!may_write(slot)) {
+        if (refusals_logged_.insert(slot).second)
+            Logger::warn("[SavingManager] 存档 %s 在本次运行中未被创建或加载（或已删除），不写入", slot);
         return;
     }
-    submit(serialise());
+    submit(slot, serialise());
 }
 
 namespace {
@@ -213,8 +233,8 @@ Bytes SavingManager::serialise() const {
     return blob;
 }
 
-void SavingManager::submit(Bytes blob) {
-    String path = slot_file_path(save_slot);
+void SavingManager::submit(const String& slot, Bytes blob) {
+    String path = slot_file_path(slot);
     bool was_active;
     {
         MutexLock lock(writer_->mutex);
@@ -248,6 +268,7 @@ void SavingManager::run_writer(std::shared_ptr<Writer> writer) {
         }
         String error;
         String tmp;
+        remove_stale_temps(path);
         switch (FileAccess::replace_file(path, blob, &error, &tmp)) {
             case FileAccess::REPLACED:
                 print_line("game saved");
@@ -293,6 +314,7 @@ bool SavingManager::write_slot_file(const String& slot_name, const Bytes& blob, 
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    remove_stale_temps(slot_file_path(slot_name));
     const bool ok = FileAccess::replace_file(slot_file_path(slot_name), blob, error) == FileAccess::REPLACED;
     bool more;
     {
@@ -408,7 +430,8 @@ void SavingManager::load_game() {
         return;
     }
     flush_pending_writes();
-    // The world loads this slot: its later saves belong to it.
+    // The world loads this slot: its later saves belong to it, and to no other slot.
+    if (SceneTree* tree = get_tree()) bind_world(tree->get_current_scene(), save_slot);
     writable_slots_.insert(save_slot);
     refusals_logged_.erase(save_slot);
     const String path = slot_file_path(save_slot);
@@ -582,6 +605,7 @@ Array SavingManager::get_all_slots() {
     Array slots;
     for (int i = 1; i <= MAX_SLOTS; ++i) {
         const String slot = std::to_string(i);
+        remove_stale_temps(slot_file_path(slot));
         Dictionary entry = metadata.get(slot).as_dict();
         const Variant created = entry.get("created_at", "");
         const Variant name = entry.get("display_name", format("存档 %s", slot));
@@ -606,12 +630,17 @@ String SavingManager::create_new_slot() {
     metadata[slot] =
         Dictionary{{"created_at", Clock::local_datetime_string()}, {"display_name", format("存档 %s", slot)}};
     _save_metadata(metadata);
-    save_game();
+    // Written into the new slot itself, whichever world is bound.
+    submit(slot, serialise());
     print_fmt("新存档 %s 已创建", slot);
     return slot;
 }
 
 bool SavingManager::delete_slot(const String& slot_name) {
+    if (TransitionManager* tm = TransitionManager::get(); tm && tm->is_transitioning() && slot_name == save_slot) {
+        Logger::warn("[SavingManager] 存档 %s 正在进入，不能删除", slot_name);
+        return false;
+    }
     flush_pending_writes();
     ConfigUtils::erase_section("Guide_" + slot_name);
     ConfigUtils::erase_section("Task_" + slot_name);
@@ -657,6 +686,7 @@ void SavingManager::bind_members(ClassBinder& b) {
     b.method("slot_exists", &SavingManager::slot_exists);
     b.method("create_new_slot", &SavingManager::create_new_slot);
     b.method("delete_slot", &SavingManager::delete_slot);
+    b.method("target_slot", &SavingManager::target_slot);
     b.method("get_slot_count", &SavingManager::get_slot_count);
     b.method("_load_metadata", &SavingManager::_load_metadata);
     b.method("_save_metadata", &SavingManager::_save_metadata);

@@ -40,8 +40,15 @@ public:
     // Selects JSON lines instead of length-framed binary records, for writing and reading.
     bool save_json = false;
 
-    // Makes slot_name current; loads nothing.
+    // Makes slot_name current; loads nothing. While a world bound to a slot is the current
+    // scene, its saves still go to that slot.
     void set_slot(const String& slot_name);
+    // Binds world to slot: while world is the current scene, every save writes that slot and
+    // no other. load_game binds the current scene to the current slot.
+    void bind_world(Node* world, const String& slot);
+    // The slot a save writes now: the bound world's while it is the current scene, else the
+    // current slot.
+    String target_slot() const;
     // Requests a save of the current slot: serialised now (or at the end of the frame for the
     // second and later requests of a frame) and written in the background.
     void save_game();
@@ -59,7 +66,8 @@ public:
     // all are in use.
     String create_new_slot();
     // Removes a slot file with its metadata entry and its Guide_/Task_/Difficulty_ settings
-    // sections; false when there was no file or it could not be removed.
+    // sections; false when there was no file or it could not be removed, and false (with a
+    // log line, nothing removed) for the slot a running transition is entering.
     bool delete_slot(const String& slot_name);
     // Numbered slots whose file exists; does not wait for writes.
     int get_slot_count() const;
@@ -106,7 +114,7 @@ public:
 private:
     struct Writer;
 
-    void submit(Bytes blob);
+    void submit(const String& slot, Bytes blob);
     void serialise_and_submit();
     void end_of_frame_save();
     void defer_save_while_loading();
@@ -130,6 +138,9 @@ private:
 
     // Slots this run may write.
     std::set<String> writable_slots_;
+    // The world started for world_slot_.
+    WeakRef<Node> world_;
+    String world_slot_;
     // Slots whose refused saves were already logged.
     std::set<String> refusals_logged_;
     std::shared_ptr<Writer> writer_;

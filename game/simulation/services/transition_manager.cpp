@@ -3,6 +3,7 @@
 #include "engine/core/print.h"
 #include "engine/core/random.h"
 #include "engine/core/translation.h"
+#include "engine/input/input_router.h"
 #include "engine/runtime/figure_skeleton.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_tree.h"
@@ -80,7 +81,14 @@ bool TransitionManager::begin(const String& what) {
         return false;
     }
     _is_transitioning = true;
+    // The old scene takes no input from here until the new one is shown.
+    InputRouter::block_input(get_instance_id());
     return true;
+}
+
+void TransitionManager::end() {
+    _is_transitioning = false;
+    InputRouter::unblock_input(get_instance_id());
 }
 
 bool TransitionManager::start_transition(const String& scene_path, double duration) {
@@ -109,21 +117,28 @@ Task TransitionManager::wait_until_done() {
 
 Task TransitionManager::run_to_scene(String scene_path, double duration) {
     const bool requested = SceneLoader::load_threaded_request(scene_path);
-    co_await fade_in(duration);
-    Label* progress = get_progress_label();
-    float p = 0.0f;
-    while (requested &&
-           SceneLoader::load_threaded_get_status(scene_path, &p) == ResourceLoader::THREAD_LOAD_IN_PROGRESS) {
-        if (progress) progress->set_text(format("%d%%", int64_t(p * 100.0f)));
+    // The load runs while the cover fades in: its share done shows from the first frame.
+    _covered = false;
+    start_task(this, cover_then_mark(duration));
+    for (;;) {
+        float p = 1.0f;
+        const bool loading =
+            requested && SceneLoader::load_threaded_get_status(scene_path, &p) == ResourceLoader::THREAD_LOAD_IN_PROGRESS;
+        if (Label* progress = get_progress_label()) progress->set_text(format("%d%%", int64_t(p * 100.0f)));
+        if (!loading && _covered) break;
         co_await next_frame();
     }
-    if (progress) progress->set_text("100%");
     Node* scene = requested ? SceneLoader::load_threaded_get(scene_path) : nullptr;
     if (!scene) {
         co_await fail_and_fade_out(scene_path, duration);
         co_return;
     }
     co_await swap_and_fade_out(scene, duration);
+}
+
+Task TransitionManager::cover_then_mark(double duration) {
+    co_await fade_in(duration);
+    _covered = true;
 }
 
 Task TransitionManager::run_to_packed(Node* scene, double duration) {
@@ -139,7 +154,7 @@ Task TransitionManager::swap_and_fade_out(Node* scene, double duration) {
     if (SceneTree* tree = get_tree()) tree->change_scene_to_node(scene);
     co_await next_frame();
     co_await fade_out(duration);
-    _is_transitioning = false;
+    end();
 }
 
 Task TransitionManager::fail_and_fade_out(String scene_path, double duration) {
@@ -149,7 +164,7 @@ Task TransitionManager::fail_and_fade_out(String scene_path, double duration) {
     if (Label* progress = get_progress_label()) progress->set_text(tr(LOAD_FAILED_KEY));
     co_await seconds(FAILURE_MESSAGE_TIME, false, false);
     co_await fade_out(duration);
-    _is_transitioning = false;
+    end();
 }
 
 void TransitionManager::dress_figure() {

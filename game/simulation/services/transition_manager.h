@@ -4,7 +4,9 @@
 //
 //   co_await TransitionManager::get()->transition_to_scene("World", 2.0);
 //
-// One transition at a time: a request during one is logged and dropped. A scene that cannot be
+// From the start of a transition until its cover has faded out, no input reaches any scene
+// (the cover stops every press, key and back request). One transition at a time: a request
+// during one is logged and dropped. A scene that cannot be
 // loaded is reported (error line and an error notice) and the cover fades back over the old scene.
 #pragma once
 
@@ -55,13 +57,17 @@ public:
 private:
     Task run_to_scene(String scene_path, double duration);
     Task run_to_packed(Node* scene, double duration);
+    // fade_in, then sets _covered.
+    Task cover_then_mark(double duration);
     Task wait_until_done();
     Task swap_and_fade_out(Node* scene, double duration);
     Task fail_and_fade_out(String scene_path, double duration);
     Task tween_cover(double alpha, double duration);
     void dress_figure();
     bool begin(const String& what);
+    void end();
 
     bool _is_transitioning = false;
+    bool _covered = false;
     std::vector<String> _npc_skins;
 };

@@ -28,12 +28,12 @@ State* StateMachine::get_state(const String& name) const {
 void StateMachine::change_state(const String& new_state_name) {
     State* current = current_state_.get();
     if (current && current->get_name() == new_state_name) return;
-    if (!validate_state_change(new_state_name)) return;
     State* next = get_state(new_state_name);
     if (!next) {
         Logger::error("State not found" + new_state_name);
         return;
     }
+    if (!validate_state_change(new_state_name)) return;
     if (current) current->exit();
     current_state_ = WeakRef<State>(next);
     next->enter(state_context);

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -132,4 +134,47 @@ TEST_F(FileAccessTest, ReplaceNeverWritesThroughAPlantedLink) {
     EXPECT_NE(a, b);
     ::close(fa);
     ::close(fb);
+}
+
+TEST_F(FileAccessTest, StaleTempsOfOnePathAreRemovedAndNothingElse) {
+    const String path = dir_ + "/gamedata_1";
+    const String outside = dir_ + "/outside.txt";
+    ASSERT_TRUE(FileAccess::write_text(path, "slot"));
+    ASSERT_TRUE(FileAccess::write_text(outside, "keep"));
+    enum Kind { REGULAR, LINK, FOLDER };
+    struct Case {
+        const char* name;
+        Kind kind;
+        bool old;
+        bool removed;
+    } cases[] = {
+        {"gamedata_1.tmp.0a1b2c3d", REGULAR, true, true},
+        {"gamedata_1.tmp.zzzzzzzz", REGULAR, true, true},
+        {"gamedata_1.tmp.4e5f6g7h", REGULAR, false, false},  // a write of this run
+        {"gamedata_10.tmp.0a1b2c3d", REGULAR, true, false},  // another slot
+        {"gamedata_1.tmp.0a1b2c3", REGULAR, true, false},    // not a name the replace makes
+        {"gamedata_1.tmp.0A1B2C3D", REGULAR, true, false},
+        {"gamedata_1.tmp.linklink", LINK, true, false},
+        {"gamedata_1.tmp.dirdirdi", FOLDER, true, false},
+    };
+    const timespec hour_ago[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+    for (const Case& c : cases) {
+        const String p = dir_ + "/" + c.name;
+        if (c.kind == REGULAR) ASSERT_TRUE(FileAccess::write_text(p, "partial"));
+        if (c.kind == LINK) ASSERT_EQ(::symlink(outside.c_str(), p.c_str()), 0);
+        if (c.kind == FOLDER) ASSERT_TRUE(FileAccess::make_dirs(p));
+        if (c.old) ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), hour_ago, AT_SYMLINK_NOFOLLOW), 0);
+    }
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), hour_ago, 0), 0);
+    ASSERT_EQ(::utimensat(AT_FDCWD, outside.c_str(), hour_ago, 0), 0);
+
+    EXPECT_EQ(FileAccess::remove_stale_temps(path), 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(dir_ + "/" + c.name)), !c.removed);
+    }
+    String text;
+    EXPECT_TRUE(FileAccess::read_text(path, text));
+    EXPECT_TRUE(FileAccess::read_text(outside, text));
+    EXPECT_EQ(text, "keep");
 }

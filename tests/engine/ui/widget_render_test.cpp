@@ -96,6 +96,19 @@ TEST_F(WidgetRender, LabelAndButtonShowWhereTheirRectanglesAre) {
     ASSERT_TRUE(renderer->get_pixel(108, 208, c));
     Ref<StyleBoxFlat> pressed = button->get_theme_stylebox("pressed").cast<StyleBoxFlat>();
     EXPECT_TRUE(near(c, pressed->bg_color));
+
+    // A flat button keeps the scene behind it visible in every state (a full-screen one lies
+    // over the world).
+    button->set_flat(true);
+    for (bool hovered : {false, true})
+        for (bool down : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "hovered " << hovered << " pressed " << down);
+            button->notification(hovered ? Control::NOTIFICATION_MOUSE_ENTER : Control::NOTIFICATION_MOUSE_EXIT);
+            button->set_pressed(down);
+            draw();
+            ASSERT_TRUE(renderer->get_pixel(108, 208, c));
+            EXPECT_TRUE(near(c, bg)) << c.r8() << "," << c.g8() << "," << c.b8();
+        }
 }
 
 TEST_F(WidgetRender, GalleryRendersAndIsSavedForLookingAt) {

@@ -14,6 +14,7 @@
 #include "game/characters/npc_progress.h"
 #include "game/characters/player_states/idle_state.h"
 #include "game/simulation/saving/saving_manager.h"
+#include "game/simulation/states/state_machine.h"
 
 #include "../simulation/game_logic_world.h"
 
@@ -289,6 +290,22 @@ TEST_F(PlayerTest, ARefusedOrUnknownChangeKeepsStateAndContext) {
     Dictionary record = sm()->get_save_data();
     EXPECT_EQ(record.get("current_state"), Variant("work"));
     EXPECT_EQ(record.get("state_context"), Variant(Dictionary{{"job", "resource/job/j1"}}));
+}
+
+TEST_F(PlayerTest, TheKissReachesTheNpcsStateMachine) {
+    auto* npc = new Node2D();
+    npc->set_name("Npc");
+    auto* machine = new StateMachine();
+    machine->set_name("npc_state_machine_1");
+    auto* kiss = new State();
+    kiss->set_name("npc_kiss");
+    machine->add_child(kiss);
+    npc->add_child(machine);
+    world->add_child(npc);
+    machine->init();
+    player->come_and_kiss(npc);
+    player->make_npc_kiss();
+    EXPECT_EQ(machine->get_current_state(), kiss);
 }
 
 TEST_F(PlayerTest, ASecondRequestForTheCurrentStateIsAnnouncedButNotReentered) {

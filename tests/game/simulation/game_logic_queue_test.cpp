@@ -318,6 +318,14 @@ TEST_F(GameLogicTest, EndStateTakesTheJobRatesAndBuffRates) {
     EXPECT_EQ(sm->state_context.get("health_increase_rate"), Variant(0.0));
 }
 
+TEST_F(GameLogicTest, AnEmptyEndStateContextReplacesTheActivitysContext) {
+    PlayerStateMachine* sm = player->character_sm();
+    sm->change_state_with_context("walk", Dictionary{{"end_state", "work"}, {"emotion_increase_rate", 0.5}});
+    logic->execute(event("rest", "0", {{"end_state", "idle"}}));
+    EXPECT_EQ(sm->get_current_state()->get_name(), "idle");
+    EXPECT_EQ(sm->state_context, Dictionary()) << "no rate boost carries into the next activity";
+}
+
 TEST_F(GameLogicTest, SavedQueueComesBackWithItsTimesContextsTagsAndSound) {
     logic->set_last_update_time(345.5);
     Array children{event_record("A", "1", {{"chance", Dictionary{{"default", 10.0}}}}),

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <thread>
 
 #include "engine/core/clock.h"
@@ -47,6 +49,7 @@ TEST(SavingManagerRequests, BusyWriterWritesOnlyTheNewestBlobOfEachSlot) {
     w.saving->set_slot("2");
     w.saving->load_game();  // both slots belong to this run
     w.saving->set_slot("1");
+    w.saving->load_game();
     SavingLogCapture log;
     {
         BusyWorkers busy;
@@ -55,8 +58,10 @@ TEST(SavingManagerRequests, BusyWriterWritesOnlyTheNewestBlobOfEachSlot) {
             w.saving->save_game();
             w.step();
         }
-        // A save of another slot must not drop the blob still waiting for slot 1.
+        // A save of another slot (a world started for it) must not drop the blob still waiting
+        // for slot 1.
         w.saving->set_slot("2");
+        w.saving->bind_world(w.world, "2");
         c->value = 20;
         w.saving->save_game();
         w.step();
@@ -337,6 +342,32 @@ TEST(SavingManagerSlots, DeletedSlotIsNotWrittenAgainUntilCreatedOrLoaded) {
     w.step();
     EXPECT_EQ(w.saving->create_new_slot(), "1");
     EXPECT_TRUE(w.saving->get_all_slots()[0].as_dict().get("exists").to_bool());
+}
+
+TEST(SavingManagerSlots, StaleTempFilesOfASlotGoWhenItIsWrittenOrListed) {
+    SavingWorld w;
+    w.add_counter("C");
+    // What interrupted writes of an earlier run left, and a write of this run still going.
+    const timespec hour_ago[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+    auto leave = [&](const String& name, bool old) {
+        const String p = w.dir + "/" + name;
+        FileAccess::write_text(p, "partial");
+        if (old) ::utimensat(AT_FDCWD, p.c_str(), hour_ago, 0);
+        return p;
+    };
+    const String stale1 = leave("gamedata_1.tmp.a1b2c3d4", true);
+    const String stale2 = leave("gamedata_2.tmp.e5f6g7h8", true);
+    const String running = leave("gamedata_2.tmp.i9j0k1l2", false);
+
+    w.saving->save_game();
+    w.saving->flush_pending_writes();
+    EXPECT_FALSE(FileAccess::exists(stale1)) << "the next write of the slot removes it";
+    EXPECT_TRUE(FileAccess::exists(stale2)) << "another slot's file waits for its own write";
+
+    w.saving->get_all_slots();
+    EXPECT_FALSE(FileAccess::exists(stale2)) << "listing the slots removes it";
+    EXPECT_TRUE(FileAccess::exists(running));
+    EXPECT_EQ(w.read_slot("1").size(), 1u);
 }
 
 TEST(SavingManagerLifecycle, PauseAndLeavingTheTreeWaitForTheWrite) {

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/core/print.h"
+#include "engine/input/input_router.h"
 #include "engine/runtime/skeleton_sprite.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_registry.h"
@@ -102,6 +103,48 @@ TEST(TransitionManager, FadesInLoadsSwapsAndFadesOut) {
     EXPECT_FALSE(w.tm->get_progress_label()->is_visible());
     EXPECT_FALSE(w.tm->is_transitioning());
     EXPECT_TRUE(w.errors.empty());
+}
+
+TEST(TransitionManager, TheLoadShowsItsShareWhileTheCoverFadesIn) {
+    TransitionWorld w;
+    gate_open = false;
+    ASSERT_TRUE(w.tm->start_transition(GATED, 2.0));
+    w.step_seconds(0.5);
+    EXPECT_EQ(w.text(), "0%");
+    gate_open = true;
+    // The worker needs real time to finish; the cover has 90 frames left to rise.
+    for (int i = 0; i < 80 && w.text() != "100%"; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        w.tree.step(FRAME);
+    }
+    EXPECT_EQ(w.text(), "100%");
+    EXPECT_LT(w.cover_alpha(), 1.0) << "the share shows before the cover is up";
+    EXPECT_EQ(w.scene(), "Old");
+    w.step_seconds(4.5);
+    EXPECT_EQ(w.scene(), "Gated");
+    EXPECT_FALSE(w.tm->is_transitioning());
+}
+
+TEST(TransitionManager, NoInputReachesAnySceneUntilTheCoverIsGone) {
+    TransitionWorld w;
+    ASSERT_FALSE(InputRouter::is_input_blocked());
+    int seen = 0;
+    InputRouter::set_gui_handler([&seen](const InputEvent&) {
+        ++seen;
+        return true;
+    });
+    const InputEvent press = InputEvent::mouse_button({40, 40}, MOUSE_BUTTON_LEFT, true);
+    ASSERT_TRUE(w.tm->start_transition(TARGET, 0.5));
+    for (int i = 0; i < 200 && w.tm->is_transitioning(); ++i) {
+        InputRouter::dispatch(press);
+        InputRouter::dispatch(InputEvent::key(SDLK_ESCAPE, true));
+        w.tree.step(FRAME);
+    }
+    EXPECT_EQ(w.scene(), "Target");
+    EXPECT_EQ(seen, 0);
+    InputRouter::dispatch(press);
+    EXPECT_GT(seen, 0) << "the new scene takes input once the cover is gone";
+    InputRouter::set_gui_handler(nullptr);
 }
 
 TEST(TransitionManager, SecondRequestIsLoggedAndDropped) {

@@ -30,7 +30,12 @@ public:
 
 class RefusingMachine : public StateMachine {
 public:
-    bool validate_state_change(const String& name) override { return name != "locked"; }
+    // Every name asked about, so that a test sees which requests reached the validation.
+    std::vector<String> validated;
+    bool validate_state_change(const String& name) override {
+        validated.push_back(name);
+        return name != "locked";
+    }
 };
 
 struct Machine {
@@ -107,6 +112,7 @@ TEST(StateMachine, ContextRules) {
     EXPECT_TRUE(m.log.empty());
     EXPECT_EQ(m.sm->get_current_state(), work);
     EXPECT_EQ(errors, (std::vector<String>{"State not foundsleep"}));
+    EXPECT_EQ(m.sm->validated.back(), "locked") << "an unknown name is refused before any validation";
     delete m.sm;
 }
 
