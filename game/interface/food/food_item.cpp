@@ -32,7 +32,7 @@ const Ref<StyleBoxFlat>& selected_style() {
 FoodItem::FoodItem() { set_name("FoodItem"); }
 
 TextureRect* FoodItem::picture() const { return get_node_as<TextureRect>("Column/Picture"); }
-Label* FoodItem::label() const { return get_node_as<Label>("Column/Label"); }
+Label* FoodItem::label() const { return get_node_as<Label>("Column/Strip/Label"); }
 FoodSweep* FoodItem::sweep() const { return get_node_as<FoodSweep>("Column/Picture/FoodSweep"); }
 
 void FoodItem::_ready() {
@@ -73,6 +73,8 @@ void FoodItem::set_data(const String& key, const Ref<Item>& p_item, const Ref<It
 void FoodItem::set_selected(bool is_selected, bool p_show_tooltip) {
     selected_ = is_selected;
     Label* text = label();
+    // The dark strip goes under the selected look's brown name.
+    if (auto* strip = get_node_as<CanvasItem>("Column/Strip")) strip->set_self_modulate(Color(1, 1, 1, is_selected ? 0 : 1));
     if (!is_selected) {
         if (text) text->add_theme_color_override("font_color", quality_color());
         remove_theme_stylebox_override("panel");
@@ -146,7 +148,11 @@ Node* make_food_item() {
     pic->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     auto* sweep = part(pic, new FoodSweep(), "FoodSweep", entry);
     sweep->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-    auto* text = part(column, new Label(), "Label", entry);
+    // A dark strip under the name, so grey, white and gold names all read.
+    auto* strip = part(column, new PanelContainer(), "Strip", entry);
+    strip->set_theme_type_variation(GameTheme::PRICE_STRIP);
+    strip->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+    auto* text = part(strip, new Label(), "Label", entry);
     text->set_auto_translate(false);
     text->set_horizontal_alignment(HORIZONTAL_ALIGNMENT_CENTER);
     text->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
