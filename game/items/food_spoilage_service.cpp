@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ui/progress_bar.h"
+#include "engine/ui/range.h"
 
 REGISTER_CLASS(FoodSpoilageService);
 
@@ -80,7 +80,7 @@ double FoodSpoilageService::get_elapsed_seconds(const Ref<ItemSlot>& slot) const
     return slot ? slot->custom_properties.get(ELAPSED_KEY, 0.0).to_float() : 0.0;
 }
 
-double FoodSpoilageService::update_sweep_for_slot(ProgressBar* bar, const Ref<ItemSlot>& slot,
+double FoodSpoilageService::update_sweep_for_slot(Range* bar, const Ref<ItemSlot>& slot,
                                                   const Ref<Item>& item) const {
     if (!bar) return -1.0;
     if (!slot || !is_spoilable(item)) {

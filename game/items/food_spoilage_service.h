@@ -6,7 +6,7 @@
 #include "game/items/item.h"
 #include "game/items/item_slot.h"
 
-class ProgressBar;
+class Range;
 
 class FoodSpoilageService : public RefCounted {
     OBJ_CLASS(FoodSpoilageService, RefCounted)
@@ -43,7 +43,7 @@ public:
     double get_item_expiration_seconds(const Ref<ItemSlot>& slot, const Ref<Item>& item) const;
     double get_elapsed_seconds(const Ref<ItemSlot>& slot) const;
     // Sets the food panel's freshness bar; the progress shown, or -1 when the bar is hidden.
-    double update_sweep_for_slot(ProgressBar* bar, const Ref<ItemSlot>& slot, const Ref<Item>& item) const;
+    double update_sweep_for_slot(Range* bar, const Ref<ItemSlot>& slot, const Ref<Item>& item) const;
     // A deep copy without the three spoilage keys: what stack look-ups compare.
     static Dictionary get_matching_properties(const Dictionary& props);
 

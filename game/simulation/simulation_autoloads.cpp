@@ -55,5 +55,10 @@ void register_simulation_autoloads(SceneTree* tree) {
     });
     add("CategoryManager", [] { return new CategoryManager(); });
     add("MenuManager", [] { return new MenuManager(); });
-    add("HouseManager", [] { return new HouseManager(); });
+    add("HouseManager", [] {
+        auto* houses = new HouseManager();
+        houses->set_scene_file_path("scene/manager/house_manager");
+        houses->add_to_group("persist");
+        return houses;
+    });
 }

@@ -40,6 +40,7 @@ const Slot OPTIONAL_PANELS[] = {
     {"scene/ui/diary_panel", "diary_panel"},
     {"scene/change_skin/change_skin_panel", "change_skin_panel"},
     {"scene/watch_tv/watch_tv_panel", "watch_tv_panel"},
+    {"scene/ui_food/ui_food", "UiFood"},
 };
 
 void place_slots(Node* parent, const Slot* begin, const Slot* end, Node* owner) {

@@ -76,7 +76,7 @@ TEST(BuffSaving, AnItemUsedStartsItsBuffWhichSurvivesAReload) {
     Ref<ItemSlot> slot = items->get_item_slot("WP104");
     ASSERT_TRUE(slot.is_valid());
     Ref<Item> coffee = items->get_item_ref("WP104");
-    EXPECT_EQ(buffs->add_item_buffs(coffee), 1);
+    EXPECT_EQ(buffs->add_item_buffs(coffee), 2) << "its event buff and its food buff";
     EXPECT_TRUE(items->remove_item_slot(slot));
     EXPECT_EQ(items->get_item_count("WP104"), 1);
     Ref<BuffInfo> active = buffs->find_buff("BUFF101");

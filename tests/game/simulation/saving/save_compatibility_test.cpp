@@ -8,6 +8,7 @@
 #include "engine/scene/scene_tree.h"
 #include "game/items/buff_handler.h"
 #include "game/items/crafting/crafting_manager.h"
+#include "game/houses/house_manager.h"
 #include "game/items/item_manager.h"
 #include "game/simulation/event_data.h"
 #include "game/simulation/game_logic.h"
@@ -90,6 +91,10 @@ TEST(SaveCompatibility, FixtureLoadsIntoTheSameStateAndSavesTheSameRecords) {
         }
         if (r.get("self", "").to_string() == CraftingManager::get()->get_path().str()) {
             EXPECT_EQ(r.get("crafting_history"), Variant(Dictionary()));
+            continue;
+        }
+        if (r.get("self", "").to_string() == HouseManager::get()->get_path().str()) {
+            EXPECT_EQ(r.get("current_house_id"), Variant(String()));
             continue;
         }
         again.push_back(r);
