@@ -46,7 +46,7 @@ void HouseRentalPanel::render(const Ref<HouseRentalPanelState>& state) { present
 void HouseRentalPanel::rebuild_house_buttons(const Array& houses) {
     auto* box = get_node_as<Container>("%HouseButtonContainer");
     if (!box) return;
-    for (Node* child : box->get_children()) {
+    for (Node* child : std::vector<Node*>(box->get_children())) {
         box->remove_child(child);
         child->queue_free();
     }
@@ -64,7 +64,10 @@ void HouseRentalPanel::sync_scroll_bar(double v) {
     if (!scroll || !bar) return;
     const ScrollBar* own = scroll->get_v_scroll_bar();
     const double page = bar->get_max() / 100.0 * 7.0;
-    bar->set_max(own->get_max() - own->get_page() + page);
+    // A list shorter than its view (also while it is laid out) scrolls nowhere: the bar keeps
+    // its range from 0 instead of following a negative distance.
+    bar->set_min(0.0);
+    bar->set_max(std::max(0.0, own->get_max() - own->get_page()) + page);
     bar->set_page(page);
     bar->set_value_no_signal(std::clamp(v, 0.0, std::max(0.0, own->get_max())));
 }
