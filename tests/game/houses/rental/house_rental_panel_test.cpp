@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/ui/base_button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/texture_rect.h"
@@ -74,8 +75,29 @@ TEST_F(RentalPanelBench, NothingOpensOrRunsUntilACompleteSetUp) {
     EXPECT_EQ(fixed_offers->batches, 2);  // the controller's first offers, then the entry's refresh
     entry->open_panel();
     EXPECT_TRUE(entry->is_panel_open());
-    entry->close_panel();
+    part<BaseButton>("CloseButton")->press();
     EXPECT_FALSE(entry->is_visible());
+    EXPECT_FALSE(entry->is_panel_open());
+}
+
+TEST_F(RentalPanelBench, TheDebugRowDrivesTheControllerInDebugBuildsOnly) {
+    auto* debug = entry->get_node_or_null(NodePath(HouseRentalFeatureRoot::DEBUG_PANEL));
+#ifdef LIFESIM_DEBUG_BUILD
+    ASSERT_NE(debug, nullptr);
+    hold({"H1"});
+    ASSERT_TRUE(set_up());
+    const int batches = fixed_offers->batches;
+    dynamic_cast<BaseButton*>(debug->find_child("ForceRefreshButton"))->press();
+    dynamic_cast<BaseButton*>(debug->find_child("AdvanceCycleButton"))->press();
+    EXPECT_EQ(fixed_offers->batches, batches + 2);
+    entry->get_controller()->get_offers()[0]->house_id = "H1";
+    ASSERT_TRUE(entry->get_controller()->start_rental(entry->get_controller()->get_offers()[0]->offer_id));
+    dynamic_cast<BaseButton*>(debug->find_child("ClearContractButton"))->press();
+    EXPECT_TRUE(entry->get_controller()->get_active_contracts().empty());
+    EXPECT_EQ(rental_flag("H1"), Variant(false));
+#else
+    EXPECT_EQ(debug, nullptr);
+#endif
 }
 
 TEST_F(RentalPanelBench, TheSnapshotFillsCardsKeysAndCountdown) {
