@@ -37,7 +37,7 @@ const TimerSpec TIMERS[] = {
     {"investment_update_time1", "UpdateTimeData", 24, 24, true},
     {"lucky_scratch_card_update_time", "ScratchCardUpdateTimeData", 72, 48, true},
     {"run_company_update_time", "CompanyUpdateTimeData", 24, 24, false},
-    {"house_rental_update_time1", "UpdateTimeData", 24, 24, true},
+    {"house_rental_update_time1", "UpdateTimeData", 120, 120, true},
     {"customer_visit_time1", "CustomerVisitUpdateTimeData", 2, 2, true},
     {"autosave_update_time", "AutosaveUpdateTimeData", 4, 4, true},
     {"day_pass_reward_time", "DayPassUpdateTimeData", 24, 24, true},

@@ -4,11 +4,11 @@
 
 REGISTER_CLASS(AppliedHouseAdapter);
 
-String AppliedHouseAdapter::get_applied_house_id() const {
+String AppliedHouseAdapter::get_current_house_id() const {
     HouseManager* houses = HouseManager::get();
     return houses ? houses->current_house_id : String();
 }
 
 void AppliedHouseAdapter::bind_members(ClassBinder& b) {
-    b.method("get_applied_house_id", &AppliedHouseAdapter::get_applied_house_id);
+    b.method("get_current_house_id", &AppliedHouseAdapter::get_current_house_id);
 }

@@ -1,4 +1,5 @@
-// What the house rental needs from the rest of the game, handed in once at set-up.
+// What the house rental needs from the rest of the game, handed in once at set-up: the
+// inventory, the applied house, the player's gold, toasts, saving and the offer-cycle timer.
 #pragma once
 
 #include "engine/core/weak_ref.h"
@@ -18,7 +19,7 @@ public:
     Ref<RewardSinkAdapter> reward_sink;
     Ref<RentalFeedbackAdapter> feedback_sink;
     Ref<RentalSaveAdapter> save_adapter;
-    // The periodic timer whose update_event moves the contracts on.
+    // The offer-cycle timer of game logic; its parent is game logic with the clock.
     WeakRef<Node> time_driver;
 
     // Every member is set.

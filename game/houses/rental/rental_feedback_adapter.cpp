@@ -5,15 +5,20 @@
 
 REGISTER_CLASS(RentalFeedbackAdapter);
 
-void RentalFeedbackAdapter::show_toast(const String& text) {
-    if (ToastManager* toasts = ToastManager::get()) toasts->show_toast(text);
+void RentalFeedbackAdapter::show_success(const String& message) {
+    if (ToastManager* toasts = ToastManager::get()) toasts->show_success(message);
 }
 
-void RentalFeedbackAdapter::show_confirmation(const String& text) {
-    if (MenuManager* menus = MenuManager::get()) menus->show_onetime_confirm_panel(text, nullptr, "", "");
+void RentalFeedbackAdapter::show_error(const String& message) {
+    if (ToastManager* toasts = ToastManager::get()) toasts->show_error(message);
+}
+
+void RentalFeedbackAdapter::show_confirm(const String& message) {
+    if (MenuManager* menus = MenuManager::get()) menus->show_onetime_confirm_panel(message, nullptr, "", "");
 }
 
 void RentalFeedbackAdapter::bind_members(ClassBinder& b) {
-    b.method("show_toast", &RentalFeedbackAdapter::show_toast);
-    b.method("show_confirmation", &RentalFeedbackAdapter::show_confirmation);
+    b.method("show_success", &RentalFeedbackAdapter::show_success);
+    b.method("show_error", &RentalFeedbackAdapter::show_error);
+    b.method("show_confirm", &RentalFeedbackAdapter::show_confirm);
 }

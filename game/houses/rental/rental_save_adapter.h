@@ -1,8 +1,7 @@
-// Asks for a save after a contract changed.
+// Asks for a save of the game.
 // One of the adapters of the house rental.
 #pragma once
 
-#include "engine/core/dictionary.h"
 #include "engine/core/ref_counted.h"
 
 class RentalSaveAdapter : public RefCounted {

@@ -1,14 +1,14 @@
-// Hands rent and other rewards to reward granting.
+// Pays rent to the player.
 // One of the adapters of the house rental.
 #pragma once
 
-#include "engine/core/dictionary.h"
 #include "engine/core/ref_counted.h"
 
 class RewardSinkAdapter : public RefCounted {
     OBJ_CLASS(RewardSinkAdapter, RefCounted)
 
 public:
-    virtual void grant(const Dictionary& reward);
+    // Adds gold to the current player; nothing when there is no player.
+    virtual void add_gold(int64_t amount);
     static void bind_members(ClassBinder& b);
 };

@@ -173,8 +173,8 @@ Node* make_main_ui() {
     show_menus->set_custom_minimum_size({44, 44});
     build_placement_controls(layer, ui);
 
-    part(layer, new HouseRentalFeatureRoot(), "HouseRentalFeatureRoot", ui, true)
-        ->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
+    if (Node* rental = SceneRegistry::instantiate(HouseRentalFeatureRoot::SCENE))
+        part(layer, rental, "HouseRentalFeatureRoot", ui, true);
     place_slots(layer, std::begin(OPTIONAL_PANELS), std::end(OPTIONAL_PANELS), ui);
     // The wardrobe opens beside the home submenu, where the left menu's third level stands.
     if (auto* wardrobe = layer->get_node_as<Control>("change_skin_panel")) wardrobe->set_position({16 + 350, 130});

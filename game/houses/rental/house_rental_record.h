@@ -1,0 +1,16 @@
+// The save form of the rental's plain records (offers, contracts): every saved property in
+// declaration order, and back, each key read with its type's default when absent or of another
+// type.
+#pragma once
+
+#include "engine/core/object.h"
+
+namespace house_rental_record {
+
+// The saved properties of obj, in declaration order.
+Dictionary to_dict(const Object& obj);
+// Sets every saved property of obj from data: numbers convert between int and float, texts stay
+// texts; anything else (or a missing key) leaves the default.
+void read_into(Object& obj, const Dictionary& data);
+
+}  // namespace house_rental_record
