@@ -6,7 +6,7 @@ REGISTER_CLASS(AppliedHouseAdapter);
 
 String AppliedHouseAdapter::get_current_house_id() const {
     HouseManager* houses = HouseManager::get();
-    return houses ? houses->current_house_id : String();
+    return houses ? houses->get_current_house_id() : String();
 }
 
 void AppliedHouseAdapter::bind_members(ClassBinder& b) {
