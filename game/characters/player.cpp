@@ -536,7 +536,9 @@ Player* Player::create() {
                                    {"xu", "resource/sound/player/xu.wav"},
                                    {"eating_sfx", "resource/sound/player/eating.wav"},
                                    {"drink_sfx", "resource/sound/player/drink.wav"},
-                                   {"sleep_sfx", "resource/sound/player/sleep.wav"}};
+                                   {"sleep_sfx", "resource/sound/player/sleep.wav"},
+                                   {"shower_sfx", "resource/sound/player/shower.wav"},
+                                   {"chat_sfx", "resource/sound/player/chat.wav"}};
     p->game_over_audio = "resource/sound/music/game_over.wav";
     p->init_ani_name = "Idle";
     p->eating_ani = "Eating";

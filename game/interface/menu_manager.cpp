@@ -316,11 +316,20 @@ void MenuManager::show_hidden_panel(const String& path, const char* missing_line
     set_shown(panel, true);
 }
 
-void MenuManager::_on_crafting_start() {
+Node* MenuManager::crafting_panel() const {
     SceneTree* tree = get_tree();
     Node* scene = tree ? tree->get_current_scene() : nullptr;
-    if (Node* panel = scene ? scene->get_node_or_null("main_ui/CanvasLayer/ItemCrafting") : nullptr)
-        set_shown(panel, true);
+    return scene ? scene->get_node_or_null("main_ui/CanvasLayer/ItemCrafting") : nullptr;
+}
+
+bool MenuManager::_on_crafting_start() {
+    Node* panel = crafting_panel();
+    if (!panel) {
+        Logger::warn("[MenuManager] no item crafting panel; the crafting bag is refused");
+        return false;
+    }
+    set_shown(panel, true);
+    return true;
 }
 
 void MenuManager::show_food_crafting() {

@@ -119,7 +119,10 @@ public:
                                            const Dictionary& custom_data = Dictionary());
 
     // --- Shortcuts ---------------------------------------------------------------------------------
-    void _on_crafting_start();
+    // The item crafting panel of the main interface ("main_ui/CanvasLayer/ItemCrafting"), or null.
+    Node* crafting_panel() const;
+    // Shows the item crafting panel; false, with a log line, when there is none.
+    bool _on_crafting_start();
     void show_food_crafting();
     void show_eat_ui();
     void update_job_ui();

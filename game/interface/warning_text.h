@@ -27,6 +27,7 @@
     X(pet_food_empty, "INFO_PET_FOOD_EMPTY")                                   \
     X(pet_starved, "INFO_PET_STARVED")                                         \
     X(no_pet_to_walk, "INFO_NO_PET_TO_WALK")                                   \
+    X(activity_cooling_down, "INFO_ACTIVITY_COOLING_DOWN")                     \
     X(confirm_date_text, "INFO_CONFIRM_DATE_TEXT")                             \
     X(no_bed_text, "INFO_NO_BED_TEXT")                                         \
     X(cannot_change_skin, "INFO_CANNOT_CHANGE_SKIN")                           \

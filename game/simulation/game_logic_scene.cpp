@@ -32,7 +32,8 @@ const TimerSpec TIMERS[] = {
     {"course_update_time1", "UpdateTimeData", 24, 24, true},
     {"course_update_time2", "UpdateTimeData", 72, 72, true},
     {"course_update_time3", "UpdateTimeData", 168, 168, true},
-    {"job_update_time1", "UpdateTimeData", 24, 24, true},
+    // A new game's job board draws its first offers within the first ticks.
+    {"job_update_time1", "UpdateTimeData", 24, 0.1, true},
     {"incident_update_time1", "RandomUpdateTimeData", 36, 24, true},
     {"investment_update_time1", "UpdateTimeData", 24, 24, true},
     {"lucky_scratch_card_update_time", "ScratchCardUpdateTimeData", 72, 48, true},

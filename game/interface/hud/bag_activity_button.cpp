@@ -6,12 +6,8 @@
 #include "game/simulation/services/logger.h"
 
 void BagActivityButton::_pressed() {
-    Ref<EventData> event = cached_record<EventData>(event_path());
-    if (event.is_null()) {
-        Logger::error("[HUD] no event record %s", event_path());
-        return;
-    }
-    if (MenuManager* menu = MenuManager::get()) menu->set_current_event_and_open_bag(event, Dictionary(), bag_name());
+    const ActivityRule* rule = ActivityRule::for_event(event_path());
+    (void)open_activity_bag(rule ? *rule : ActivityRule{""}, event_path(), bag_name());
 }
 
 REGISTER_CLASS(BagActivityButton);

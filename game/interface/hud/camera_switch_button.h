@@ -1,5 +1,5 @@
-// Switches between the home camera and the outside camera. The bottom-right menu enables it
-// only while an outside camera exists.
+// Switches between the home camera and the outside camera; enabled only while an outside camera
+// is chosen, as the bottom-right menu's camera button is.
 #pragma once
 
 #include "engine/scene/coroutine.h"
@@ -14,5 +14,6 @@ public:
 
 private:
     Task connect_camera();
+    void set_disabled_by_outside_cam(bool has_outside_cam);
     void on_switch();
 };

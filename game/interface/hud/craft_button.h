@@ -1,4 +1,5 @@
-// Craft: opens the crafting bag; starting it opens the item crafting panel.
+// Craft: opens the crafting bag; starting it opens the item crafting panel. Disabled while
+// either is not built.
 #pragma once
 
 #include "engine/ui/button.h"
@@ -7,7 +8,10 @@ class CraftButton : public Button {
     OBJ_CLASS(CraftButton, Button)
 
 public:
-    static void bind_members(ClassBinder&) {}
+    // Whether the loadout panel and the item crafting panel both exist.
+    bool has_target() const;
+
+    static void bind_members(ClassBinder& b);
 
 protected:
     void _pressed() override;

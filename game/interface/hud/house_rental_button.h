@@ -7,7 +7,10 @@ class HouseRentalButton : public Button {
     OBJ_CLASS(HouseRentalButton, Button)
 
 public:
-    static void bind_members(ClassBinder&) {}
+    // Whether the rental feature is registered and has its panel.
+    bool has_target() const;
+
+    static void bind_members(ClassBinder& b);
 
 protected:
     void _pressed() override;

@@ -18,6 +18,7 @@
 #include "game/interface/game_theme.h"
 #include "game/interface/hud/camera_switch_button.h"
 #include "game/interface/hud/craft_button.h"
+#include "game/interface/hud/current_job_button.h"
 #include "game/interface/hud/fishing_button.h"
 #include "game/interface/hud/hide_main_menu_button.h"
 #include "game/interface/hud/house_rental_button.h"
@@ -38,7 +39,9 @@
 #include "game/interface/hud/walk_pet_button.h"
 #include "game/interface/hud/watch_tv_button.h"
 #include "game/interface/hud/workout_button.h"
+#include "game/interface/main_ui/main_ui.h"
 #include "game/interface/menu_manager.h"
+#include "game/interface/target_gate.h"
 #include "game/interface/widget_layout.h"
 
 using widget_layout::part;
@@ -59,6 +62,16 @@ void Hud::toggle_panel(const String& panel_name) {
     } else {
         menu->open_submenu_ingroup(panel, Array{PANEL_GROUP});
     }
+}
+
+void Hud::_ready() { start_task(this, gate_buttons()); }
+
+Task Hud::gate_buttons() {
+    // The panels register themselves as they start and the rental feature is set up with the
+    // menu wiring; the buttons' targets are known after that.
+    co_await seconds(MainUI::MENU_WIRING_DELAY, false);
+    co_await next_frame();
+    TargetGate::apply_under(this);
 }
 
 void Hud::bind_members(ClassBinder& b) {
@@ -202,6 +215,7 @@ Control* activity_row(Hud* owner) {
     activity<FishingButton>(row, "FishingButton", pic + "fishing", "HUD_FISHING", owner);
     activity<CraftButton>(row, "CraftButton", pic + "craft", "HUD_CRAFT", owner);
     activity<TreatmentButton>(row, "TreatmentButton", pic + "treatment", "HUD_TREATMENT", owner);
+    activity<CurrentJobButton>(row, "CurrentJobButton", pic + "current_job", "HUD_CURRENT_JOB", owner);
     panel_button(row, "CourseBoardButton", pic + "course_board", "HUD_COURSE_BOARD", owner, "CourseChoicePanel");
     panel_button(row, "TrainingButton", pic + "training", "HUD_TRAINING", owner, "TrainingCoursePanel");
     panel_button(row, "CourseProgressButton", pic + "course_progress", "HUD_COURSE_PROGRESS", owner,

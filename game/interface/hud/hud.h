@@ -3,6 +3,7 @@
 // scene; every part subscribes to its source by itself.
 #pragma once
 
+#include "engine/scene/coroutine.h"
 #include "engine/ui/control.h"
 
 class Hud : public Control {
@@ -22,5 +23,11 @@ public:
     void toggle_panel(const String& panel_name);
     void toggle_invest_panel() { toggle_panel("InvestPanel"); }
 
+    // One wiring delay after start, buttons whose target is not built are disabled.
+    void _ready() override;
+
     static void bind_members(ClassBinder& b);
+
+private:
+    Task gate_buttons();
 };

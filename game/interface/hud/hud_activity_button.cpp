@@ -15,10 +15,13 @@ const ActivityRule ActivityRule::SLEEP{"resource/event/event151", BED, "", true,
 const ActivityRule ActivityRule::TAKE_SHOWER{"resource/event/event221", FURNITURE, "bathe", false, true};
 const ActivityRule ActivityRule::READING{"resource/event/event231", FURNITURE, "bookshelf", false, true};
 const ActivityRule ActivityRule::PLAY_GAME{"resource/event/event201", FURNITURE, "game_play", false, true};
-const ActivityRule ActivityRule::WALK_PET{"resource/event/event141", PET, "", true, true};
+const ActivityRule ActivityRule::WALK_PET{"resource/event/event141", PET, "", true, true, "walkpet_cooldown_time1"};
+const ActivityRule ActivityRule::WORKOUT{"resource/event/event121", NONE, "", false, false, "workout_cooldown_time1",
+                                         "FitnessBag"};
+const ActivityRule ActivityRule::FISHING{"resource/event/event131", NONE, "", false, false, "", "FishingBag"};
 
 const ActivityRule* ActivityRule::for_event(const String& event_path) {
-    for (const ActivityRule* rule : {&SLEEP, &TAKE_SHOWER, &READING, &PLAY_GAME, &WALK_PET})
+    for (const ActivityRule* rule : {&SLEEP, &TAKE_SHOWER, &READING, &PLAY_GAME, &WALK_PET, &WORKOUT, &FISHING})
         if (event_path == rule->event_path) return rule;
     return nullptr;
 }
@@ -45,7 +48,19 @@ bool HudActivityButton::furniture_allows(const String& activity) {
     return false;
 }
 
+bool HudActivityButton::cooling_down(const String& timer_name) {
+    if (timer_name.empty()) return false;
+    GameSystem* gs = GameSystem::get();
+    GameLogic* logic = gs ? gs->game_logic.get() : nullptr;
+    UpdateTimeData* timer = logic ? logic->get_timer(timer_name) : nullptr;
+    return timer && timer->enabled;
+}
+
 bool HudActivityButton::need_met(const ActivityRule& rule, bool skip_furniture) {
+    if (cooling_down(rule.cooldown)) {
+        message(WarningText::activity_cooling_down);
+        return false;
+    }
     GameSystem* gs = GameSystem::get();
     switch (rule.need) {
         case ActivityRule::NONE:
@@ -87,28 +102,50 @@ int64_t HudActivityButton::start_menu_event(const String& event_path) {
     return result;
 }
 
-void HudActivityButton::_ready() {
-    if (!cooldown_timer_name.empty()) start_task(this, connect_cooldown());
+bool HudActivityButton::open_activity_bag(const ActivityRule& rule, const String& event_path,
+                                          const String& bag_name) {
+    if (!need_met(rule)) return false;
+    Ref<EventData> event = cached_record<EventData>(event_path);
+    MenuManager* menu = MenuManager::get();
+    if (event.is_null() || !menu) {
+        Logger::error("[HUD] cannot open %s for %s", bag_name, event_path);
+        return false;
+    }
+    menu->set_current_event_and_open_bag(event, Dictionary(), bag_name);
+    return true;
 }
 
-Task HudActivityButton::connect_cooldown() {
+namespace {
+
+Task connect_cooldown(WeakRef<BaseButton> button, String timer_name) {
     co_await next_frame();
     GameSystem* gs = GameSystem::get();
     GameLogic* logic = gs ? gs->game_logic.get() : nullptr;
-    UpdateTimeData* timer = logic ? logic->get_timer(cooldown_timer_name) : nullptr;
-    if (!timer) co_return;
-    timer->connect("on_load_time", Callable(this, "on_cooldown_load_time"));
-    timer->connect("update_event", Callable(this, "on_cooldown_ended"));
+    UpdateTimeData* timer = logic ? logic->get_timer(timer_name) : nullptr;
+    BaseButton* owner = button.get();
+    if (!timer || !owner) co_return;
+    timer->connect("on_load_time", Callable(
+                                       [button](const Array& a) {
+                                           if (BaseButton* b = button.get()) b->set_disabled(a.get(0).to_bool());
+                                       },
+                                       owner));
+    timer->connect("update_event", Callable(
+                                       [button](const Array&) {
+                                           if (BaseButton* b = button.get()) b->set_disabled(false);
+                                       },
+                                       owner));
 }
 
-void HudActivityButton::on_cooldown_load_time(bool running) { set_disabled(running); }
+}  // namespace
 
-void HudActivityButton::on_cooldown_ended() { set_disabled(false); }
+void HudActivityButton::follow_cooldown(BaseButton* button, const String& timer_name) {
+    if (button && !timer_name.empty()) start_task(button, connect_cooldown(WeakRef<BaseButton>(button), timer_name));
+}
+
+void HudActivityButton::_ready() { follow_cooldown(this, cooldown_timer_name); }
 
 void HudActivityButton::bind_members(ClassBinder& b) {
     b.property("cooldown_timer_name", &HudActivityButton::cooldown_timer_name);
-    b.method("on_cooldown_load_time", &HudActivityButton::on_cooldown_load_time);
-    b.method("on_cooldown_ended", &HudActivityButton::on_cooldown_ended);
 }
 
 REGISTER_CLASS(HudActivityButton);

@@ -8,7 +8,10 @@ class StartCompanyButton : public Button {
     OBJ_CLASS(StartCompanyButton, Button)
 
 public:
-    static void bind_members(ClassBinder&) {}
+    // Whether the company panel is registered.
+    bool has_target() const;
+
+    static void bind_members(ClassBinder& b);
 
 protected:
     void _pressed() override;

@@ -19,10 +19,12 @@
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/texture_rect.h"
 #include "game/characters/player.h"
+#include "game/activities/fishing_manager.h"
 #include "game/interface/game_theme.h"
 #include "game/interface/loadout/loadout_bag.h"
 #include "game/interface/loadout/loadout_item_card.h"
 #include "game/interface/menu_manager.h"
+#include "game/interface/target_gate.h"
 #include "game/interface/widget_layout.h"
 #include "game/items/buff_data.h"
 #include "game/items/buff_handler.h"
@@ -32,6 +34,7 @@
 #include "game/simulation/game_system.h"
 #include "game/simulation/services/logger.h"
 #include "game/simulation/services/signal_manager.h"
+#include "game/simulation/services/toast_manager.h"
 #include "game/simulation/services/sound_manager.h"
 
 using widget_layout::add;
@@ -199,9 +202,12 @@ void LoadoutUI::set_bag_name(const String& name) {
     if (auto* controls = get_node_as<Control>("Center/Panel/Column/Footer/FishingControls")) {
         controls->set_visible(fishing);
         GameSystem* gs = GameSystem::get();
+        // Manual fishing plays in the fishing scene; without it the catch is automatic.
+        auto* manual = controls->get_node_as<BaseButton>("Manual");
+        if (fishing && !TargetGate::apply(manual, FishingManager::find(get_tree()) != nullptr) && gs)
+            gs->fishing_mode = FISHING_AUTO;
         const int64_t mode = gs ? gs->fishing_mode : FISHING_MANUAL;
-        if (auto* manual = controls->get_node_as<BaseButton>("Manual"))
-            manual->set_pressed_no_signal(mode == FISHING_MANUAL);
+        if (manual) manual->set_pressed_no_signal(mode == FISHING_MANUAL);
         if (auto* automatic = controls->get_node_as<BaseButton>("Auto"))
             automatic->set_pressed_no_signal(mode == FISHING_AUTO);
     }
@@ -478,8 +484,14 @@ void LoadoutUI::_on_start_button_pressed() {
         return;
     }
     if (target && !target_action.empty()) {
+        // A target that answers false opened nothing: the bag takes nothing either.
+        const Variant opened = target->call(target_action);
+        if (opened.get_type() == Variant::BOOL && !opened.to_bool()) {
+            Logger::warn("[LoadoutUI] %s: %s opened nothing; no item taken", bag_name, target_action);
+            if (ToastManager* toasts = ToastManager::get()) toasts->show_warning(TargetGate::NOT_READY_TOOLTIP);
+            return;
+        }
         remember_loadout();
-        target->call(target_action);
         start_carried_buffs();
         queue_free();
         return;

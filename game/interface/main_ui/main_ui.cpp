@@ -9,9 +9,12 @@
 #include "game/houses/house_manager.h"
 #include "game/houses/rental/house_rental_feature_root.h"
 #include "game/interface/game_theme.h"
+#include "engine/scene/scene_registry.h"
 #include "game/interface/hud/hud_activity_button.h"
+#include "game/interface/loadout/loadout_ui.h"
 #include "game/interface/main_ui/bottom_right_menu.h"
 #include "game/interface/menu_manager.h"
+#include "game/interface/target_gate.h"
 #include "game/simulation/event_data.h"
 #include "game/simulation/game_logic.h"
 #include "game/simulation/game_system.h"
@@ -132,6 +135,25 @@ void MainUI::wire_event_entry(BaseButton* button, const Ref<EventData>& event) {
 
 void MainUI::_on_menu_event_pressed(const String& event_path) { HudActivityButton::start_menu_event(event_path); }
 
+void MainUI::wire_bag_entry(BaseButton* button, const Ref<EventData>& event, const String& bag_name) {
+    GameSystem* gs = GameSystem::get();
+    if (!gs || !gs->game_logic.get()) {
+        if (MenuManager* menus = MenuManager::get()) menus->register_loadout_event_button(button, event, bag_name);
+        return;
+    }
+    button->connect("pressed", Callable(this, "_on_menu_bag_pressed").bind(Array{event->get_path(), bag_name}));
+}
+
+void MainUI::_on_menu_bag_pressed(const String& event_path, const String& bag_name) {
+    const ActivityRule* rule = ActivityRule::for_event(event_path);
+    (void)HudActivityButton::open_activity_bag(rule ? *rule : ActivityRule{""}, event_path, bag_name);
+}
+
+void MainUI::follow_rule_of(BaseButton* button, const Ref<EventData>& event) {
+    if (const ActivityRule* rule = ActivityRule::for_event(event->get_path()))
+        HudActivityButton::follow_cooldown(button, rule->cooldown);
+}
+
 void MainUI::wire_menus() {
     for (const Variant& document : menu_data_list) {
         if (!document.is_dict()) continue;
@@ -147,20 +169,28 @@ void MainUI::wire_definition(const Dictionary& definition, const String& tree, i
     const String group = tree + String(std::to_string(level));
     auto* button = dynamic_cast<BaseButton*>(find_menu_node(node_name + "_button"));
 
+    // An entry whose panel, event or bag is not there is disabled: no press does nothing.
     if (definition.has("connect_ui")) {
         Node* target = find_menu_node(definition.get("connect_ui", "").to_string());
         if (target && button) {
             target->add_to_group(group);
             menus->register_submenu_button(button, target, Array{group}, is_default(definition));
         }
+        TargetGate::apply(button, target != nullptr);
     }
     if (definition.has("connect_event") && button) {
-        if (Ref<EventData> event = load_event(definition.get("connect_event", Variant())); event.is_valid())
+        Ref<EventData> event = load_event(definition.get("connect_event", Variant()));
+        if (TargetGate::apply(button, event.is_valid())) {
             wire_event_entry(button, event);
+            follow_rule_of(button, event);
+        }
     }
     if (definition.has("connect_loadout_event") && button) {
-        if (Ref<EventData> event = load_event(definition.get("connect_loadout_event", Variant())); event.is_valid())
-            menus->register_loadout_event_button(button, event, definition.get("bag_name", "").to_string());
+        Ref<EventData> event = load_event(definition.get("connect_loadout_event", Variant()));
+        if (TargetGate::apply(button, event.is_valid() && SceneRegistry::exists(LoadoutUI::SCENE))) {
+            wire_bag_entry(button, event, definition.get("bag_name", "").to_string());
+            follow_rule_of(button, event);
+        }
     }
     if (definition.has("submenu")) {
         if (has_button_of_its_own(definition)) {
@@ -303,6 +333,7 @@ void MainUI::show_mode_text(bool recycling) {
 void MainUI::bind_members(ClassBinder& b) {
     b.property("menu_data_list", &MainUI::menu_data_list);
     b.method("_on_menu_event_pressed", &MainUI::_on_menu_event_pressed);
+    b.method("_on_menu_bag_pressed", &MainUI::_on_menu_bag_pressed);
     b.property("event_resource_path", &MainUI::event_resource_path);
     b.property("placement_debounce", &MainUI::placement_debounce, PROPERTY_NONE);
     b.method("wire_menus", &MainUI::wire_menus);

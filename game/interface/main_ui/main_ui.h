@@ -67,6 +67,12 @@ public:
     // the registry's error lines, while there is no game logic.
     void wire_event_entry(BaseButton* button, const Ref<EventData>& event);
     void _on_menu_event_pressed(const String& event_path);
+    // A button that opens a bag for the event: the needs of the HUD's button of that activity
+    // (its cooldown included) come first. Registered with MenuManager while there is no game logic.
+    void wire_bag_entry(BaseButton* button, const Ref<EventData>& event, const String& bag_name);
+    void _on_menu_bag_pressed(const String& event_path, const String& bag_name);
+    // An entry of an activity with a cooldown is disabled while it runs, as its HUD button is.
+    static void follow_rule_of(BaseButton* button, const Ref<EventData>& event);
     // The event record of an id, or null with an error line.
     Ref<EventData> load_event(const Variant& event_id) const;
     // Fills the rental dependencies and sets up the feature root (nothing without one).

@@ -20,6 +20,7 @@
 #include "game/interface/main_ui/main_ui.h"
 #include "game/interface/main_ui/menu_layout_builder.h"
 #include "game/interface/widget_layout.h"
+#include "game/simulation/sound/install_sound.h"
 #include "game/simulation/utils/file_utils.h"
 
 namespace {
@@ -41,6 +42,16 @@ const Slot OPTIONAL_PANELS[] = {
     {"scene/change_skin/change_skin_panel", "change_skin_panel"},
     {"scene/watch_tv/watch_tv_panel", "watch_tv_panel"},
     {"scene/ui_food/ui_food", "UiFood"},
+    {"scene/job/job_type_choice_panel", "job_choice_panel"},
+    {"scene/job/current_job_panel", "current_job_panel"},
+};
+// The common widgets' global panels, above every other panel; each registers itself with
+// MenuManager when it starts.
+const Slot GLOBAL_PANELS[] = {
+    {"scene/ui/common/global_warning_panel", "global_warning_panel"},
+    {"scene/ui/common/global_confirm_panel", "global_confirm_panel"},
+    {"scene/ui/common/global_confirm_panel_2", "global_confirm_panel_2"},
+    {"scene/ui/common/global_confirm_panel_3", "global_confirm_panel_3"},
 };
 
 void place_slots(Node* parent, const Slot* begin, const Slot* end, Node* owner) {
@@ -129,6 +140,11 @@ void build_bottom_right_menu(Node* layer, Node* owner) {
     ani->add_animation("enabled", fade_animation(1.0));
     ani->add_animation("RESET", fade_animation(0.5));
     cam->set_modulate(Color(1, 1, 1, 0.5));
+
+    // Placing pieces of furniture clicks with a sound of its own.
+    auto* clicks = part(menu, new InstallSound(), "InstallSound", owner);
+    clicks->self_node_list = Array{"../HBoxContainer/replacement01_button", "../change_cam_button"};
+    clicks->click_sfx_res = "resource/sound/ui/pressed.wav";
 }
 
 void build_placement_controls(Node* layer, Node* owner) {
@@ -176,11 +192,13 @@ Node* make_main_ui() {
     if (Node* rental = SceneRegistry::instantiate(HouseRentalFeatureRoot::SCENE))
         part(layer, rental, "HouseRentalFeatureRoot", ui, true);
     place_slots(layer, std::begin(OPTIONAL_PANELS), std::end(OPTIONAL_PANELS), ui);
-    // The wardrobe opens beside the home submenu, where the left menu's third level stands.
-    if (auto* wardrobe = layer->get_node_as<Control>("change_skin_panel")) wardrobe->set_position({16 + 350, 130});
+    // The wardrobe and the current job open where the left menu's third level stands.
+    for (const char* beside_menu : {"change_skin_panel", "current_job_panel"})
+        if (auto* panel = layer->get_node_as<Control>(beside_menu)) panel->set_position({16 + 350, 130});
     full_rect(layer, "custom_preview_parent", ui, true);
     full_rect(layer, "loadout_parent", ui, true)->hide();
     full_rect(layer, "onetime_confirm_panel_parent", ui, true);
+    place_slots(layer, std::begin(GLOBAL_PANELS), std::end(GLOBAL_PANELS), ui);
 
     std::vector<Control*> levels = {ui->get_node_as<Control>("CanvasLayer/LeftMenu/Level2"),
                                     ui->get_node_as<Control>("CanvasLayer/LeftMenu/Level3")};

@@ -25,6 +25,7 @@
 #include "game/simulation/saving/saving_manager.h"
 #include "game/simulation/services/config_utils.h"
 #include "game/simulation/services/logger.h"
+#include "game/simulation/services/sound_manager.h"
 #include "game/simulation/services/transition_manager.h"
 
 using widget_layout::add;
@@ -228,6 +229,7 @@ void MainMenu::_ready() {
     if (ConfirmationModal* dialog = get_dialog()) dialog->hide();
     TranslationServer::get()->connect("locale_changed", Callable(this, "refresh_texts"));
     refresh_texts();
+    if (SoundManager* sounds = SoundManager::get()) sounds->play_music_at(music);
 }
 
 void MainMenu::refresh_texts() {

@@ -26,6 +26,8 @@ public:
 
     // The slot waiting for deletion while its question is open; "" otherwise.
     String slot_to_delete;
+    // The menu's music, started (cross-faded from the world's) when the menu opens.
+    String music = "resource/sound/music/main_theme.wav";
 
     // Empties the inventory, resets crafting, removes all buffs, resets the house and sets the
     // time scale to 1.

@@ -13,6 +13,7 @@
 #include "game/simulation/saving/saving_manager.h"
 #include "game/simulation/services/logger.h"
 #include "game/simulation/services/resource_cache.h"
+#include "game/simulation/services/sound_manager.h"
 
 REGISTER_CLASS(WorldRoot);
 REGISTER_CLASS(MainWorldRoot);
@@ -25,6 +26,12 @@ void WorldRoot::add_common_children() {
         if (SceneRegistry::exists(scene))
             if (Node* n = SceneRegistry::instantiate(scene)) add_child(n);
 }
+
+void WorldRoot::start_music() const {
+    if (SoundManager* sounds = SoundManager::get()) sounds->play_music_at(music);
+}
+
+void WorldRoot::bind_members(ClassBinder& b) { b.property("music", &WorldRoot::music); }
 
 MainWorldRoot::MainWorldRoot() {
     set_name(SCENE);
@@ -39,7 +46,10 @@ DifficultySystem* MainWorldRoot::get_difficulty_system() const {
     return get_node_as<DifficultySystem>("%DifficultySystem");
 }
 
-void MainWorldRoot::_ready() { start_task(this, start_world()); }
+void MainWorldRoot::_ready() {
+    start_music();
+    start_task(this, start_world());
+}
 
 // Every node of the world has started by now. The slot loads over several frames; its
 // difficulty is applied once the load has ended, so the saved difficulty is the one applied.
@@ -63,6 +73,7 @@ TutorialWorldRoot::TutorialWorldRoot() {
 }
 
 void TutorialWorldRoot::_ready() {
+    start_music();
     // The tutorial's saves go to its own slot, whatever slot is chosen meanwhile.
     if (SavingManager* saving = SavingManager::get()) saving->bind_world(this, SavingManager::TUTORIAL_SLOT);
     Object* items = GameSystem::find_singleton("ItemManager");

@@ -24,7 +24,13 @@ public:
     static constexpr const char* DECORATE_MANAGER_SCENE = "scene/furniture/decorate_manager";
     static constexpr const char* MAIN_UI_SCENE = "scene/ui/main_ui";
 
+    // The world's music, cross-faded in when the world starts.
+    String music = "resource/sound/music/world_day.wav";
+
+    static void bind_members(ClassBinder& b);
+
 protected:
+    void start_music() const;
     // Adds game logic, the world scene, the decorate manager, the dialogue manager, the main
     // interface and the pause menu.
     void add_common_children();

@@ -6,6 +6,9 @@
 #include "engine/audio/audio_stream_player.h"
 #include "engine/audio/audio_stream_player_2d.h"
 #include "engine/core/random.h"
+#include "engine/scene/resource_loader.h"
+#include "engine/scene/scene_tree.h"
+#include "game/simulation/sound/button_sfx_component.h"
 #include "game/simulation/services/config_utils.h"
 #include "game/simulation/services/logger.h"
 
@@ -34,7 +37,14 @@ void SoundManager::_ready() {
     set_volume(MUSIC, music, false);
     set_volume(SFX, sfx, false);
     Logger::info("[音频管理器]：音量设置已加载");
+    // Every button that enters the tree clicks and hovers with the game's sounds.
+    if (SceneTree* tree = get_tree())
+        tree->connect("node_added",
+                      Callable([](const Array& a) { ButtonSFXComponent::give_default(variant_as<Node>(a.get(0))); },
+                               this));
 }
+
+void SoundManager::play_music_at(const String& path) { play_music(ResourceLoader::load_as<AudioStream>(path)); }
 
 void SoundManager::make_players() {
     if (!music_player_pool.empty()) return;

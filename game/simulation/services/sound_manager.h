@@ -42,6 +42,8 @@ public:
     // Cross-fades to the track; the current track asked again is left alone. An empty or missing
     // track is refused with a warning, so the music that plays goes on.
     void play_music(const Ref<AudioStream>& stream);
+    // The same with the track at a record path.
+    void play_music_at(const String& path);
     // Resumes the world sounds and ends the current track, fading by default.
     void stop_music(bool is_fade_out = true);
     // Plays an effect on the first idle effect player; dropped when all four are busy.

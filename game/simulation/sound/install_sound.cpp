@@ -3,6 +3,7 @@
 #include "engine/audio/audio_stream_player.h"
 #include "engine/core/print.h"
 #include "engine/ui/base_button.h"
+#include "game/simulation/sound/button_sfx_component.h"
 
 REGISTER_CLASS(InstallSound);
 
@@ -29,6 +30,8 @@ Node* InstallSound::resolve(const Variant& entry) const {
 
 void InstallSound::connect_button(Node* node) {
     if (!dynamic_cast<BaseButton*>(node)) return;
+    // The installed click is the button's only sound.
+    if (ButtonSFXComponent* own = ButtonSFXComponent::of(node)) own->queue_free();
     node->connect("pressed", Callable([this](const Array&) { play_click_sfx(); }, this));
 }
 

@@ -1,6 +1,7 @@
 // One click sound for many buttons: when ready it loads click_sfx_res into a sound player of its
 // own and connects the press of every button child of each node in parent_node_list and of every
-// button in self_node_list to it. A click restarts the sound. Buttons added later are not covered.
+// button in self_node_list to it, in place of their own button sounds. A click restarts the
+// sound. Buttons added later are not covered.
 #pragma once
 
 #include "engine/scene/node.h"

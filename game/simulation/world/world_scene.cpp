@@ -10,6 +10,7 @@
 #include "game/characters/player.h"
 #include "game/simulation/services/achievement_system.h"
 #include "game/simulation/services/time_event_system.h"
+#include "game/simulation/sound/timing_sound.h"
 #include "game/simulation/weather/house_lamp.h"
 #include "game/simulation/weather/moon_sun.h"
 #include "game/simulation/weather/rain_layer.h"
@@ -345,6 +346,23 @@ Node* build_street(Node* parent) {
         post->rect(Rect2(x - 5, GROUND - 210, 10, 230), hex("#4a4e69"))
             .rect(Rect2(x - 20, GROUND - 232, 40, 26), hex("#f2e9c9"));
         lamp(street, "StreetLamp", {x, GROUND - 220}, 170, Color(1.0, 0.88, 0.6, 1.0))->set_z_index(Z_STREET + 2);
+    }
+    // Birds by day and crickets by night, heard from the front gardens.
+    struct Ambience {
+        const char* name;
+        const char* sound;
+        double from, to;  // fractions of a day
+        bool reverse;
+        Vector2 at;
+    };
+    for (const Ambience& a : {Ambience{"BirdsSound", "resource/sound/world/birds.wav", 0.25, 0.75, false, {-650, 200}},
+                              Ambience{"CricketsSound", "resource/sound/world/crickets.wav", 0.2, 0.8, true, {600, 280}}}) {
+        auto* sound = named<TimingSound>(street, a.name, a.at);
+        sound->set_stream(ResourceLoader::load_as<AudioStream>(a.sound));
+        sound->set_bus("SFX");
+        sound->set_min_play_time(a.from);
+        sound->set_max_play_time(a.to);
+        sound->reverse_time = a.reverse;
     }
     return street;
 }

@@ -235,6 +235,52 @@ TEST_F(HudWorld, ButtonsRefuseABusyPlayerAMissingBedOrPet) {
     EXPECT_TRUE(logic->event_queue.empty());
 }
 
+TEST_F(HudWorld, MenuEntriesRefuseARunningCooldownAsTheirButtonsDo) {
+    std::map<String, CooldownUpdateTimeData*> timers;
+    for (const char* name : {"walkpet_cooldown_time1", "workout_cooldown_time1"}) {
+        auto* timer = new CooldownUpdateTimeData();
+        timer->set_name(name);
+        timer->update_time = 24;
+        logic->add_child(timer);
+        logic->update_time_dict[name] = Variant(timer);
+        timer->start_cool_down();
+        timers[name] = timer;
+    }
+    const String workout = event_record("workout", "1");
+    struct Entry {
+        const char* title;
+        std::function<bool()> press;  // whether the activity was offered or its bag opened
+    };
+    for (const Entry& e : {Entry{"menu_walk_pet",
+                                 [] {
+                                     return HudActivityButton::start_menu_event(ActivityRule::WALK_PET.event_path) !=
+                                            HudActivityButton::NOT_OFFERED;
+                                 }},
+                           Entry{"menu_workout", [&] {
+                                     return HudActivityButton::open_activity_bag(ActivityRule::WORKOUT, workout,
+                                                                                 "FitnessBag");
+                                 }}}) {
+        SCOPED_TRACE(e.title);
+        EXPECT_FALSE(e.press());
+        EXPECT_EQ(last_box_text(), "INFO_ACTIVITY_COOLING_DOWN");
+        EXPECT_TRUE(gs->current_event.is_null());
+        EXPECT_TRUE(logic->event_queue.empty());
+    }
+
+    // A menu entry follows the cooldown as the HUD button does.
+    auto* entry = add(new Button());
+    HudActivityButton::follow_cooldown(entry, "workout_cooldown_time1");
+    tree->step_frames(2);
+    timers["workout_cooldown_time1"]->start_cool_down();
+    EXPECT_TRUE(entry->is_disabled());
+    timers["workout_cooldown_time1"]->emit_signal("update_event");
+    EXPECT_FALSE(entry->is_disabled());
+    timers["workout_cooldown_time1"]->enabled = false;
+    EXPECT_TRUE(HudActivityButton::open_activity_bag(ActivityRule::WORKOUT, workout, "FitnessBag"));
+    ASSERT_TRUE(gs->current_event.is_valid());
+    EXPECT_EQ(gs->current_event->get_path(), workout);
+}
+
 TEST_F(HudWorld, CooldownDisablesTheButtonAfterALoad) {
     auto* timer = new CooldownUpdateTimeData();
     timer->set_name("walkpet_cooldown_time1");

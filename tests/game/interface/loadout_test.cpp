@@ -1,3 +1,4 @@
+#include "engine/scene/canvas_layer.h"
 #include "engine/input/input_router.h"
 #include "engine/render/texture.h"
 #include "engine/ui/label.h"
@@ -242,6 +243,34 @@ TEST_F(LoadoutTest, StartPathsCallTheTargetOrOfferTheEvent) {
         set_state("idle");
         buffs->clear_all_buffs();
     }
+}
+
+TEST_F(LoadoutTest, TheCraftingBagTakesNothingUntilItsPanelExists) {
+    ASSERT_TRUE(items->add_item("M1", 2));
+    auto* panel = dynamic_cast<LoadoutUI*>(menus->open_bag_with_callback("MakeBag", menus, "_on_crafting_start", ""));
+    ASSERT_TRUE(panel);
+    drop(panel, "M1", 0);
+    panel->_on_start_button_pressed();
+    EXPECT_EQ(items->get_item_count("M1"), 2) << "no item is taken for a panel that is not there";
+    EXPECT_FALSE(panel->is_queued_for_deletion());
+    EXPECT_TRUE(active_buffs().empty());
+    EXPECT_EQ(count_lines("opened nothing; no item taken"), 1);
+
+    // With the crafting panel in the interface the same start opens it and uses the item.
+    auto* ui = new Control();
+    ui->set_name("main_ui");
+    world->add_child(ui);
+    auto* layer = new CanvasLayer();
+    layer->set_name("CanvasLayer");
+    ui->add_child(layer);
+    auto* crafting = new Control();
+    crafting->set_name("ItemCrafting");
+    crafting->hide();
+    layer->add_child(crafting);
+    panel->_on_start_button_pressed();
+    EXPECT_TRUE(crafting->is_visible());
+    EXPECT_EQ(items->get_item_count("M1"), 1);
+    EXPECT_TRUE(panel->is_queued_for_deletion());
 }
 
 TEST_F(LoadoutTest, CarriedBuffsFollowTheBagsTagFilter) {

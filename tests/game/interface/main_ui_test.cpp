@@ -77,8 +77,12 @@ TEST_F(MainUiTest, MenuDefinitionsAreWiredToGroupsAndConnections) {
     event_record(901);
     event_record(902);
     MainUI* ui = add_menu_ui();
-    ASSERT_EQ(ui->find_menu_node("a_button")->connection_count("pressed"), 0) << "wired before 0.1 s";
-    step_seconds(0.2);
+    // Its click sound is the only connection before the wiring.
+    const auto unwired = ui->find_menu_node("a_button")->connection_count("pressed");
+    step_seconds(0.05);
+    ASSERT_EQ(ui->find_menu_node("a_button")->connection_count("pressed"), unwired) << "wired before 0.1 s";
+    step_seconds(0.15);
+    EXPECT_GT(ui->find_menu_node("a_button")->connection_count("pressed"), unwired);
 
     struct Member {
         const char* node;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_stream_player.h"
 #include "engine/scene/scene_registry.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/menu/difficulty_system.h"
+#include "game/simulation/services/sound_manager.h"
 
 #include "menu_test_world.h"
 
@@ -95,4 +97,26 @@ TEST(TutorialWorldRoot, GivesTheNineStartingItemsAndLoadsNoSave) {
     EXPECT_EQ(inventory->added, expected);
     EXPECT_FALSE(saving->is_loading());
     EXPECT_EQ(tree.get_current_scene()->find_child("DifficultySystem"), nullptr);
+}
+
+TEST(WorldMusic, TheMenuAndTheWorldCrossFadeToTheirTracks) {
+    ShippedContent content;
+    MenuTestWorld w;
+    auto track = [] {
+        AudioStreamPlayer* p = SoundManager::get()->current_music_player();
+        return p && p->get_stream().is_valid() ? p->get_stream()->get_path() : String();
+    };
+    ASSERT_NE(w.open_menu(), nullptr);
+    EXPECT_EQ(track(), "resource/sound/music/main_theme.wav");
+    const int64_t menu_player = SoundManager::get()->current_music_audio_player_index;
+    w.saving()->set_slot("1");
+    for (const char* world : {MainWorldRoot::SCENE, TutorialWorldRoot::SCENE}) {
+        SCOPED_TRACE(world);
+        w.tree.change_scene_to_file(world);
+        w.step(2);
+        EXPECT_EQ(track(), "resource/sound/music/world_day.wav");
+        ASSERT_NE(w.open_menu(), nullptr);
+        EXPECT_EQ(track(), "resource/sound/music/main_theme.wav");
+    }
+    EXPECT_EQ(SoundManager::get()->current_music_audio_player_index, menu_player) << "each change took the other player";
 }
