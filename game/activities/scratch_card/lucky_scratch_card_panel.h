@@ -33,7 +33,7 @@ public:
     int64_t price_gold2 = 50;
     int64_t price_gold3 = 80;
     String jackpot_reward = "WP36";
-    String win_sfx_path = "resource/sound/ui/scratch_win";
+    String win_sfx_path = "resource/sound/ui/scratch_win.wav";
 
     // Symbol names in the holder's order, and their symbols.
     std::vector<String> element_names;
