@@ -252,7 +252,7 @@ Node* build_trash_bin() {
     area->monitoring = false;
     area->collision_layer = 0;
     area->collision_mask = 0;
-    area->add_child(new CollisionShape2D(Ref<Shape2D>(new RectangleShape2D({56, 64}))));
+    area->add_child(new CollisionShape2D(Ref<Shape2D>(new RectangleShape2D({80, 96}))));
     auto* sprite = area->create_child<Sprite2D>("Sprite");
     sprite->set_texture_path(TrashBin::NORMAL_PICTURE);
 

@@ -174,6 +174,8 @@ Node* make_main_ui() {
     layer->set_layer(CANVAS_LAYER_INDEX);
     auto* hide = part(layer, new Button(), "HideButton", ui, true);
     hide->set_flat(true);
+    // The click-away cover takes taps without drawing: a flat button still lights up on hover.
+    hide->set_self_modulate(Color(1, 1, 1, 0));
     hide->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
     hide->set_focus_mode(Control::FOCUS_NONE);
     // The HUD displays and activity buttons go in here.

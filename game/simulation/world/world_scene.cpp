@@ -346,7 +346,7 @@ Node* build_street(Node* parent) {
     for (double x : {-980.0, 980.0})
         if (auto* can = dynamic_cast<Node2D*>(SceneRegistry::instantiate(TrashBin::SCENE))) {
             street->add_child(can);
-            can->set_position({x, GROUND - 4});
+            can->set_position({x, GROUND - 40});
             can->set_z_index(Z_STREET + 1);
         }
     // Street lamps light the pavement at night.
