@@ -8,8 +8,6 @@ class TrashCanDropEntry : public Resource {
     OBJ_CLASS(TrashCanDropEntry, Resource)
 
 public:
-    static constexpr int64_t MAX_VALUE = 9999;
-
     TrashCanDropEntry() = default;
     TrashCanDropEntry(String item, int64_t w, int64_t q) : item_id(std::move(item)), weight(w), quantity(q) {}
 
