@@ -44,6 +44,7 @@ const Slot OPTIONAL_PANELS[] = {
     {"scene/ui_food/ui_food", "UiFood"},
     {"scene/job/job_type_choice_panel", "job_choice_panel"},
     {"scene/job/current_job_panel", "current_job_panel"},
+    {"scene/lucky_scratch_card/lucky_scratch_card_panel", "lucky_scratch_card_panel"},
 };
 // The common widgets' global panels, above every other panel; each registers itself with
 // MenuManager when it starts.
@@ -173,6 +174,8 @@ Node* make_main_ui() {
     layer->set_layer(CANVAS_LAYER_INDEX);
     auto* hide = part(layer, new Button(), "HideButton", ui, true);
     hide->set_flat(true);
+    // The click-away cover takes taps without drawing: a flat button still lights up on hover.
+    hide->set_self_modulate(Color(1, 1, 1, 0));
     hide->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
     hide->set_focus_mode(Control::FOCUS_NONE);
     // The HUD displays and activity buttons go in here.

@@ -331,6 +331,21 @@ bool SavingManager::write_slot_file(const String& slot_name, const Bytes& blob, 
 
 namespace {
 
+// Whether a record names something inside the world (its own node, its parent or its proxy
+// holder): a slot made at the menu holds the global singletons' records alone.
+bool addresses_world(const std::vector<Dictionary>& records, const Node* world) {
+    if (!world) return false;
+    const String root = world->get_path().str();
+    for (const Dictionary& record : records)
+        for (const char* key : {"self", "parent", "proxy"}) {
+            NodePath path;
+            if (!record_path(record.get(key, Variant()), path)) continue;
+            const String p = path.str();
+            if (p == root || p.rfind(root + "/", 0) == 0) return true;
+        }
+    return false;
+}
+
 // Frees every persisting node that no self or proxy record addresses, so that spawn records
 // re-create them. A node outside the current world (a global singleton) or one whose scene a
 // spawn record cannot create again stays; those are returned, to receive their records in place.
@@ -451,9 +466,10 @@ void SavingManager::load_game() {
                       int64_t(read.records.size()));
     // What was not read would be gone with the next save.
     if (!read.complete || read.skipped > 0) keep_damaged(save_slot, path);
-    // Only a file that yields records replaces the world's spawned objects.
+    // Only a file written from a world replaces the world's spawned objects: the objects the
+    // world scene places itself stay in a slot that was made before any world existed.
     std::vector<WeakRef<Node>> kept;
-    if (!read.records.empty()) kept = remove_unaddressed(get_tree());
+    if (addresses_world(read.records, get_tree()->get_current_scene())) kept = remove_unaddressed(get_tree());
     start_task(this, load_records(this, std::move(read.records), std::move(kept)));
 }
 

@@ -7,6 +7,9 @@
 #include "engine/scene/collision_shape_2d.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/sprite_2d.h"
+#include "game/activities/scratch_card/scratch_card_shop_parent.h"
+#include "game/activities/trash_can/trash_bin.h"
+#include "game/activities/trash_can/trash_can_service.h"
 #include "game/characters/player.h"
 #include "game/simulation/services/achievement_system.h"
 #include "game/simulation/services/time_event_system.h"
@@ -339,6 +342,13 @@ Node* build_street(Node* parent) {
     glyph(street, "mailbox", {-150, GROUND - 28}, 0.6)->set_z_index(Z_HOUSE + 2);
     glyph(street, "car", {-560, GROUND + 100}, 1.2)->set_z_index(Z_STREET + 1);
     glyph(street, "bicycle", {860, GROUND + 10}, 0.8)->set_z_index(Z_STREET + 1);
+    // Trash cans on the pavement, one by each street lamp.
+    for (double x : {-980.0, 980.0})
+        if (auto* can = dynamic_cast<Node2D*>(SceneRegistry::instantiate(TrashBin::SCENE))) {
+            street->add_child(can);
+            can->set_position({x, GROUND - 40});
+            can->set_z_index(Z_STREET + 1);
+        }
     // Street lamps light the pavement at night.
     for (double x : {-900.0, 900.0}) {
         auto* post = named<Scenery>(street, "LampPost");
@@ -392,6 +402,9 @@ Node* build_world_scene() {
 
     Node* background = SceneRegistry::instantiate(DEFAULT_BACKGROUND_SCENE);
     if (background) world->add_child(background);
+    // Ahead of the street's cans: its record loads first, so a day read from an older can record
+    // fills only what it lacks.
+    if (Node* cans = SceneRegistry::instantiate(TrashCanService::SCENE)) world->add_child(cans);
     auto* house_parent = named<Node2D>(world, "HouseParent");
     if (Node* house = SceneRegistry::instantiate(DEFAULT_HOUSE_SCENE)) house_parent->add_child(house);
     build_street(world);
@@ -414,6 +427,8 @@ Node* build_world_scene() {
         if (auto* body = dynamic_cast<Node2D*>(player)) body->set_position({0, 285});
     }
     unique<Node2D>(world, "effect_parent")->set_z_index(Z_EFFECTS);
+    // Where the scratch-card booth stands; the house's booth point moves it.
+    named<ScratchCardShopParent>(world, "ScratchCardShopParent", {760, GROUND + 20})->set_z_index(Z_STREET + 1);
 
     auto* spawner = named<NPCSpawner>(world, "NPCSpawner");
     spawner->npc_list = Array{"scene/NPC/npc_01", "scene/NPC/npc_02", "scene/NPC/npc_03"};

@@ -306,6 +306,25 @@ std::vector<String> unspawnable_persisting(const String& path) {
     return found;
 }
 
+// A slot made at the menu holds only the global singletons' records: the spawnable objects the
+// world scene placed itself stay; a file written from a world replaces them.
+TEST(SavingSpawnableScenes, OnlyAFileOfAWorldReplacesItsSpawnedObjects) {
+    SavingWorld w;
+    SavingTestPet* pet = w.add_pet("Pet");
+    WeakRef<Node> ref(pet);
+    w.write_slot(encode({Dictionary{{"self", NodePath("/root/SavingManager")}, {"save_json", false}}}));
+    ASSERT_TRUE(w.load());
+    w.step(2);
+    EXPECT_TRUE(ref.get());
+
+    Dictionary record = pet->get_save_data();
+    w.write_slot(encode({record}));
+    ASSERT_TRUE(w.load());
+    w.step(2);
+    EXPECT_FALSE(ref.get());
+    EXPECT_EQ(w.world->find_children_of_class("SavingTestPet").size(), 1u);
+}
+
 TEST(SavingSpawnableScenes, EveryScenePersistingBySpawnRecordIsSpawnable) {
     for (const String& path : SceneRegistry::get_scene_list()) {
         if (path.rfind("res://test/", 0) == 0) continue;  // the save tests' own fixtures

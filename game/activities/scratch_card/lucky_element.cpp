@@ -1,0 +1,3 @@
+#include "game/activities/scratch_card/lucky_element.h"
+
+REGISTER_CLASS(LuckyElement);

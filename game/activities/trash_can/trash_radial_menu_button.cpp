@@ -1,0 +1,195 @@
+#include "game/activities/trash_can/trash_radial_menu_button.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/canvas_layer.h"
+#include "engine/scene/scene_tree.h"
+#include "game/simulation/services/logger.h"
+
+REGISTER_CLASS(TrashRadialMenuButton);
+
+TrashRadialMenuButton::TrashRadialMenuButton() {
+    // Only an anchor: the trash can's own area opens the ring.
+    set_flat(true);
+    set_mouse_filter(MOUSE_FILTER_IGNORE);
+    set_focus_mode(FOCUS_NONE);
+}
+
+void TrashRadialMenuButton::_ready() {
+    if (auto* tmpl = get_node_as<Control>(NodePath(String(BUTTONS_NAME) + "/" + TEMPLATE_NAME))) tmpl->hide();
+    buttons_ = WeakRef<Control>(get_node_as<Control>(NodePath(BUTTONS_NAME)));
+    auto* timer = create_child<Timer>("AutoHideTimer");
+    timer->set_one_shot(true);
+    timer->set_ignore_time_scale(true);
+    timer->set_wait_time(std::max(auto_hide_delay, AUTO_HIDE_DELAY_MIN));
+    timer->connect("timeout", Callable(this, "_on_auto_hide"));
+    timer_ = WeakRef<Timer>(timer);
+    build_buttons();
+    if (Control* b = buttons()) b->hide();
+    set_process(false);
+    // The current scene is still starting its children: the overlay is added a moment later.
+    call_deferred("_setup_overlay");
+}
+
+void TrashRadialMenuButton::_exit_tree() {
+    Control* b = buttons();
+    if (b && !is_ancestor_of(b)) b->queue_free();
+}
+
+void TrashRadialMenuButton::setup_overlay() {
+    Control* b = buttons();
+    if (!b || !is_inside_tree()) return;
+    Node* scene = get_tree()->get_current_scene();
+    if (!scene) {
+        Logger::error("TrashRadialMenuButton 无法创建 OverlayRoot");
+        return;
+    }
+    auto* layer = dynamic_cast<CanvasLayer*>(scene->get_node_or_null(NodePath(OVERLAY_LAYER_NAME)));
+    if (!layer) {
+        layer = scene->create_child<CanvasLayer>(OVERLAY_LAYER_NAME);
+        layer->set_layer(OVERLAY_LAYER_INDEX);
+    }
+    auto* root = layer->get_node_as<Control>(NodePath(OVERLAY_ROOT_NAME));
+    if (!root) {
+        root = layer->create_child<Control>(OVERLAY_ROOT_NAME);
+        root->set_anchors_and_offsets_preset(PRESET_FULL_RECT);
+        root->set_mouse_filter(MOUSE_FILTER_IGNORE);
+    }
+    b->reparent(root, false);
+    b->set_mouse_filter(MOUSE_FILTER_IGNORE);
+    place_buttons();
+}
+
+std::vector<Button*> TrashRadialMenuButton::action_buttons() const {
+    std::vector<Button*> out;
+    if (Control* b = buttons())
+        for (Node* c : b->get_children())
+            if (c->get_name() != TEMPLATE_NAME)
+                if (auto* button = dynamic_cast<Button*>(c)) out.push_back(button);
+    return out;
+}
+
+void TrashRadialMenuButton::build_buttons() {
+    Control* b = buttons();
+    if (!b) return;
+    auto* tmpl = b->get_node_as<Button>(NodePath(TEMPLATE_NAME));
+    for (Node* c : std::vector<Node*>(b->get_children()))
+        if (c != tmpl) c->free();
+    for (const Variant& entry : menu_actions) {
+        const String action = entry.to_string();
+        auto* button = new Button(action);
+        button->set_name(format("%sButton", action));
+        if (tmpl) {
+            button->set_theme_type_variation(tmpl->get_theme_type_variation());
+            button->set_clip_text(true);
+            button->set_focus_mode(tmpl->get_focus_mode());
+        }
+        button->set_size(b->get_size());
+        button->set_pivot_offset(b->get_size() / 2);
+        button->set_position({0, 0});
+        button->set_scale(MIN_BUTTON_SCALE);
+        button->show();
+        button->connect("pressed", Callable(this, "_on_action_pressed").bind(Array{action}));
+        b->add_child(button);
+    }
+}
+
+Vector2 TrashRadialMenuButton::open_position(size_t index, size_t count) const {
+    const double angle = double(index) * 2 * M_PI / double(std::max<size_t>(count, 1)) - M_PI / 2;
+    return Vector2(std::cos(angle), std::sin(angle)) * radius;
+}
+
+void TrashRadialMenuButton::place_buttons() {
+    Control* b = buttons();
+    if (!b || !is_inside_tree()) return;
+    const Vector2 centre = get_global_transform_with_canvas().xform(get_size() / 2);
+    b->set_global_position(centre - b->get_size() / 2);
+}
+
+void TrashRadialMenuButton::toggle_menu() {
+    if (_is_animating) return;
+    if (active)
+        hide_menu();
+    else
+        show_menu();
+}
+
+void TrashRadialMenuButton::show_menu() {
+    if (_is_animating || action_buttons().empty()) return;
+    buttons()->show();
+    active = true;
+    set_process(true);
+    emit("menu_toggled", true);
+    if (Timer* t = timer_.get()) t->start();
+    place_buttons();
+    animate(true);
+}
+
+void TrashRadialMenuButton::hide_menu() {
+    if (_is_animating) return;
+    Control* b = buttons();
+    if (!active && !(b && b->is_visible())) return;
+    if (Timer* t = timer_.get()) t->stop();
+    active = false;
+    set_process(false);
+    emit("menu_toggled", false);
+    animate(false);
+}
+
+void TrashRadialMenuButton::animate(bool opening) {
+    _is_animating = true;
+    const std::vector<Button*> list = action_buttons();
+    if (tween_.is_valid()) tween_->kill();
+    tween_ = create_tween(this);
+    tween_->set_ignore_time_scale(true);
+    tween_->set_parallel(true);
+    for (size_t i = 0; i < list.size(); ++i) {
+        Button* button = list[i];
+        if (opening) {
+            button->set_position({0, 0});
+            button->set_scale(MIN_BUTTON_SCALE);
+        }
+        tween_->tween_property(button, "position", opening ? open_position(i, list.size()) : Vector2(), speed)
+            .set_trans(Tween::TRANS_BACK)
+            .set_ease(opening ? Tween::EASE_OUT : Tween::EASE_IN);
+        tween_->tween_property(button, "scale", opening ? Vector2(1, 1) : MIN_BUTTON_SCALE, speed);
+    }
+    tween_->chain().tween_callback(
+        Callable([this, opening](const Array&) { on_animation_finished(opening); }, this));
+}
+
+void TrashRadialMenuButton::on_animation_finished(bool opening) {
+    _is_animating = false;
+    if (!opening)
+        if (Control* b = buttons()) b->hide();
+}
+
+void TrashRadialMenuButton::on_action_pressed(const String& action) {
+    emit("action_selected", action);
+    hide_menu();
+}
+
+void TrashRadialMenuButton::on_auto_hide() {
+    if (active) hide_menu();
+}
+
+void TrashRadialMenuButton::_process(double) {
+    if (active) place_buttons();
+}
+
+void TrashRadialMenuButton::bind_members(ClassBinder& b) {
+    b.property("radius", &TrashRadialMenuButton::radius);
+    b.property("speed", &TrashRadialMenuButton::speed);
+    b.property("auto_hide_delay", &TrashRadialMenuButton::auto_hide_delay);
+    b.property("menu_actions", &TrashRadialMenuButton::menu_actions);
+    b.property("active", &TrashRadialMenuButton::active, PROPERTY_NONE);
+    b.property("_is_animating", &TrashRadialMenuButton::_is_animating, PROPERTY_NONE);
+    b.method("toggle_menu", &TrashRadialMenuButton::toggle_menu);
+    b.method("show_menu", &TrashRadialMenuButton::show_menu);
+    b.method("hide_menu", &TrashRadialMenuButton::hide_menu);
+    b.method("_setup_overlay", &TrashRadialMenuButton::setup_overlay);
+    b.method("_on_action_pressed", &TrashRadialMenuButton::on_action_pressed);
+    b.method("_on_auto_hide", &TrashRadialMenuButton::on_auto_hide);
+    b.signal("action_selected").signal("menu_toggled");
+}

@@ -1,3 +1,0 @@
-#include "game/characters/trash_bin.h"
-
-REGISTER_CLASS(TrashBin);
