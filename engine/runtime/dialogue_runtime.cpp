@@ -73,16 +73,26 @@ DialogueRuntime::DialogueRuntime() {
                                      this));
 }
 
+namespace {
+// Where the runtime of a tree lives: its current scene, else (no scene yet) its root.
+Node* home_of(SceneTree* tree) {
+    if (!tree) return nullptr;
+    Node* scene = tree->get_current_scene();
+    return scene ? scene : tree->get_root();
+}
+}  // namespace
+
 DialogueRuntime* DialogueRuntime::get() {
-    SceneTree* tree = SceneTree::get_or_null();
-    return tree ? dynamic_cast<DialogueRuntime*>(tree->get_root()->get_node_or_null(NodePath(NODE_NAME))) : nullptr;
+    Node* home = home_of(SceneTree::get_or_null());
+    return home ? dynamic_cast<DialogueRuntime*>(home->get_node_or_null(NodePath(NODE_NAME))) : nullptr;
 }
 
 DialogueRuntime* DialogueRuntime::load_default_layout(SceneTree* tree) {
-    if (!tree) return nullptr;
-    if (auto* r = dynamic_cast<DialogueRuntime*>(tree->get_root()->get_node_or_null(NodePath(NODE_NAME)))) return r;
+    Node* home = home_of(tree);
+    if (!home) return nullptr;
+    if (auto* r = dynamic_cast<DialogueRuntime*>(home->get_node_or_null(NodePath(NODE_NAME)))) return r;
     auto* r = new DialogueRuntime();
-    tree->get_root()->add_child(r);
+    home->add_child(r);
     return r;
 }
 

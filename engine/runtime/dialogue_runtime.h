@@ -1,7 +1,9 @@
 // The dialogue runtime: plays a dialogue timeline as speech bubbles over the characters bound to
 // its names, offers a timeline's choices as buttons under the last line and runs the calls of
-// the chosen branch on global objects by name. One runtime lives under the tree root (its
-// "default layout") from the first dialogue on and outlives scene changes.
+// the chosen branch on global objects by name. One runtime lives in the current scene (its
+// "default layout") from the scene's first dialogue on and goes with that scene: no bubble or
+// choice of a world outlives it. Its layer lies above the world and under an interface drawn
+// on layers from INTERFACE_LAYER up.
 //
 //   DialogueRuntime* r = DialogueRuntime::load_default_layout(tree);
 //   r->bind_character("dialog_character1", player);
@@ -43,13 +45,14 @@ class DialogueRuntime : public CanvasLayer {
 
 public:
     static constexpr const char* NODE_NAME = "DialogueRuntime";
-    static constexpr int LAYER = 60;
+    static constexpr int INTERFACE_LAYER = 5;
+    static constexpr int LAYER = INTERFACE_LAYER - 1;
 
     DialogueRuntime();
 
-    // The runtime under the current tree's root, or null.
+    // The runtime of the current scene (of the root while there is none), or null.
     static DialogueRuntime* get();
-    // The runtime, made under the tree's root when missing.
+    // That runtime, made when missing.
     static DialogueRuntime* load_default_layout(SceneTree* tree);
 
     // Bubbles of that character name appear over node (a weak reference); the character record

@@ -1,5 +1,6 @@
 #include "engine/scene/navigation_agent_2d.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/scene/navigation_region_2d.h"
@@ -32,14 +33,81 @@ void NavigationAgent2D::set_target_position(Vector2 target) {
     path_dirty_ = true;
 }
 
+namespace {
+
+// The links to pass from start to end: the regions joined one to the next and the point of each
+// link, fewest links first (then the shortest way through the link points). Empty when end
+// cannot be reached.
+struct Leg {
+    NavigationRegion2D* region;
+    Vector2 exit;
+};
+
+std::vector<Leg> legs_between(const std::vector<NavigationRegion2D*>& regions, NavigationRegion2D* start,
+                              NavigationRegion2D* end, Vector2 from) {
+    const size_t n = regions.size();
+    auto index = [&](NavigationRegion2D* r) { return size_t(std::find(regions.begin(), regions.end(), r) - regions.begin()); };
+    const size_t s = index(start), e = index(end);
+    if (s == n || e == n) return {};
+    std::vector<std::vector<std::pair<size_t, Vector2>>> links(n);
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 1; j < n; ++j)
+            if (Vector2 at; NavigationRegion2D::find_link(*regions[i], *regions[j], at)) {
+                links[i].push_back({j, at});
+                links[j].push_back({i, at});
+            }
+    // Dijkstra over (links, distance) with the link points as the way.
+    using Cost = std::pair<int, double>;
+    std::vector<Cost> cost(n, {std::numeric_limits<int>::max(), 0.0});
+    std::vector<size_t> prev(n, SIZE_MAX);
+    std::vector<Vector2> arrive(n, from);
+    std::vector<bool> done(n, false);
+    cost[s] = {0, 0.0};
+    for (;;) {
+        size_t u = n;
+        for (size_t i = 0; i < n; ++i)
+            if (!done[i] && cost[i].first != std::numeric_limits<int>::max() && (u == n || cost[i] < cost[u])) u = i;
+        if (u == n || u == e) break;
+        done[u] = true;
+        for (auto [v, at] : links[u]) {
+            const Cost c{cost[u].first + 1, cost[u].second + arrive[u].distance_to(at)};
+            if (!done[v] && c < cost[v]) {
+                cost[v] = c;
+                prev[v] = u;
+                arrive[v] = at;
+            }
+        }
+    }
+    if (prev[e] == SIZE_MAX) return {};
+    std::vector<Leg> legs;
+    for (size_t v = e; prev[v] != SIZE_MAX; v = prev[v]) legs.push_back({regions[prev[v]], arrive[v]});
+    std::reverse(legs.begin(), legs.end());
+    return legs;
+}
+
+}  // namespace
+
 void NavigationAgent2D::build_path(Vector2 from) {
     path_.clear();
     NavigationRegion2D* start = nullptr;
     NavigationRegion2D* end = nullptr;
     closest_point(navigation_layers, from, &start);
     closest_point(navigation_layers, final_, &end);
-    if (start && start == end) path_ = start->get_simple_path(from, final_);
-    // Separate regions are not linked: the body heads straight for the final position.
+    if (start && start == end) {
+        path_ = start->get_simple_path(from, final_);
+    } else if (start && end) {
+        // Across joined regions: inside each one to its link with the next.
+        Vector2 here = from;
+        for (const Leg& leg : legs_between(NavigationRegion2D::get_regions_on_layers(navigation_layers), start, end, from)) {
+            for (const Vector2& p : leg.region->get_simple_path(here, leg.exit))
+                if (path_.empty() || path_.back() != p) path_.push_back(p);
+            here = leg.exit;
+        }
+        if (!path_.empty())
+            for (const Vector2& p : end->get_simple_path(here, final_))
+                if (path_.back() != p) path_.push_back(p);
+    }
+    // Regions that are not joined: the body heads straight for the final position.
     if (path_.empty()) path_ = {final_};
     path_dirty_ = false;
 }

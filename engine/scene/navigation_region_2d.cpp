@@ -225,6 +225,37 @@ std::vector<Vector2> NavigationRegion2D::get_simple_path(Vector2 from, Vector2 t
     return out;
 }
 
+bool NavigationRegion2D::find_link(const NavigationRegion2D& a, const NavigationRegion2D& b, Vector2& at) {
+    if (a.is_empty() || b.is_empty()) return false;
+    // The corners of the common part: corners of each inside the other and edge crossings.
+    const std::vector<Vector2> pa = a.get_global_outline(), pb = b.get_global_outline();
+    std::vector<Vector2> corners;
+    for (const Vector2& p : pa)
+        if (b.has_point(p)) corners.push_back(p);
+    for (const Vector2& p : pb)
+        if (a.has_point(p)) corners.push_back(p);
+    for (size_t i = 0; i < pa.size(); ++i)
+        for (size_t j = 0; j < pb.size(); ++j) {
+            const Vector2 p = pa[i], q = pa[(i + 1) % pa.size()], r = pb[j], s = pb[(j + 1) % pb.size()];
+            if (!segments_cross(p, q, r, s)) continue;
+            const double t = cross(r, s, p) / (cross(r, s, p) - cross(r, s, q));
+            corners.push_back(p + (q - p) * t);
+        }
+    if (corners.empty()) return false;
+    Vector2 middle;
+    for (const Vector2& c : corners) middle += c;
+    middle = middle / double(corners.size());
+    // A concave common part may have its middle outside: its corner nearest the middle does.
+    if (a.has_point(middle) && b.has_point(middle)) {
+        at = middle;
+        return true;
+    }
+    at = *std::min_element(corners.begin(), corners.end(), [&](Vector2 x, Vector2 y) {
+        return x.distance_to(middle) < y.distance_to(middle);
+    });
+    return true;
+}
+
 void NavigationRegion2D::bind_members(ClassBinder& b) {
     b.property("enabled", &NavigationRegion2D::enabled);
     b.method("get_random_point", &NavigationRegion2D::get_random_point);

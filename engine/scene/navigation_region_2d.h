@@ -39,6 +39,10 @@ public:
     // corners (shortest through its corners). Empty when the region is empty or disabled.
     std::vector<Vector2> get_simple_path(Vector2 from, Vector2 to) const;
 
+    // Whether two regions are joined (their areas overlap or touch), with a point of both in
+    // world coordinates: the middle of their common part.
+    static bool find_link(const NavigationRegion2D& a, const NavigationRegion2D& b, Vector2& at);
+
     void _enter_tree() override;
     void _exit_tree() override;
 

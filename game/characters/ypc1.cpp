@@ -83,6 +83,9 @@ void YPC1::move_to_target(double delta, double speed) {
         }
     }
     velocity = direction * speed * speed_modifier * delta;
+    // A step never passes the next path point: fast on a stair it would swing around it.
+    const double left = (next - get_global_position()).length();
+    if (delta > 0.0 && velocity.length() * delta > left) velocity = direction * (left / delta);
     move_and_slide(delta);
 }
 

@@ -1,5 +1,7 @@
 #include "game/interface/hud/hud.h"
 
+#include <tuple>
+
 #include "engine/render/texture.h"
 #include "engine/scene/animated_sprite_2d.h"
 #include "engine/scene/scene_registry.h"
@@ -128,12 +130,19 @@ Control* info_bar(Node* owner) {
     auto* row = part(card, new HBoxContainer(), "Row", owner);
     row->add_theme_constant_override("separation", 16);
 
+    // Day and hour each stand as a number under its own caption, so that neither language
+    // reads them as one run of words and numbers.
     auto* clock = part(row, new HudClock(), "Clock", owner);
+    clock->add_theme_constant_override("separation", 14);
     icon(clock, "ClockIcon", "resource/hud/icon/clock", owner);
-    label(clock, "DayCaption", "HUD_DAY_CAPTION", owner, GameTheme::CAPTION);
-    label(clock, "DayLabel", "0", owner, GameTheme::ACCENT_TEXT);
-    label(clock, "HourLabel", "0", owner, GameTheme::ACCENT_TEXT);
-    label(clock, "HourCaption", "HUD_HOUR_CAPTION", owner, GameTheme::CAPTION);
+    for (auto [box_name, caption_name, caption, number_name] :
+         {std::tuple{"Day", "DayCaption", "HUD_DAY_CAPTION", "DayLabel"},
+          std::tuple{"Hour", "HourCaption", "HUD_HOUR_CAPTION", "HourLabel"}}) {
+        auto* box = part(clock, new VBoxContainer(), box_name, owner);
+        box->add_theme_constant_override("separation", 0);
+        label(box, caption_name, caption, owner, GameTheme::CAPTION)->set_horizontal_alignment(HORIZONTAL_ALIGNMENT_CENTER);
+        label(box, number_name, "0", owner, GameTheme::ACCENT_TEXT)->set_horizontal_alignment(HORIZONTAL_ALIGNMENT_CENTER);
+    }
 
     auto* gold = part(row, new HudGold(), "Gold", owner);
     icon(gold, "GoldIcon", Player::GOLD_ICON, owner);

@@ -2,6 +2,7 @@
 // the placement panel and mode switch, and the parents of bags, message boxes and previews.
 // The menu trees are laid out from the menu definition documents.
 #include "engine/render/texture.h"
+#include "engine/runtime/dialogue_runtime.h"
 #include "engine/scene/animation_player.h"
 #include "engine/scene/canvas_layer.h"
 #include "engine/scene/scene_registry.h"
@@ -29,7 +30,8 @@ using widget_layout::part;
 
 // The menu trees of the world, one document each.
 const char* MENU_DOCUMENTS[] = {"menus/left_panel.json"};
-constexpr int CANVAS_LAYER_INDEX = 5;
+// The speech bubbles lie just under it.
+constexpr int CANVAS_LAYER_INDEX = DialogueRuntime::INTERFACE_LAYER;
 
 // Scenes of other panels placed in the interface when they are registered: scene, name.
 struct Slot {

@@ -5,6 +5,7 @@
 #include "engine/scene/animation_player.h"
 #include "engine/scene/canvas_layer.h"
 #include "engine/scene/collision_shape_2d.h"
+#include "engine/scene/navigation_region_2d.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/sprite_2d.h"
 #include "game/activities/scratch_card/scratch_card_shop_parent.h"
@@ -292,6 +293,9 @@ Node* build_house() {
     for (int i = 0; i < 9; ++i)
         stair->rect(Rect2(64 + i * 10, 276 - i * 30, 90 - i * 10, 24), hex("#b08968").lerp(hex("#8d6346"), i / 9.0));
     area<StairArea>(house, "StairArea", Rect2(60, 20, 100, 280));
+    // The way between the storeys: up the steps' tops (x = 64 + (276 - y) / 3) and through the
+    // ceiling above the top step, joining both floors' regions.
+    named<NavigationRegion2D>(house, "StairRegion")->set_outline({{64, 290}, {158, 290}, {158, -40}, {140, -40}, {140, 48}});
 
     wander(house, "GroundFloorRegion", Rect2(-420, 250, 840, 36));
     wander(house, "UpperFloorRegion", Rect2(-420, -50, 840, 36));

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/weak_ref.h"
+#include "engine/input/input_router.h"
+#include "engine/scene/canvas_layer.h"
 #include "engine/scene/node_2d.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/button.h"
+#include "engine/ui/gui_router.h"
 #include "engine/ui/label.h"
+#include "engine/ui/panel.h"
 
 namespace {
 
@@ -165,4 +170,45 @@ TEST(DialogueRuntime, TheAdvanceButtonShowsTheRestThenGoesOnAndHidesForChoices) 
     EXPECT_FALSE(next->is_visible());
     next->press();  // a question waits for its answer
     EXPECT_EQ(w.runtime->get_choice_captions().size(), 1u);
+}
+
+TEST(DialogueRuntime, BubblesLieUnderTheInterfaceAndGoWithTheirScene) {
+    RuntimeWorld w;
+    GuiRouter router;
+    router.attach(&w.tree);
+    InputRouter::set_emulate_touch_from_mouse(false);
+    // An interface box over the whole screen, on the interface's lowest layer.
+    auto* interface = new CanvasLayer();
+    interface->set_layer(DialogueRuntime::INTERFACE_LAYER);
+    auto* box = new Panel();
+    box->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
+    interface->add_child(box);
+    w.tree.get_current_scene()->add_child(interface);
+    w.runtime->start(DialogueTimeline::from_lines({"me: Which one?", "- Left", "\tcall Probe.note([\"left\"])"}));
+    w.step(1.0);
+    auto* left = w.runtime->get_node_as<Button>("Bubble/Column/Choices/Choice1");
+    ASSERT_NE(left, nullptr);
+    Control::flush_layout();
+    const Vector2 at = left->get_global_rect().center();
+    InputRouter::dispatch(InputEvent::mouse_button(at, MOUSE_BUTTON_LEFT, true));
+    InputRouter::dispatch(InputEvent::mouse_button(at, MOUSE_BUTTON_LEFT, false));
+    EXPECT_TRUE(w.probe->calls.empty()) << "the box above the bubble takes the press";
+    EXPECT_TRUE(w.runtime->is_running());
+    interface->hide();
+    InputRouter::dispatch(InputEvent::mouse_button(at, MOUSE_BUTTON_LEFT, true));
+    InputRouter::dispatch(InputEvent::mouse_button(at, MOUSE_BUTTON_LEFT, false));
+    EXPECT_EQ(w.probe->calls, (Array{"left"}));
+
+    // The next scene starts without the old one's bubble or question.
+    w.runtime->start(DialogueTimeline::from_lines({"me: Still here?", "- Yes", "\tcall Probe.ping()"}));
+    WeakRef<DialogueRuntime> old(w.runtime);
+    auto* next = new Node2D();
+    next->set_name("Menu");
+    w.tree.change_scene_to_node(next);
+    w.step(0.1);
+    EXPECT_EQ(old.get(), nullptr);
+    EXPECT_EQ(DialogueRuntime::get(), nullptr);
+    EXPECT_EQ(w.probe->calls, (Array{"left"}));
+    router.detach();
+    InputRouter::set_emulate_touch_from_mouse(true);
 }

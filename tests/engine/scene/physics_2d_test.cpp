@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/area_2d.h"
 #include "engine/scene/collision_shape_2d.h"
+#include "engine/scene/navigation_agent_2d.h"
 #include "engine/scene/navigation_region_2d.h"
 #include "engine/scene/physics_body_2d.h"
 #include "engine/scene/scene_tree.h"
@@ -186,4 +187,53 @@ TEST(NavigationRegion2D, RandomPointsAndPathsStayInside) {
     tree.get_root()->add_child(empty);
     EXPECT_EQ(empty->get_random_point(), Vector2(5, 6));
     EXPECT_TRUE(empty->get_simple_path({0, 0}, {1, 1}).empty());
+}
+
+TEST(NavigationAgent2D, PathsCrossJoinedRegionsThroughTheirLinksOnly) {
+    SceneTree tree;
+    auto region = [&](const char* name, std::vector<Vector2> outline) {
+        auto* r = new NavigationRegion2D();
+        r->set_name(name);
+        r->set_outline(std::move(outline));
+        tree.get_root()->add_child(r);
+        return r;
+    };
+    // Two floors, one above the other, and a ramp whose top turns straight up between them.
+    NavigationRegion2D* lower = region("Lower", {{0, 250}, {400, 250}, {400, 286}, {0, 286}});
+    NavigationRegion2D* upper = region("Upper", {{0, -50}, {400, -50}, {400, -14}, {0, -14}});
+    region("Garden", {{0, 400}, {400, 400}, {400, 420}, {0, 420}});  // joined to nothing
+    auto* body = new Node2D();
+    body->set_position({20, 268});
+    tree.get_root()->add_child(body);
+    auto* agent = new NavigationAgent2D();
+    body->add_child(agent);
+    auto path_to = [&](Vector2 target) {
+        agent->set_target_position(target);
+        agent->get_next_path_position();
+        return agent->get_current_path();
+    };
+
+    // Not joined yet: straight at the target.
+    EXPECT_EQ(path_to({380, -30}), (std::vector<Vector2>{{380, -30}}));
+    EXPECT_EQ(path_to({200, 410}), (std::vector<Vector2>{{200, 410}}));
+
+    NavigationRegion2D* ramp = region("Ramp", {{64, 290}, {158, 290}, {158, -40}, {140, -40}, {140, 48}});
+    std::vector<Vector2> path = path_to({380, -30});
+    ASSERT_GE(path.size(), 3u);  // onto the ramp, off it, to the target
+    EXPECT_EQ(path.back(), Vector2(380, -30));
+    // Every step of the way lies on a floor or the ramp.
+    Vector2 prev = body->get_global_position();
+    for (const Vector2& p : path) {
+        for (double t = 0.0; t <= 1.0; t += 0.05) {
+            const Vector2 q = prev.lerp(p, t);
+            EXPECT_TRUE(lower->has_point(q) || upper->has_point(q) || ramp->has_point(q)) << q.x << "," << q.y;
+        }
+        prev = p;
+    }
+    // Down again, and the garden stays out of reach of a path.
+    body->set_position({380, -30});
+    path = path_to({20, 268});
+    EXPECT_EQ(path.back(), Vector2(20, 268));
+    EXPECT_GE(path.size(), 3u);
+    EXPECT_EQ(path_to({200, 410}).size(), 1u);
 }

@@ -4,6 +4,8 @@
 #include "engine/ui/line_edit.h"
 #include "game/careers/investment_system.h"
 #include "game/characters/current_job.h"
+#include "engine/scene/scene_registry.h"
+#include "game/interface/hud/hud.h"
 #include "game/interface/hud/hud_clock.h"
 #include "game/interface/hud/invest_panel.h"
 #include "game/interface/hud/marquee_scroll_container.h"
@@ -33,6 +35,27 @@ TEST(HudDisplays, ClockLabelsAndCountdownText) {
     }
     EXPECT_EQ(TimeFormatUtils::convert_to_countdown(3725.7), "01:02:05");
     EXPECT_EQ(TimeFormatUtils::convert_to_countdown(59), "00:00:59");
+}
+
+TEST(HudDisplays, DayAndHourStandApartEachUnderItsCaption) {
+    SceneTree tree;
+    Node* hud = SceneRegistry::instantiate(Hud::SCENE);
+    ASSERT_NE(hud, nullptr);
+    tree.get_root()->add_child(hud);
+    Control::flush_layout();
+    auto rect = [hud](const char* name) {
+        auto* c = dynamic_cast<Control*>(hud->find_child(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c ? c->get_global_rect() : Rect2();
+    };
+    for (auto [caption, number] : {std::pair{"DayCaption", "DayLabel"}, std::pair{"HourCaption", "HourLabel"}}) {
+        SCOPED_TRACE(number);
+        const Rect2 c = rect(caption), n = rect(number);
+        EXPECT_LE(c.end().y, n.position.y + 0.5) << "the caption stands above its number";
+        EXPECT_LT(std::abs(c.center().x - n.center().x), 1.0);
+    }
+    EXPECT_GE(rect("HourLabel").position.x - rect("DayLabel").end().x, 8.0) << "day and hour do not run together";
+    EXPECT_GE(rect("HourCaption").position.x, rect("DayCaption").end().x);
 }
 
 TEST(HudDisplays, NeedPictureByThreshold) {

@@ -1,8 +1,12 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "engine/core/random.h"
 #include "engine/scene/collision_shape_2d.h"
+#include "engine/scene/navigation_agent_2d.h"
+#include "engine/scene/navigation_region_2d.h"
 #include "engine/scene/physics_body_2d.h"
+#include "engine/scene/scene_registry.h"
 #include "engine/scene/scene_tree.h"
 #include "game/characters/hurt_box.h"
 #include "game/characters/player.h"
@@ -16,6 +20,7 @@
 #include "game/simulation/world/stair_area.h"
 #include "game/simulation/world/wander_region.h"
 #include "game/simulation/world/world_node.h"
+#include "game/simulation/world/world_scene.h"
 
 namespace {
 
@@ -226,6 +231,63 @@ TEST_F(WorldScene, CharactersAreToldOfRoomAndStairAreas) {
     EXPECT_EQ(walker->log, std::vector<String>({"+InRoomArea", "-InRoomArea", "+StairArea", "-StairArea"}));
     EXPECT_EQ(in_room, std::vector<bool>({true, false, false, false}));
     EXPECT_EQ(walker->speeds, std::vector<double>({1.0, 1.0, 4.0, 1.0}));
+}
+
+TEST_F(WorldScene, TheWayToTheOtherStoreyGoesUpTheStairs) {
+    Node* house = SceneRegistry::instantiate(DEFAULT_HOUSE_SCENE);
+    ASSERT_NE(house, nullptr);
+    tree->get_root()->add_child(house);
+    auto* ground = house->get_node_as<NavigationRegion2D>("GroundFloorRegion");
+    auto* upper = house->get_node_as<NavigationRegion2D>("UpperFloorRegion");
+    auto* stair = house->get_node_as<Node2D>("StairArea");
+    ASSERT_TRUE(ground && upper && stair);
+    auto* body = new Node2D();
+    tree->get_root()->add_child(body);
+    auto* agent = new NavigationAgent2D();
+    body->add_child(agent);
+    const Vector2 living = house->get_node_as<Node2D>("LivingRoomArea")->get_global_position();
+    const Vector2 bedroom = house->get_node_as<Node2D>("BedroomArea")->get_global_position();
+    // Both ways, from one floor's region to the other's.
+    for (auto [from, to] : {std::pair{ground->get_closest_point(living), upper->get_closest_point(bedroom)},
+                            std::pair{upper->get_closest_point(bedroom), ground->get_closest_point(living)}}) {
+        body->set_global_position(from);
+        agent->set_target_position(to);
+        agent->get_next_path_position();
+        std::vector<Vector2> path = agent->get_current_path();
+        ASSERT_GE(path.size(), 3u);
+        // Between the floors the way stays over the drawn stairs (the stair area's width).
+        Vector2 prev = from;
+        for (const Vector2& p : path) {
+            for (double t = 0.0; t <= 1.0; t += 0.1) {
+                const Vector2 q = prev.lerp(p, t);
+                if (ground->has_point(q) || upper->has_point(q)) continue;
+                EXPECT_NEAR(q.x, stair->get_global_position().x, 50.0) << q.x << "," << q.y;
+            }
+            prev = p;
+        }
+        EXPECT_EQ(path.back(), to);
+    }
+
+    // A character gets there from anywhere on the ground floor, speeding up on the stair as it
+    // does (its steps then outgrow the path's spacing), and stops at the target.
+    for (double x = -400; x <= 40; x += 40) {
+        SCOPED_TRACE(x);
+        auto* walker = new Walker();
+        walker->build_parts();
+        walker->hurt_box()->add_child(new CollisionShape2D(Ref<Shape2D>(new CircleShape2D(5))));
+        walker->set_global_position(ground->get_closest_point({x, 285}));
+        tree->get_root()->add_child(walker);
+        walker->navigation_agent()->set_target_position(upper->get_closest_point(bedroom));
+        for (int frame = 0; frame < 3000 && !walker->check_target_reached(); ++frame) {
+            walker->walk_to_target(1.0 / 60.0);
+            tree->step(1.0 / 60.0);
+        }
+        EXPECT_TRUE(walker->check_target_reached())
+            << walker->get_global_position().x << "," << walker->get_global_position().y;
+        EXPECT_NE(std::find(walker->speeds.begin(), walker->speeds.end(), 4.0), walker->speeds.end());
+        walker->queue_free();
+        tree->step(1.0 / 60.0);
+    }
 }
 
 TEST_F(WorldScene, OutsideScenesPlaceTheOutsideSpawnPoint) {
