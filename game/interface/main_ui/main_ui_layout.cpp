@@ -41,6 +41,7 @@ const Slot OPTIONAL_PANELS[] = {
     {"scene/change_skin/change_skin_panel", "change_skin_panel"},
     {"scene/watch_tv/watch_tv_panel", "watch_tv_panel"},
     {"scene/ui_food/ui_food", "UiFood"},
+    {"scene/ui_inventory/ui_inventory", "UIInventory"},
 };
 
 void place_slots(Node* parent, const Slot* begin, const Slot* end, Node* owner) {
