@@ -320,9 +320,7 @@ void ItemPop::apply_house_wallpaper() {
     if (!props.has("wallpaper_id")) {
         const String path = map.is_valid() ? map->WALLPAPER_MAP.get(DEFAULT_WALLPAPER, String()).to_string() : String();
         if (path.empty() || !room) return;
-        Ref<Texture> picture = TextureCache::load(path);
-        if (picture->is_missing()) return;
-        if (room->set_background(picture) && houses) houses->room_wallpaper_id = DEFAULT_WALLPAPER;
+        if (room->set_background(TextureCache::load(path)) && houses) houses->room_wallpaper_id = DEFAULT_WALLPAPER;
         Logger::info("[ItemPop] 应用通用默认墙纸: JJ1231");
         return;
     }
