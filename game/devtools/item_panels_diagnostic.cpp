@@ -1,10 +1,14 @@
 // Diagnostic views of the item panels in the world, for screenshots: "res://diagnostics/food_panel"
 // (crafted food of the three qualities, fresh, ageing and rotten bread, opened from the home menu
-// with one entry selected).
+// with one entry selected), "res://diagnostics/inventory" (the inventory screen from the home menu
+// with a house's pop-up open) and "res://diagnostics/house_apply" (that house applied from its
+// pop-up, which puts up the universal wallpaper).
 #include "engine/scene/coroutine.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/ui/base_button.h"
 #include "game/interface/food/ui_food.h"
+#include "game/interface/inventory/item_pop.h"
+#include "game/interface/inventory/ui_inventory.h"
 #include "game/items/item_manager.h"
 
 namespace {
@@ -42,8 +46,36 @@ Task open_food(Node* world) {
         panel->_on_item_pressed("WP230|is_rotten=false,quality=2");
 }
 
+// Opens the inventory on a few goods and houses and shows the pop-up of a rental flat.
+Task open_inventory_on_house(Node* world, bool apply) {
+    co_await seconds(0.5);
+    ItemManager* items = ItemManager::get();
+    if (!items) co_return;
+    for (const char* id : {"WP362", "WP361", "JJ1232", "WP186", "WP246", "WP322"}) (void)items->add_item(id, 1);
+    press(world, "home_menu_button");
+    co_await seconds(0.3);
+    press(world, "menu_inventory_button");
+    co_await seconds(0.5);
+    auto* screen = dynamic_cast<UiInventory*>(world->find_child(UiInventory::NAME, true));
+    Ref<ItemSlot> house = items->get_item_slot("WP362");
+    if (!screen || house.is_null()) co_return;
+    screen->_on_inventory_item_pressed(house);
+    if (!apply) co_return;
+    co_await seconds(0.5);
+    if (ItemPop* pop = screen->item_pop()) pop->_on_use_button_pressed();
+    co_await seconds(0.2);
+    co_await seconds(0.3);
+    // Closed, so the room and its new wallpaper show.
+    screen->_on_close_pressed();
+}
+
+Task open_inventory(Node* world) { co_await open_inventory_on_house(world, false); }
+Task apply_house(Node* world) { co_await open_inventory_on_house(world, true); }
+
 const bool registered [[maybe_unused]] = [] {
     SceneRegistry::register_scene("res://diagnostics/food_panel", [] { return world_with(open_food); });
+    SceneRegistry::register_scene("res://diagnostics/inventory", [] { return world_with(open_inventory); });
+    SceneRegistry::register_scene("res://diagnostics/house_apply", [] { return world_with(apply_house); });
     return true;
 }();
 

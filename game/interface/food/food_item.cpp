@@ -135,13 +135,13 @@ namespace {
 Node* make_food_item() {
     auto* entry = new FoodItem();
     entry->set_theme_type_variation(GameTheme::CARD);
-    entry->set_custom_minimum_size({150, 150});
+    entry->set_custom_minimum_size({136, 124});
     entry->set_mouse_filter(Control::MOUSE_FILTER_STOP);
     auto* column = part(entry, new VBoxContainer(), "Column", entry);
     column->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     column->set_alignment(BoxContainer::ALIGNMENT_CENTER);
     auto* pic = part(column, new TextureRect(), "Picture", entry);
-    pic->set_custom_minimum_size({96, 96});
+    pic->set_custom_minimum_size({72, 72});
     pic->set_expand_mode(TextureRect::EXPAND_IGNORE_SIZE);
     pic->stretch_mode = TextureRect::STRETCH_KEEP_ASPECT_CENTERED;
     pic->set_h_size_flags(Control::SIZE_SHRINK_CENTER);

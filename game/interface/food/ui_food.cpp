@@ -358,13 +358,14 @@ void UiFood::bind_members(ClassBinder& b) {
 namespace {
 
 Node* make_ui_food() {
-    constexpr double W = 540, H = 500;
+    // Under the need bars, beside the activity buttons.
+    constexpr double W = 500, H = 370;
     auto* panel = new UiFood();
     panel->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
     panel->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     auto* box = part(panel, new PanelContainer(), PLACEMENT, panel);
     box->set_theme_type_variation(GameTheme::DIALOG);
-    box->set_position({1280 - W - 24, 130});
+    box->set_position({1280 - W - 16, 222});
     box->set_size({W, H});
     box->set_mouse_filter(Control::MOUSE_FILTER_STOP);
     auto* column = part(box, new VBoxContainer(), "Column", panel);

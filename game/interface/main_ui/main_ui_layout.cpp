@@ -47,6 +47,7 @@ const Slot OPTIONAL_PANELS[] = {
     {"scene/job/job_type_choice_panel", "job_choice_panel"},
     {"scene/job/current_job_panel", "current_job_panel"},
     {"scene/lucky_scratch_card/lucky_scratch_card_panel", "lucky_scratch_card_panel"},
+    {"scene/ui_inventory/ui_inventory", "UIInventory"},
 };
 // The common widgets' global panels, above every other panel; each registers itself with
 // MenuManager when it starts.

@@ -1,0 +1,143 @@
+#include "game/interface/inventory/ui_inventory.h"
+
+#include "engine/scene/scene_registry.h"
+#include "engine/ui/base_button.h"
+#include "engine/ui/box_container.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/panel_container.h"
+#include "engine/ui/scroll_bar.h"
+#include "game/interface/game_theme.h"
+#include "game/interface/inventory/item_pop.h"
+#include "game/interface/item_grid/inventory_category_panel.h"
+#include "game/interface/item_grid/inventory_loader.h"
+#include "game/interface/item_grid/right_category_items.h"
+#include "game/interface/item_grid/touch_scroll_container.h"
+#include "game/interface/widget_layout.h"
+#include "game/simulation/services/logger.h"
+#include "game/simulation/services/signal_manager.h"
+
+REGISTER_CLASS(UiInventory);
+
+using widget_layout::part;
+
+namespace {
+constexpr const char* BAR = "Box/Column/HBoxContainer/ScrollBar";
+}
+
+UiInventory::UiInventory() { set_name(NAME); }
+
+ItemPop* UiInventory::item_pop() const { return get_node_as<ItemPop>("ItemPop"); }
+RightCategoryItems* UiInventory::right_panel() const { return get_node_as<RightCategoryItems>(RIGHT_PANEL); }
+ScrollBar* UiInventory::scroll_bar() const { return get_node_as<ScrollBar>(BAR); }
+
+void UiInventory::_ready() {
+    if (SignalManager* bus = SignalManager::get()) {
+        bus->connect(SignalManager::CHANGED_INVENTORY_VISIBILITY, Callable(this, "_on_changed_inventory_visibility"));
+        bus->connect(SignalManager::INVENTORY_ITEM_PRESSED, Callable(this, "_on_inventory_item_pressed"));
+    }
+    if (auto* close = get_node_as<BaseButton>("Box/Column/Top/CloseButton"))
+        close->connect("pressed", Callable(this, "_on_close_pressed"));
+    RightCategoryItems* panel = right_panel();
+    if (!panel) return;
+    panel->data_loader = Ref<InventoryLoader>::make();
+    if (ScrollBar* bar = scroll_bar())
+        if (TouchScrollContainer* scroll = panel->scroll_container()) {
+            bar->share(scroll->get_v_scroll_bar());
+            bar->hide();
+        }
+    panel->connect("items_loaded", Callable(
+                                       [this](const Array&) {
+                                           colour_tabs();
+                                           start_task(this, judge_scroll_bar());
+                                       },
+                                       this));
+    start_task(this, judge_scroll_bar());
+}
+
+Task UiInventory::judge_scroll_bar() {
+    co_await next_frame();
+    RightCategoryItems* panel = right_panel();
+    TouchScrollContainer* scroll = panel ? panel->scroll_container() : nullptr;
+    Control* grid = panel ? dynamic_cast<Control*>(panel->grid()) : nullptr;
+    ScrollBar* bar = scroll_bar();
+    if (!scroll || !grid || !bar) co_return;
+    const double content = grid->get_combined_minimum_size().y, shown = scroll->get_size().y;
+    Logger::info("内容高度：%s, 容器高度：%s", content, shown);
+    bar->set_visible(content > shown);
+}
+
+void UiInventory::colour_tabs() {
+    RightCategoryItems* panel = right_panel();
+    if (!panel) return;
+    for (BaseButton* tab : panel->tab_buttons()) {
+        const Color c = Color::from_html(tab->is_pressed() ? TAB_ON_COLOR : TAB_OFF_COLOR);
+        tab->add_theme_color_override("font_color", c);
+        for (Node* child : tab->get_children())
+            if (auto* l = dynamic_cast<Label*>(child)) l->add_theme_color_override("font_color", c);
+        if (!tab->has_meta("inventory_colours")) {
+            tab->set_meta("inventory_colours", true);
+            tab->connect("toggled", Callable([this](const Array&) { colour_tabs(); }, this));
+        }
+    }
+}
+
+void UiInventory::_on_close_pressed() { hide(); }
+
+void UiInventory::_on_changed_inventory_visibility() { set_visible(!is_visible()); }
+
+void UiInventory::_on_inventory_item_pressed(const Ref<ItemSlot>& slot) {
+    if (!is_visible_in_tree()) return;
+    if (ItemPop* pop = item_pop()) pop->_show(slot);
+}
+
+void UiInventory::bind_members(ClassBinder& b) {
+    b.method("_on_close_pressed", &UiInventory::_on_close_pressed);
+    b.method("_on_changed_inventory_visibility", &UiInventory::_on_changed_inventory_visibility);
+    b.method("_on_inventory_item_pressed", &UiInventory::_on_inventory_item_pressed);
+}
+
+namespace {
+
+Node* make_ui_inventory() {
+    constexpr double W = 1100, H = 600;
+    auto* root = new UiInventory();
+    root->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
+    root->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+    auto* dim = part(root, new Panel(), "Dim", root);
+    dim->set_theme_type_variation(GameTheme::DIM);
+    dim->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
+    auto* box = part(root, new PanelContainer(), "Box", root);
+    box->set_theme_type_variation(GameTheme::DIALOG);
+    box->set_position({(1280 - W) / 2, (720 - H) / 2});
+    box->set_size({W, H});
+    auto* column = part(box, new VBoxContainer(), "Column", root);
+    column->add_theme_constant_override("separation", 12);
+    auto* top = part(column, new HBoxContainer(), "Top", root);
+    auto* title = part(top, new Label("INVENTORY_TITLE"), "Title", root);
+    title->set_theme_type_variation(GameTheme::TITLE);
+    title->set_h_size_flags(Control::SIZE_EXPAND_FILL);
+    part(top, new Button("INVENTORY_CLOSE"), "CloseButton", root);
+    auto* row = part(column, new HBoxContainer(), "HBoxContainer", root);
+    row->set_v_size_flags(Control::SIZE_EXPAND_FILL);
+    row->add_theme_constant_override("separation", 20);
+    if (auto* categories = dynamic_cast<Control*>(SceneRegistry::instantiate(InventoryCategoryPanel::SCENE)))
+        part(row, categories, "LeftPanel", root);
+    auto* center = part(row, new Control(), "CenterPanel", root);
+    center->set_h_size_flags(Control::SIZE_EXPAND_FILL);
+    center->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+    if (auto* panel = dynamic_cast<RightCategoryItems*>(SceneRegistry::instantiate(RightCategoryItems::SCENE))) {
+        part(center, panel, "RightCategoryItems", root);
+        panel->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
+    }
+    auto* bar = part(row, new VScrollBar(), "ScrollBar", root);
+    bar->set_custom_minimum_size({14, 0});
+    if (Node* pop = SceneRegistry::instantiate(ItemPop::SCENE)) part(root, pop, "ItemPop", root);
+    root->hide();  // opened from the home menu
+    return root;
+}
+
+}  // namespace
+
+REGISTER_SCENE(UiInventory::SCENE, false, make_ui_inventory);
