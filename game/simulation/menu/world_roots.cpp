@@ -92,6 +92,8 @@ namespace {
 
 Node* make_difficulty_system() {
     auto* d = new DifficultySystem();
+    // A new slot plays at normal until the new-game overlay chooses; a loaded slot keeps its own.
+    d->current_difficulty = "normal";
     d->add_to_group(SavingManager::PERSIST_GROUP);
     return d;
 }

@@ -120,3 +120,16 @@ TEST(WorldMusic, TheMenuAndTheWorldCrossFadeToTheirTracks) {
     }
     EXPECT_EQ(SoundManager::get()->current_music_audio_player_index, menu_player) << "each change took the other player";
 }
+
+TEST(MainWorldRoot, ANewSlotPlaysAtNormalUntilADifficultyIsChosen) {
+    ShippedContent content;
+    MenuTestWorld w;
+    w.saving()->set_slot("2");
+    GameSystem::get()->m_job_salary = 7.0;
+    w.open_world(5);
+    auto* world = dynamic_cast<MainWorldRoot*>(w.tree.get_current_scene());
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(world->get_difficulty_system()->current_difficulty, "normal");
+    EXPECT_DOUBLE_EQ(GameSystem::get()->m_job_salary, 1.0) << "the shipped table's normal row applies";
+    EXPECT_EQ(DifficultySystem::slot_difficulty("2"), "normal") << "the slot row shows it";
+}
