@@ -44,6 +44,7 @@ const Slot OPTIONAL_PANELS[] = {
     {"scene/ui_food/ui_food", "UiFood"},
     {"scene/job/job_type_choice_panel", "job_choice_panel"},
     {"scene/job/current_job_panel", "current_job_panel"},
+    {"scene/ui/make_new_friends_panel", "make_new_friends_panel"},
 };
 // The common widgets' global panels, above every other panel; each registers itself with
 // MenuManager when it starts.
