@@ -108,7 +108,8 @@ Task SettingsPanel::restore_save_caption() {
 }
 
 void SettingsPanel::_on_back_home_button_pressed() {
-    resume(get_tree());
+    // Closed as by its close button, so that nothing of the overlay shows through the fade.
+    _on_close_button_pressed();
     if (SavingManager* saving = SavingManager::get()) saving->save_game();
     if (TransitionManager* tm = TransitionManager::get())
         tm->start_transition(MAIN_MENU_SCENE);

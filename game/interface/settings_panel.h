@@ -26,7 +26,7 @@ public:
     void _on_close_button_pressed();
     // Saves; the button tells the outcome once the write has finished.
     void _on_save_game_button_pressed();
-    // Resumes, saves and goes back to the main menu.
+    // Closes the panel (resuming the game), saves and goes back to the main menu.
     void _on_back_home_button_pressed();
     // Saves, waits for the write and quits without resuming.
     void _on_quit_game_button_pressed();

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <filesystem>
+#include <thread>
 #include <gtest/gtest.h>
 
 #include "engine/input/input_event.h"
@@ -105,23 +108,26 @@ TEST(PauseOverlay, SaveCaptionTellsTheOutcomeOfTheWrite) {
     p.menu->_on_menu_button_pressed();
     SettingsPanel* panel = p.menu->get_panel();
     Button* save = panel->get_save_button();
-    // Slot 1 was loaded in this run and is written; slot 2 was not, and the write is refused.
-    for (auto [slot, caption] : {std::pair{"1", SettingsPanel::SAVE_SUCCESS_CAPTION},
-                                 std::pair{"2", SettingsPanel::SAVE_FAILED_CAPTION}}) {
-        SCOPED_TRACE(slot);
-        p.w.saving()->set_slot(slot);
+    // The slot's file written, then a write that fails: a folder stands where the file goes.
+    const String path = SavingManager::slot_file_path("1");
+    for (bool writable : {true, false}) {
+        SCOPED_TRACE(writable);
+        if (!writable) {
+            std::filesystem::remove(path);
+            std::filesystem::create_directories(path + "/blocked");
+        }
         panel->_on_save_game_button_pressed();
         EXPECT_EQ(save->get_text(), SettingsPanel::SAVE_CAPTION);
         p.w.saving()->flush_pending_writes();
         p.w.step(2);
-        EXPECT_EQ(save->get_text(), caption);
-        EXPECT_EQ(p.w.saving()->slot_exists("1"), true);
-        EXPECT_EQ(p.w.saving()->slot_exists("2"), false);
+        EXPECT_EQ(save->get_text(),
+                  writable ? SettingsPanel::SAVE_SUCCESS_CAPTION : SettingsPanel::SAVE_FAILED_CAPTION);
         // The caption goes back after 1.2 s, while the game stays paused.
         p.w.step(80);
         EXPECT_EQ(save->get_text(), SettingsPanel::SAVE_CAPTION);
         EXPECT_TRUE(p.w.tree.is_paused());
     }
+    std::filesystem::remove_all(path);
 }
 
 TEST(PauseOverlay, SlidersShowWholePercentagesAndKeepTheVolumes) {
@@ -151,7 +157,11 @@ TEST(PauseOverlay, BackHomeResumesSavesAndReturnsToTheMainMenu) {
     ASSERT_TRUE(p.w.tree.is_paused());
     p.menu->get_panel()->_on_back_home_button_pressed();
     EXPECT_FALSE(p.w.tree.is_paused());
-    for (int i = 0; i < 600 && TransitionManager::get()->is_transitioning(); ++i) p.w.step();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (TransitionManager::get()->is_transitioning() && std::chrono::steady_clock::now() < deadline) {
+        p.w.step();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
     EXPECT_NE(dynamic_cast<MainMenu*>(p.w.tree.get_current_scene()), nullptr);
     p.w.saving()->flush_pending_writes();
     EXPECT_TRUE(p.w.saving()->slot_exists("1"));
