@@ -11,6 +11,8 @@
 struct HttpRequest::Transfer {
     String url;
     std::vector<String> headers;
+    HttpRequest::Method method = HttpRequest::METHOD_GET;
+    String request_body;
     double timeout = 0.0;
     int64_t body_size_limit = -1;
 
@@ -107,7 +109,13 @@ void run_transfer(const std::shared_ptr<HttpRequest::Transfer>& t) {
     for (const String& h : t->headers) header_list = curl_slist_append(header_list, h.c_str());
 
     curl_easy_setopt(curl, CURLOPT_URL, t->url.c_str());
-    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    if (t->method == HttpRequest::METHOD_POST) {
+        curl_easy_setopt(curl, CURLOPT_POST, 1L);
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(t->request_body.size()));
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, t->request_body.data());
+    } else {
+        curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    }
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
@@ -142,7 +150,8 @@ HttpRequest::HttpRequest() {
 
 HttpRequest::~HttpRequest() { cancel_request(); }
 
-HttpRequest::Error HttpRequest::request(const String& url, const std::vector<String>& headers) {
+HttpRequest::Error HttpRequest::request(const String& url, const std::vector<String>& headers, Method method,
+                                        const String& body) {
     if (transfer_) return ERR_BUSY;
     if (!starts_with_nocase(url, "http://") && !starts_with_nocase(url, "https://")) return ERR_INVALID_URL;
     for (const String& h : headers)
@@ -151,11 +160,14 @@ HttpRequest::Error HttpRequest::request(const String& url, const std::vector<Str
     auto t = std::make_shared<Transfer>();
     t->url = url;
     t->headers = headers;
+    t->method = method;
+    t->request_body = body;
     t->timeout = timeout;
     t->body_size_limit = body_size_limit;
     transfer_ = t;
     // The task holds its own reference, so the transfer outlives a node freed meanwhile.
-    WorkerThreadPool::add_task([t] { run_transfer(t); }, "HttpRequest " + url);
+    // The task's name may reach the log: the query, which can carry a token, stays out of it.
+    WorkerThreadPool::add_task([t] { run_transfer(t); }, "HttpRequest " + url.substr(0, url.find('?')));
     return OK;
 }
 

@@ -1,4 +1,4 @@
-// A one-shot HTTP GET client node. The transfer runs over libcurl on the worker pool; its outcome
+// A one-shot HTTP client node (GET, or POST with a body). The transfer runs over libcurl on the worker pool; its outcome
 // is handed back on the main thread as the signal "request_completed" (result, response code,
 // headers, body) during the node's next process frame, so the node must be inside the tree.
 #pragma once
@@ -23,6 +23,7 @@ public:
         RESULT_TIMEOUT,
         RESULT_REQUEST_FAILED,
     };
+    enum Method { METHOD_GET, METHOD_POST };
     // Why request() refused to start.
     enum Error {
         OK = 0,
@@ -38,9 +39,11 @@ public:
     // Largest body accepted, in bytes; -1 for no limit.
     int64_t body_size_limit = -1;
 
-    // Starts a GET of url with extra header lines ("Name: value"). TLS peers are verified and
-    // only http and https are followed; redirects are not.
-    Error request(const String& url, const std::vector<String>& headers = {});
+    // Starts a GET (or a POST of body) of url with extra header lines ("Name: value"). TLS peers
+    // are verified and only http and https are followed; redirects are not. Virtual so that
+    // tests can stand in a transport that answers by hand.
+    virtual Error request(const String& url, const std::vector<String>& headers = {}, Method method = METHOD_GET,
+                          const String& body = "");
     // Drops a running request; its outcome is never announced.
     void cancel_request();
     bool is_busy() const { return bool(transfer_); }

@@ -29,9 +29,9 @@ public:
     static void set_active(Renderer* renderer);
 
     virtual bool is_headless() const = 0;
-    // Window mode on desktop; renderers without a window ignore it.
-    virtual void set_fullscreen(bool on) { (void)on; }
-    virtual bool is_fullscreen() const { return false; }
+    // Window mode on desktop; renderers without a window keep the mode asked for.
+    virtual void set_fullscreen(bool on) { fullscreen_ = on; }
+    virtual bool is_fullscreen() const { return fullscreen_; }
     // The logical size of the screen, 1280x720.
     Vector2 get_size() const { return {double(LOGICAL_WIDTH), double(LOGICAL_HEIGHT)}; }
 
@@ -109,6 +109,7 @@ private:
     void fill_polygon_screen(const std::vector<Vector2>& pts, const Color& c);
     std::vector<Rect2> span_rects_;
     std::vector<double> crossings_;
+    bool fullscreen_ = false;
 
     Transform2D transform_;
     Color modulate_{1, 1, 1, 1};

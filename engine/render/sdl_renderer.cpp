@@ -124,11 +124,15 @@ bool SdlRenderer::finish_setup(String* error) {
 }
 
 void SdlRenderer::set_fullscreen(bool on) {
-    if (window_) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (window_)
+        SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    else
+        Renderer::set_fullscreen(on);
 }
 
 bool SdlRenderer::is_fullscreen() const {
-    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!window_) return Renderer::is_fullscreen();
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 void SdlRenderer::backend_begin(const Color& c) {

@@ -79,9 +79,12 @@ void RichTextLabel::_size_changed() {
 
 int RichTextLabel::get_total_character_count() const { return int(utf8::length(get_parsed_text())); }
 
+int RichTextLabel::run_font_size(const RichTextRun& run) const {
+    return run.font_size > 0 ? run.font_size : get_theme_font_size("normal_font_size");
+}
+
 Vector2 RichTextLabel::piece_size(const RichTextRun& run, const String& text) const {
-    (void)run;
-    return TextLayout::measure(get_theme_font(), text, get_theme_font_size("normal_font_size"));
+    return TextLayout::measure(get_theme_font(), text, run_font_size(run));
 }
 
 void RichTextLabel::layout() const {
@@ -103,7 +106,7 @@ void RichTextLabel::layout() const {
         // Trailing spaces may hang past the edge; anything else wraps.
         String trimmed = p.text;
         while (!trimmed.empty() && trimmed.back() == ' ') trimmed.pop_back();
-        double fit_w = p.image.is_valid() ? p.size.x : TextLayout::measure(font, trimmed, fsize).x;
+        double fit_w = p.image.is_valid() ? p.size.x : TextLayout::measure(font, trimmed, run_font_size(*p.run)).x;
         if (wrap && !line->pieces.empty() && line->width + fit_w > width) {
             new_line();
             line = &lines_.back();
@@ -139,7 +142,7 @@ void RichTextLabel::layout() const {
             Vector2 ts = piece_size(run, tok);
             if (wrap && ts.x > width) {
                 // A word longer than the line breaks between its characters.
-                for (const String& part : TextLayout::wrap(font, tok, fsize, width, true)) {
+                for (const String& part : TextLayout::wrap(font, tok, run_font_size(run), width, true)) {
                     Piece p{&run, part, {}, piece_size(run, part), 0, chars};
                     chars += int(utf8::length(part));
                     place(std::move(p));
@@ -215,7 +218,6 @@ void RichTextLabel::_process(double delta) { elapsed_ += delta; }
 void RichTextLabel::_draw(Renderer& renderer) {
     layout();
     Ref<Font> font = get_theme_font();
-    int fsize = get_theme_font_size("normal_font_size");
     Color default_color = get_theme_color("default_color");
     Color url_color = get_theme_color("url_color");
     double width = get_size().x;
@@ -229,6 +231,7 @@ void RichTextLabel::_draw(Renderer& renderer) {
                 continue;
             }
             Color color = p.run->has_color ? p.run->color : (p.run->is_url ? url_color : default_color);
+            const int fsize = run_font_size(*p.run);
             int count = int(utf8::length(p.text));
             bool partial = visible_chars_ >= 0 && p.first_char + count > visible_chars_;
             if (!char_effect_ && !partial) {

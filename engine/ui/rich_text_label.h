@@ -80,6 +80,8 @@ private:
     };
     void layout() const;
     Vector2 piece_size(const RichTextRun& run, const String& text) const;
+    // The run's own size, else the label's.
+    int run_font_size(const RichTextRun& run) const;
 
     String text_;
     bool bbcode_ = true;

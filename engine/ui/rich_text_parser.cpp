@@ -14,6 +14,7 @@ struct StyleState {
     int strike = 0;
     int center = 0;
     std::vector<Color> colors;
+    std::vector<int> font_sizes;
     std::vector<Variant> urls;
 };
 
@@ -84,6 +85,7 @@ public:
             r.has_color = true;
             r.color = st.colors.back();
         }
+        if (!st.font_sizes.empty()) r.font_size = st.font_sizes.back();
         if (!st.urls.empty()) {
             r.is_url = true;
             r.url_meta = st.urls.back();
@@ -109,7 +111,7 @@ public:
             RichTextRun& last = doc.runs.back();
             if (last.kind == RichTextRun::TEXT && last.bold == r.bold && last.italic == r.italic &&
                 last.strike == r.strike && last.center == r.center && last.has_color == r.has_color &&
-                (!r.has_color || last.color == r.color) && last.is_url == r.is_url && last.url_meta == r.url_meta) {
+                (!r.has_color || last.color == r.color) && last.font_size == r.font_size && last.is_url == r.is_url && last.url_meta == r.url_meta) {
                 last.text += part;
                 return;
             }
@@ -224,6 +226,8 @@ RichTextDocument RichTextParser::parse(const String& bbcode) {
                     --b.st.center;
                 else if (n == "color")
                     b.st.colors.pop_back();
+                else if (n == "font_size")
+                    b.st.font_sizes.pop_back();
                 else if (n == "url")
                     b.st.urls.pop_back();
             }
@@ -251,6 +255,15 @@ RichTextDocument RichTextParser::parse(const String& bbcode) {
             if (parse_color(arg.substr(1), col)) {
                 flush();
                 b.st.colors.push_back(col);
+                open.push_back({name});
+            } else {
+                handled = false;
+            }
+        } else if (name == "font_size" && !arg.empty() && arg[0] == '=') {
+            double size = 0;
+            if (parse_dimension(arg.substr(1), size) && size >= 1 && size <= 512) {
+                flush();
+                b.st.font_sizes.push_back(int(size));
                 open.push_back({name});
             } else {
                 handled = false;

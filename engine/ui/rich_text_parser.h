@@ -1,5 +1,5 @@
 // Reads the BBCode subset of rich text labels into styled runs: [b], [i], [s], [color=...],
-// [img]path[/img] (with an optional size), [center] and [url]/[url=meta]. Unknown or stray
+// [font_size=N], [img]path[/img] (with an optional size), [center] and [url]/[url=meta]. Unknown or stray
 // tags stay in the text as written, so a typo is visible instead of silently lost.
 #pragma once
 
@@ -17,6 +17,7 @@ struct RichTextRun {
     bool strike = false;
     bool has_color = false;
     Color color;
+    int font_size = 0;  // 0: the label's own size
     bool center = false;
     bool is_url = false;
     Variant url_meta;    // what "meta_clicked" reports for a [url] run

@@ -132,6 +132,7 @@ void add_panels(Theme& t) {
         t.set_stylebox(kind, GameTheme::TOAST, shadowed(box(CREAM, 22, 20, 10, 3, border), 8, 3));
     t.set_stylebox("panel", GameTheme::BUBBLE, shadowed(box(CREAM, 12, 14, 10, 2, ACCENT_LIGHT), 8, 3));
     t.set_stylebox("panel", GameTheme::DIM, box(Color(0.2, 0.13, 0.07, 0.35), 0, 0, 0));
+    t.set_stylebox("panel", GameTheme::PAUSE_DIM, box(Color::from_html("#494b4e8a"), 0, 0, 0));
     t.set_stylebox("panel", "PopupPanel", shadowed(box(CREAM, 14, 10, 10, 2, ACCENT_LIGHT), 8, 3));
     t.set_stylebox("panel", "TooltipPanel", shadowed(box(CREAM, 8, 8, 5, 1, ACCENT_LIGHT), 4, 2));
     t.set_color("font_color", "TooltipLabel", TEXT);

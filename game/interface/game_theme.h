@@ -32,6 +32,7 @@ public:
     static constexpr const char* TOAST_TEXT = "ToastLabel";
     static constexpr const char* BUBBLE = "BubblePanel";                // tooltip bubbles and drawers
     static constexpr const char* DIM = "DimPanel";                      // the see-through cover behind a modal box
+    static constexpr const char* PAUSE_DIM = "PauseDimPanel";           // the grey cover over the paused world
     static constexpr const char* ACCENT_BUTTON = "AccentButton";        // the button that confirms
     static constexpr const char* ROUND_BUTTON = "RoundButton";          // round action buttons (ring menus)
     static constexpr const char* FLAT_BUTTON = "FlatButton";            // a caption that lights up when touched

@@ -4,17 +4,13 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/scene_tree.h"
-#include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
-#include "engine/ui/label.h"
 #include "engine/ui/panel.h"
-#include "engine/ui/panel_container.h"
 #include "game/interface/game_theme.h"
+#include "game/interface/settings_panel.h"
 #include "game/interface/widget_layout.h"
-#include "game/simulation/game_system.h"
-#include "game/simulation/saving/saving_manager.h"
-#include "game/simulation/services/toast_manager.h"
-#include "game/simulation/services/transition_manager.h"
+#include "game/onboarding/guide_visiting.h"
+#include "game/simulation/services/logger.h"
 
 using widget_layout::add;
 
@@ -29,6 +25,7 @@ const char* GEAR_PICTURE = "resource/menu/icon_settings";
 InGameMenu::InGameMenu() {
     set_name("InGameMenu");
     set_layer(LAYER);
+    // ESC and the gear keep working while the game is paused.
     set_process_mode(PROCESS_MODE_ALWAYS);
 
     auto* gear = add(this, new Button(), "MenuButton");
@@ -44,86 +41,110 @@ InGameMenu::InGameMenu() {
     gear->set_offset(SIDE_TOP, 20);
     gear->set_offset(SIDE_BOTTOM, 76);
     gear->set_default_cursor_shape(CURSOR_POINTING_HAND);
-
-    auto* box = add(this, new Control(), "Box");
-    box->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-    auto* panel = widget_layout::modal_frame(box, "Panel", nullptr);
-    auto* column = add(panel, new VBoxContainer(), "Column");
-    column->add_theme_constant_override("separation", 14);
-    auto* title = add(column, new Label("INGAME_MENU"), "Title");
-    title->set_theme_type_variation(GameTheme::TITLE);
-    title->set_horizontal_alignment(HORIZONTAL_ALIGNMENT_CENTER);
-    for (auto [name, key, accent] :
-         {std::tuple{"SaveButton", "INGAME_SAVE", true}, std::tuple{"BackButton", "INGAME_BACK_TO_MENU", false},
-          std::tuple{"QuitButton", "INGAME_QUIT", false}, std::tuple{"CloseButton", "INGAME_CLOSE", false}}) {
-        auto* b = add(column, new Button(key), name);
-        b->set_custom_minimum_size({300, 52});
-        b->set_default_cursor_shape(CURSOR_POINTING_HAND);
-        if (accent) b->set_theme_type_variation(GameTheme::ACCENT_BUTTON);
-    }
-    box->hide();
 }
 
-Control* InGameMenu::get_box() const { return get_node_as<Control>("Box"); }
-bool InGameMenu::is_open() const { return get_box() && get_box()->is_visible(); }
+Button* InGameMenu::get_gear() const { return get_node_as<Button>("MenuButton"); }
+SettingsPanel* InGameMenu::get_panel() const { return dynamic_cast<SettingsPanel*>(panel_.get()); }
+
+bool InGameMenu::is_open() const {
+    const Control* panel = panel_.get();
+    const Control* viewer = viewer_.get();
+    return (panel && panel->is_visible()) || (viewer && viewer->is_visible());
+}
 
 void InGameMenu::_ready() {
-    auto on = [this](const char* path, const char* method) {
-        if (auto* b = get_node_as<Button>(path)) b->connect("pressed", Callable(this, method));
-    };
-    on("MenuButton", "open");
-    on("Box/Center/Panel/Column/SaveButton", "_on_save_pressed");
-    on("Box/Center/Panel/Column/BackButton", "_on_back_pressed");
-    on("Box/Center/Panel/Column/QuitButton", "_on_quit_pressed");
-    on("Box/Center/Panel/Column/CloseButton", "close");
+    if (Button* gear = get_gear()) gear->connect("pressed", Callable(this, "_on_menu_button_pressed"));
 }
 
-void InGameMenu::open() {
-    if (Control* box = get_box()) box->show();
+void InGameMenu::make_overlay() {
+    SceneTree* tree = get_tree();
+    Node* scene = tree ? tree->get_current_scene() : nullptr;
+    if (!scene) scene = get_parent();
+    if (!scene) return;
+    auto* layer = new CanvasLayer();
+    layer->set_name(OVERLAY_LAYER_NAME);
+    layer->set_layer(OVERLAY_LAYER);
+    layer->set_process_mode(PROCESS_MODE_ALWAYS);
+    auto* dim = add(layer, new Panel(), "Dim");
+    dim->set_theme_type_variation(GameTheme::PAUSE_DIM);
+    dim->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
+    auto* panel = dynamic_cast<SettingsPanel*>(SceneRegistry::instantiate(SettingsPanel::SCENE));
+    if (panel) {
+        layer->add_child(panel);
+        panel->connect("panel_closed", Callable(this, "_on_panel_closed"));
+        panel->connect("guide_visiting_requested", Callable(this, "_on_guide_visiting_requested"));
+    }
+    scene->add_child(layer);
+    overlay_ = WeakRef<CanvasLayer>(layer);
+    dim_ = WeakRef<Control>(dim);
+    panel_ = WeakRef<Control>(panel);
+}
+
+void InGameMenu::open_overlay() {
+    if (Button* gear = get_gear()) gear->set_disabled(true);
+    if (Control* dim = dim_.get()) dim->show();
+    if (Control* viewer = viewer_.get()) viewer->hide();
+    if (Control* panel = panel_.get()) panel->show();
     if (SceneTree* tree = get_tree()) tree->set_paused(true);
 }
 
-void InGameMenu::close() {
-    if (Control* box = get_box()) box->hide();
+void InGameMenu::_on_menu_button_pressed() {
+    if (is_open()) return;
+    if (!panel_.get()) make_overlay();
+    if (!panel_.get()) return;
+    open_overlay();
+}
+
+void InGameMenu::_on_panel_closed() {
+    if (Button* gear = get_gear()) gear->set_disabled(false);
+    if (Control* dim = dim_.get()) dim->hide();
     if (SceneTree* tree = get_tree()) tree->set_paused(false);
 }
 
-void InGameMenu::_on_save_pressed() {
-    if (SavingManager* saving = SavingManager::get()) saving->save_game();
-    if (auto* toasts = dynamic_cast<ToastManager*>(GameSystem::find_singleton("ToastManager")))
-        toasts->show_success("INGAME_SAVED");
-    close();
-}
-
-void InGameMenu::_on_back_pressed() {
-    if (SavingManager* saving = SavingManager::get()) saving->save_game();
-    close();
-    if (TransitionManager* tm = TransitionManager::get()) tm->start_transition(MAIN_MENU_SCENE);
-}
-
-void InGameMenu::_on_quit_pressed() {
-    if (SavingManager* saving = SavingManager::get()) {
-        saving->save_game();
-        saving->flush_pending_writes();
+void InGameMenu::_on_guide_visiting_requested() {
+    CanvasLayer* layer = overlay_.get();
+    if (!layer) return;
+    if (!viewer_.get()) {
+        auto* viewer = SceneRegistry::exists(GuideVisiting::SCENE)
+                           ? dynamic_cast<Control*>(SceneRegistry::instantiate(GuideVisiting::SCENE))
+                           : nullptr;
+        if (!viewer) {
+            Logger::error("[SettingsButton] Failed to instantiate guide visiting scene.");
+            return;
+        }
+        viewer->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
+        viewer->set_process_mode(PROCESS_MODE_ALWAYS);
+        layer->add_child(viewer);
+        viewer->connect("closed", Callable(this, "_on_guide_visiting_closed"));
+        viewer_ = WeakRef<Control>(viewer);
     }
-    if (SceneTree* tree = get_tree()) tree->quit(0);
+    if (Control* panel = panel_.get()) panel->hide();
+    if (Control* viewer = viewer_.get()) viewer->show();
+}
+
+void InGameMenu::_on_guide_visiting_closed() {
+    if (Control* viewer = viewer_.get()) viewer->hide();
+    if (Control* panel = panel_.get()) panel->show();
 }
 
 void InGameMenu::_unhandled_input(const InputEvent& event) {
     if (!event.is_action_pressed("ESC")) return;
     InputRouter::set_input_as_handled();
-    if (is_open())
-        close();
+    Control* viewer = viewer_.get();
+    SettingsPanel* panel = get_panel();
+    if (viewer && viewer->is_visible())
+        _on_guide_visiting_closed();
+    else if (panel && panel->is_visible())
+        panel->_on_close_button_pressed();
     else
-        open();
+        _on_menu_button_pressed();
 }
 
 void InGameMenu::bind_members(ClassBinder& b) {
-    b.method("open", &InGameMenu::open);
-    b.method("close", &InGameMenu::close);
-    b.method("_on_save_pressed", &InGameMenu::_on_save_pressed);
-    b.method("_on_back_pressed", &InGameMenu::_on_back_pressed);
-    b.method("_on_quit_pressed", &InGameMenu::_on_quit_pressed);
+    b.method("_on_menu_button_pressed", &InGameMenu::_on_menu_button_pressed);
+    b.method("_on_panel_closed", &InGameMenu::_on_panel_closed);
+    b.method("_on_guide_visiting_requested", &InGameMenu::_on_guide_visiting_requested);
+    b.method("_on_guide_visiting_closed", &InGameMenu::_on_guide_visiting_closed);
 }
 
 REGISTER_SCENE(InGameMenu::SCENE, false, [] { return static_cast<Node*>(new InGameMenu()); });

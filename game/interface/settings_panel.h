@@ -1,26 +1,47 @@
-// The main menu's settings: the language list and the full-screen switch. When it starts it
-// applies the saved language and window mode; a click on its background hides it.
+// The pause overlay's panel, opened by the gear button in the world: the music and sound-effect
+// volumes, save (its caption tells whether the write succeeded), back to the main menu, quit
+// and the guide book. It runs while the game is paused; closing it resumes the game.
 #pragma once
 
+#include "engine/scene/coroutine.h"
 #include "engine/ui/control.h"
+
+class Button;
 
 class SettingsPanel : public Control {
     OBJ_CLASS(SettingsPanel, Control)
 
 public:
-    static constexpr const char* VIDEO_SECTION = "video_settings";
-    static constexpr const char* FULLSCREEN_KEY = "fullscreen";
+    static constexpr const char* SCENE = "scene/ui/settings_panel";
+    static constexpr const char* MAIN_MENU_SCENE = "main_interface";
+    static constexpr const char* SAVE_CAPTION = "SETTING_SAVE_GAME";
+    static constexpr const char* SAVE_SUCCESS_CAPTION = "SETTING_SAVE_GAME_SUCCESS";
+    static constexpr const char* SAVE_FAILED_CAPTION = "SETTING_SAVE_GAME_FAILED";
+    // Seconds the outcome stays on the save button.
+    static constexpr double SAVE_CAPTION_SECONDS = 1.2;
 
     SettingsPanel();
 
-    // Switches and keeps the language ("lang_setting" / "lang") by its index in the list.
-    void _on_language_selected(int64_t index);
-    // Switches and keeps the window mode.
-    void _on_fullscreen_toggled(bool on);
+    // Resumes the game, hides the panel and emits "panel_closed".
+    void _on_close_button_pressed();
+    // Saves; the button tells the outcome once the write has finished.
+    void _on_save_game_button_pressed();
+    // Closes the panel (resuming the game), saves and goes back to the main menu.
+    void _on_back_home_button_pressed();
+    // Saves, waits for the write and quits without resuming.
+    void _on_quit_game_button_pressed();
+    // Emits "guide_visiting_requested".
+    void _on_guide_visiting_button_pressed();
+
+    Button* get_save_button() const;
 
     void _ready() override;
     static void bind_members(ClassBinder& b);
 
 private:
-    void on_background_input(const Variant& event);
+    void on_save_written(bool written);
+    Task restore_save_caption();
+
+    bool awaiting_save_ = false;
+    TaskId caption_task_ = 0;
 };

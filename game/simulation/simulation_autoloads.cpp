@@ -2,6 +2,8 @@
 
 #include "engine/scene/scene_tree.h"
 #include "game/houses/house_manager.h"
+#include "game/interface/board/cloudbase_manager.h"
+#include "game/interface/board/firebase_manager.h"
 #include "game/interface/menu_manager.h"
 #include "game/items/buff_handler.h"
 #include "game/items/category_manager.h"
@@ -55,6 +57,8 @@ void register_simulation_autoloads(SceneTree* tree) {
     });
     add("CategoryManager", [] { return new CategoryManager(); });
     add("MenuManager", [] { return new MenuManager(); });
+    add("FirebaseManager", [] { return new FirebaseManager(); });
+    add("CloudbaseManager", [] { return new CloudbaseManager(); });
     add("HouseManager", [] {
         auto* houses = new HouseManager();
         houses->set_scene_file_path("scene/manager/house_manager");

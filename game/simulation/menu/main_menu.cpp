@@ -14,7 +14,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/panel_container.h"
 #include "game/interface/game_theme.h"
-#include "game/interface/settings_panel.h"
+#include "game/interface/home_settings_panel.h"
 #include "game/interface/widget_layout.h"
 #include "game/items/crafting/crafting_manager.h"
 #include "game/simulation/game_system.h"
@@ -171,7 +171,7 @@ MainMenu::MainMenu() {
     hint->set_horizontal_alignment(HORIZONTAL_ALIGNMENT_CENTER);
 
     add(this, new ConfirmationModal(), "ConfirmationModal");
-    add(this, new SettingsPanel(), "SettingsPanel");
+    add(this, new HomeSettingsPanel(), "HomeSettingsPanel");
 }
 
 Control* MainMenu::get_slot_panel() const { return get_node_as<Control>("SlotPanel"); }
@@ -264,7 +264,7 @@ bool MainMenu::enter_world(const char* scene, const String& slot) {
 }
 
 void MainMenu::_on_settings_button_pressed() {
-    if (Control* panel = get_node_as<Control>("SettingsPanel")) panel->show();
+    if (Control* panel = get_node_as<Control>("HomeSettingsPanel")) panel->show();
 }
 
 void MainMenu::_on_exit_button_pressed() {

@@ -27,9 +27,16 @@
 // The background writer's fields; the mutex is held only to read or swap them.
 struct SavingManager::Writer {
     Mutex mutex;
+    struct Pending {
+        String slot;
+        String path;
+        Bytes blob;
+    };
     // Blobs waiting to be written, one per slot file, in the order their slots were first
     // submitted; a newer blob of the same slot replaces the waiting one.
-    std::vector<std::pair<String, Bytes>> pending;
+    std::vector<Pending> pending;
+    // Outcomes of finished or refused writes (slot, written), announced on the main thread.
+    std::vector<std::pair<String, bool>> outcomes;
     bool active = false;
 };
 
@@ -100,6 +107,8 @@ String describe(const Dictionary& record) {
 
 SavingManager::SavingManager() : GlobalSingleton(this), writer_(std::make_shared<Writer>()) {
     set_name("SavingManager");
+    // Outcomes reach the pause overlay, which runs while the game is paused.
+    set_process_mode(PROCESS_MODE_ALWAYS);
 }
 
 SavingManager::~SavingManager() { flush_pending_writes(); }
@@ -166,6 +175,8 @@ void SavingManager::serialise_and_submit() {
     if (!may_write(slot)) {
         if (refusals_logged_.insert(slot).second)
             Logger::warn("[SavingManager] 存档 %s 在本次运行中未被创建或加载（或已删除），不写入", slot);
+        MutexLock lock(writer_->mutex);
+        writer_->outcomes.emplace_back(slot, false);
         return;
     }
     submit(slot, serialise());
@@ -239,13 +250,13 @@ void SavingManager::submit(const String& slot, Bytes blob) {
     {
         MutexLock lock(writer_->mutex);
         bool replaced = false;
-        for (auto& [file, waiting] : writer_->pending)
-            if (file == path) {
-                waiting = std::move(blob);
+        for (auto& waiting : writer_->pending)
+            if (waiting.path == path) {
+                waiting.blob = std::move(blob);
                 replaced = true;
                 break;
             }
-        if (!replaced) writer_->pending.emplace_back(std::move(path), std::move(blob));
+        if (!replaced) writer_->pending.push_back({slot, std::move(path), std::move(blob)});
         was_active = writer_->active;
         writer_->active = true;
     }
@@ -254,22 +265,27 @@ void SavingManager::submit(const String& slot, Bytes blob) {
 
 void SavingManager::run_writer(std::shared_ptr<Writer> writer) {
     for (;;) {
-        String path;
-        Bytes blob;
+        Writer::Pending job;
         {
             MutexLock lock(writer->mutex);
             if (writer->pending.empty()) {
                 writer->active = false;
                 return;
             }
-            path = std::move(writer->pending.front().first);
-            blob = std::move(writer->pending.front().second);
+            job = std::move(writer->pending.front());
             writer->pending.erase(writer->pending.begin());
         }
+        const String& path = job.path;
+        const Bytes& blob = job.blob;
         String error;
         String tmp;
         remove_stale_temps(path);
-        switch (FileAccess::replace_file(path, blob, &error, &tmp)) {
+        const FileAccess::ReplaceResult outcome = FileAccess::replace_file(path, blob, &error, &tmp);
+        {
+            MutexLock lock(writer->mutex);
+            writer->outcomes.emplace_back(job.slot, outcome == FileAccess::REPLACED);
+        }
+        switch (outcome) {
             case FileAccess::REPLACED:
                 print_line("game saved");
                 break;
@@ -295,6 +311,16 @@ void SavingManager::flush_pending_writes() {
 }
 
 void SavingManager::on_application_paused() { flush_pending_writes(); }
+
+void SavingManager::_process(double) {
+    std::vector<std::pair<String, bool>> outcomes;
+    {
+        MutexLock lock(writer_->mutex);
+        if (writer_->outcomes.empty()) return;
+        outcomes.swap(writer_->outcomes);
+    }
+    for (const auto& [slot, written] : outcomes) emit_signal("save_written", Array{slot, written});
+}
 
 void SavingManager::_enter_tree() {
     get_tree()->connect("application_paused", Callable(this, "on_application_paused"));
@@ -708,6 +734,7 @@ void SavingManager::bind_members(ClassBinder& b) {
     b.method("_save_metadata", &SavingManager::_save_metadata);
     b.method("on_application_paused", &SavingManager::on_application_paused);
     b.signal("slot_damaged");
+    b.signal("save_written");
 }
 
 REGISTER_CLASS(SavingManager);

@@ -3,7 +3,8 @@
 // replays a slot file into the running world over several frames, and the slot metadata.
 // A global singleton (autoload "SavingManager"). A save writes only a slot that this run created
 // or loaded; a load that meets a damaged file keeps a copy of it before any later write and
-// emits "slot_damaged" (slot, copy file name).
+// emits "slot_damaged" (slot, copy file name). Each write's outcome is announced on the main
+// thread as "save_written" (slot, written: bool); a save refused for its slot announces false.
 //
 // A slot file is outside input: a spawn record only creates a scene registered as spawnable,
 // under a parent inside the current scene; a record without load_save_data only sets stored
@@ -108,6 +109,7 @@ public:
 
     void _enter_tree() override;
     void _exit_tree() override;
+    void _process(double delta) override;
 
     static void bind_members(ClassBinder& b);
 

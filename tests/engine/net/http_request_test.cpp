@@ -86,3 +86,39 @@ TEST(HttpRequest, FreeingANodeWithATransferInFlightIsSafe) {
     // The worker notices the cancel and finishes on its own; the server then shuts down cleanly.
     for (int i = 0; i < 5; ++i) tree.step(1.0 / 60.0);
 }
+
+TEST(HttpRequest, PostsItsBodyAndHeaders) {
+    LocalServer server;
+    server.route("/create", {201, "application/json", R"({"id":"m1"})", {}, 0});
+    SceneTree tree;
+    auto* req = new HttpRequest();
+    tree.get_root()->add_child(req);
+    Outcome out;
+    req->connect("request_completed", Callable([&out](const Array& a) {
+                     out.done = true;
+                     out.result = a.get(0).to_int();
+                     out.code = a.get(1).to_int();
+                     out.body = a.get(3).as_bytes();
+                 }));
+    const String body = R"({"data":{"text":"你好"}})";
+    ASSERT_EQ(req->request(server.url("/create?x=1"), {"Content-Type: application/json", "Authorization: Bearer t0"},
+                           HttpRequest::METHOD_POST, body),
+              HttpRequest::OK);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!out.done && std::chrono::steady_clock::now() < deadline) {
+        tree.step(1.0 / 60.0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(out.done);
+    EXPECT_EQ(out.result, HttpRequest::RESULT_SUCCESS);
+    EXPECT_EQ(out.code, 201);
+    EXPECT_EQ(String(out.body.begin(), out.body.end()), R"({"id":"m1"})");
+    const auto seen = server.requests();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].method, "POST");
+    EXPECT_EQ(seen[0].path, "/create");
+    EXPECT_EQ(seen[0].param("x"), "1");
+    EXPECT_EQ(seen[0].header("Authorization"), "Bearer t0");
+    EXPECT_EQ(seen[0].header("Content-Type"), "application/json");
+    EXPECT_EQ(seen[0].body, body);
+}

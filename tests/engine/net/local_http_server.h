@@ -1,19 +1,14 @@
-// A small HTTP/1.1 server on 127.0.0.1 for tests: one thread per connection, fixed answers by
-// path, answers that can be held back until the server stops.
+// A small HTTP/1.1 server on 127.0.0.1 for tests, on cpp-httplib: fixed answers by path (GET and
+// POST), answers that can be held back until the server stops, and a log of the requests seen.
 #pragma once
 
-#include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
-#include <functional>
+#include <httplib.h>
 #include <map>
 #include <mutex>
-#include <netinet/in.h>
-#include <poll.h>
 #include <string>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 class LocalHttpServer {
@@ -25,33 +20,38 @@ public:
         std::vector<std::string> headers;  // extra "Name: value" lines
         int delay_ms = 0;                  // held back this long (cut short when the server stops)
     };
+    // One request as the server received it.
+    struct Seen {
+        std::string method;
+        std::string path;
+        std::multimap<std::string, std::string> params;  // the query, decoded
+        std::multimap<std::string, std::string, httplib::detail::ci> headers;
+        std::string body;
+
+        std::string header(const std::string& name) const {
+            auto it = headers.find(name);
+            return it == headers.end() ? std::string() : it->second;
+        }
+        std::string param(const std::string& name) const {
+            auto it = params.find(name);
+            return it == params.end() ? std::string() : it->second;
+        }
+    };
 
     LocalHttpServer() {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        int yes = 1;
-        ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        addr.sin_port = 0;
-        if (::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 && ::listen(listener_, 16) == 0) {
-            socklen_t len = sizeof addr;
-            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
-            port_ = ntohs(addr.sin_port);
-        }
-        accept_thread_ = std::thread([this] { accept_loop(); });
+        auto handler = [this](const httplib::Request& req, httplib::Response& res) { serve(req, res); };
+        server_.Get(".*", handler);
+        server_.Post(".*", handler);
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // A stop before the server runs would be missed and leave the thread listening.
+        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
     ~LocalHttpServer() {
         stopping_ = true;
-        accept_thread_.join();
-        std::vector<std::thread> workers;
-        {
-            std::lock_guard lock(mutex_);
-            workers.swap(workers_);
-        }
-        for (std::thread& t : workers) t.join();
-        ::close(listener_);
+        server_.stop();
+        thread_.join();
     }
 
     void route(const std::string& path, Answer answer) {
@@ -60,60 +60,40 @@ public:
     }
     int port() const { return port_; }
     std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-
-private:
-    void accept_loop() {
-        while (!stopping_) {
-            pollfd p{listener_, POLLIN, 0};
-            if (::poll(&p, 1, 20) <= 0) continue;
-            const int fd = ::accept(listener_, nullptr, nullptr);
-            if (fd < 0) continue;
-            std::lock_guard lock(mutex_);
-            workers_.emplace_back([this, fd] { serve(fd); });
-        }
+    std::string base_url() const { return url(""); }
+    // The requests received so far, oldest first.
+    std::vector<Seen> requests() const {
+        std::lock_guard lock(mutex_);
+        return seen_;
     }
 
-    void serve(int fd) {
-        std::string request;
-        char buf[1024];
-        while (request.find("\r\n\r\n") == std::string::npos && request.size() < 65536) {
-            pollfd p{fd, POLLIN, 0};
-            if (stopping_ || ::poll(&p, 1, 20) < 0) break;
-            if (!(p.revents & POLLIN)) continue;
-            const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
-            if (n <= 0) break;
-            request.append(buf, size_t(n));
-        }
-        const size_t sp1 = request.find(' ');
-        const size_t sp2 = request.find(' ', sp1 + 1);
-        const std::string path =
-            sp1 == std::string::npos || sp2 == std::string::npos ? "" : request.substr(sp1 + 1, sp2 - sp1 - 1);
+private:
+    void serve(const httplib::Request& req, httplib::Response& res) {
         Answer answer{404, "text/plain", "not found", {}, 0};
         {
             std::lock_guard lock(mutex_);
-            if (auto it = routes_.find(path); it != routes_.end()) answer = it->second;
+            seen_.push_back({req.method, req.path, {req.params.begin(), req.params.end()},
+                             {req.headers.begin(), req.headers.end()}, req.body});
+            if (auto it = routes_.find(req.path); it != routes_.end()) answer = it->second;
         }
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(answer.delay_ms);
         while (!stopping_ && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        std::string out = "HTTP/1.1 " + std::to_string(answer.status) + " X\r\nContent-Type: " + answer.content_type +
-                          "\r\nContent-Length: " + std::to_string(answer.body.size()) + "\r\nConnection: close\r\n";
-        for (const std::string& h : answer.headers) out += h + "\r\n";
-        out += "\r\n" + answer.body;
-        size_t sent = 0;
-        while (sent < out.size()) {
-            const ssize_t n = ::send(fd, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);
-            if (n <= 0) break;
-            sent += size_t(n);
+        res.status = answer.status;
+        for (const std::string& h : answer.headers) {
+            const size_t colon = h.find(':');
+            if (colon == std::string::npos) continue;
+            const size_t value = h.find_first_not_of(' ', colon + 1);
+            res.set_header(h.substr(0, colon), value == std::string::npos ? "" : h.substr(value));
         }
-        ::close(fd);
+        res.set_content(answer.body, answer.content_type);
     }
 
-    int listener_ = -1;
+    httplib::Server server_;
     int port_ = 0;
     std::atomic<bool> stopping_{false};
-    std::thread accept_thread_;
-    std::mutex mutex_;
-    std::vector<std::thread> workers_;
+    std::thread thread_;
+    mutable std::mutex mutex_;
     std::map<std::string, Answer> routes_;
+    std::vector<Seen> seen_;
 };

@@ -70,6 +70,8 @@ TEST(RichTextParser, BrokenMarkupStaysVisibleAsText) {
         {"[foo]x[/foo]", "[foo]x[/foo]"},
         {"a[/b]c", "a[/b]c"},
         {"[color=nonsense]x[/color]", "[color=nonsense]x[/color]"},
+        {"[font_size=big]x[/font_size]", "[font_size=big]x[/font_size]"},
+        {"[font_size=0]x[/font_size]", "[font_size=0]x[/font_size]"},
         {"[img]no end", "[img]no end"},
         {"open [b", "open [b"},
         {"[b]unclosed", "unclosed"},
@@ -80,4 +82,13 @@ TEST(RichTextParser, BrokenMarkupStaysVisibleAsText) {
     RichTextDocument d = RichTextParser::parse("[b][i]x[/b]y");
     ASSERT_EQ(d.runs.size(), 2u);
     EXPECT_FALSE(d.runs[1].bold || d.runs[1].italic);
+}
+
+TEST(RichTextParser, FontSizesNestAndEndWithTheirTag) {
+    RichTextDocument d = RichTextParser::parse("[font_size=24][b]Title[/b][/font_size] body");
+    ASSERT_EQ(d.runs.size(), 2u);
+    EXPECT_EQ(d.runs[0].font_size, 24);
+    EXPECT_TRUE(d.runs[0].bold);
+    EXPECT_EQ(d.runs[1].font_size, 0);
+    EXPECT_EQ(d.plain_text(), "Title body");
 }

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "engine/input/input_event.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
 #include "game/houses/house_manager.h"
-#include "game/interface/settings_panel.h"
+#include "engine/render/headless_renderer.h"
+#include "engine/ui/check_box.h"
+#include "engine/ui/link_button.h"
+#include "engine/ui/rich_text_label.h"
+#include "game/interface/home_settings_panel.h"
+#include "game/interface/setting_link_button.h"
+#include "game/interface/settings_info_panel.h"
 #include "game/simulation/menu/confirmation_modal.h"
 #include "game/simulation/menu/language_button.h"
 #include "game/simulation/menu/save_slot_row.h"
@@ -236,24 +243,91 @@ TEST(LanguageButton, ReleaseSwitchesTheLanguageAtOnceAndKeepsIt) {
     EXPECT_EQ(TranslationServer::get()->get_locale(), "en");
 }
 
-TEST(SettingsPanel, ShownFromTheMenuAndItsListKeepsTheLanguage) {
+TEST(HomeSettingsPanel, ShownFromTheMenuAndItsListKeepsTheLanguage) {
     MenuTestWorld w;
     ConfigUtils::set_setting("lang_setting", "lang", "en");
     MainMenu* menu = w.open_menu();
-    auto* panel = menu->get_node_as<SettingsPanel>("SettingsPanel");
+    auto* panel = menu->get_node_as<HomeSettingsPanel>("HomeSettingsPanel");
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->is_visible());
     EXPECT_EQ(TranslationServer::get()->get_locale(), "en");
-    EXPECT_EQ(ConfigUtils::get_setting("video_settings", "fullscreen"), Variant(true));
     menu->_on_settings_button_pressed();
     EXPECT_TRUE(panel->is_visible());
     panel->_on_language_selected(0);
     EXPECT_EQ(TranslationServer::get()->get_locale(), "zh");
+    // Kept in the settings file itself, not only in memory.
+    ConfigUtils::reload();
     EXPECT_EQ(ConfigUtils::get_setting("lang_setting", "lang"), Variant("zh"));
-    panel->_on_fullscreen_toggled(false);
-    EXPECT_EQ(ConfigUtils::get_setting("video_settings", "fullscreen"), Variant(false));
     // A press on its background hides it.
     w.step();
     InputRouter::dispatch(InputEvent::mouse_button({10, 10}, MOUSE_BUTTON_LEFT, true));
     EXPECT_FALSE(panel->is_visible());
+}
+
+TEST(HomeSettingsPanel, AppliesTheSavedWindowModeAndReadsBackTheOneItGot) {
+    HeadlessRenderer renderer;
+    Renderer::set_active(&renderer);
+    struct Case {
+        const char* name;
+        std::optional<bool> saved;
+        bool full;
+    } cases[] = {{"nothing saved", std::nullopt, true}, {"full screen", true, true}, {"window", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MenuTestWorld w;
+        if (c.saved) ConfigUtils::set_setting("video_settings", "fullscreen", *c.saved);
+        renderer.set_fullscreen(!c.full);
+        MainMenu* menu = w.open_menu();
+        auto* panel = menu->get_node_as<HomeSettingsPanel>("HomeSettingsPanel");
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(renderer.is_fullscreen(), c.full);
+        EXPECT_EQ(ConfigUtils::get_setting("video_settings", "fullscreen"), Variant(c.full));
+        EXPECT_EQ(panel->get_fullscreen_toggle()->is_pressed(), c.full);
+        EXPECT_EQ(panel->get_windowed_toggle()->is_pressed(), !c.full);
+        // Turning the other toggle on switches; turning a toggle off switches nothing.
+        (c.full ? panel->get_windowed_toggle() : panel->get_fullscreen_toggle())->set_pressed(true);
+        EXPECT_EQ(renderer.is_fullscreen(), !c.full);
+        EXPECT_EQ(ConfigUtils::get_setting("video_settings", "fullscreen"), Variant(!c.full));
+        (c.full ? panel->get_windowed_toggle() : panel->get_fullscreen_toggle())->set_pressed(false);
+        EXPECT_EQ(renderer.is_fullscreen(), !c.full);
+        EXPECT_EQ(panel->get_fullscreen_toggle()->is_pressed(), !c.full);
+        EXPECT_EQ(panel->get_windowed_toggle()->is_pressed(), c.full);
+    }
+    Renderer::set_active(nullptr);
+}
+
+TEST(HomeSettingsPanel, InformationPagesFollowTheLocaleAndOnlyContactHasALink) {
+    ShippedContent content;
+    MenuTestWorld w;
+    MainMenu* menu = w.open_menu();
+    auto* panel = menu->get_node_as<HomeSettingsPanel>("HomeSettingsPanel");
+    ASSERT_NE(panel, nullptr);
+    SettingsInfoPanel* info = panel->get_info_panel();
+    EXPECT_FALSE(info->is_visible());
+    for (const char* locale : {"zh", "en"}) {
+        SCOPED_TRACE(locale);
+        TranslationServer::get()->set_locale(locale);
+        for (const char* button : {"DevelopmentTeamButton", "UserAgreementButton", "PrivacyPolicyButton"}) {
+            panel->_on_info_button_pressed(button);
+            EXPECT_TRUE(info->is_visible());
+            EXPECT_EQ(info->get_content_label()->get_text(), panel->page_content(button, locale));
+            EXPECT_FALSE(info->get_content_label()->get_text().empty());
+            EXPECT_FALSE(info->get_link_button()->is_visible());
+        }
+        panel->_on_info_button_pressed("ContactUsButton");
+        EXPECT_EQ(info->get_title_label()->get_text(), tr("CONTACT_US_BUTTON"));
+        EXPECT_TRUE(info->get_link_button()->is_visible());
+        const String link = info->get_link_button()->uri;
+        EXPECT_EQ(link.rfind("mailto:", 0), 0u);
+        EXPECT_NE(link.find("?subject=Hello&body=I%20want%20to%20contact%20you."), String::npos);
+        // The terms are rich text: numbered headings in size 24.
+        panel->_on_info_button_pressed("UserAgreementButton");
+        EXPECT_NE(info->get_content_label()->get_text().find("[font_size=24][b]"), String::npos);
+        EXPECT_EQ(info->get_content_label()->get_parsed_text().find("[font_size"), String::npos);
+    }
+    // A locale without its own text falls back to English.
+    EXPECT_EQ(panel->page_content("PrivacyPolicyButton", "ko"), panel->page_content("PrivacyPolicyButton", "en"));
+    EXPECT_EQ(panel->page_content("NoSuchButton", "zh"), "");
+    info->get_node_as<Button>("Center/Box/Column/InfoCloseButton")->emit_signal("pressed");
+    EXPECT_FALSE(info->is_visible());
 }

@@ -1,11 +1,14 @@
 // Entering and leaving a world through the transition with fast presses: the slot chosen first
 // is the one the world plays and saves, a slot being entered is not deleted, and no press or
 // key reaches the old scene until the new one is shown.
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 #include "engine/input/input_event.h"
 #include "engine/ui/button.h"
 #include "game/interface/in_game_menu.h"
+#include "game/interface/settings_panel.h"
 #include "game/simulation/menu/confirmation_modal.h"
 #include "game/simulation/menu/save_slot_row.h"
 #include "game/simulation/services/transition_manager.h"
@@ -14,8 +17,13 @@
 
 namespace {
 
+// The scene loads on a worker, so the wait is bounded in real time, not in frames.
 bool finish_transition(MenuTestWorld& w) {
-    for (int i = 0; i < 2000 && TransitionManager::get()->is_transitioning(); ++i) w.step();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (TransitionManager::get()->is_transitioning() && std::chrono::steady_clock::now() < deadline) {
+        w.step();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
     return !TransitionManager::get()->is_transitioning();
 }
 
@@ -108,8 +116,9 @@ TEST(WorldEntry, ThePauseCannotOpenDuringTheFadeAndTheMenuAlwaysRuns) {
     w.open_world(3);
     auto* pause = dynamic_cast<InGameMenu*>(w.tree.get_current_scene()->find_child("InGameMenu"));
     ASSERT_NE(pause, nullptr);
-    pause->open();
-    pause->_on_back_pressed();
+    pause->_on_menu_button_pressed();
+    ASSERT_NE(pause->get_panel(), nullptr);
+    pause->get_panel()->_on_back_home_button_pressed();
     ASSERT_TRUE(TransitionManager::get()->is_transitioning());
     EXPECT_FALSE(w.tree.is_paused());
     // Escape and the gear through the window during the fade.
