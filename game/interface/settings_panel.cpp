@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
 #include "game/interface/game_theme.h"
+#include "game/interface/target_gate.h"
 #include "game/interface/volume_rows.h"
 #include "game/interface/widget_layout.h"
 #include "game/onboarding/guide_visiting.h"
@@ -71,7 +72,7 @@ void SettingsPanel::_ready() {
     volume_rows::start(this);
     for (const ButtonRow& row : BUTTONS)
         if (Button* b = unique<Button>(this, row.name)) b->connect("pressed", Callable(this, row.method));
-    if (Button* guide = unique<Button>(this, "GuideVisitingButton")) guide->set_visible(GuideVisiting::has_pages());
+    if (Button* guide = unique<Button>(this, "GuideVisitingButton")) TargetGate::apply(guide, GuideVisiting::has_pages());
     if (SavingManager* saving = SavingManager::get())
         saving->connect("save_written", Callable([this](const Array& args) { on_save_written(args.get(1).to_bool()); },
                                                  this));

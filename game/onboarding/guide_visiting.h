@@ -12,7 +12,7 @@ public:
 
     GuideVisiting();
 
-    // Whether the book has pages to show; the pause overlay hides its button until it has.
+    // Whether the book has pages to show; the pause overlay disables its button until it has.
     static bool has_pages() { return false; }
 
     // Hides the viewer and emits "closed".

@@ -27,7 +27,7 @@ String clean(const String& s, size_t max_chars);
 // empty), other records are skipped; only the last MAX_MESSAGES are kept.
 std::vector<Message> messages_from(const Array& records);
 // A body for the log: JSON whose keys name a token has those values hidden; any other text that
-// mentions a token is withheld. Cut to 300 bytes.
+// mentions a token is withheld. Cut to 300 characters.
 String loggable_body(const String& body);
 
 }  // namespace board_text

@@ -40,6 +40,7 @@ public:
     String refresh_token;
     // Unix seconds.
     int64_t token_expires_at = 0;
+    // Made at the first sign-in (see board_device_id).
     String device_id;
     String env_id;
     String client_id;

@@ -93,6 +93,8 @@ MakeNewFriendsPanel::MakeNewFriendsPanel() {
     author->set_theme_type_variation(GameTheme::ACCENT_TEXT);
 
     auto* input_area = part(column, new VBoxContainer(), "InputArea", this, true);
+    // As tall as the message area, so that the board keeps its size when one gives way to the other.
+    input_area->set_custom_minimum_size({0, 180});
     input_area->add_theme_constant_override("separation", 10);
     auto* text_input = part(input_area, new LineEdit(), "MessageInput", this, true);
     text_input->set_placeholder("MAKE_FRIENDS_MESSAGE_HINT");

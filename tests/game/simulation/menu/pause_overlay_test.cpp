@@ -79,9 +79,9 @@ TEST(PauseOverlay, TheGuideBookGivesWayBackToThePausedPanel) {
     ASSERT_NE(p.menu, nullptr);
     p.menu->_on_menu_button_pressed();
     SettingsPanel* panel = p.menu->get_panel();
-    // The button shows once the book has pages; the way back works either way.
+    // The button works once the book has pages; the way back works either way.
     auto* button = widget_layout::unique<Button>(panel, "GuideVisitingButton");
-    EXPECT_EQ(button->is_visible(), GuideVisiting::has_pages());
+    EXPECT_EQ(button->is_disabled(), !GuideVisiting::has_pages());
     button->emit_signal("pressed");
     Control* viewer = p.menu->get_viewer();
     ASSERT_NE(viewer, nullptr);
