@@ -34,6 +34,7 @@
 #include "game/simulation/weather/weather_system.h"
 
 #include "bench_goal.h"
+#include "frame_bench_support.h"
 
 namespace {
 
@@ -42,22 +43,10 @@ constexpr int IDLE_FRAMES = 600;
 // Day 3, 22 o'clock, in clock units (15 an hour, 360 a day).
 constexpr double NIGHT_CLOCK = 2 * 360.0 + 22 * 15.0;
 
-double thread_cpu_ms() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
 double process_cpu_ms() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
-}
-
-double median(std::vector<double> v) {
-    if (v.empty()) return 0.0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 // The game's set-up (translations, theme, singletons), a new slot and the main world at night
@@ -102,13 +91,8 @@ struct RainyNight {
 std::vector<double> step_cpu, draw_cpu, frame_cpu;
 
 void BM_WorldFrame(benchmark::State& state) {
-    String error;
-    auto renderer = SdlRenderer::create_offscreen(&error);
-    if (!renderer) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    Renderer::set_active(renderer.get());
+    auto renderer = frame_bench::active_offscreen(state);
+    if (!renderer) return;
     {
         RainyNight world;
         if (!world.ready) {
@@ -119,11 +103,11 @@ void BM_WorldFrame(benchmark::State& state) {
         CanvasRenderer::draw_frame(world.tree.get_root(), *renderer);  // caches warm, as in play
         for (auto _ : state) {
             const auto t0 = std::chrono::steady_clock::now();
-            const double c0 = thread_cpu_ms();
+            const double c0 = frame_bench::thread_cpu_ms();
             world.tree.step(1.0 / 60.0);
-            const double c1 = thread_cpu_ms();
+            const double c1 = frame_bench::thread_cpu_ms();
             CanvasRenderer::draw_frame(world.tree.get_root(), *renderer);
-            const double c2 = thread_cpu_ms();
+            const double c2 = frame_bench::thread_cpu_ms();
             step_cpu.push_back(c1 - c0);
             draw_cpu.push_back(c2 - c1);
             frame_cpu.push_back(c2 - c0);
@@ -152,9 +136,9 @@ IdleFigures run_idle_window() {
     opt.quit_after_frames = IDLE_FRAMES;
     opt.title = "lifesim world frame bench";
     const auto t0 = std::chrono::steady_clock::now();
-    const double m0 = thread_cpu_ms(), p0 = process_cpu_ms();
+    const double m0 = frame_bench::thread_cpu_ms(), p0 = process_cpu_ms();
     if (run_windowed(world.tree, opt) != 0) return f;
-    f.main_ms = thread_cpu_ms() - m0;
+    f.main_ms = frame_bench::thread_cpu_ms() - m0;
     f.process_ms = process_cpu_ms() - p0;
     f.wall_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     f.ran = true;
@@ -177,11 +161,11 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     const char* build = bench_goal::build_kind();
     if (frame_cpu.empty()) return 1;
-    const double frame = median(frame_cpu);
+    const double frame = frame_bench::median(frame_cpu);
     std::printf(
         "main world frame (house, HUD, player, rain at night; offscreen 1280x720): main-thread CPU median %.3f ms "
         "(step %.3f, draw %.3f), goal %.1f ms: %s (%s)\n",
-        frame, median(step_cpu), median(draw_cpu), GOAL_MS, bench_goal::verdict(frame <= GOAL_MS), build);
+        frame, frame_bench::median(step_cpu), frame_bench::median(draw_cpu), GOAL_MS, bench_goal::verdict(frame <= GOAL_MS), build);
     if (!idle.ran) {
         std::printf("idle window: not run (no display, or the window did not open)\n");
     } else {
