@@ -17,6 +17,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 
+#include "frame_bench_support.h"
+
 namespace {
 
 constexpr double BUDGET_MS = 1000.0 / 60.0 / 4.0;
@@ -26,22 +28,9 @@ std::vector<double>& frame_ms() {
     return v;
 }
 
-// CPU time of this thread: on a busy machine it shows the frame's own cost.
 std::vector<double>& frame_cpu_ms() {
     static std::vector<double> v;
     return v;
-}
-
-double thread_cpu_ms() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
-double median(std::vector<double> v) {
-    if (v.empty()) return 0.0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 Ref<Texture> make_icon(uint8_t shade) {
@@ -89,22 +78,17 @@ void build_scene(SceneTree& tree) {
 }
 
 void BM_InterfaceFrame(benchmark::State& state) {
-    String error;
-    auto renderer = SdlRenderer::create_offscreen(&error);
-    if (!renderer) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    Renderer::set_active(renderer.get());
+    auto renderer = frame_bench::active_offscreen(state);
+    if (!renderer) return;
     SceneTree tree;
     build_scene(tree);
     tree.step(1.0 / 60);                                     // layout settles
     CanvasRenderer::draw_frame(tree.get_root(), *renderer);  // text cache warm, as in play
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
-        double c0 = thread_cpu_ms();
+        double c0 = frame_bench::thread_cpu_ms();
         CanvasRenderer::draw_frame(tree.get_root(), *renderer);
-        frame_cpu_ms().push_back(thread_cpu_ms() - c0);
+        frame_cpu_ms().push_back(frame_bench::thread_cpu_ms() - c0);
         double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         frame_ms().push_back(ms);
         state.SetIterationTime(ms / 1000.0);
@@ -125,7 +109,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (frame_ms().empty()) return 1;
-    double wall = median(frame_ms()), cpu = median(frame_cpu_ms());
+    double wall = frame_bench::median(frame_ms()), cpu = frame_bench::median(frame_cpu_ms());
     std::printf(
         "interface frame (500 items, offscreen 1280x720): median %.3f ms, budget %.1f ms, ratio %.2f (%s); "
         "thread CPU median %.3f ms, ratio %.2f\n",

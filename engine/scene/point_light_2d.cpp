@@ -2,18 +2,71 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 REGISTER_CLASS(PointLight2D);
 
+namespace {
+
+// Rings from the outside in, each faint: together they fall off softly towards the edge.
+constexpr int RINGS = 16;
+constexpr double RING_ALPHA = 0.035;
+
+// The glow of `RINGS` rings laid over each other, radius pixels from the centre to the edge: a
+// pixel at distance d is covered by the rings whose radius reaches it.
+Ref<Texture> make_glow(int radius, const Color& c) {
+    const int size = 2 * radius;
+    std::vector<uint8_t> px(size_t(size) * size_t(size) * 4, 0);
+    // The alpha of k rings over each other, and the squared radius of each ring in pixels.
+    const double ring_alpha = std::clamp(c.a, 0.0, 1.0);
+    uint8_t alpha[RINGS + 1];
+    double ring_r2[RINGS];
+    for (int k = 0; k <= RINGS; ++k) alpha[k] = uint8_t(std::lround((1.0 - std::pow(1.0 - ring_alpha, k)) * 255));
+    for (int i = 0; i < RINGS; ++i) {
+        const double r = radius * (1.0 - 0.9 * double(i) / RINGS);
+        ring_r2[i] = r * r;
+    }
+    const auto channel = [](double v) { return uint8_t(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+    const uint8_t red = channel(c.r), green = channel(c.g), blue = channel(c.b);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const double dx = x + 0.5 - radius, dy = y + 0.5 - radius, d2 = dx * dx + dy * dy;
+            int covering = 0;
+            while (covering < RINGS && d2 <= ring_r2[covering]) ++covering;
+            if (covering == 0) continue;
+            uint8_t* p = &px[(size_t(y) * size_t(size) + size_t(x)) * 4];
+            p[0] = red;
+            p[1] = green;
+            p[2] = blue;
+            p[3] = alpha[covering];
+        }
+    return Texture::create_from_rgba(size, size, px.data(), "point light glow");
+}
+
+}  // namespace
+
 void PointLight2D::_draw(Renderer& r) {
     if (!enabled || energy <= 0.0 || radius <= 0.0) return;
-    // Rings from the outside in, each faint: together they fall off softly towards the edge.
-    constexpr int RINGS = 16;
-    double reach = radius * std::min(1.5, 0.6 + 0.4 * energy);
-    double strength = std::min(1.0, energy);
+    const double reach = radius * std::min(1.5, 0.6 + 0.4 * energy);
     Color c = color;
-    c.a = color.a * strength * 0.035;
-    for (int i = 0; i < RINGS; ++i) r.draw_circle(Vector2(), reach * (1.0 - 0.9 * double(i) / RINGS), c);
+    c.a = color.a * RING_ALPHA;
+    // Round, so only the screen scale matters; drawn unscaled at the screen's pixel size, which
+    // steps by RADIUS_STEP so that a changing energy or zoom rarely makes it again. Below full
+    // energy the faint rings fade almost in proportion, so the strength fades the whole glow.
+    constexpr int RADIUS_STEP = 8;
+    const Transform2D t = r.get_transform();
+    const Vector2 scale = t.get_scale();
+    const double exact = reach * std::max(std::abs(scale.x), std::abs(scale.y));
+    const int pixels = int(std::lround(exact / RADIUS_STEP)) * RADIUS_STEP;
+    if (pixels < RADIUS_STEP) return;
+    if (!glow_.is_valid() || pixels != glow_radius_ || c != glow_color_) {
+        glow_ = make_glow(pixels, c);
+        glow_radius_ = pixels;
+        glow_color_ = c;
+    }
+    r.set_transform(Transform2D::translation(t.get_origin()));
+    r.draw_texture(glow_, Vector2(-pixels, -pixels), Color(1, 1, 1, std::min(1.0, energy)));
+    r.set_transform(t);
 }
 
 void PointLight2D::bind_members(ClassBinder& b) {

@@ -2,6 +2,7 @@
 // shine through the canvas tint (a lamp stays bright at night); energy 0 draws nothing.
 #pragma once
 
+#include "engine/render/texture.h"
 #include "engine/scene/node_2d.h"
 
 class PointLight2D : public Node2D {
@@ -18,4 +19,11 @@ public:
     void _draw(Renderer& r) override;
 
     static void bind_members(ClassBinder& b);
+
+private:
+    // The glow drawn once at the size it shows on the screen, made again when its size, colour
+    // or strength changes: one blend a frame instead of one for each ring.
+    Ref<Texture> glow_;
+    int glow_radius_ = 0;
+    Color glow_color_;
 };

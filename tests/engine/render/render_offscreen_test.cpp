@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/render/sdl_renderer.h"
+#include "engine/scene/point_light_2d.h"
 
 namespace {
 
@@ -121,3 +122,35 @@ TEST(RenderOffscreen, FilledRectTextClipAndMissingPictureLandWhereDrawn) {
 }
 
 TEST(RenderOffscreen, MissingFontIsAClearError) { EXPECT_FALSE(Font::load("/no/such/font.ttc")); }
+
+TEST(RenderOffscreen, ALightGlowsLikeItsStackOfFaintRings) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    String error;
+    auto renderer = SdlRenderer::create_offscreen(&error);
+    ASSERT_TRUE(renderer) << error;
+    const Color bg(0.1, 0.1, 0.2, 1.0);
+    PointLight2D light;
+    light.color = Color(1.0, 0.8, 0.4, 1.0);
+    light.radius = 100;
+    for (double energy : {1.0, 0.5}) {
+        SCOPED_TRACE(energy);
+        light.energy = energy;
+        renderer->begin_frame(bg);
+        // Zoomed out a little, as the home camera is: the glow follows the screen size.
+        renderer->set_transform(Transform2D::make({400, 300}, 0.0, {0.8, 0.8}));
+        light._draw(*renderer);
+        renderer->end_frame();
+        const double reach_px = 100 * std::min(1.5, 0.6 + 0.4 * energy) * 0.8;
+        for (double f : {0.0, 0.3, 0.6, 0.9, 1.1}) {
+            SCOPED_TRACE(f);
+            // The rings' alpha stacked over the background at this distance.
+            int covering = 0;
+            for (int i = 0; i < 16; ++i) covering += f <= 1.0 - 0.9 * i / 16.0;
+            const double a = 1.0 - std::pow(1.0 - 0.035 * std::min(1.0, energy), covering);
+            Color c;
+            ASSERT_TRUE(renderer->get_pixel(400 + int(f * reach_px), 300, c));
+            EXPECT_NEAR(c.r, bg.r + (light.color.r - bg.r) * a, 0.03);
+            EXPECT_NEAR(c.b, bg.b + (light.color.b - bg.b) * a, 0.03);
+        }
+    }
+}

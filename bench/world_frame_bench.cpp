@@ -1,0 +1,180 @@
+// The real main world (the house, the HUD, the player, rain at night) on the shipped content.
+// 1. One frame (a tree step and its drawing) offscreen at 1280x720: main-thread CPU per frame
+//    against a goal of 4 ms, a quarter of the 60 Hz budget.
+// 2. The same world left idle for 600 frames in a real window with the frame loop's own pacing
+//    (needs a display, e.g. Xvfb): the main thread's CPU share of the wall time and the whole
+//    process's (all threads, the GL driver's included), in cores.
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <sys/resource.h>
+#include <vector>
+
+#include "app/window_loop.h"
+#include "engine/core/paths.h"
+#include "engine/core/print.h"
+#include "engine/core/translation.h"
+#include "engine/core/worker_pool.h"
+#include "engine/render/sdl_renderer.h"
+#include "engine/scene/canvas_renderer.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/ui/control.h"
+#include "game/interface/game_theme.h"
+#include "game/simulation/game_logic.h"
+#include "game/simulation/game_system.h"
+#include "game/simulation/menu/world_roots.h"
+#include "game/simulation/saving/saving_manager.h"
+#include "game/simulation/services/logger.h"
+#include "game/simulation/simulation_autoloads.h"
+#include "game/simulation/weather/weather_state_machine.h"
+#include "game/simulation/weather/weather_system.h"
+
+#include "bench_goal.h"
+#include "frame_bench_support.h"
+
+namespace {
+
+constexpr double GOAL_MS = 1000.0 / 60.0 / 4.0;
+constexpr int IDLE_FRAMES = 600;
+// Day 3, 22 o'clock, in clock units (15 an hour, 360 a day).
+constexpr double NIGHT_CLOCK = 2 * 360.0 + 22 * 15.0;
+
+double process_cpu_ms() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+// The game's set-up (translations, theme, singletons), a new slot and the main world at night
+// in the rain, settled for two seconds.
+struct RainyNight {
+    String user_dir;
+    SceneTree tree;
+    bool ready = false;
+
+    RainyNight() {
+        char pattern[] = "/tmp/lifesim-world-frame-XXXXXX";
+        user_dir = mkdtemp(pattern);
+        Paths::set_user_dir(user_dir);
+        Paths::set_content_root(LIFESIM_CONTENT_DIR);
+        TranslationServer::get()->load_dir(Paths::content_path("translations"));
+        GameTheme::install();
+        register_simulation_autoloads(&tree);
+        if (SavingManager::get()) SavingManager::get()->create_new_slot();
+        tree.change_scene_to_file(MainWorldRoot::SCENE);
+        for (int i = 0; i < 30; ++i) tree.step(1.0 / 60.0);
+        GameSystem* gs = GameSystem::get();
+        GameLogic* logic = gs ? gs->game_logic.get() : nullptr;
+        auto* weather = gs ? dynamic_cast<WeatherSystem*>(gs->weather_system.get()) : nullptr;
+        WeatherStateMachine* machine = weather ? weather->weather_state_machine.get() : nullptr;
+        if (!logic || !machine) return;
+        for (int i = 0; i < 30; ++i) tree.step(1.0 / 60.0);  // the weather machine starts
+        machine->change_state("rainy");
+        logic->set_last_update_time(NIGHT_CLOCK);
+        for (int i = 0; i < 120; ++i) tree.step(1.0 / 60.0);
+        // The welcome gift's box of a new slot is not part of the idle world.
+        for (Node* box : tree.get_root()->find_children_of_class("TimeEventResult"))
+            if (auto* c = dynamic_cast<Control*>(box)) c->hide();
+        ready = machine->get_current_weather_name() == "rainy";
+    }
+    ~RainyNight() {
+        if (SavingManager* s = SavingManager::get()) s->flush_pending_writes();
+        std::error_code ec;
+        std::filesystem::remove_all(user_dir, ec);
+    }
+};
+
+std::vector<double> step_cpu, draw_cpu, frame_cpu;
+
+void BM_WorldFrame(benchmark::State& state) {
+    auto renderer = frame_bench::active_offscreen(state);
+    if (!renderer) return;
+    {
+        RainyNight world;
+        if (!world.ready) {
+            state.SkipWithError("the world did not start with rain at night");
+            Renderer::set_active(nullptr);
+            return;
+        }
+        CanvasRenderer::draw_frame(world.tree.get_root(), *renderer);  // caches warm, as in play
+        for (auto _ : state) {
+            const auto t0 = std::chrono::steady_clock::now();
+            const double c0 = frame_bench::thread_cpu_ms();
+            world.tree.step(1.0 / 60.0);
+            const double c1 = frame_bench::thread_cpu_ms();
+            CanvasRenderer::draw_frame(world.tree.get_root(), *renderer);
+            const double c2 = frame_bench::thread_cpu_ms();
+            step_cpu.push_back(c1 - c0);
+            draw_cpu.push_back(c2 - c1);
+            frame_cpu.push_back(c2 - c0);
+            state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        }
+        state.counters["items"] = double(CanvasRenderer::get_items_drawn());
+        // LIFESIM_BENCH_PNG=file keeps the frame for a look.
+        if (const char* png = std::getenv("LIFESIM_BENCH_PNG")) renderer->save_png(png);
+    }
+    Renderer::set_active(nullptr);
+}
+BENCHMARK(BM_WorldFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The idle window: wall time, main-thread and process CPU over IDLE_FRAMES frames.
+struct IdleFigures {
+    bool ran = false;
+    double wall_ms = 0, main_ms = 0, process_ms = 0;
+};
+
+IdleFigures run_idle_window() {
+    IdleFigures f;
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return f;
+    RainyNight world;
+    if (!world.ready) return f;
+    WindowOptions opt;
+    opt.quit_after_frames = IDLE_FRAMES;
+    opt.title = "lifesim world frame bench";
+    const auto t0 = std::chrono::steady_clock::now();
+    const double m0 = frame_bench::thread_cpu_ms(), p0 = process_cpu_ms();
+    if (run_windowed(world.tree, opt) != 0) return f;
+    f.main_ms = frame_bench::thread_cpu_ms() - m0;
+    f.process_ms = process_cpu_ms() - p0;
+    f.wall_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    f.ran = true;
+    return f;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    set_print_to_console(false);
+    Logger::enable_debug = false;
+    const bool windowed = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    // The offscreen half renders without the display; the window half needs it.
+    if (!windowed) setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    const IdleFigures idle = run_idle_window();
+    benchmark::Shutdown();
+    const char* build = bench_goal::build_kind();
+    if (frame_cpu.empty()) return 1;
+    const double frame = frame_bench::median(frame_cpu);
+    std::printf(
+        "main world frame (house, HUD, player, rain at night; offscreen 1280x720): main-thread CPU median %.3f ms "
+        "(step %.3f, draw %.3f), goal %.1f ms: %s (%s)\n",
+        frame, frame_bench::median(step_cpu), frame_bench::median(draw_cpu), GOAL_MS, bench_goal::verdict(frame <= GOAL_MS), build);
+    if (!idle.ran) {
+        std::printf("idle window: not run (no display, or the window did not open)\n");
+    } else {
+        std::printf(
+            "idle window (%d frames, the frame loop's pacing): %.1f s, %.1f frames/s; main thread %.0f %% of one core, "
+            "whole process %.2f cores (%s)\n",
+            IDLE_FRAMES, idle.wall_ms / 1e3, IDLE_FRAMES * 1e3 / idle.wall_ms, 100.0 * idle.main_ms / idle.wall_ms,
+            idle.process_ms / idle.wall_ms, build);
+    }
+    WorkerThreadPool::shutdown();
+    return 0;
+}
