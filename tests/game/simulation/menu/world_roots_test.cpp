@@ -6,7 +6,10 @@
 
 #include "engine/audio/audio_stream_player.h"
 #include "engine/audio/audio_stream_player_2d.h"
+#include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_registry.h"
+#include "game/characters/player.h"
+#include "game/characters/player_state_machine.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/menu/difficulty_system.h"
 #include "game/simulation/services/sound_manager.h"
@@ -160,4 +163,24 @@ TEST(WorldMusic, TheWorldsSoundsRegisterAndTheRainPlaysWhileItRains) {
     EXPECT_TRUE(sound->is_playing());
     rain->on_update_weather("sunny");
     EXPECT_FALSE(sound->is_playing());
+}
+
+TEST(WorldMusic, EveryStateSoundIsInThePlayersLibrary) {
+    ShippedContent content;
+    MenuTestWorld w;
+    w.saving()->set_slot("1");
+    w.open_world(3);
+    Player* player = Player::current();
+    ASSERT_NE(player, nullptr);
+    std::set<String> named;
+    for (Node* state : player->character_sm()->get_children()) {
+        const Variant named_sound = state->get("sfx_name");
+        const String sfx = named_sound.is_string() ? named_sound.to_string() : String();
+        if (sfx.empty()) continue;
+        named.insert(state->get_name());
+        SCOPED_TRACE(state->get_name());
+        ASSERT_TRUE(player->player_sfx_lib.has(sfx)) << sfx;
+        EXPECT_TRUE(ResourceLoader::load_as<AudioStream>(player->player_sfx_lib.get(sfx).to_string()).is_valid());
+    }
+    for (const char* state : {"take_shower", "chat"}) EXPECT_TRUE(named.count(state)) << state;
 }
