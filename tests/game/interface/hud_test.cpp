@@ -4,7 +4,6 @@
 #include "engine/ui/line_edit.h"
 #include "game/careers/investment_system.h"
 #include "game/characters/current_job.h"
-#include "engine/scene/canvas_layer.h"
 #include "engine/scene/scene_registry.h"
 #include "game/interface/hud/craft_button.h"
 #include "game/interface/hud/house_rental_button.h"
@@ -23,6 +22,7 @@
 #include "game/simulation/utils/time_format_utils.h"
 
 #include "../simulation/game_logic_world.h"
+#include "tests/game/interface/crafting_panel_fixture.h"
 
 namespace {
 
@@ -323,14 +323,7 @@ TEST_F(HudWorld, ButtonsWithoutABuiltTargetAreDisabledUntilItExists) {
     }
 
     // Once the interface has the crafting panel, a new crafting button is usable as it is.
-    auto* ui = add(new Control());
-    ui->set_name("main_ui");
-    auto* layer = new CanvasLayer();
-    layer->set_name("CanvasLayer");
-    ui->add_child(layer);
-    auto* panel = new Control();
-    panel->set_name("ItemCrafting");
-    layer->add_child(panel);
+    add_crafting_panel(world);
     auto* later = new CraftButton();
     later->set_tooltip_text("HUD_CRAFT");
     hud->add_child(later);
