@@ -56,6 +56,8 @@ void CurrentJobPanel::update_ui(const Ref<JobData>& job) {
     auto* none = unique<Control>(this, "no_job_face");
     if (face) face->set_visible(job.is_valid());
     if (none) none->set_visible(job.is_null());
+    // The panel takes the size of the face it shows.
+    set_size(Vector2(get_size().x, 0));
     if (job.is_null()) return;
     Player* player = Player::current();
     JobProgress* ledger = player ? player->job_progress() : nullptr;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/audio_stream_player_2d.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/services/zoom_manager.h"
 
@@ -19,7 +20,16 @@ Task RainLayer::connect_later() {
         ws->connect("on_update_weather", Callable(this, "on_update_weather"));
 }
 
-void RainLayer::on_update_weather(const String& weather_name) { set_visible(rain_weather.has(weather_name)); }
+void RainLayer::on_update_weather(const String& weather_name) {
+    const bool raining = rain_weather.has(weather_name);
+    set_visible(raining);
+    auto* sound = get_node_as<AudioStreamPlayer2D>(NodePath(SOUND));
+    if (!sound) return;
+    if (!raining)
+        sound->stop();
+    else if (!sound->is_playing())
+        sound->play();
+}
 
 void RainLayer::_process(double delta) { time_ += delta; }
 

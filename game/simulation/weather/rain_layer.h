@@ -1,4 +1,5 @@
-// Falling rain over the world, shown while the weather is one of rain_weather.
+// Falling rain over the world, shown (and its sound "RainSound" played, when it has one) while the
+// weather is one of rain_weather.
 #pragma once
 
 #include "engine/scene/coroutine.h"
@@ -8,6 +9,8 @@ class RainLayer : public Node2D {
     OBJ_CLASS(RainLayer, Node2D)
 
 public:
+    static constexpr const char* SOUND = "RainSound";
+
     Array rain_weather{"rainy", "stormy"};
     // Where the rain falls, in local coordinates.
     Rect2 area{-1200, -800, 2400, 1500};

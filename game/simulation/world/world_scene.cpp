@@ -15,6 +15,7 @@
 #include "game/simulation/services/achievement_system.h"
 #include "game/simulation/services/time_event_system.h"
 #include "game/simulation/sound/timing_sound.h"
+#include "game/simulation/sound/world_sound.h"
 #include "game/simulation/weather/house_lamp.h"
 #include "game/simulation/weather/moon_sun.h"
 #include "game/simulation/weather/rain_layer.h"
@@ -449,6 +450,9 @@ Node* build_world_scene() {
     rain->shelters = Array{Rect2(-470, -520, 940, 820)};  // the house, while its rooms show
     rain->set_z_index(Z_RAIN);
     rain->hide();
+    auto* rain_sound = named<WorldSound>(rain, RainLayer::SOUND);
+    rain_sound->set_stream(ResourceLoader::load_as<AudioStream>("resource/sound/world/rain.wav"));
+    rain_sound->set_bus("SFX");
     add_cameras(world);
     return world;
 }

@@ -5,6 +5,8 @@
 #include "game/careers/investment_system.h"
 #include "game/characters/current_job.h"
 #include "engine/scene/scene_registry.h"
+#include "game/interface/hud/craft_button.h"
+#include "game/interface/hud/house_rental_button.h"
 #include "game/interface/hud/hud.h"
 #include "game/interface/hud/hud_clock.h"
 #include "game/interface/hud/invest_panel.h"
@@ -15,10 +17,12 @@
 #include "game/interface/hud/status_widget.h"
 #include "game/interface/hud/treatment_button.h"
 #include "game/interface/hud/walk_pet_button.h"
+#include "game/interface/target_gate.h"
 #include "game/simulation/timers/cooldown_update_time_data.h"
 #include "game/simulation/utils/time_format_utils.h"
 
 #include "../simulation/game_logic_world.h"
+#include "tests/game/interface/crafting_panel_fixture.h"
 
 namespace {
 
@@ -302,6 +306,30 @@ TEST_F(HudWorld, MenuEntriesRefuseARunningCooldownAsTheirButtonsDo) {
     EXPECT_TRUE(HudActivityButton::open_activity_bag(ActivityRule::WORKOUT, workout, "FitnessBag"));
     ASSERT_TRUE(gs->current_event.is_valid());
     EXPECT_EQ(gs->current_event->get_path(), workout);
+}
+
+TEST_F(HudWorld, ButtonsWithoutABuiltTargetAreDisabledUntilItExists) {
+    auto* hud = add(new Control());
+    auto* craft = new CraftButton();
+    craft->set_tooltip_text("HUD_CRAFT");
+    hud->add_child(craft);
+    auto* rental = new HouseRentalButton();
+    hud->add_child(rental);
+    TargetGate::apply_under(hud);
+    for (BaseButton* b : {static_cast<BaseButton*>(craft), static_cast<BaseButton*>(rental)}) {
+        SCOPED_TRACE(b->get_class());
+        EXPECT_TRUE(b->is_disabled());
+        EXPECT_EQ(b->get_tooltip_text(), TargetGate::NOT_READY_TOOLTIP);
+    }
+
+    // Once the interface has the crafting panel, a new crafting button is usable as it is.
+    add_crafting_panel(world);
+    auto* later = new CraftButton();
+    later->set_tooltip_text("HUD_CRAFT");
+    hud->add_child(later);
+    TargetGate::apply_under(hud);
+    EXPECT_FALSE(later->is_disabled());
+    EXPECT_EQ(later->get_tooltip_text(), "HUD_CRAFT");
 }
 
 TEST_F(HudWorld, CooldownDisablesTheButtonAfterALoad) {

@@ -1,4 +1,3 @@
-#include "engine/scene/canvas_layer.h"
 #include "engine/input/input_router.h"
 #include "engine/render/texture.h"
 #include "engine/ui/label.h"
@@ -11,6 +10,7 @@
 #include "game/simulation/event_data.h"
 #include "game/simulation/services/signal_manager.h"
 
+#include "tests/game/interface/crafting_panel_fixture.h"
 #include "tests/game/interface/interface_world.h"
 
 namespace {
@@ -257,16 +257,7 @@ TEST_F(LoadoutTest, TheCraftingBagTakesNothingUntilItsPanelExists) {
     EXPECT_EQ(count_lines("opened nothing; no item taken"), 1);
 
     // With the crafting panel in the interface the same start opens it and uses the item.
-    auto* ui = new Control();
-    ui->set_name("main_ui");
-    world->add_child(ui);
-    auto* layer = new CanvasLayer();
-    layer->set_name("CanvasLayer");
-    ui->add_child(layer);
-    auto* crafting = new Control();
-    crafting->set_name("ItemCrafting");
-    crafting->hide();
-    layer->add_child(crafting);
+    Control* crafting = add_crafting_panel(world);
     panel->_on_start_button_pressed();
     EXPECT_TRUE(crafting->is_visible());
     EXPECT_EQ(items->get_item_count("M1"), 1);

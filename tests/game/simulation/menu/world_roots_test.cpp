@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/audio/audio_stream_player.h"
+#include "engine/audio/audio_stream_player_2d.h"
+#include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_registry.h"
+#include "game/characters/player.h"
+#include "game/characters/player_state_machine.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/menu/difficulty_system.h"
 #include "game/simulation/services/sound_manager.h"
+#include "game/simulation/weather/rain_layer.h"
 
 #include "menu_test_world.h"
 
@@ -132,4 +139,48 @@ TEST(MainWorldRoot, ANewSlotPlaysAtNormalUntilADifficultyIsChosen) {
     EXPECT_EQ(world->get_difficulty_system()->current_difficulty, "normal");
     EXPECT_DOUBLE_EQ(GameSystem::get()->m_job_salary, 1.0) << "the shipped table's normal row applies";
     EXPECT_EQ(DifficultySystem::slot_difficulty("2"), "normal") << "the slot row shows it";
+}
+
+TEST(WorldMusic, TheWorldsSoundsRegisterAndTheRainPlaysWhileItRains) {
+    ShippedContent content;
+    MenuTestWorld w;
+    w.saving()->set_slot("1");
+    w.open_world(3);
+    Node* world = w.tree.get_current_scene();
+    ASSERT_NE(world, nullptr);
+    std::set<String> registered;
+    for (const WeakRef<AudioStreamPlayer2D>& s : SoundManager::get()->audio_player2d_pool)
+        if (AudioStreamPlayer2D* p = s.get()) registered.insert(p->get_name());
+    for (const char* name : {"BirdsSound", "CricketsSound", RainLayer::SOUND}) EXPECT_TRUE(registered.count(name)) << name;
+
+    auto* rain = dynamic_cast<RainLayer*>(world->find_child("RainLayer", true));
+    ASSERT_NE(rain, nullptr);
+    auto* sound = rain->get_node_as<AudioStreamPlayer2D>(NodePath(RainLayer::SOUND));
+    ASSERT_NE(sound, nullptr);
+    // World sounds are heard while no music plays.
+    SoundManager::get()->stop_music(false);
+    rain->on_update_weather("rainy");
+    EXPECT_TRUE(sound->is_playing());
+    rain->on_update_weather("sunny");
+    EXPECT_FALSE(sound->is_playing());
+}
+
+TEST(WorldMusic, EveryStateSoundIsInThePlayersLibrary) {
+    ShippedContent content;
+    MenuTestWorld w;
+    w.saving()->set_slot("1");
+    w.open_world(3);
+    Player* player = Player::current();
+    ASSERT_NE(player, nullptr);
+    std::set<String> named;
+    for (Node* state : player->character_sm()->get_children()) {
+        const Variant named_sound = state->get("sfx_name");
+        const String sfx = named_sound.is_string() ? named_sound.to_string() : String();
+        if (sfx.empty()) continue;
+        named.insert(state->get_name());
+        SCOPED_TRACE(state->get_name());
+        ASSERT_TRUE(player->player_sfx_lib.has(sfx)) << sfx;
+        EXPECT_TRUE(ResourceLoader::load_as<AudioStream>(player->player_sfx_lib.get(sfx).to_string()).is_valid());
+    }
+    for (const char* state : {"take_shower", "chat"}) EXPECT_TRUE(named.count(state)) << state;
 }
