@@ -26,7 +26,9 @@ const char* const INDEX_FILES[] = {"resource/difficulty/difficulty_data",
                                    "resource/travel/travel_progress",
                                    "resource/achievement/init_achievement",
                                    "resource/change_skin/skin_lib",
-                                   "resource/change_skin/skin_definitions"};
+                                   "resource/change_skin/skin_definitions",
+                                   "resource/npc_data/npc_pool",
+                                   "resource/npc_data/npc_progress"};
 }  // namespace
 
 bool ResourceCache::is_index_file(const String& path) {

@@ -1,0 +1,152 @@
+#include "tools/gen_npcs.h"
+
+#include "engine/core/print.h"
+#include "engine/scene/baked_scene.h"
+#include "engine/scene/scene_registry.h"
+#include "game/simulation/services/logger.h"
+#include "game/simulation/utils/expression_utils.h"
+#include "tools/generator_common.h"
+#include "tools/subcommands.h"
+
+using generator_common::cell;
+
+namespace {
+
+// Keys of a key-value cell with every id token of the kind replaced by its record path.
+Dictionary with_token_keys(const Dictionary& d, const char* prefix, const String& folder) {
+    Dictionary out;
+    for (const auto& [key, value] : d) out[ExpressionUtils::replace_id_tokens(key.to_string(), prefix, folder)] = value;
+    return out;
+}
+
+// The content root that out_dir lies in, or "" when out_dir does not end in the records' folder.
+String content_root(const String& out_dir, const String& records_folder) {
+    String dir = out_dir, folder = records_folder;
+    while (!dir.empty() && dir.back() == '/') dir.pop_back();
+    while (!folder.empty() && folder.back() == '/') folder.pop_back();
+    if (dir == folder) return ".";
+    if (dir.size() <= folder.size() || dir.compare(dir.size() - folder.size(), folder.size(), folder) != 0 ||
+        dir[dir.size() - folder.size() - 1] != '/')
+        return String();
+    return dir.substr(0, dir.size() - folder.size() - 1);
+}
+
+}  // namespace
+
+Ref<NPCData> NPCGenerator::build_record(const Dictionary& row) const {
+    if (cell(row, "name").empty()) return Ref<NPCData>();
+    Ref<NPCData> d = Ref<NPCData>::make();
+    d->nid = cell(row, "id");
+    d->npc_name = cell(row, "name");
+    d->type = cell(row, "type");
+    d->description = cell(row, "description");
+    if (row.has("icon")) d->icon = icon_resource_path + cell(row, "icon");
+    d->npc_skin = cell(row, "npc_skin");
+    d->available_action = ExpressionUtils::convert_s_to_dict(cell(row, "available_action"));
+    d->relationship_level = ExpressionUtils::convert_s_to_dict2(cell(row, "relationship_level"));
+    d->npc_gift = ExpressionUtils::convert_s_to_dict(cell(row, "npc_gift"));
+    d->npc_gift_rthres = int64_t(generator_common::to_real(cell(row, "npc_gift_rthres")));
+    d->npc_preference_limit = ExpressionUtils::convert_s_to_dict3(cell(row, "npc_preference_limit"));
+    d->npc_chat_list = ExpressionUtils::convert_id_list(cell(row, "npc_chat_list"), dialog_resource_path, "dialog");
+    d->npc_prefer_date_scene = with_token_keys(ExpressionUtils::convert_s_to_dict2(cell(row, "npc_prefer_date_scene")),
+                                               "date_sceneid", date_resource_path);
+    d->npc_prefer_travel = with_token_keys(ExpressionUtils::convert_s_to_dict2(cell(row, "npc_prefer_travel")),
+                                           "travelid", travel_resource_path);
+    d->npc_prefer_house = ExpressionUtils::convert_s_to_dict2(cell(row, "npc_prefer_house"));
+    d->npc_prefer_item = ExpressionUtils::convert_s_to_dict2(cell(row, "npc_prefer_item"));
+    d->npc_confession_condition = cell(row, "npc_confession_condition");
+    if (!cell(row, "npc_scene").empty()) d->npc_scene = export_scene_path + cell(row, "npc_scene");
+    d->tags = ExpressionUtils::convert_s_to_dict(cell(row, "tags"));
+    d->set_path(generate_resource_path + NPCData::FILE_PREFIX + d->nid);
+    return d;
+}
+
+bool NPCGenerator::generate(const String& table_file, const String& out_dir, int* written) const {
+    if (written) *written = 0;
+    print_line("start generating data");
+    const String root = content_root(out_dir, generate_resource_path);
+    if (root.empty() && !ignore_scene) {
+        Logger::error("[%s] %s does not end in %s, so the bodies have no content root", TOOL, out_dir,
+                      generate_resource_path);
+        return false;
+    }
+    Array rows;
+    if (!generator_common::open_table(table_file, out_dir, TOOL, rows, "id")) return false;
+
+    bool ok = true;
+    int64_t row_number = 1;  // the header is row 1
+    Array active, infidel, loveable;
+    Dictionary progress;
+    // A cell that builds a path must be usable as one.
+    auto usable = [&](const Dictionary& row, const char* column, bool required) {
+        const String value = cell(row, column);
+        if ((value.empty() && !required) || generator_common::usable_id(value)) return true;
+        Logger::error("[%s] %s row %d column %s: \"%s\" cannot name a file; the row is skipped", TOOL, table_file,
+                      row_number, column, value);
+        return false;
+    };
+    const bool rows_ok = generator_common::write_records<NPCData>(
+        rows, out_dir, {TOOL, NPCData::FILE_PREFIX, &NPCData::nid, &NPCData::npc_name},
+        [&](const Dictionary& row) {
+            ++row_number;
+            Ref<NPCData> d = build_record(row);
+            if (d.is_null()) return d;
+            const String template_scene = npc_template_path + cell(row, "npc_scene_template");
+            const bool valid = usable(row, "id", true) & usable(row, "npc_scene_template", true) &
+                               usable(row, "npc_scene", false);
+            if (valid && !SceneRegistry::exists(template_scene))
+                Logger::error("[%s] %s row %d column npc_scene_template: no body template %s; the row is skipped",
+                              TOOL, table_file, row_number, template_scene);
+            if (!valid || !SceneRegistry::exists(template_scene)) {
+                ok = false;
+                return Ref<NPCData>();
+            }
+            if (!d->npc_scene.empty() && !ignore_scene) {
+                Ref<BakedScene> body = Ref<BakedScene>::make();
+                body->set_path(d->npc_scene);
+                body->template_scene = template_scene;
+                body->properties = Dictionary{{"npc_res", d->get_path()}, {"npc_skin_name", d->npc_skin}};
+                const String file = root + "/" + d->npc_scene + ".json";
+                if (generator_common::make_out_dir(root + "/" + export_scene_path, TOOL) &&
+                    generator_common::write_record(*body, file))
+                    print_line("scene saved successfully");
+                else
+                    print_line("error saving scene: " + file);
+            }
+            return d;
+        },
+        [&](const Ref<NPCData>& d) {
+            const String path = d->get_path();
+            if (d->tags.has("active")) active.push_back(path);
+            if (d->tags.has("infidel")) infidel.push_back(path);
+            if (d->available_action.has("date")) loveable.push_back(path);
+            progress[path] = Dictionary{{"relationship", int64_t(-1)}, {"gift_time", int64_t(0)}, {"is_lover", int64_t(0)}};
+            if (written) ++*written;
+        });
+    Dictionary pool{{"active", active}, {"infidel", infidel}, {"loveable", loveable}};
+    if (!generator_common::write_json(pool, out_dir + "/" + POOL_FILE)) return false;
+    if (!ignore_progress && !generator_common::write_json(progress, out_dir + "/" + PROGRESS_FILE)) return false;
+    print_line("generation finished");
+    return ok && rows_ok;
+}
+
+int run_gen_npcs(const SubcommandArgs& args) {
+    NPCGenerator gen;
+    SubcommandArgs paths;
+    for (const String& a : args) {
+        if (a == "--ignore-progress")
+            gen.ignore_progress = true;
+        else if (a == "--ignore-scene")
+            gen.ignore_scene = true;
+        else
+            paths.push_back(a);
+    }
+    if (paths.size() != 2) {
+        Logger::error("usage: contenttool gen-npcs TABLE OUTDIR [--ignore-progress] [--ignore-scene]");
+        return 2;
+    }
+    int written = 0;
+    const bool ok = gen.generate(paths[0], paths[1], &written);
+    Logger::info("[gen-npcs] %d NPC records written to %s", written, paths[1]);
+    return ok ? 0 : 1;
+}
