@@ -1,5 +1,6 @@
 #include "tools/gen_npcs.h"
 
+#include "engine/core/file_access.h"
 #include "engine/core/print.h"
 #include "engine/scene/baked_scene.h"
 #include "engine/scene/scene_registry.h"
@@ -9,6 +10,7 @@
 #include "tools/subcommands.h"
 
 using generator_common::cell;
+using generator_common::read_cell;
 
 namespace {
 
@@ -34,6 +36,7 @@ String content_root(const String& out_dir, const String& records_folder) {
 }  // namespace
 
 Ref<NPCData> NPCGenerator::build_record(const Dictionary& row) const {
+    using E = ExpressionUtils;
     if (cell(row, "name").empty()) return Ref<NPCData>();
     Ref<NPCData> d = Ref<NPCData>::make();
     d->nid = cell(row, "id");
@@ -42,23 +45,54 @@ Ref<NPCData> NPCGenerator::build_record(const Dictionary& row) const {
     d->description = cell(row, "description");
     if (row.has("icon")) d->icon = icon_resource_path + cell(row, "icon");
     d->npc_skin = cell(row, "npc_skin");
-    d->available_action = ExpressionUtils::convert_s_to_dict(cell(row, "available_action"));
-    d->relationship_level = ExpressionUtils::convert_s_to_dict2(cell(row, "relationship_level"));
-    d->npc_gift = ExpressionUtils::convert_s_to_dict(cell(row, "npc_gift"));
-    d->npc_gift_rthres = int64_t(generator_common::to_real(cell(row, "npc_gift_rthres")));
-    d->npc_preference_limit = ExpressionUtils::convert_s_to_dict3(cell(row, "npc_preference_limit"));
-    d->npc_chat_list = ExpressionUtils::convert_id_list(cell(row, "npc_chat_list"), dialog_resource_path, "dialog");
-    d->npc_prefer_date_scene = with_token_keys(ExpressionUtils::convert_s_to_dict2(cell(row, "npc_prefer_date_scene")),
+    d->available_action = read_cell(row, "available_action", E::convert_s_to_dict, 1, 1);
+    d->relationship_level = read_cell(row, "relationship_level", E::convert_s_to_dict2);
+    d->npc_gift = read_cell(row, "npc_gift", E::convert_s_to_dict, 1, 1);
+    d->npc_gift_rthres = int64_t(generator_common::real_cell(row, "npc_gift_rthres"));
+    d->npc_preference_limit = read_cell(row, "npc_preference_limit", E::convert_s_to_dict3);
+    d->npc_chat_list = read_cell(row, "npc_chat_list", E::convert_id_list, dialog_resource_path, "dialog");
+    d->npc_prefer_date_scene = with_token_keys(read_cell(row, "npc_prefer_date_scene", E::convert_s_to_dict2),
                                                "date_sceneid", date_resource_path);
-    d->npc_prefer_travel = with_token_keys(ExpressionUtils::convert_s_to_dict2(cell(row, "npc_prefer_travel")),
-                                           "travelid", travel_resource_path);
-    d->npc_prefer_house = ExpressionUtils::convert_s_to_dict2(cell(row, "npc_prefer_house"));
-    d->npc_prefer_item = ExpressionUtils::convert_s_to_dict2(cell(row, "npc_prefer_item"));
+    d->npc_prefer_travel =
+        with_token_keys(read_cell(row, "npc_prefer_travel", E::convert_s_to_dict2), "travelid", travel_resource_path);
+    d->npc_prefer_house = read_cell(row, "npc_prefer_house", E::convert_s_to_dict2);
+    d->npc_prefer_item = read_cell(row, "npc_prefer_item", E::convert_s_to_dict2);
     d->npc_confession_condition = cell(row, "npc_confession_condition");
     if (!cell(row, "npc_scene").empty()) d->npc_scene = export_scene_path + cell(row, "npc_scene");
-    d->tags = ExpressionUtils::convert_s_to_dict(cell(row, "tags"));
+    d->tags = read_cell(row, "tags", E::convert_s_to_dict, 1, 1);
     d->set_path(generate_resource_path + NPCData::FILE_PREFIX + d->nid);
     return d;
+}
+
+bool NPCGenerator::usable_cells(const Dictionary& row) const {
+    bool ok = true;
+    for (const char* column : {"id", "npc_scene_template", "npc_scene"}) {
+        const String value = cell(row, column);
+        if (String(column) == "npc_scene" && value.empty()) continue;
+        if (generator_common::usable_id(value)) continue;
+        generator_common::warn_cell(column, "\"" + value + "\" cannot name a file; the row is skipped");
+        ok = false;
+    }
+    const String template_scene = npc_template_path + cell(row, "npc_scene_template");
+    if (ok && !SceneRegistry::exists(template_scene)) {
+        generator_common::warn_cell("npc_scene_template", "no body template " + template_scene + "; the row is skipped");
+        ok = false;
+    }
+    return ok;
+}
+
+bool NPCGenerator::bake_body(const NPCData& d, const String& template_scene, const String& root) const {
+    Ref<BakedScene> body = Ref<BakedScene>::make();
+    body->set_path(d.npc_scene);
+    body->template_scene = template_scene;
+    body->properties = Dictionary{{"npc_res", d.get_path()}, {"npc_skin_name", d.npc_skin}};
+    const String file = root + "/" + d.npc_scene + ".json";
+    if (FileAccess::make_dirs(root + "/" + export_scene_path) && generator_common::write_record(*body, file)) {
+        print_line("scene saved successfully");
+        return true;
+    }
+    print_line("error saving scene: " + file);
+    return false;
 }
 
 bool NPCGenerator::generate(const String& table_file, const String& out_dir, int* written) const {
@@ -70,49 +104,23 @@ bool NPCGenerator::generate(const String& table_file, const String& out_dir, int
                       generate_resource_path);
         return false;
     }
-    Array rows;
-    if (!generator_common::open_table(table_file, out_dir, TOOL, rows, "id")) return false;
+    generator_common::Table table;
+    if (!generator_common::open_table(table_file, out_dir, TOOL, table, {"id", "npc_scene_template"})) return false;
 
     bool ok = true;
-    int64_t row_number = 1;  // the header is row 1
     Array active, infidel, loveable;
     Dictionary progress;
-    // A cell that builds a path must be usable as one.
-    auto usable = [&](const Dictionary& row, const char* column, bool required) {
-        const String value = cell(row, column);
-        if ((value.empty() && !required) || generator_common::usable_id(value)) return true;
-        Logger::error("[%s] %s row %d column %s: \"%s\" cannot name a file; the row is skipped", TOOL, table_file,
-                      row_number, column, value);
-        return false;
-    };
     const bool rows_ok = generator_common::write_records<NPCData>(
-        rows, out_dir, {TOOL, NPCData::FILE_PREFIX, &NPCData::nid, &NPCData::npc_name},
+        table, out_dir, {TOOL, NPCData::FILE_PREFIX, &NPCData::nid, &NPCData::npc_name},
         [&](const Dictionary& row) {
-            ++row_number;
             Ref<NPCData> d = build_record(row);
             if (d.is_null()) return d;
-            const String template_scene = npc_template_path + cell(row, "npc_scene_template");
-            const bool valid = usable(row, "id", true) & usable(row, "npc_scene_template", true) &
-                               usable(row, "npc_scene", false);
-            if (valid && !SceneRegistry::exists(template_scene))
-                Logger::error("[%s] %s row %d column npc_scene_template: no body template %s; the row is skipped",
-                              TOOL, table_file, row_number, template_scene);
-            if (!valid || !SceneRegistry::exists(template_scene)) {
+            if (!usable_cells(row)) {
                 ok = false;
                 return Ref<NPCData>();
             }
-            if (!d->npc_scene.empty() && !ignore_scene) {
-                Ref<BakedScene> body = Ref<BakedScene>::make();
-                body->set_path(d->npc_scene);
-                body->template_scene = template_scene;
-                body->properties = Dictionary{{"npc_res", d->get_path()}, {"npc_skin_name", d->npc_skin}};
-                const String file = root + "/" + d->npc_scene + ".json";
-                if (generator_common::make_out_dir(root + "/" + export_scene_path, TOOL) &&
-                    generator_common::write_record(*body, file))
-                    print_line("scene saved successfully");
-                else
-                    print_line("error saving scene: " + file);
-            }
+            if (!d->npc_scene.empty() && !ignore_scene)
+                bake_body(*d, npc_template_path + cell(row, "npc_scene_template"), root);
             return d;
         },
         [&](const Ref<NPCData>& d) {

@@ -28,6 +28,13 @@ public:
     // content root that out_dir lies in (out_dir is <root>/resource/npc_data), npc_pool.json and,
     // unless ignore_progress, npc_progress.json. A table that cannot be read writes nothing and
     // fails; a row whose id, template or scene cell is unusable is skipped with a line naming its
-    // row and column, and makes the run fail.
+    // row and column, and makes the run fail. Cells a notation drops or changes are warned.
     bool generate(const String& table_file, const String& out_dir, int* written = nullptr) const;
+
+private:
+    // The id, template and scene cells can name files, and the template is a body template;
+    // a warning names each cell that fails.
+    bool usable_cells(const Dictionary& row) const;
+    // Writes the row's body (template with the record's path and skin) under the content root.
+    bool bake_body(const NPCData& d, const String& template_scene, const String& root) const;
 };

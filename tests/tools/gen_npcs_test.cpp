@@ -88,6 +88,32 @@ TEST(GenNPCs, AMissingTableOrAnUnusableCellFails) {
     EXPECT_EQ(read_json(OUT + "/npc_progress.json").as_dict().size(), 1u);
 }
 
+TEST(GenNPCs, EachCellANotationDropsAndEachShortLineIsWarnedWithTableRowAndColumn) {
+    std::filesystem::remove_all(ROOT.c_str());
+    ASSERT_TRUE(FileAccess::make_dirs(ROOT));
+    const String table = ROOT + "/npc_cells.csv";
+    ASSERT_TRUE(FileAccess::write_text(table, "id,name,npc_scene_template,npc_gift,npc_gift_rthres,npc_prefer_item,npc_chat_list\n"
+                                              "1,A,npc_template_a,2  gold,40,WP1: 2,\"7,,8\"\n"
+                                              "2,B,npc_template_a\n"
+                                              "3,C,npc_template_a,,many,WP2 3,9\n"));
+    String out;
+    ASSERT_EQ(run_contenttool("gen-npcs " + table + " " + OUT, &out), 0) << out;
+    struct Warned {
+        int row;
+        const char* column;
+    };
+    for (const Warned& w : {Warned{2, "npc_gift"}, Warned{2, "npc_chat_list"}, Warned{3, "npc_gift"},
+                            Warned{4, "npc_gift_rthres"}, Warned{4, "npc_prefer_item"}}) {
+        const String where = "[gen-npcs] npc_cells.csv row " + std::to_string(w.row) + " column " + w.column + ":";
+        EXPECT_NE(out.find(where), String::npos) << where << "\n" << out;
+    }
+    EXPECT_EQ(out.find("column npc_prefer_item: entry \"WP1"), String::npos) << "a good cell is not warned";
+    // The rule for the value stands: the doubled blank loses the amount, the bad count reads 0.
+    EXPECT_EQ(read_json(OUT + "/npcd1.json").as_dict().get("npc_gift"), Variant(Dictionary{{"gold", 1}}));
+    EXPECT_EQ(read_json(OUT + "/npcd3.json").as_dict().get("npc_gift_rthres"), Variant(int64_t(0)));
+    EXPECT_FALSE(FileAccess::exists(OUT + "/npcd2.json")) << "the short line is dropped";
+}
+
 TEST(GenNPCs, ShippedContentIsWhatTheGeneratorWrites) {
     const String content = String(LIFESIM_SOURCE_DIR) + "/content";
     std::filesystem::remove_all(ROOT.c_str());
