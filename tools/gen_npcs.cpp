@@ -1,5 +1,7 @@
 #include "tools/gen_npcs.h"
 
+#include <algorithm>
+
 #include "engine/core/file_access.h"
 #include "engine/core/print.h"
 #include "engine/scene/baked_scene.h"
@@ -51,6 +53,10 @@ Ref<NPCData> NPCGenerator::build_record(const Dictionary& row) const {
     d->npc_gift_rthres = int64_t(generator_common::real_cell(row, "npc_gift_rthres"));
     d->npc_preference_limit = read_cell(row, "npc_preference_limit", E::convert_s_to_dict3);
     d->npc_chat_list = read_cell(row, "npc_chat_list", E::convert_id_list, dialog_resource_path, "dialog");
+    // The list reader skips empty ids quietly; the designer hears of each cell that had one.
+    const String chats = cell(row, "npc_chat_list");
+    if (!chats.empty() && d->npc_chat_list.size() < size_t(std::count(chats.begin(), chats.end(), ',')) + 1)
+        generator_common::warn_cell("npc_chat_list", "empty id dropped");
     d->npc_prefer_date_scene = with_token_keys(read_cell(row, "npc_prefer_date_scene", E::convert_s_to_dict2),
                                                "date_sceneid", date_resource_path);
     d->npc_prefer_travel =
@@ -75,7 +81,8 @@ bool NPCGenerator::usable_cells(const Dictionary& row) const {
     }
     const String template_scene = npc_template_path + cell(row, "npc_scene_template");
     if (ok && !SceneRegistry::exists(template_scene)) {
-        generator_common::warn_cell("npc_scene_template", "no body template " + template_scene + "; the row is skipped");
+        generator_common::warn_cell("npc_scene_template",
+                                    "no body template " + template_scene + "; the row is skipped");
         ok = false;
     }
     return ok;
@@ -128,7 +135,8 @@ bool NPCGenerator::generate(const String& table_file, const String& out_dir, int
             if (d->tags.has("active")) active.push_back(path);
             if (d->tags.has("infidel")) infidel.push_back(path);
             if (d->available_action.has("date")) loveable.push_back(path);
-            progress[path] = Dictionary{{"relationship", int64_t(-1)}, {"gift_time", int64_t(0)}, {"is_lover", int64_t(0)}};
+            progress[path] =
+                Dictionary{{"relationship", int64_t(-1)}, {"gift_time", int64_t(0)}, {"is_lover", int64_t(0)}};
             if (written) ++*written;
         });
     Dictionary pool{{"active", active}, {"infidel", infidel}, {"loveable", loveable}};

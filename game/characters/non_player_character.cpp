@@ -19,8 +19,8 @@
 #include "game/simulation/game_system.h"
 #include "game/simulation/services/zoom_manager.h"
 #include "game/simulation/utils/random_utils.h"
-#include "game/simulation/weather/weather_system.h"
 #include "game/simulation/weather/weather_state_machine.h"
+#include "game/simulation/weather/weather_system.h"
 
 REGISTER_CLASS(NonPlayerCharacter);
 

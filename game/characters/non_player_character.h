@@ -23,7 +23,7 @@ public:
     static constexpr double RUN_SPEED = 12000.0;
     // Closer than this to target_position counts as arrived.
     static constexpr double REACH_DISTANCE = 4.0;
-    static constexpr double COMMENT_DELAY = 1.0;          // seconds
+    static constexpr double COMMENT_DELAY = 1.0;            // seconds
     static constexpr double BAD_COMMENT_REPUTATION = 25.0;  // at or below, a visitor complains
     // Talk without words: eight lines alternating between the NPC and the player.
     static const char* const GIBBERISH_CHAT;

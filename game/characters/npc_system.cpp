@@ -95,8 +95,7 @@ void NPCSystem::spawn_npc() {
     auto* decor = object_cast<DecorateManager>(gs->decorate_manager.get());
     std::vector<GenericEntity*> outdoor = decor ? decor->get_outdoor_furniture() : std::vector<GenericEntity*>();
     if (!outdoor.empty())
-        body->visit_point =
-            WeakRef<Node2D>(outdoor[size_t(Random::randi_range(0, int64_t(outdoor.size()) - 1))]);
+        body->visit_point = WeakRef<Node2D>(outdoor[size_t(Random::randi_range(0, int64_t(outdoor.size()) - 1))]);
 }
 
 // ---- invitations ----------------------------------------------------------------------------
@@ -221,8 +220,7 @@ Task NPCSystem::connect_timers_later() {
     GameSystem* gs = GameSystem::get();
     GameLogic* logic = gs ? gs->game_logic.get() : nullptr;
     if (!logic) co_return;
-    if (UpdateTimeData* spawn = logic->get_timer(SPAWN_TIMER))
-        spawn->connect("spawn_npc", Callable(this, "spawn_npc"));
+    if (UpdateTimeData* spawn = logic->get_timer(SPAWN_TIMER)) spawn->connect("spawn_npc", Callable(this, "spawn_npc"));
     if (UpdateTimeData* invite = logic->get_timer(INVITE_TIMER))
         invite->connect("update_event", Callable(this, "npc_invite_event"));
 }
@@ -248,14 +246,18 @@ void NPCSystem::bind_members(ClassBinder& b) {
     b.method("safe_set_avanpc", &NPCSystem::safe_set_avanpc);
     b.method("draw_npc", &NPCSystem::draw_npc);
     b.method_v("recycle_npc", [](Object* o, const Array& a) {
-        static_cast<NPCSystem*>(o)->recycle_npc(a.get(0).to_string(), a.size() > 1 ? variant_as<Node>(a.get(1)) : nullptr);
+        static_cast<NPCSystem*>(o)->recycle_npc(a.get(0).to_string(),
+                                                a.size() > 1 ? variant_as<Node>(a.get(1)) : nullptr);
     });
     b.method("remove_all_npc", &NPCSystem::remove_all_npc);
     b.method("spawn_npc", &NPCSystem::spawn_npc);
     b.method("npc_invite_event", &NPCSystem::npc_invite_event);
-    b.method_v("confirm_travel", [](Object* o, const Array& a) { static_cast<NPCSystem*>(o)->confirm_travel(param_of(a)); });
-    b.method_v("confirm_date", [](Object* o, const Array& a) { static_cast<NPCSystem*>(o)->confirm_date(param_of(a)); });
-    b.method_v("confirm_chat", [](Object* o, const Array& a) { static_cast<NPCSystem*>(o)->confirm_chat(param_of(a)); });
+    b.method_v("confirm_travel",
+               [](Object* o, const Array& a) { static_cast<NPCSystem*>(o)->confirm_travel(param_of(a)); });
+    b.method_v("confirm_date",
+               [](Object* o, const Array& a) { static_cast<NPCSystem*>(o)->confirm_date(param_of(a)); });
+    b.method_v("confirm_chat",
+               [](Object* o, const Array& a) { static_cast<NPCSystem*>(o)->confirm_chat(param_of(a)); });
     b.method("deny_action", &NPCSystem::deny_action);
     b.signal("update_customer_visit");
 }

@@ -26,6 +26,4 @@ void NPCThief::_ready() {
     NonPlayerCharacter::_ready();
 }
 
-void NPCThief::bind_members(ClassBinder& b) {
-    b.method("steal_random_furniture", &NPCThief::steal_random_furniture);
-}
+void NPCThief::bind_members(ClassBinder& b) { b.method("steal_random_furniture", &NPCThief::steal_random_furniture); }

@@ -3,9 +3,9 @@
 // "visitors" sends two visitors down the street a few seconds apart (the visitor timer would
 // take game hours), "waybill" taps the waybill seller, "invite" lets an active NPC at
 // relationship 60 send its invitation.
+#include "engine/scene/camera_2d.h"
 #include "engine/scene/coroutine.h"
 #include "engine/scene/scene_registry.h"
-#include "engine/scene/camera_2d.h"
 #include "engine/scene/scene_tree.h"
 #include "game/characters/non_player_character.h"
 #include "game/characters/npc_progress.h"

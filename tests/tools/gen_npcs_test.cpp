@@ -69,17 +69,19 @@ TEST(GenNPCs, AMissingTableOrAnUnusableCellFails) {
     EXPECT_NE(run_contenttool("gen-npcs " + ROOT + "/no_such.csv " + OUT), 0);
     EXPECT_TRUE(FileAccess::list_dir(OUT).empty()) << "nothing written";
     EXPECT_NE(run_contenttool("gen-npcs"), 0) << "usage";
-    EXPECT_NE(run_contenttool("gen-npcs " + String(LIFESIM_FIXTURES_DIR) + "/tools/npc_table.csv " + ROOT + "/elsewhere"), 0)
+    EXPECT_NE(
+        run_contenttool("gen-npcs " + String(LIFESIM_FIXTURES_DIR) + "/tools/npc_table.csv " + ROOT + "/elsewhere"), 0)
         << "bodies need the content root";
 
     // Cells that build file or scene paths must be usable as such; the other rows are written.
     const String table = ROOT + "/bad.csv";
-    ASSERT_TRUE(FileAccess::write_text(table, "id,name,npc_scene_template,npc_scene\n"
-                                              "1,A,npc_template_a,ok_body\n"
-                                              "../2,B,npc_template_a,\n"
-                                              "3,C,../npc_template_a,\n"
-                                              "4,D,npc_template_a,../../evil\n"
-                                              "5,E,npc_template_z,\n"));
+    ASSERT_TRUE(FileAccess::write_text(table,
+                                       "id,name,npc_scene_template,npc_scene\n"
+                                       "1,A,npc_template_a,ok_body\n"
+                                       "../2,B,npc_template_a,\n"
+                                       "3,C,../npc_template_a,\n"
+                                       "4,D,npc_template_a,../../evil\n"
+                                       "5,E,npc_template_z,\n"));
     EXPECT_NE(run_contenttool("gen-npcs " + table + " " + OUT), 0);
     EXPECT_TRUE(FileAccess::exists(OUT + "/npcd1.json"));
     EXPECT_TRUE(FileAccess::exists(ROOT + "/scene/NPC/ok_body.json"));
@@ -92,10 +94,12 @@ TEST(GenNPCs, EachCellANotationDropsAndEachShortLineIsWarnedWithTableRowAndColum
     std::filesystem::remove_all(ROOT.c_str());
     ASSERT_TRUE(FileAccess::make_dirs(ROOT));
     const String table = ROOT + "/npc_cells.csv";
-    ASSERT_TRUE(FileAccess::write_text(table, "id,name,npc_scene_template,npc_gift,npc_gift_rthres,npc_prefer_item,npc_chat_list\n"
-                                              "1,A,npc_template_a,2  gold,40,WP1: 2,\"7,,8\"\n"
-                                              "2,B,npc_template_a\n"
-                                              "3,C,npc_template_a,,many,WP2 3,9\n"));
+    ASSERT_TRUE(
+        FileAccess::write_text(table,
+                               "id,name,npc_scene_template,npc_gift,npc_gift_rthres,npc_prefer_item,npc_chat_list\n"
+                               "1,A,npc_template_a,2  gold,40,WP1: 2,\"7,,8\"\n"
+                               "2,B,npc_template_a\n"
+                               "3,C,npc_template_a,,many,WP2 3,9\n"));
     String out;
     ASSERT_EQ(run_contenttool("gen-npcs " + table + " " + OUT, &out), 0) << out;
     struct Warned {

@@ -7,8 +7,6 @@ void NPCGreeting::enter(const Dictionary& context) {
     if (NonPlayerCharacter* body = npc()) body->play_sfx(npc_greeting_sound);
 }
 
-void NPCGreeting::bind_members(ClassBinder& b) {
-    b.property("npc_greeting_sound", &NPCGreeting::npc_greeting_sound);
-}
+void NPCGreeting::bind_members(ClassBinder& b) { b.property("npc_greeting_sound", &NPCGreeting::npc_greeting_sound); }
 
 REGISTER_CLASS(NPCGreeting);

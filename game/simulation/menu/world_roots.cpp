@@ -22,9 +22,9 @@ REGISTER_CLASS(TutorialWorldRoot);
 
 void WorldRoot::add_common_children() {
     // Game logic first: world nodes that follow the clock find it registered when they start.
-    for (const char* scene : {GAME_LOGIC_SCENE, WORLD_CONTENT_SCENE, DECORATE_MANAGER_SCENE, DIALOG_MANAGER_SCENE,
-                              DiaryManager::SCENE, InvestmentSystem::SCENE, NPCSystem::SCENE, MAIN_UI_SCENE,
-                              PAUSE_MENU_SCENE})
+    for (const char* scene :
+         {GAME_LOGIC_SCENE, WORLD_CONTENT_SCENE, DECORATE_MANAGER_SCENE, DIALOG_MANAGER_SCENE, DiaryManager::SCENE,
+          InvestmentSystem::SCENE, NPCSystem::SCENE, MAIN_UI_SCENE, PAUSE_MENU_SCENE})
         if (SceneRegistry::exists(scene))
             if (Node* n = SceneRegistry::instantiate(scene)) add_child(n);
 }

@@ -539,8 +539,6 @@ Array ExpressionUtils::convert_id_list(const String& s, const String& folder, co
             const NotationNotes* notes = NotationNotes::current();
             if (notes && (is_blank(id.front()) || is_blank(id.back())))
                 notes->note("entry \"" + id + "\" read as " + out.back().to_string() + " with its blanks");
-        } else if (!s.empty()) {
-            if (const NotationNotes* notes = NotationNotes::current()) notes->note("empty id dropped");
         }
         if (comma == String::npos) break;
         start = comma + 1;

@@ -52,7 +52,7 @@ public:
     static String replace_id_tokens(const String& text, const String& prefix, const String& folder = "",
                                     bool first_only = false);
     // Id list: the comma-separated ids of a cell as record paths, in order; empty pieces are
-    // skipped (with a note) and pieces are not trimmed.
+    // skipped and pieces are not trimmed.
     static Array convert_id_list(const String& s, const String& folder, const String& file_name);
 
     // While one lives, the notation readers above (convert_s_to_dict .. convert_id_list) on its

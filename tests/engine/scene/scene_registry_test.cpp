@@ -27,7 +27,8 @@ protected:
         saved_root_ = Paths::content_root();
         Paths::set_content_root(LIFESIM_FIXTURES_DIR "/scene");
         ResourceLoader::clear_cache();
-        SceneRegistry::register_scene("test/baked_template", [] { return static_cast<Node*>(new BakedTemplateRoot()); }, true);
+        SceneRegistry::register_scene(
+            "test/baked_template", [] { return static_cast<Node*>(new BakedTemplateRoot()); }, true);
         sink_ = add_print_sink([this](PrintChannel c, const String& text) {
             if (c != PrintChannel::LINE) lines_.push_back(text);
         });

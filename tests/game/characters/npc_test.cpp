@@ -194,7 +194,8 @@ TEST_F(NPCTest, AShoppingVisitorWalksToThePieceSaysALineCountsAVisitAndLeaves) {
     v->exit_point = WeakRef<Node2D>(right);
     object_cast<NPCIdle>(v->npc_state_machine_1()->get_state("npc_idle"))->shopping_chance = 1.0;
     int visits = 0;
-    system->connect("update_customer_visit", Callable([&visits](const Array& a) { visits += int(a.get(0).to_int()); }, system));
+    system->connect("update_customer_visit",
+                    Callable([&visits](const Array& a) { visits += int(a.get(0).to_int()); }, system));
 
     wait(3.1);
     ASSERT_EQ(state_of(v), "npc_go_shopping");
@@ -295,8 +296,8 @@ TEST_F(NPCTest, TheWaybillSellerSellsOneTicketOnlyForEnoughGoldAndOnlyWhenItIsTa
         int64_t gold_after;
         bool told_poor;
     };
-    for (const Case& c : {Case{"too little gold", 99, "WP329", 99, true}, Case{"refused ticket", 500, "REFUSED", 500, false},
-                          Case{"bought", 100, "WP329", 0, false}}) {
+    for (const Case& c : {Case{"too little gold", 99, "WP329", 99, true},
+                          Case{"refused ticket", 500, "REFUSED", 500, false}, Case{"bought", 100, "WP329", 0, false}}) {
         SCOPED_TRACE(c.name);
         items->added = Dictionary();
         const size_t before = boxes().size();
@@ -383,9 +384,9 @@ TEST_F(NPCTest, EachConfirmStartsItsEventWithItsContext) {
     EXPECT_EQ(gs->current_companion, a);
 
     // A failed prerequisite is told.
-    system->invite_chat_event_res =
-        write_content_record("resource/test/locked", "EventData",
-                             {{"event_name", "locked"}, {"event_time", "1"}, {"prerequisite", "current_gold > 999999"}});
+    system->invite_chat_event_res = write_content_record(
+        "resource/test/locked", "EventData",
+        {{"event_name", "locked"}, {"event_time", "1"}, {"prerequisite", "current_gold > 999999"}});
     system->confirm_chat(Dictionary{{"npc", a}});
     ASSERT_FALSE(boxes().empty());
     EXPECT_EQ(boxes().back()->confirm_text, WarningText::general_req_not_statisfied);
@@ -452,8 +453,8 @@ TEST_F(NPCTest, ADateChatsAndPosesFirstAfterFiveSecondsAndStopsChattingAfter75) 
 TEST_F(NPCTest, LeavingThePartyWalkClearsItsContextKeys) {
     NonPlayerCharacter* v = body();
     NPCStateMachine1* m = v->npc_state_machine_1();
-    m->change_state_with_context("npc_hp_walk", Dictionary{{"end_state", "npc_wf_hookup"}, {"end_pos", Vector2(50, 0)},
-                                                           {"other", 1}});
+    m->change_state_with_context("npc_hp_walk",
+                                 Dictionary{{"end_state", "npc_wf_hookup"}, {"end_pos", Vector2(50, 0)}, {"other", 1}});
     m->change_state("npc_wf_kiss");
     EXPECT_FALSE(m->state_context.has("end_state"));
     EXPECT_FALSE(m->state_context.has("end_pos"));
