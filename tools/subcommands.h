@@ -33,6 +33,10 @@ int run_gen_time_events(const SubcommandArgs& args);
 // gen-achievements TABLE OUTDIR: the achievement table to records and init_achievement.json.
 int run_gen_achievements(const SubcommandArgs& args);
 
+// gen-npcs TABLE OUTDIR [--ignore-progress] [--ignore-scene]: the NPC table to NPC records, baked
+// NPC bodies, npc_pool.json and npc_progress.json.
+int run_gen_npcs(const SubcommandArgs& args);
+
 // gen-dialogs TABLE OUTDIR: the dialogue table to dialogue records and idle_self_talk_list.json.
 int run_gen_dialogs(const SubcommandArgs& args);
 

@@ -1,6 +1,8 @@
 // Scenes are C++ factories registered under their scene path ("res://scene/pet/pet.tscn" or any
 // text). Instancing one builds the node subtree and records the path as its scene file path;
-// only scenes marked spawnable may be created from save records.
+// only scenes marked spawnable may be created from save records. A path without a factory may
+// name a baked scene record under the content root (BakedScene): its template's factory with
+// the record's properties set on the root.
 #pragma once
 
 #include <functional>
@@ -15,10 +17,13 @@ public:
     // Registers (or replaces) the factory for a scene path.
     static void register_scene(const String& path, Factory factory, bool spawnable = false);
     static void unregister_scene(const String& path);
+    // A registered factory, or a baked scene record whose template is one.
     static bool exists(const String& path);
+    // A baked scene is spawnable when its template is.
     static bool is_spawnable(const String& path);
-    // A new instance of the scene, or null (with an error line) when the path is unknown or the
-    // factory fails. The instance's root gets the scene file path; nodes the factory left
+    // A new instance of the scene, or null (with an error line) when the path is unknown, a baked
+    // scene's template is unknown, or the factory fails. A baked property the root cannot take is
+    // skipped with a warning. The instance's root gets the scene file path; nodes the factory left
     // without owner get the root as owner.
     static Node* instantiate(const String& path);
     // Every registered path, sorted.

@@ -25,7 +25,7 @@ public:
     static constexpr double ANNOUNCE_DELAY = 0.3;
 
     // Gives every child state the machine, body and sprite, then enters the initial state.
-    void char_init(Node* body, SkeletonSprite* sprite);
+    virtual void char_init(Node* body, SkeletonSprite* sprite);
     CharacterState* current_character_state() const;
     // The state of that name as a CharacterState, or null.
     CharacterState* get_character_state(const String& name) const;

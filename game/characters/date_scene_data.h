@@ -7,6 +7,7 @@ class DateSceneData : public Resource {
     OBJ_CLASS(DateSceneData, Resource)
 
 public:
+    String ds_name;  // translation key of the name
     int64_t cost = 0;
     Dictionary reward;
     String player_animation;       // the player's animation on the date

@@ -154,7 +154,7 @@ void Player::reputation_loss_to_npcs(int64_t amount) {
     NPCProgress* npcs = npc_progress();
     if (!npcs) return;
     Dictionary changes;
-    for (const auto& [key, entry] : npcs->npc_progress)
+    for (const auto& [key, entry] : npcs->npc_progress())
         if (entry.is_dict() && entry.as_dict().get("relationship", 0).to_float() > 0) changes[key] = amount;
     if (!changes.empty()) npcs->add_relationship_progress(changes, false);
 }

@@ -27,7 +27,9 @@ const char* const INDEX_FILES[] = {"resource/difficulty/difficulty_data",
                                    "resource/achievement/init_achievement",
                                    "resource/change_skin/skin_lib",
                                    "resource/change_skin/skin_definitions",
-                                   "resource/settings/info_pages"};
+                                   "resource/settings/info_pages",
+                                   "resource/npc_data/npc_pool",
+                                   "resource/npc_data/npc_progress"};
 }  // namespace
 
 bool ResourceCache::is_index_file(const String& path) {

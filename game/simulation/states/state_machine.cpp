@@ -1,6 +1,7 @@
 #include "game/simulation/states/state_machine.h"
 
 #include "game/simulation/services/logger.h"
+#include "game/simulation/utils/random_utils.h"
 
 void StateMachine::init() {
     for (Node* child : get_children()) {
@@ -42,6 +43,14 @@ void StateMachine::change_state(const String& new_state_name) {
 void StateMachine::change_state_with_context(const String& new_state_name, const Dictionary& context) {
     state_context = context;
     change_state(new_state_name);
+}
+
+void StateMachine::change_to_random_other(const Array& names) {
+    State* current = current_state_.get();
+    Array left;
+    for (const Variant& name : names)
+        if (!current || name.to_string() != current->get_name()) left.push_back(name);
+    if (!left.empty()) change_state(RandomUtils::pick_one(left).to_string());
 }
 
 void StateMachine::_process(double delta) {

@@ -30,6 +30,10 @@ public:
     // Replaces state_context, then change_state.
     virtual void change_state_with_context(const String& new_state_name, const Dictionary& context);
 
+    // Changes to a uniformly picked name of names other than the current state's; nothing when
+    // none remains.
+    void change_to_random_other(const Array& names);
+
     // The registered state of that name, or null.
     State* get_state(const String& name) const;
 

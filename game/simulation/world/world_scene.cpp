@@ -11,6 +11,7 @@
 #include "game/activities/scratch_card/scratch_card_shop_parent.h"
 #include "game/activities/trash_can/trash_bin.h"
 #include "game/activities/trash_can/trash_can_service.h"
+#include "game/characters/npc_waybill_seller.h"
 #include "game/characters/player.h"
 #include "game/simulation/services/achievement_system.h"
 #include "game/simulation/services/time_event_system.h"
@@ -271,7 +272,7 @@ Scenery* facade(Node* house) {
 Node* build_house() {
     auto* house = new HouseRoot();
     house->set_name("Rent_house03");
-    house->available_npc = Array{"scene/NPC/npc_01", "scene/NPC/npc_02", "scene/NPC/npc_03"};
+    house->available_npc = Array{"scene/NPC/npc_01", "scene/NPC/npc_02", "scene/NPC/npc_03", "scene/NPC/npc_04"};
     house->available_weather = Array{"sunny", "cloudy", "rainy", "stormy", "foggy"};
     // Pictures are centred: each stands half its height (128, the bed's 176) above its floor.
     auto piece = [](const char* item, Vector2 at) { return Dictionary{{"item_id", item}, {"position", at}}; };
@@ -430,6 +431,11 @@ Node* build_world_scene() {
     if (Node* player = SceneRegistry::instantiate(Player::SCENE)) {
         characters->add_child(player);
         if (auto* body = dynamic_cast<Node2D*>(player)) body->set_position({0, 285});
+    }
+    // The waybill seller keeps to the pavement by the left street lamp.
+    if (Node* seller = SceneRegistry::instantiate(NPCWaybillSeller::SCENE)) {
+        characters->add_child(seller);
+        if (auto* body = dynamic_cast<Node2D*>(seller)) body->set_position({-840, 322});
     }
     unique<Node2D>(world, "effect_parent")->set_z_index(Z_EFFECTS);
     // Where the scratch-card booth stands; the house's booth point moves it.

@@ -185,8 +185,8 @@ TEST_F(PlayerTest, GoldIsClampedAndSoundsFollowTheSign) {
 
 TEST_F(PlayerTest, ReputationLossPromptsAndReachesKnownFriendsASecondLater) {
     NPCProgress* npcs = player->npc_progress();
-    npcs->npc_progress = Dictionary{{"resource/npc_data/a", Dictionary{{"relationship", int64_t(20)}}},
-                                    {"resource/npc_data/b", Dictionary{{"relationship", int64_t(0)}}}};
+    npcs->set_npc_progress(Dictionary{{"resource/npc_data/a", Dictionary{{"relationship", int64_t(20)}}},
+                                      {"resource/npc_data/b", Dictionary{{"relationship", int64_t(0)}}}});
     player->set_current_reputation(5);
     player->add_reputation(-10);
     EXPECT_EQ(player->current_reputation(), 0);

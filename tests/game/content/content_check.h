@@ -66,6 +66,8 @@ inline const std::vector<TextKeyField>& text_key_fields() {
         {"Item", "effect", false},
         {"InvestmentData", "investment_name", false},
         {"InvestmentData", "description", false},
+        {"NPCData", "npc_name", false},
+        {"NPCData", "description", false},
     };
     return fields;
 }

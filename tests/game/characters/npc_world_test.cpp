@@ -1,0 +1,108 @@
+// The townspeople in the main world with the shipped content: the house's visitors come down the
+// street to the garden tree, an active NPC who likes the player invites it to a chat, and a thief
+// who gets away takes an indoor piece only.
+#include <gtest/gtest.h>
+
+#include "engine/core/translation.h"
+#include "engine/scene/scene_registry.h"
+#include "game/characters/non_player_character.h"
+#include "game/characters/npc_progress.h"
+#include "game/characters/npc_state_machine1.h"
+#include "game/characters/npc_system.h"
+#include "game/characters/npc_thief.h"
+#include "game/characters/player.h"
+#include "game/houses/decorate_manager.h"
+#include "game/interface/confirm_panel.h"
+#include "game/interface/warning_text.h"
+#include "game/simulation/game_logic.h"
+#include "game/simulation/game_system.h"
+
+#include "tests/game/simulation/menu/menu_test_world.h"
+
+namespace {
+
+std::vector<ConfirmPanel*> open_boxes(SceneTree& tree) {
+    std::vector<ConfirmPanel*> out;
+    for (Node* n : tree.get_root()->find_children_of_class("ConfirmPanel"))
+        if (auto* p = object_cast<ConfirmPanel>(n); p && !p->is_queued_for_deletion() && !p->confirm_text.empty())
+            out.push_back(p);
+    return out;
+}
+
+struct NPCWorld {
+    ShippedContent content;
+    MenuTestWorld w;
+    GameSystem* gs = nullptr;
+    NPCSystem* npcs = nullptr;
+    DecorateManager* decor = nullptr;
+
+    NPCWorld() {
+        w.saving()->set_slot("1");
+        w.open_world(12);
+        gs = GameSystem::get();
+        npcs = object_cast<NPCSystem>(gs->npc_system.get());
+        decor = object_cast<DecorateManager>(gs->decorate_manager.get());
+    }
+};
+
+TEST(NPCWorld, TheHousesVisitorsComeFromAStreetEndToTheGardenTree) {
+    NPCWorld world;
+    ASSERT_TRUE(world.npcs && world.decor);
+    EXPECT_EQ(world.npcs->house_available_npc.size(), 4u);
+    EXPECT_EQ(world.npcs->npc_pool.get("active", Array()).as_array().size(), 4u);
+    world.npcs->spawn_npc();
+    ASSERT_EQ(world.npcs->in_scene_npc.size(), 1u);
+    auto* visitor = object_cast<NonPlayerCharacter>(world.npcs->in_scene_npc.values()[0].as_object());
+    ASSERT_NE(visitor, nullptr);
+    EXPECT_FALSE(visitor->npc_res.empty()) << "a body baked with its record";
+    auto* tree = object_cast<GenericEntity>(visitor->visit_point.get());
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->get_item_id(), "JJ540");
+    EXPECT_EQ(std::abs(visitor->get_global_position().x), 1050);
+}
+
+TEST(NPCWorld, AnActiveNPCAtSixtyInvitesAndTheConfirmStartsTheChat) {
+    NPCWorld world;
+    ASSERT_TRUE(world.npcs);
+    Player* player = world.gs->player.get();
+    NPCProgress* ledger = player->npc_progress();
+    const String claire = "resource/npc_data/npcd3";  // active, no travel or date preference
+    ASSERT_EQ(ledger->get_relationship(claire), -1);
+    ledger->npc_progress()[claire].as_dict()["relationship"] = int64_t(60);
+    for (int i = 0; i < 30 && open_boxes(world.w.tree).empty(); ++i) world.npcs->npc_invite_event();
+    std::vector<ConfirmPanel*> boxes = open_boxes(world.w.tree);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0]->confirm_text, format(tr(WarningText::npc_invite3), tr("NPC_NAME_3")));
+    boxes[0]->on_confirm();
+    GameLogic* logic = world.gs->game_logic.get();
+    ASSERT_EQ(logic->event_queue.size(), 1u);
+    EXPECT_EQ(logic->event_queue[0]->get_path(), "resource/event/event161");
+    EXPECT_EQ(logic->event_queue[0]->event_context.get("npc_data"), Variant(claire));
+}
+
+TEST(NPCWorld, AThiefWhoGetsAwayTakesAnIndoorPieceOnly) {
+    NPCWorld world;
+    ASSERT_TRUE(world.decor);
+    const size_t pieces = world.decor->get_placed_furniture().size();
+    auto* thief = object_cast<NPCThief>(SceneRegistry::instantiate(NPCThief::SCENE));
+    world.gs->character_parent.get()->add_child(thief);
+    world.w.step();
+    thief->npc_state_machine_1()->change_state("npc_leaving");
+    world.w.step();
+    EXPECT_EQ(world.decor->get_placed_furniture().size(), pieces - 1);
+    ASSERT_EQ(world.decor->get_outdoor_furniture().size(), 1u) << "the garden tree stays";
+    std::vector<ConfirmPanel*> boxes = open_boxes(world.w.tree);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back()->confirm_text.find(tr(WarningText::thief_stealing).substr(0, 6)), 0u);
+
+    // With only the tree left nothing is taken and nothing is told.
+    for (GenericEntity* p : world.decor->get_placed_furniture())
+        if (!p->is_outdoor()) world.decor->recycle_entity(p, false);
+    world.w.step();
+    const size_t told = open_boxes(world.w.tree).size();
+    thief->steal_random_furniture();
+    EXPECT_EQ(world.decor->get_outdoor_furniture().size(), 1u);
+    EXPECT_EQ(open_boxes(world.w.tree).size(), told);
+}
+
+}  // namespace
