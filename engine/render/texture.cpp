@@ -82,6 +82,29 @@ Ref<Texture> Texture::create_from_rgba(int width, int height, const uint8_t* rgb
     return t;
 }
 
+Ref<Texture> Texture::silhouette(const Color& color) const {
+    if (!surface_ || surface_->format->format != SDL_PIXELFORMAT_ARGB8888) return Ref<Texture>();
+    const uint8_t r = uint8_t(color.r * 255), g = uint8_t(color.g * 255), b = uint8_t(color.b * 255),
+                  a = uint8_t(color.a * 255);
+    const uint32_t key = uint32_t(r) << 24 | uint32_t(g) << 16 | uint32_t(b) << 8 | a;
+    if (auto it = silhouettes_.find(key); it != silhouettes_.end()) return it->second;
+    std::vector<uint8_t> rgba(size_t(width_) * size_t(height_) * 4);
+    for (int y = 0; y < height_; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) +
+                                                            size_t(y) * size_t(surface_->pitch));
+        for (int x = 0; x < width_; ++x) {
+            uint8_t* out = &rgba[(size_t(y) * size_t(width_) + size_t(x)) * 4];
+            out[0] = r;
+            out[1] = g;
+            out[2] = b;
+            out[3] = uint8_t(((row[x] >> 24) & 0xff) * a / 255);
+        }
+    }
+    Ref<Texture> made = create_from_rgba(width_, height_, rgba.data(), path_ + "#silhouette");
+    silhouettes_.emplace(key, made);
+    return made;
+}
+
 String Texture::get_display_name() const {
     size_t slash = path_.find_last_of('/');
     return slash == String::npos ? path_ : path_.substr(slash + 1);

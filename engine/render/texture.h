@@ -30,6 +30,10 @@ public:
     int get_height() const { return height_; }
     Vector2 get_size() const { return {double(width_), double(height_)}; }
 
+    // The picture's shape filled with one colour (its alpha kept), made once per colour; draws
+    // outlines and masks. Null for a missing picture.
+    Ref<Texture> silhouette(const Color& color) const;
+
     // Backend use: the decoded pixels and the uploaded texture for one SDL renderer.
     SDL_Surface* surface() const { return surface_; }
     SDL_Texture* gpu_texture(SDL_Renderer* renderer);
@@ -44,6 +48,7 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Texture* gpu_ = nullptr;
     SDL_Renderer* gpu_owner_ = nullptr;
+    mutable std::unordered_map<uint32_t, Ref<Texture>> silhouettes_;
 };
 
 // Loaded textures by path; the same path gives the same record.

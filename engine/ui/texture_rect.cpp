@@ -22,6 +22,38 @@ Vector2 TextureRect::_get_minimum_size() const {
     return texture_->get_size();
 }
 
+void TextureRect::draw_picture(Renderer& renderer, const Rect2& dest, const Rect2* src) {
+    const Color mod(1, 1, 1, 1);
+    auto blit = [&](const Ref<Texture>& t, const Rect2& d) {
+        if (src)
+            renderer.draw_texture_rect_region(t, d, *src, mod, flip_h, flip_v);
+        else
+            renderer.draw_texture_rect(t, d, mod, flip_h, flip_v);
+    };
+    if (outline_width > 0.0) {
+        if (Ref<Texture> shape = texture_->silhouette(outline_color); shape.is_valid()) {
+            // The shape pushed out in eight directions forms the outline behind the picture.
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    if (dx != 0 || dy != 0)
+                        blit(shape, Rect2(dest.position + Vector2(dx, dy) * outline_width, dest.size));
+        } else {
+            renderer.draw_rect(dest, outline_color, false, outline_width);
+        }
+    }
+    if (masked) {
+        if (Ref<Texture> shape = texture_->silhouette(mask_color); shape.is_valid()) {
+            blit(shape, dest);
+        } else if (src) {
+            renderer.draw_texture_rect_region(texture_, dest, *src, mask_color, flip_h, flip_v);
+        } else {
+            renderer.draw_texture_rect(texture_, dest, mask_color, flip_h, flip_v);
+        }
+        return;
+    }
+    blit(texture_, dest);
+}
+
 void TextureRect::_draw(Renderer& renderer) {
     if (texture_.is_null()) return;
     Vector2 size = get_size();
@@ -29,7 +61,7 @@ void TextureRect::_draw(Renderer& renderer) {
     Color mod(1, 1, 1, 1);
     switch (stretch_mode) {
         case STRETCH_SCALE:
-            renderer.draw_texture_rect(texture_, Rect2(Vector2(), size), mod, flip_h, flip_v);
+            draw_picture(renderer, Rect2(Vector2(), size), nullptr);
             break;
         case STRETCH_TILE: {
             if (ts.x <= 0 || ts.y <= 0) break;
@@ -41,18 +73,17 @@ void TextureRect::_draw(Renderer& renderer) {
             break;
         }
         case STRETCH_KEEP:
-            renderer.draw_texture_rect(texture_, Rect2(Vector2(), ts), mod, flip_h, flip_v);
+            draw_picture(renderer, Rect2(Vector2(), ts), nullptr);
             break;
         case STRETCH_KEEP_CENTERED:
-            renderer.draw_texture_rect(texture_, Rect2(((size - ts) / 2).x, ((size - ts) / 2).y, ts.x, ts.y), mod,
-                                       flip_h, flip_v);
+            draw_picture(renderer, Rect2(((size - ts) / 2).x, ((size - ts) / 2).y, ts.x, ts.y), nullptr);
             break;
         case STRETCH_KEEP_ASPECT:
         case STRETCH_KEEP_ASPECT_CENTERED: {
             double s = std::min(size.x / std::max(ts.x, 1.0), size.y / std::max(ts.y, 1.0));
             Vector2 ds = ts * s;
             Vector2 at = stretch_mode == STRETCH_KEEP_ASPECT_CENTERED ? (size - ds) / 2 : Vector2();
-            renderer.draw_texture_rect(texture_, Rect2(at, ds), mod, flip_h, flip_v);
+            draw_picture(renderer, Rect2(at, ds), nullptr);
             break;
         }
         case STRETCH_KEEP_ASPECT_COVERED: {
@@ -60,7 +91,7 @@ void TextureRect::_draw(Renderer& renderer) {
             // The part of the picture that covers the rectangle at that scale.
             Vector2 src_size = size / s;
             Rect2 src((ts - src_size) / 2, src_size);
-            renderer.draw_texture_rect_region(texture_, Rect2(Vector2(), size), src, mod, flip_h, flip_v);
+            draw_picture(renderer, Rect2(Vector2(), size), &src);
             break;
         }
     }
@@ -71,4 +102,8 @@ void TextureRect::bind_members(ClassBinder& b) {
     b.property("stretch_mode", &TextureRect::stretch_mode);
     b.property("flip_h", &TextureRect::flip_h);
     b.property("flip_v", &TextureRect::flip_v);
+    b.property("outline_color", &TextureRect::outline_color);
+    b.property("outline_width", &TextureRect::outline_width);
+    b.property("masked", &TextureRect::masked);
+    b.property("mask_color", &TextureRect::mask_color);
 }

@@ -28,6 +28,12 @@ public:
     void set_expand_mode(ExpandMode m);
     bool flip_h = false;
     bool flip_v = false;
+    // An outline around the picture's shape; none while the width is 0.
+    Color outline_color{1, 0.8, 0, 1};
+    double outline_width = 0.0;
+    // Masked: the picture drawn as its shape in mask_color, hiding its detail.
+    bool masked = false;
+    Color mask_color{0.35, 0.3, 0.28, 1};
 
     Vector2 _get_minimum_size() const override;
     void _draw(Renderer& renderer) override;
@@ -35,6 +41,7 @@ public:
     static void bind_members(ClassBinder& b);
 
 private:
+    void draw_picture(Renderer& renderer, const Rect2& dest, const Rect2* src);
     Ref<Texture> texture_;
     ExpandMode expand_mode_ = EXPAND_KEEP_SIZE;
 };

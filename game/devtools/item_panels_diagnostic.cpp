@@ -2,13 +2,19 @@
 // (crafted food of the three qualities, fresh, ageing and rotten bread, opened from the home menu
 // with one entry selected), "res://diagnostics/inventory" (the inventory screen from the home menu
 // with a house's pop-up open) and "res://diagnostics/house_apply" (that house applied from its
-// pop-up, which puts up the universal wallpaper).
+// pop-up, which puts up the universal wallpaper), "res://diagnostics/medicine" (the medicine panel
+// with one medicine selected) and "res://diagnostics/recipes" (the library tab with one recipe
+// known and the others locked).
 #include "engine/scene/coroutine.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/ui/base_button.h"
 #include "game/interface/food/ui_food.h"
 #include "game/interface/inventory/item_pop.h"
 #include "game/interface/inventory/ui_inventory.h"
+#include "game/interface/medicine/medicine_card.h"
+#include "game/interface/medicine/medicine_use.h"
+#include "game/interface/recipes/food_recipe_library.h"
+#include "game/items/crafting/crafting_manager.h"
 #include "game/items/item_manager.h"
 
 namespace {
@@ -72,7 +78,33 @@ Task open_inventory_on_house(Node* world, bool apply) {
 Task open_inventory(Node* world) { co_await open_inventory_on_house(world, false); }
 Task apply_house(Node* world) { co_await open_inventory_on_house(world, true); }
 
+Task open_medicine(Node* world) {
+    co_await seconds(0.5);
+    ItemManager* items = ItemManager::get();
+    if (!items) co_return;
+    for (const char* id : {"WP322", "WP323", "WP324", "WP325"}) (void)items->add_item(id, 2);
+    press(world, "home_menu_button");
+    co_await seconds(0.3);
+    press(world, "menu_medicine_button");
+    co_await seconds(0.5);
+    if (auto* panel = dynamic_cast<MedicineUse*>(world->find_child("MedicineUse", true)))
+        if (!panel->cards().empty()) panel->_on_item_pressed(panel->cards()[1]);
+}
+
+Task open_recipes(Node* world) {
+    co_await seconds(0.5);
+    if (CraftingManager* crafting = CraftingManager::get()) (void)crafting->unlock_recipe("SP2");
+    press(world, "home_menu_button");
+    co_await seconds(0.3);
+    press(world, "menu_recipes_button");
+    co_await seconds(0.5);
+    if (auto* panel = dynamic_cast<FoodRecipeLibrary*>(world->find_child(FoodRecipeLibrary::NAME, true)))
+        if (BaseButton* library = panel->library_button()) library->set_pressed(true);
+}
+
 const bool registered [[maybe_unused]] = [] {
+    SceneRegistry::register_scene("res://diagnostics/medicine", [] { return world_with(open_medicine); });
+    SceneRegistry::register_scene("res://diagnostics/recipes", [] { return world_with(open_recipes); });
     SceneRegistry::register_scene("res://diagnostics/food_panel", [] { return world_with(open_food); });
     SceneRegistry::register_scene("res://diagnostics/inventory", [] { return world_with(open_inventory); });
     SceneRegistry::register_scene("res://diagnostics/house_apply", [] { return world_with(apply_house); });
