@@ -63,9 +63,12 @@ Node* DecorateManager::furniture_parent(const Ref<Item>& item) const {
     const bool outdoor = item->properties.is_valid() && item->properties->place_type == ItemProperties::OUTDOOR;
     Node* room = gs->current_room.get();
     if (!outdoor) return room;
-    // Outdoors: beside the house, so the piece stays seen while the rooms are hidden.
+    // Outdoors: in the house's yard, seen while the rooms are hidden and gone with the house.
     Node* house = room ? room->get_parent() : nullptr;
-    return house ? house->get_parent() : nullptr;
+    if (!house) return nullptr;
+    for (Node* child : house->get_children())
+        if (child->is_in_group("outdoor")) return child;
+    return house->get_parent();
 }
 
 GenericEntity* DecorateManager::place_furniture(const Ref<Item>& item, Vector2 world_position, bool consume) {

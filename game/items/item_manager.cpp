@@ -135,7 +135,7 @@ void ItemManager::run_add_side_effects(const Ref<Item>& item, Dictionary& prepar
     if (!special_items().has(item->sub_category_id) || prepared.has("wallpaper_id")) return;
     Ref<RoomBackgroundMap> map = room_background_map();
     if (!map) return;
-    const String room = map->EXCLUSIVE_ROOM_MAP.get(item->id, String()).to_string();
+    const String room = map->get_room_name_by_id(item->id);
     if (room.empty()) return;
     const Array backgrounds = map->get_available_backgrounds(room);
     if (backgrounds.empty()) return;
@@ -666,6 +666,6 @@ void ItemManager::bind_members(ClassBinder& b) {
 
 Ref<RoomBackgroundMap> ItemManager::room_background_map() const {
     if (!room_background_map_ && ResourceLoader::exists(RoomBackgroundMap::PATH))
-        room_background_map_ = ResourceLoader::load_as<RoomBackgroundMap>(RoomBackgroundMap::PATH);
+        room_background_map_ = RoomBackgroundMap::load();
     return room_background_map_;
 }

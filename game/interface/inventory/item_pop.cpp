@@ -91,7 +91,7 @@ void ItemPop::_gui_input(const InputEvent& event) { close_on_left_press(event); 
 
 Ref<RoomBackgroundMap> ItemPop::room_map() const {
     if (room_map_.is_null() && ResourceLoader::exists(RoomBackgroundMap::PATH))
-        room_map_ = ResourceLoader::load_as<RoomBackgroundMap>(RoomBackgroundMap::PATH);
+        room_map_ = RoomBackgroundMap::load();
     return room_map_;
 }
 
@@ -320,7 +320,7 @@ void ItemPop::apply_house_wallpaper() {
     if (!props.has("wallpaper_id")) {
         const String path = map.is_valid() ? map->WALLPAPER_MAP.get(DEFAULT_WALLPAPER, String()).to_string() : String();
         if (path.empty() || !room) return;
-        if (room->set_background(TextureCache::load(path)) && houses) houses->room_wallpaper_id = DEFAULT_WALLPAPER;
+        if (room->set_background(TextureCache::load(path)) && houses) houses->current_room_background_id = DEFAULT_WALLPAPER;
         Logger::info("[ItemPop] 应用通用默认墙纸: JJ1231");
         return;
     }
@@ -332,7 +332,7 @@ void ItemPop::apply_house_wallpaper() {
     ItemManager* items = ItemManager::get();
     Ref<Item> record = items ? items->get_item_ref(wallpaper) : Ref<Item>();
     if (room && record.is_valid() && room->set_background(TextureCache::load(record->image))) {
-        if (houses) houses->room_wallpaper_id = wallpaper;
+        if (houses) houses->current_room_background_id = wallpaper;
         Logger::info("[ItemPop] 应用配套墙纸: %s", wallpaper);
     } else {
         Logger::debug("房间背景未应用");
@@ -350,7 +350,7 @@ void ItemPop::switch_wallpaper() {
     }
     Room* room = current_room();
     if (room && room->set_background(TextureCache::load(item->image))) {
-        if (houses) houses->room_wallpaper_id = item->id;
+        if (houses) houses->current_room_background_id = item->id;
     } else {
         toast_error(tr("HOUSE_CHANGE_FAIL"));
     }

@@ -13,6 +13,7 @@
 #include "game/activities/trash_can/trash_can_service.h"
 #include "game/characters/npc_waybill_seller.h"
 #include "game/characters/player.h"
+#include "game/houses/room_background_map.h"
 #include "game/simulation/services/achievement_system.h"
 #include "game/simulation/services/time_event_system.h"
 #include "game/simulation/sound/timing_sound.h"
@@ -112,6 +113,42 @@ void tree_at(Scenery& s, Vector2 base, double k, const Color& leaves) {
     s.circle(base + Vector2(-15, -185) * k, 40 * k, leaves.lerp(Color(1, 1, 1, 1), 0.12));
 }
 
+// ---- room types -----------------------------------------------------------------------------
+
+// How a room type's house and background look: its family's colours.
+struct HouseStyle {
+    const char* family;  // room type name prefix
+    const char* roof;
+    const char* walls;
+    const char* hills;
+};
+
+const HouseStyle STYLES[] = {
+    {"Rent_house", "#c8644a", "#f3d9b1", "#a9cf9a"},
+    {"Commercial_housing", "#7d8fa3", "#e9e2d6", "#a3c9a0"},
+    {"Large_flat", "#5f7f8f", "#e4ebef", "#9fc7a9"},
+    {"Apartment", "#8c6f9c", "#efe3f0", "#aacb9b"},
+    {"Fourth_generation", "#6b8f71", "#e8efdc", "#9cc68e"},
+    {"Villa", "#b35f6b", "#f6e6df", "#b2d69a"},
+    {"Western_style_building", "#8a5a44", "#f1e0c8", "#a7cc93"},
+    {"Manor", "#6a4e3a", "#efe0bf", "#bcd58e"},
+    {"Warehouse", "#7a6a5a", "#d9cbbb", "#b9c79e"},
+    {"Lighthouse", "#c0392b", "#f4f1ea", "#a9d1c9"},
+    {"Cottage_by_the_cliff", "#5c7a99", "#ece6da", "#a5c7b8"},
+    {"Log_cabin", "#7b4f2c", "#c89b6d", "#8fbf7f"},
+    {"Basement", "#5a5a5a", "#cfcac2", "#a3b89a"},
+    {"Ecological_house", "#4f8f4f", "#e2efd5", "#8cc47f"},
+    {"Castle", "#6d6a7c", "#d8d3c9", "#9fbf8f"},
+    {"Sea_view_room", "#3f7fa6", "#eaf3f6", "#a8d3cf"},
+    {"Stilt_house", "#7a5a35", "#e3cfa5", "#93c28a"},
+};
+
+const HouseStyle& style_of(const String& room) {
+    for (const HouseStyle& st : STYLES)
+        if (room.rfind(st.family, 0) == 0) return st;
+    return STYLES[0];
+}
+
 // ---- background: sky, sun and moon, hills --------------------------------------------------
 
 void add_moon_and_sun(Node* parent) {
@@ -147,9 +184,10 @@ void add_moon_and_sun(Node* parent) {
     player->set_autoplay(MoonSun::ANIMATION);
 }
 
-Node* build_background() {
+Node* build_background(const String& room) {
+    const HouseStyle& st = style_of(room);
     auto* root = new Node2D();
-    root->set_name("BK_Rent_house03");
+    root->set_name("BK_" + room);
     // The sky is not tinted by the daylight: it carries its own colours of the day.
     auto* sky_layer = named<CanvasLayer>(root, "SkyLayer");
     sky_layer->set_layer(-1);
@@ -162,7 +200,7 @@ Node* build_background() {
     auto* hills = named<Scenery>(root, "Hills");
     hills->set_z_index(Z_HILLS);
     hills->poly({{-1500, GROUND}, {-1500, 40}, {-1100, -40}, {-700, 30}, {-300, -10}, {0, 60}, {-200, GROUND}},
-                hex("#a9cf9a"));
+                hex(st.hills));
     hills->poly({{-200, GROUND}, {100, 20}, {500, -60}, {900, 10}, {1500, -30}, {1500, GROUND}}, hex("#9cc68e"));
     hills->rect(Rect2(-1500, 150, 3000, GROUND - 150), hex("#b7d9a5"));
     for (double x : {-1000.0, -820.0, 760.0, 960.0, 1120.0}) tree_at(*hills, {x, 190}, 0.55, hex("#7fb27a"));
@@ -251,13 +289,13 @@ Room* make_room(Node* house, const RoomSpec& spec) {
 }
 
 // The outside of the house, seen while the rooms are hidden.
-Scenery* facade(Node* house) {
+Scenery* facade(Node* house, const HouseStyle& st) {
     auto* s = named<Scenery>(house, "Facade");
     s->set_z_index(Z_HOUSE);
     s->rect(Rect2(250, -470, 60, 120), hex("#b5654f"));               // chimney
-    s->poly({{-520, -290}, {0, -520}, {520, -290}}, hex("#c8644a"));  // roof
-    s->poly({{-490, -300}, {0, -500}, {490, -300}}, hex("#d9775b"));
-    s->rect(Rect2(-460, -300, 920, 600), hex("#f3d9b1"));  // walls
+    s->poly({{-520, -290}, {0, -520}, {520, -290}}, hex(st.roof));  // roof
+    s->poly({{-490, -300}, {0, -500}, {490, -300}}, hex(st.roof).lerp(Color(1, 1, 1, 1), 0.12));
+    s->rect(Rect2(-460, -300, 920, 600), hex(st.walls));  // walls
     s->rect(Rect2(-460, -10, 920, 28), hex("#e4c497"));    // floor band
     for (double x : {-340.0, -120.0, 150.0, 330.0}) window(*s, Rect2(x - 55, -220, 110, 100), hex("#bfe0f0"));
     for (double x : {-340.0, 330.0}) window(*s, Rect2(x - 55, 90, 110, 100), hex("#bfe0f0"));
@@ -269,14 +307,11 @@ Scenery* facade(Node* house) {
     return s;
 }
 
-Node* build_house() {
-    auto* house = new HouseRoot();
-    house->set_name("Rent_house03");
-    house->available_npc = Array{"scene/NPC/npc_01", "scene/NPC/npc_02", "scene/NPC/npc_03", "scene/NPC/npc_04"};
-    house->available_weather = Array{"sunny", "cloudy", "rainy", "stormy", "foggy"};
+// The starting pieces a new game finds in the house it starts in.
+Array starting_furniture() {
     // Pictures are centred: each stands half its height (128, the bed's 176) above its floor.
     auto piece = [](const char* item, Vector2 at) { return Dictionary{{"item_id", item}, {"position", at}}; };
-    house->starting_furniture = Array{
+    return Array{
         piece("JJ167", {-320, -100}),         // bed
         piece("JJ300", {-150, -84}),          // bookshelf
         piece("JJ520", {20, -84}),            // wardrobe
@@ -285,7 +320,18 @@ Node* build_house() {
         piece("JJ311", {-107, 214}),          // game console
         piece("JJ310", {2, 216}),             // TV
     };
-    facade(house);
+}
+
+// The house scene of a room type: facade, four rooms, yard, markers, regions and lamps.
+Node* build_house(const String& room_type) {
+    const HouseStyle& st = style_of(room_type);
+    auto* house = new HouseRoot();
+    house->set_name(room_type);
+    house->available_npc = Array{"scene/NPC/npc_01", "scene/NPC/npc_02", "scene/NPC/npc_03", "scene/NPC/npc_04"};
+    house->available_weather = Array{"sunny", "cloudy", "rainy", "stormy", "foggy"};
+    if (String(DEFAULT_HOUSE_SCENE) == RoomBackgroundMap::house_scene_path(room_type))
+        house->starting_furniture = starting_furniture();
+    facade(house, st);
     for (const RoomSpec& spec : ROOMS) {
         make_room(house, spec);
         area<InRoomArea>(house, String(spec.name) + "Area", spec.box);
@@ -320,6 +366,11 @@ Node* build_house() {
     marker("ScratchShopMarker", HouseMarker::SCRATCH_SHOP, {760, 320});
     marker("NpcSpawnMarker1", HouseMarker::NPC_SPAWN1, {-1050, 325});
     marker("NpcSpawnMarker2", HouseMarker::NPC_SPAWN2, {1050, 325});
+
+    // The yard belongs to the house, so outdoor pieces and their store panels leave with it.
+    named<Node2D>(house, "Yard")->add_to_group("outdoor");
+    named<Node2D>(house, "StorePanels")->add_to_group("store_group");
+    named<Node2D>(house, "outside_teleporter", {0, 285});
     return house;
 }
 
@@ -402,12 +453,21 @@ void add_cameras(Node* world) {
 
 }  // namespace
 
+void register_house_scenes() {
+    for (const RoomBackgroundMap::RoomType& r : RoomBackgroundMap::room_types()) {
+        const String name = r.name;
+        SceneRegistry::register_scene(RoomBackgroundMap::house_scene_path(name), [name] { return build_house(name); });
+        SceneRegistry::register_scene(RoomBackgroundMap::background_scene_path(name),
+                                      [name] { return build_background(name); });
+    }
+}
+
 Node* build_world_scene() {
     auto* world = new WorldNode();
     world->set_name("WorldScene");
 
-    Node* background = SceneRegistry::instantiate(DEFAULT_BACKGROUND_SCENE);
-    if (background) world->add_child(background);
+    auto* background_parent = named<Node2D>(world, "BackgroundParent");
+    if (Node* background = SceneRegistry::instantiate(DEFAULT_BACKGROUND_SCENE)) background_parent->add_child(background);
     // Ahead of the street's cans: its record loads first, so a day read from an older can record
     // fills only what it lacks.
     if (Node* cans = SceneRegistry::instantiate(TrashCanService::SCENE)) world->add_child(cans);
@@ -484,8 +544,7 @@ Node* build_study_scene() {
 
 const bool registered [[maybe_unused]] = [] {
     SceneRegistry::register_scene(WORLD_SCENE, [] { return build_world_scene(); });
-    SceneRegistry::register_scene(DEFAULT_HOUSE_SCENE, [] { return build_house(); });
-    SceneRegistry::register_scene(DEFAULT_BACKGROUND_SCENE, [] { return build_background(); });
+    register_house_scenes();
     SceneRegistry::register_scene(STUDY_SCENE, [] { return build_study_scene(); });
     SceneRegistry::register_scene(WEATHER_SCENE,
                                   [] { return static_cast<Node*>(build_weather_system(PAN_REGION.grow(300))); });

@@ -12,3 +12,5 @@ inline constexpr const char* DEFAULT_BACKGROUND_SCENE = "scene/background/BK_Ren
 inline constexpr const char* STUDY_SCENE = "scene/outside_world/study_scene";
 
 Node* build_world_scene();
+// The house scene and the "BK_" background scene of every room type.
+void register_house_scenes();

@@ -43,10 +43,10 @@ void InventoryWorld::SetUp() {
               R"("category_id": "家具", "sub_category_id": "墙面背景")");
     root.item("resource/items_data/furnitures/FRIDGE", "FRIDGE", R"("tags": ["is_fridge"])");
     root.write("resource/room_background/room_background_map.json", R"({"record_type": "RoomBackgroundMap",
-        "EXCLUSIVE_ROOM_MAP": {"WP398": "Lighthouse", "WP397": "Warehouse"},
-        "WALLPAPER_MAP": {"JJ1147": "resource/background/Lighthouse_WP01.png"},
-        "room_backgrounds": {"Lighthouse": ["resource/background/Lighthouse_WP01.png", "resource/background/Lighthouse_WP02.png"],
-                             "Warehouse": []}})");
+        "exclusive_room_backgrounds": {
+            "Lighthouse": ["resource/background/Room_type/Wallpaper/Lighthouse_WP01.png",
+                           "resource/background/Room_type/Wallpaper/Lighthouse_WP02.png"],
+            "Warehouse": []}})");
 
     start_world();
     ASSERT_TRUE(items);
