@@ -70,6 +70,7 @@ Dictionary GenericEntity::get_save_data() const {
 void GenericEntity::bind_members(ClassBinder& b) {
     b.property("item_id", &GenericEntity::get_item_id, &GenericEntity::set_item_id, PROPERTY_SETTABLE | PROPERTY_SAVED);
     b.method("get_item", &GenericEntity::get_item);
+    b.method("get_item_id", &GenericEntity::get_item_id);
     b.method("set_sleeping_texture", &GenericEntity::set_sleeping_texture);
     b.method("get_save_data", &GenericEntity::get_save_data);
 }
