@@ -28,13 +28,13 @@ const char* FOOD_BUFF =
 class ItemPopTest : public InterfaceWorld {
 protected:
     void SetUp() override {
-        root.item("resource/items_data/items/HA", "HA", kind("房型", "出租房", R"("image": "resource/house_ui/Rent_house01.png")"));
-        root.item("resource/items_data/items/HB", "HB", kind("房型", "出租房"));
-        root.item("resource/items_data/items/HX", "HX", kind("房型", "特殊"));
+        root.item("resource/items_data/items/WP359", "WP359", kind("房型", "出租房", R"("image": "resource/house_ui/Rent_house01.png")"));
+        root.item("resource/items_data/items/WP360", "WP360", kind("房型", "出租房"));
+        root.item("resource/items_data/items/WP403", "WP403", kind("房型", "特殊"));
         root.item("resource/items_data/furnitures/JJ1231", "JJ1231",
-                  kind("家具", "墙面背景", R"("image": "resource/background/wp_a.png")"));
-        root.item("resource/items_data/furnitures/WPB", "WPB", kind("家具", "墙面背景", R"("image": "resource/background/wp_b.png")"));
-        root.item("resource/items_data/furnitures/WPX", "WPX", kind("家具", "墙面背景", R"("image": "resource/background/wp_x.png")"));
+                  kind("家具", "墙面背景", R"("image": "resource/background/Room_type/Wallpaper/Suite room_WP24.png")"));
+        root.item("resource/items_data/furnitures/JJ1208", "JJ1208", kind("家具", "墙面背景", R"("image": "resource/background/Room_type/Wallpaper/Suite room_WP01.png")"));
+        root.item("resource/items_data/furnitures/JJ1123", "JJ1123", kind("家具", "墙面背景", R"("image": "resource/background/Room_type/Wallpaper/Castle_WP01.png")"));
         root.item("resource/items_data/furnitures/CHAIR", "CHAIR", kind("家具", "椅子"));
         root.item("resource/items_data/foods/DISH", "DISH", kind("物品", "food", FOOD_BUFF));
         root.item("resource/items_data/items/WP246", "WP246",
@@ -43,14 +43,14 @@ protected:
         root.item("resource/items_data/items/PET", "PET",
                   kind("物品", "宠物", R"("properties": {"record_type": "ItemProperties", "custom_data": {"is_pet": "scene/pet/cat"}})"));
         root.write("resource/room_background/room_background_map.json", R"({"record_type": "RoomBackgroundMap",
-            "EXCLUSIVE_ROOM_MAP": {"HX": "Tower"},
-            "UNIVERSAL_HOUSE_MAP": {"HA": "Rent_house01", "HB": "Rent_house02"},
-            "WALLPAPER_MAP": {"JJ1231": "resource/background/wp_a.png", "WPB": "resource/background/wp_b.png",
-                              "WPX": "resource/background/wp_x.png"},
-            "universal_rooms": ["Rent_house01", "Rent_house02"],
-            "universal_backgrounds": ["resource/background/wp_a.png", "resource/background/wp_b.png"],
-            "room_backgrounds": {"Tower": ["resource/background/wp_x.png"]}})");
+            "universal_room_ids": ["Rent_house01", "Rent_house02"],
+            "universal_backgrounds": ["resource/background/Room_type/Wallpaper/Suite room_WP24.png", "resource/background/Room_type/Wallpaper/Suite room_WP01.png"],
+            "exclusive_room_backgrounds": {"Castle": ["resource/background/Room_type/Wallpaper/Castle_WP01.png"]}})");
         InterfaceWorld::SetUp();
+        // The world's house and background holders, where a move swaps its scenes in.
+        auto* whole = world->create_child<Node2D>("WorldScene");
+        whole->create_child<Node2D>("HouseParent")->create_child<Node2D>("Rent_house02");
+        whole->create_child<Node2D>("BackgroundParent");
         houses = HouseManager::get();
         ASSERT_TRUE(houses);
         room = new Room();
@@ -81,8 +81,10 @@ protected:
             if (auto* b = dynamic_cast<ConfirmPanel*>(n); b && !b->is_queued_for_deletion()) out.push_back(b->confirm_text);
         return out;
     }
+    // The wallpaper of the current room (the moved-into house's after a move).
     String wallpaper_path() const {
-        Ref<Texture> t = room->get_background();
+        auto* current = dynamic_cast<Room*>(gs->current_room.get());
+        Ref<Texture> t = current ? current->get_background() : Ref<Texture>();
         return t.is_valid() ? t->get_path() : String();
     }
     void later_by(double seconds) {
@@ -97,8 +99,8 @@ protected:
 };
 
 TEST_F(ItemPopTest, TheActionTableRowByRow) {
-    houses->current_house_id = "HB";
-    houses->room_wallpaper_id = "WPB";
+    houses->current_house_id = "WP360";
+    houses->current_room_background_id = "JJ1208";
     struct Row {
         const char* id;
         Dictionary props;
@@ -110,11 +112,11 @@ TEST_F(ItemPopTest, TheActionTableRowByRow) {
     };
     const Row rows[] = {
         {"PET", {}, "ITEM_POP_SUMMONED", false, "", false, false},
-        {"HA", {{"is_rental", true}}, "HOUSE_FOR_RENTING_TITLE", false, "", false, false},
-        {"HA", {{"is_ufrc", true}}, "ITEM_POP_APPLIED", false, "COMPANY_USE_MESSAGE", false, false},
-        {"HB", {}, "ITEM_POP_APPLIED", false, "HOUSE_NOT_RENTABLE", false, false},
-        {"HA", {}, "ITEM_POP_APPLY", true, "HOUSE_FOR_RENT_TITLE", true, false},
-        {"WPB", {}, "ITEM_POP_APPLIED", false, "", false, true},
+        {"WP359", {{"is_rental", true}}, "HOUSE_FOR_RENTING_TITLE", false, "", false, false},
+        {"WP359", {{"is_ufrc", true}}, "ITEM_POP_APPLIED", false, "COMPANY_USE_MESSAGE", false, false},
+        {"WP360", {}, "ITEM_POP_APPLIED", false, "HOUSE_NOT_RENTABLE", false, false},
+        {"WP359", {}, "ITEM_POP_APPLY", true, "HOUSE_FOR_RENT_TITLE", true, false},
+        {"JJ1208", {}, "ITEM_POP_APPLIED", false, "", false, true},
         {"JJ1231", {}, "ITEM_POP_SWITCH", true, "", false, true},
         {"DISH", {}, "ITEM_POP_EAT", true, "", false, true},
         {"WP246", {}, "ITEM_POP_USE", true, "", false, true},
@@ -133,11 +135,11 @@ TEST_F(ItemPopTest, TheActionTableRowByRow) {
             EXPECT_EQ(pop->rent_button()->is_disabled(), !r.rent_enabled);
         }
         EXPECT_EQ(pop->drop_button()->is_visible(), r.drop);
-        EXPECT_EQ(pop->preview_button()->is_visible(), String(r.id).rfind("H", 0) == 0 && String(r.id).size() == 2);
+        EXPECT_EQ(pop->preview_button()->is_visible(), String(r.id).rfind("WP3", 0) == 0 || String(r.id) == "WP403");
     }
     // Without a rental panel the rent button stays hidden.
     menus->house_rental_feature = WeakRef<Node>();
-    pop->_show(slot("HA"));
+    pop->_show(slot("WP359"));
     EXPECT_FALSE(pop->rent_button()->is_visible());
 }
 
@@ -146,12 +148,13 @@ TEST_F(ItemPopTest, ApplyingAHouseSetsItsWallpaperOrTheUniversalDefault) {
         const char* house;
         Dictionary props;
         const char* wallpaper_id;  // HouseManager's afterwards
-        const char* picture;       // the room's background afterwards ("" unchanged)
+        const char* picture;       // the new room's background afterwards ("" none)
     };
     const Row rows[] = {
-        {"HA", {}, "JJ1231", "resource/background/wp_a.png"},
-        {"HB", {{"wallpaper_id", "WPB"}}, "WPB", "resource/background/wp_b.png"},
-        {"HA", {{"wallpaper_id", ""}}, "WPB", "resource/background/wp_b.png"},
+        {"WP359", {}, "JJ1231", "resource/background/Room_type/Wallpaper/Suite room_WP24.png"},
+        {"WP360", {{"wallpaper_id", "JJ1208"}}, "JJ1208", "resource/background/Room_type/Wallpaper/Suite room_WP01.png"},
+        // A blank wallpaper id hangs nothing: the new house's room stays bare.
+        {"WP359", {{"wallpaper_id", ""}}, "JJ1208", ""},
     };
     double at = 0.0;
     for (const Row& r : rows) {
@@ -162,8 +165,9 @@ TEST_F(ItemPopTest, ApplyingAHouseSetsItsWallpaperOrTheUniversalDefault) {
         EXPECT_TRUE(pop->use_button()->is_disabled()) << "disabled while the apply is pending";
         tree->step_frames(2);
         EXPECT_EQ(houses->current_house_id, r.house);
-        EXPECT_EQ(houses->room_wallpaper_id, r.wallpaper_id);
-        EXPECT_NE(wallpaper_path().find(r.picture), String::npos) << wallpaper_path();
+        EXPECT_EQ(houses->current_room_background_id, r.wallpaper_id);
+        if (*r.picture) EXPECT_NE(wallpaper_path().find(r.picture), String::npos) << wallpaper_path();
+        else EXPECT_EQ(wallpaper_path(), "");
         EXPECT_FALSE(pop->is_visible());
         EXPECT_TRUE(pop->pending_house().empty());
     }
@@ -171,29 +175,29 @@ TEST_F(ItemPopTest, ApplyingAHouseSetsItsWallpaperOrTheUniversalDefault) {
 }
 
 TEST_F(ItemPopTest, ApplyRefusalsKeepThePopUpOpenAndItsListenerEnds) {
-    houses->current_house_id = "HB";
+    houses->current_house_id = "WP360";
     // Locked: the house manager's own message box, no signal, the button stays disabled.
     houses->change_apply_state(false);
-    pop->_show(slot("HA"));
+    pop->_show(slot("WP359"));
     pop->_on_use_button_pressed();
     EXPECT_EQ(box_texts(), std::vector<String>{tr("HOUSE_APPLY_FAILED")});
     EXPECT_TRUE(pop->use_button()->is_disabled());
-    EXPECT_EQ(houses->current_house_id, "HB");
+    EXPECT_EQ(houses->current_house_id, "WP360");
     houses->change_apply_state(true);
 
     // The same house, and a second apply within five seconds: refused with a text, logged.
-    houses->current_house_id = "HA";
-    pop->_show(slot("HA"));
-    houses->apply_house("HA");
-    pop->_show(slot("HX"));
+    houses->current_house_id = "WP359";
+    pop->_show(slot("WP359"));
+    houses->apply_house("WP359");
+    pop->_show(slot("WP403"));
     pop->_on_use_button_pressed();
     tree->step_frames(2);
-    EXPECT_EQ(houses->current_house_id, "HX");
+    EXPECT_EQ(houses->current_house_id, "WP403");
     later_by(2.0);
-    pop->_show(slot("HB"));
+    pop->_show(slot("WP360"));
     pop->_on_use_button_pressed();
     tree->step_frames(2);
-    EXPECT_EQ(houses->current_house_id, "HX");
+    EXPECT_EQ(houses->current_house_id, "WP403");
     EXPECT_TRUE(root.logged("操作过于频繁,请等待3秒后再试"));
     EXPECT_TRUE(pop->is_visible());
     EXPECT_FALSE(pop->use_button()->is_disabled());
@@ -201,31 +205,31 @@ TEST_F(ItemPopTest, ApplyRefusalsKeepThePopUpOpenAndItsListenerEnds) {
 
     // A pop-up that moved on to another slot ignores a later apply from elsewhere.
     later_by(20.0);
-    pop->_show(slot("HA"));
+    pop->_show(slot("WP359"));
     houses->change_apply_state(false);
     pop->_on_use_button_pressed();  // refused silently: still listening
     houses->change_apply_state(true);
     pop->_show(slot("DISH"));
-    const String before = houses->room_wallpaper_id;
-    houses->apply_house("HA");
+    const String before = houses->current_room_background_id;
+    houses->apply_house("WP359");
     tree->step_frames(2);
-    EXPECT_EQ(houses->current_house_id, "HA");
-    EXPECT_EQ(houses->room_wallpaper_id, before) << "no wallpaper step for an apply it did not ask for";
+    EXPECT_EQ(houses->current_house_id, "WP359");
+    EXPECT_EQ(houses->current_room_background_id, before) << "no wallpaper step for an apply it did not ask for";
     EXPECT_TRUE(pop->is_visible());
 }
 
 TEST_F(ItemPopTest, SwitchingTheWallpaperFollowsTheRoomsList) {
-    houses->current_house_id = "HA";
-    pop->_show(slot("WPX"));
+    houses->current_house_id = "WP359";
+    pop->_show(slot("JJ1123"));
     pop->_on_use_button_pressed();
     EXPECT_TRUE(pop->is_visible()) << "a wallpaper the room does not offer is refused";
-    EXPECT_EQ(houses->room_wallpaper_id, "");
-    pop->_show(slot("WPB"));
+    EXPECT_EQ(houses->current_room_background_id, "");
+    pop->_show(slot("JJ1208"));
     pop->_on_use_button_pressed();
     EXPECT_FALSE(pop->is_visible());
-    EXPECT_EQ(houses->room_wallpaper_id, "WPB");
-    EXPECT_NE(wallpaper_path().find("wp_b"), String::npos);
-    EXPECT_EQ(items->get_item_count("WPB"), 1) << "the wallpaper stays in the inventory";
+    EXPECT_EQ(houses->current_room_background_id, "JJ1208");
+    EXPECT_NE(wallpaper_path().find("Suite room_WP01"), String::npos);
+    EXPECT_EQ(items->get_item_count("JJ1208"), 1) << "the wallpaper stays in the inventory";
 }
 
 TEST_F(ItemPopTest, DroppingARottenStackTakesItWholeAndSpeedIsRefusedAsleep) {
