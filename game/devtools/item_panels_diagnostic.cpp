@@ -57,7 +57,7 @@ Task open_inventory_on_house(Node* world, bool apply) {
     co_await seconds(0.5);
     ItemManager* items = ItemManager::get();
     if (!items) co_return;
-    for (const char* id : {"WP362", "WP361", "JJ1232", "WP186", "WP246", "WP322"}) (void)items->add_item(id, 1);
+    for (const char* id : {"WP362", "WP361", "JJ1109", "WP186", "WP246", "WP322"}) (void)items->add_item(id, 1);
     press(world, "home_menu_button");
     co_await seconds(0.3);
     press(world, "menu_inventory_button");

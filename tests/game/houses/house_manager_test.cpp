@@ -13,6 +13,17 @@
 
 #include "tests/game/simulation/menu/menu_test_world.h"
 
+// Stands in for the NPC system: counts the calls that send the visitors away.
+class VisitorProbe : public Node {
+    OBJ_CLASS(VisitorProbe, Node)
+
+public:
+    int removed = 0;
+    void remove_all_npc() { ++removed; }
+    static void bind_members(ClassBinder& b) { b.method("remove_all_npc", &VisitorProbe::remove_all_npc); }
+};
+REGISTER_CLASS(VisitorProbe);
+
 namespace {
 
 struct MovingHouse : testing::Test {
@@ -104,9 +115,15 @@ TEST_F(MovingHouse, MoveSwapsHouseAndBackgroundAndGivesThePiecesBack) {
     const int64_t shelves = items->get_item_count("JJ300"), tvs = items->get_item_count("JJ310");
     auto* player = GameSystem::get()->player.get();
     player->set_global_position({700, 100});
+    auto* visitors = new VisitorProbe();
+    w.tree.get_current_scene()->add_child(visitors);
+    WeakRef<Node> npc_system = GameSystem::get()->npc_system;
+    GameSystem::get()->npc_system = WeakRef<Node>(visitors);
     updates = 0;
 
     hm->apply_house("WP403");
+    GameSystem::get()->npc_system = npc_system;
+    EXPECT_EQ(visitors->removed, 1);
     // The swap is done in the call; the characters come home a frame later.
     EXPECT_TRUE(failed.empty());
     EXPECT_EQ(updates, 1);
