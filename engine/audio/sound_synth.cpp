@@ -8,6 +8,9 @@ namespace {
 
 constexpr double TWO_PI = 6.283185307179586;
 constexpr double MAX_SECONDS = 60.0;
+// Each layer and track is mixed over the whole sound: these bound a recipe's work.
+constexpr size_t MAX_LAYERS = 32;
+constexpr size_t MAX_TRACKS = 8;
 
 enum class Wave { SINE, SQUARE, TRIANGLE, SAW, NOISE };
 
@@ -154,6 +157,9 @@ Ref<AudioStream> SoundSynth::render(const Dictionary& recipe, String* error) {
     std::vector<Voice> voices;
     const Variant layers = recipe.get("layers", Array());
     if (!layers.is_array()) return fail("layers must be a list");
+    if (layers.as_array().size() > MAX_LAYERS)
+        return fail(format("a recipe holds at most %d layers, this one %d", int64_t(MAX_LAYERS),
+                           int64_t(layers.as_array().size())));
     for (size_t i = 0; i < layers.as_array().size(); ++i) {
         const Variant layer = layers.as_array()[i];
         if (!layer.is_dict()) return fail(format("layer %d is not a dictionary", int64_t(i)));
@@ -164,6 +170,9 @@ Ref<AudioStream> SoundSynth::render(const Dictionary& recipe, String* error) {
     const double beat = 60.0 / std::max(1.0, recipe.get("tempo", 120.0).to_float());
     const Variant tracks = recipe.get("tracks", Array());
     if (!tracks.is_array()) return fail("tracks must be a list");
+    if (tracks.as_array().size() > MAX_TRACKS)
+        return fail(format("a recipe holds at most %d tracks, this one %d", int64_t(MAX_TRACKS),
+                           int64_t(tracks.as_array().size())));
     for (size_t ti = 0; ti < tracks.as_array().size(); ++ti) {
         const Variant track = tracks.as_array()[ti];
         if (!track.is_dict()) return fail(format("track %d is not a dictionary", int64_t(ti)));

@@ -7,8 +7,9 @@
 //         "gain": 1.0, "lowpass": 0..1 (noise smoothing), "vibrato": Hz, "vibrato_depth": 0..1}
 // TRACK: a melody, {"wave": ..., "notes": "C4:1 E4:0.5 -:1 G#3:2", "gain", "attack", "decay",
 //         "sustain", "release"}: note names with octaves (or "-" for a rest) and their beats.
-// Without "seconds" a sound lasts as long as its layers and tracks. The mix is scaled so its
-// loudest sample is "volume" of full scale.
+// Without "seconds" a sound lasts as long as its layers and tracks, at most 60 seconds; a recipe
+// holds at most 32 layers and 8 tracks. The mix is scaled so its loudest sample is "volume" of
+// full scale.
 #pragma once
 
 #include "engine/audio/audio_stream.h"

@@ -85,6 +85,22 @@ String Paths::resolve(const String& path) {
 
 String Paths::content_relative(const String& path) { return strip_prefix(path, "res://"); }
 
+bool Paths::stays_in_content(const String& path) {
+    const String rel = content_relative(path);
+    if (rel.empty() || rel[0] == '/' || rel.find('\\') != String::npos || rel.find('\0') != String::npos ||
+        rel.find("://") != String::npos)
+        return false;
+    size_t start = 0;
+    while (start <= rel.size()) {
+        const size_t slash = rel.find('/', start);
+        const size_t end = slash == String::npos ? rel.size() : slash;
+        if (rel.compare(start, end - start, "..") == 0 && end - start == 2) return false;
+        if (slash == String::npos) break;
+        start = slash + 1;
+    }
+    return true;
+}
+
 void Paths::apply_command_line(const std::vector<String>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const String& a = args[i];

@@ -22,6 +22,10 @@ public:
     static String resolve(const String& path);
     // path relative to the content root: without its "res://" prefix.
     static String content_relative(const String& path);
+    // Whether a content path (its "res://" prefix allowed) names something inside the content
+    // root: not empty, not absolute, not of the user folder, no ".." segment, no backslash or NUL.
+    // What a save or a record names is opened only when it stays in.
+    static bool stays_in_content(const String& path);
     // Takes --content DIR / --content=DIR and --user-dir DIR / --user-dir=DIR from args.
     static void apply_command_line(const std::vector<String>& args);
 };

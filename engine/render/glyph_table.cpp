@@ -67,8 +67,14 @@ std::vector<GlyphEntry> GlyphTable::parse(const String& csv_text, const String& 
         e.emoji = trim(cells[1]);
         e.background = Color::from_html(trim(cells[2]).c_str(), Color(0, 0, 0, 0));
         const String size_text = trim(cells[3]);
-        int size = 0;
-        for (char c : size_text) size = (c >= '0' && c <= '9' && size < 100000) ? size * 10 + (c - '0') : -1;
+        int size = size_text.empty() ? -1 : 0;
+        for (char c : size_text) {
+            if (c < '0' || c > '9' || size < 0 || size > 1024) {
+                size = -1;  // a non-digit or too many digits: no size
+                break;
+            }
+            size = size * 10 + (c - '0');
+        }
         if (size < 8 || size > 1024) {
             print_warning("[GlyphTable] " + where + ": size must be 8 to 1024; skipped");
             continue;

@@ -103,17 +103,13 @@ SDL_Texture* Texture::gpu_texture(SDL_Renderer* renderer) {
 }
 
 String TextureCache::resolve_path(const String& path) {
-    // A plain relative path may also name a file from the working folder.
-    if (path.compare(0, 6, "res://") != 0 && path.compare(0, 7, "user://") != 0 && !path.empty() && path[0] != '/' &&
-        std::filesystem::exists(path))
-        return path;
-    return Paths::resolve(path);
+    return Paths::stays_in_content(path) ? Paths::content_path(path) : String();
 }
 
 String TextureCache::picture_file(const String& path) {
-    if (path.empty()) return "";
     std::error_code ec;
     const String file = resolve_path(path);
+    if (file.empty()) return "";
     if (std::filesystem::is_regular_file(file, ec)) return file;
     // A record-style path without extension names its PNG.
     const size_t slash = path.find_last_of('/');

@@ -56,7 +56,8 @@ public:
     static bool exists(const String& path);
     // The image file a path names ("a/b" also finds "a/b.png"), or "" when there is none.
     static String picture_file(const String& path);
-    // File path of "res://..." or content-relative paths; absolute paths unchanged.
+    // The file under the content root of a "res://..." or content-relative path; "" for a path
+    // that does not stay inside the root (absolute, of the user folder, through "..").
     static String resolve_path(const String& path);
     static void clear();
     // Drops the uploaded textures of a renderer that goes away.

@@ -49,12 +49,7 @@ String extension_of(const String& path) {
     return path.substr(dot + 1);
 }
 
-bool path_is_safe(const String& rel) {
-    if (rel.empty() || rel[0] == '/' || rel.find('\\') != String::npos || rel.find('\0') != String::npos) return false;
-    for (const String& seg : NodePath(rel).names())
-        if (seg == "..") return false;
-    return true;
-}
+bool path_is_safe(const String& rel) { return Paths::stays_in_content(rel); }
 
 bool number_to(const Variant& v, Variant::Type t, Variant& out) {
     if (!v.is_num() && v.get_type() != Variant::BOOL) return false;

@@ -7,6 +7,7 @@
 #include "game/characters/player.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/saving/saving_manager.h"
+#include "game/simulation/services/logger.h"
 
 namespace {
 double clamp_need(double v, double max) { return std::clamp(v, 0.0, max); }
@@ -130,8 +131,13 @@ Dictionary CharacterStatus::get_save_data() const {
 
 void CharacterStatus::load_save_data(const Dictionary& data) {
     static constexpr std::string_view OWN[] = {"proxy", "proxy_prop"};
-    // Restores exactly: the fields bypass the job rules.
-    SavingManager::apply_saved_fields(this, data, OWN);
+    // Restores exactly: the fields bypass the job rules, but each need stays in 0..its maximum.
+    SavingManager::apply_saved_record(this, data, get_save_data(), OWN);
+    const Dictionary loaded = get_status_context();
+    restore(emotion_, health_, sleep_, hunger_, hygiene_);
+    for (const auto& [need, value] : get_status_context())
+        if (value != loaded.get(need))
+            Logger::warn("[CharacterStatus] saved %s %s is out of range, set to %s", need, loaded.get(need), value);
 }
 
 void CharacterStatus::bind_members(ClassBinder& b) {

@@ -27,8 +27,8 @@ void CourseProgress::for_each_course(
 Dictionary& CourseProgress::course_progress() const { return progress_.get(cp_res); }
 
 void CourseProgress::set_course_progress(const Dictionary& d) {
-    progress_.set(d);
-    emit("update_ui", d);
+    progress_.set(checked_ledger(d, "course_progress", 100));
+    emit("update_ui", course_progress());
 }
 
 Dictionary& CourseProgress::course_question_pool() const { return pool_.get(cqp_res); }
@@ -50,8 +50,8 @@ void CourseProgress::add_course_point(const Dictionary& course_point) {
     String last_course;
     int64_t last_points = 0;
     for (const auto& [path, pts] : course_point) {
-        int64_t points = pts.to_int();
-        int64_t now = std::clamp<int64_t>(ledger.get(path, 0).to_int() + points, 0, 100);
+        const int64_t points = pts.to_int();
+        const int64_t now = std::clamp<int64_t>(add_points(ledger.get(path, 0).to_int(), points), 0, 100);
         ledger[path] = now;
         Ref<CourseData> course = cached_record<CourseData>(path.to_string());
         if (course.is_valid()) {

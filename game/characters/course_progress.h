@@ -21,6 +21,7 @@ public:
 
     // Course path -> points; read from the index on first use.
     Dictionary& course_progress() const;
+    // Set from a save: entries are checked (checked_ledger) and held to 0..100.
     void set_course_progress(const Dictionary& d);
     Dictionary& course_question_pool() const;
     void set_course_question_pool(const Dictionary& d) { pool_.set(d); }

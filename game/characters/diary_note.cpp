@@ -2,6 +2,9 @@
 
 #include <ctime>
 
+#include "engine/core/paths.h"
+#include "game/simulation/services/logger.h"
+
 REGISTER_CLASS(DiaryNote);
 
 namespace {
@@ -23,7 +26,13 @@ Ref<DiaryNote> DiaryNote::create_from_data(const Dictionary& data) {
     note->note_date = today();
     for (const char* field : FIELDS) {
         const Variant v = data.get(field, Variant());
-        if (v.is_string()) note->set(field, v);
+        if (!v.is_string()) continue;
+        const bool names_content = field == FIELDS[0] || field == FIELDS[1];
+        if (names_content && !v.as_string().empty() && !Paths::stays_in_content(v.as_string())) {
+            Logger::warn("[DiaryNote] %s \"%s\" is not inside the content folder, dropped", field, v);
+            continue;
+        }
+        note->set(field, v);
     }
     return note;
 }

@@ -20,7 +20,8 @@ public:
     // The system's local date today, "YYYY-MM-DD".
     static String today();
     // A note dated today whose fields are then set from the keys of data that name a field;
-    // other keys and values that are not texts are ignored.
+    // other keys and values that are not texts are ignored, and a text or picture path that
+    // does not stay inside the content folder is dropped with a line.
     static Ref<DiaryNote> create_from_data(const Dictionary& data);
     // The five-key dictionary of the save record.
     Dictionary serialise() const;

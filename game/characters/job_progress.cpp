@@ -19,12 +19,12 @@ Array JobProgress::special_job_list() {
 
 void JobProgress::add_point(const Dictionary& job_point) {
     Dictionary& ledger = job_progress();
-    for (const auto& [path, pts] : job_point) ledger[path] = ledger.get(path, 0).to_int() + pts.to_int();
+    for (const auto& [path, pts] : job_point) ledger[path] = add_points(ledger.get(path, 0).to_int(), pts.to_int());
 }
 
 void JobProgress::cheat_add_point(int64_t points) {
     Dictionary& ledger = job_progress();
-    for (const Variant& path : ledger.keys()) ledger[path] = ledger.get(path, 0).to_int() + points;
+    for (const Variant& path : ledger.keys()) ledger[path] = add_points(ledger.get(path, 0).to_int(), points);
 }
 
 String JobProgress::get_job_level(const String& job_path) {

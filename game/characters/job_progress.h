@@ -16,7 +16,8 @@ public:
 
     // Job path -> points; read from the index on first use.
     Dictionary& job_progress() const;
-    void set_job_progress(const Dictionary& d) { progress_.set(d); }
+    // Set from a save: entries are checked (checked_ledger).
+    void set_job_progress(const Dictionary& d) { progress_.set(checked_ledger(d, "job_progress")); }
     // The ledger's jobs of each kind, in ledger order; built on first read and kept once not empty.
     Array basic_job_list();
     Array professional_job_list();

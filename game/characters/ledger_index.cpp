@@ -1,5 +1,8 @@
 #include "game/characters/ledger_index.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/file_access.h"
 #include "engine/core/json.h"
 #include "engine/core/paths.h"
@@ -35,6 +38,58 @@ Dictionary read_whole_number_index(const String& path) {
     Dictionary result;
     for (const auto& [k, v] : read_ledger_index(path)) result[k] = v.to_int();
     return result;
+}
+
+namespace {
+
+bool record_key(const Variant& key, const char* name) {
+    if (key.is_string() && Paths::stays_in_content(key.as_string())) return true;
+    Logger::warn("[%s] entry %s is not a record path inside the content folder, dropped", name, key.stringify());
+    return false;
+}
+
+}  // namespace
+
+Dictionary checked_dictionary_ledger(const Dictionary& ledger, const char* name) {
+    Dictionary out;
+    for (const auto& [key, value] : ledger) {
+        if (!record_key(key, name)) continue;
+        if (value.is_dict())
+            out[key] = value;
+        else
+            Logger::warn("[%s] entry %s: %s is not a dictionary, dropped", name, key.as_string(), value.stringify());
+    }
+    return out;
+}
+
+Dictionary checked_ledger(const Dictionary& ledger, const char* name, int64_t max_points) {
+    Dictionary out;
+    for (const auto& [key, value] : ledger) {
+        if (!record_key(key, name)) continue;
+        int64_t points = 0;
+        if (value.get_type() == Variant::INT) {
+            points = value.to_int();
+        } else if (value.get_type() == Variant::FLOAT && std::isfinite(value.to_float()) &&
+                   value.to_float() == std::floor(value.to_float()) && std::fabs(value.to_float()) <= 9.0e15) {
+            points = int64_t(value.to_float());
+        } else {
+            Logger::warn("[%s] entry %s: %s is not a whole number, dropped", name, key.as_string(), value.stringify());
+            continue;
+        }
+        if (max_points >= 0 && (points < 0 || points > max_points)) {
+            const int64_t held = std::clamp<int64_t>(points, 0, max_points);
+            Logger::warn("[%s] entry %s: %d is out of 0..%d, set to %d", name, key.as_string(), points, max_points, held);
+            points = held;
+        }
+        out[key] = points;
+    }
+    return out;
+}
+
+int64_t add_points(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? INT64_MAX : INT64_MIN;
 }
 
 Dictionary ledger_save_record(const String& proxy_prop) {

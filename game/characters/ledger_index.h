@@ -40,6 +40,16 @@ Array ledger_paths_of_kind(const Dictionary& ledger, const String& kind, Array& 
     return cache;
 }
 
+// A points ledger set from outside (a save): entries whose key is not a record path inside the
+// content root or whose value is not a whole number are dropped with a line naming the ledger;
+// whole reals become ints, and with max_points set each value is held to 0..max_points.
+Dictionary checked_ledger(const Dictionary& ledger, const char* name, int64_t max_points = -1);
+// The same for a ledger whose values are dictionaries (the travel ledger): other values are
+// dropped with a line.
+Dictionary checked_dictionary_ledger(const Dictionary& ledger, const char* name);
+// a + b, held to the int64 range instead of overflowing.
+int64_t add_points(int64_t a, int64_t b);
+
 // A proxy record addressing GameSystem's player part proxy_prop ("player.job_progress").
 Dictionary ledger_save_record(const String& proxy_prop);
 // Makes a player part a saved scene of its own: gives it its scene path and puts it in the save

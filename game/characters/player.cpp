@@ -438,7 +438,7 @@ Dictionary Player::get_save_data() const {
 
 void Player::load_save_data(const Dictionary& data) {
     static constexpr std::string_view OWN[] = {"proxy", "proxy_prop", "parent", "pos_x", "pos_y"};
-    SavingManager::apply_saved_fields(this, data, OWN);
+    SavingManager::apply_saved_record(this, data, get_save_data(), OWN);
     const Variant* x = data.getptr("pos_x");
     const Variant* y = data.getptr("pos_y");
     if (x && y && x->is_num() && y->is_num()) set_position(Vector2(x->to_float(), y->to_float()));

@@ -16,7 +16,10 @@ public:
 
     // Travel path -> {"photo": {path: 1}, "recipe": {id: amount}}; read from the index on first use.
     Dictionary& travel_progress() const;
-    void set_travel_progress(const Dictionary& d) { progress_.set(d); }
+    // Set from a save: entries are checked (checked_dictionary_ledger).
+    void set_travel_progress(const Dictionary& d) {
+        progress_.set(checked_dictionary_ledger(d, "travel_progress"));
+    }
 
     // Proxy record "player.travel_progress".
     Dictionary get_save_data() const;

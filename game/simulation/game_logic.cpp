@@ -560,7 +560,7 @@ void GameLogic::load_save_data(const Dictionary& data) {
         event_queue.push_back(EventData::create_from_data(saved.as_dict()));
     }
     static constexpr std::string_view OWN_KEYS[] = {"self", "event_queue", "shop_data"};
-    SavingManager::apply_saved_fields(this, data, OWN_KEYS);
+    SavingManager::apply_saved_record(this, data, Dictionary{{"last_update_time", last_update_time_}}, OWN_KEYS);
     if (data.has("shop_data") && shop_loader.is_valid()) {
         Variant shop = data.get("shop_data");
         if (shop.is_dict())

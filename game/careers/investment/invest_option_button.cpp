@@ -51,7 +51,13 @@ void InvestOptionButton::update_ui() {
     draw_trend();
 }
 
-String InvestOptionButton::trend_text() const { return format("%d%%", int64_t(std::trunc(trend_value))); }
+String InvestOptionButton::trend_text() const {
+    // Held to a range a whole number holds; a load already keeps the value in 0..trend_max.
+    const double shown = std::isfinite(trend_value) ? std::clamp(trend_value, -1e15, 1e15) : 0.0;
+    return format("%d%%", int64_t(std::trunc(shown)));
+}
+
+double InvestOptionButton::trend_ceiling() const { return std::max(1.0, trend_max); }
 
 void InvestOptionButton::draw_trend() {
     if (auto* pic = get_node_as<TextureRect>("Column/Trend/Picture")) {
@@ -77,7 +83,11 @@ Dictionary InvestOptionButton::get_save_data() const {
 
 void InvestOptionButton::load_save_data(const Dictionary& data) {
     static constexpr std::string_view OWN_KEYS[] = {"self"};
-    SavingManager::apply_saved_fields(this, data, OWN_KEYS);
+    SavingManager::apply_saved_record(this, data, get_save_data(), OWN_KEYS);
+    const double saved = trend_value;
+    trend_value = std::clamp(trend_value, 0.0, trend_ceiling());
+    if (trend_value != saved)
+        Logger::warn("[invest_option_button] saved trend_value %s is out of range, set to %s", saved, trend_value);
     draw_trend();
 }
 

@@ -42,7 +42,8 @@ public:
 
     // {"self", "trend_sign", "trend_value"}.
     Dictionary get_save_data() const;
-    // Sets every key but "self" and redraws the trend.
+    // Sets the saved trend (other keys are skipped with a line; the value is kept in 0..trend_max)
+    // and redraws it.
     void load_save_data(const Dictionary& data);
 
     void _ready() override;
@@ -51,4 +52,6 @@ public:
 
 private:
     void draw_trend();
+    // The highest trend value: trend_max, at least 1.
+    double trend_ceiling() const;
 };

@@ -1,5 +1,6 @@
 #include "game/simulation/saving/saving_manager.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -70,9 +71,13 @@ bool record_path(const Variant& v, NodePath& out) {
 // the JSON-lines encoding makes (whole reals, integers as reals, paths as texts).
 bool coerce_to_property(Variant::Type want, const Variant& v, Variant& out) {
     Variant::Type have = v.get_type();
-    if (want == Variant::NIL || have == want) {
+    if (want == Variant::NIL || (have == want && want != Variant::FLOAT)) {
         out = v;
         return true;
+    }
+    if (want == Variant::FLOAT && have == Variant::FLOAT) {
+        out = v;
+        return std::isfinite(v.to_float());  // NaN and infinity stand for no real a field holds
     }
     if (want == Variant::FLOAT && have == Variant::INT) {
         out = double(v.to_int());
@@ -603,12 +608,31 @@ void SavingManager::apply_saved_fields(Object* target, const Dictionary& record,
     for (const Object::SkippedKey& k : target->apply_settable(record, coerce_to_property, own_keys)) {
         if (k.reason == Object::SkippedKey::NOT_SETTABLE)
             Logger::warn("[SavingManager] %s.%s is not a stored property, skipped", target->get_class(), k.name);
+        else if (k.reason == Object::SkippedKey::WRONG_TYPE && k.value.get_type() == Variant::FLOAT &&
+                 !std::isfinite(k.value.to_float()))
+            Logger::warn("[SavingManager] 存档记录 %s 的 %s 不是有限的数 (%s)，保留当前值", record_name(target, record),
+                         k.name, k.value.stringify());
         else if (k.reason == Object::SkippedKey::WRONG_TYPE)
             Logger::warn("[SavingManager] 存档记录 %s 的 %s 应为 %s，存档中为 %s (%s)，保留当前值",
                          record_name(target, record), k.name, Variant::type_name(k.property->type),
                          Variant::type_name(k.value.get_type()), k.value.stringify());
         // a key that names no field is passed over
     }
+}
+
+void SavingManager::apply_saved_record(Object* target, const Dictionary& record, const Dictionary& saved,
+                                       std::span<const std::string_view> own_keys) {
+    Dictionary fields;
+    for (const auto& [key, value] : record) {
+        const String name = key.to_string();
+        const bool own = std::find(own_keys.begin(), own_keys.end(), std::string_view(name)) != own_keys.end();
+        if (own || (key.is_string() && saved.has(key)))
+            fields[key] = value;  // own keys stay for the record's name in log lines
+        else
+            Logger::warn("[SavingManager] %s: %s is not a field %s saves, skipped", record_name(target, record), name,
+                         target->get_class());
+    }
+    apply_saved_fields(target, fields, own_keys);
 }
 
 void SavingManager::apply_to(Object* target, const Dictionary& record) {

@@ -94,6 +94,12 @@ public:
     // own_keys belong to the owner and are passed over. The loop every owner's load uses.
     static void apply_saved_fields(Object* target, const Dictionary& record,
                                    std::span<const std::string_view> own_keys = {});
+    // apply_saved_fields for a record read from a slot file: only the keys that `saved` (the
+    // record the target's class writes: its get_save_data(), or its saved properties) holds are
+    // set, so that a save sets only the fields its class saves; any other key but own_keys is
+    // skipped with a log line.
+    static void apply_saved_record(Object* target, const Dictionary& record, const Dictionary& saved,
+                                   std::span<const std::string_view> own_keys = {});
 
     // The platform sends the application to the background: pending writes are flushed.
     void on_application_paused();

@@ -21,7 +21,7 @@ void CooldownUpdateTimeData::check_and_update() {
 
 void CooldownUpdateTimeData::load_save_data(const Dictionary& data) {
     static constexpr std::string_view ADDRESS[] = {"self"};
-    SavingManager::apply_saved_fields(this, data, ADDRESS);
+    SavingManager::apply_saved_record(this, data, saved_properties(), ADDRESS);
     emit("on_load_time", enabled);
 }
 

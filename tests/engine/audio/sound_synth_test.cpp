@@ -7,7 +7,7 @@
 #include "engine/core/json.h"
 
 namespace {
-Dictionary recipe(const char* json) {
+Dictionary recipe(const String& json) {
     String error;
     Variant v = JSON::parse(json, &error);
     EXPECT_TRUE(error.empty()) << error;
@@ -70,6 +70,19 @@ TEST(SoundSynth, BadRecipesNameTheirFault) {
     };
     for (const auto& [json, fault] : cases) {
         SCOPED_TRACE(json);
+        String error;
+        EXPECT_TRUE(SoundSynth::render(recipe(json), &error).is_null());
+        EXPECT_NE(error.find(fault), String::npos) << error;
+    }
+    // A long recipe of many full-length layers or tracks is refused before it is mixed.
+    String layers, tracks;
+    for (int i = 0; i < 200; ++i) layers += String(i ? "," : "") + R"({"length": 60})";
+    for (int i = 0; i < 9; ++i) tracks += String(i ? "," : "") + R"({"notes": "C4:64"})";
+    const std::pair<String, const char*> heavy[] = {
+        {R"({"rate": 48000, "layers": [)" + layers + "]}", "at most 32 layers, this one 200"},
+        {R"({"tracks": [)" + tracks + "]}", "at most 8 tracks, this one 9"},
+    };
+    for (const auto& [json, fault] : heavy) {
         String error;
         EXPECT_TRUE(SoundSynth::render(recipe(json), &error).is_null());
         EXPECT_NE(error.find(fault), String::npos) << error;

@@ -74,6 +74,10 @@ TEST_F(PictureRoot, ResolvesFileThenGlyphThenMissing) {
         {"pics/bad.png", false, 0},
         {"pics/none.png", false, 0},
         {"", false, 0},
+        // Only pictures inside the content root are opened, whatever a save or a record names.
+        {"../picture_fixture/pics/file.png", false, 0},
+        {"pics/../../picture_fixture/pics/file.png", false, 0},
+        {"user://file.png", false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -87,6 +91,9 @@ TEST_F(PictureRoot, ResolvesFileThenGlyphThenMissing) {
         EXPECT_EQ(TextureCache::load(c.path), t);  // drawn once, then cached
     }
     EXPECT_NEAR(pixel(TextureCache::load("pics/file"), 2, 1).g, 200 / 255.0, 0.01);
+    const String absolute = (root_ / "pics/file.png").string();
+    EXPECT_FALSE(TextureCache::exists(absolute));
+    EXPECT_TRUE(TextureCache::load(absolute)->is_missing());
 }
 
 TEST_F(PictureRoot, AGlyphTileIsTheEmojiOnARoundedTile) {
@@ -105,7 +112,8 @@ TEST_F(PictureRoot, AGlyphTileIsTheEmojiOnARoundedTile) {
 TEST(GlyphTable, ParsesRowsAndReportsBadOnes) {
     const std::vector<GlyphEntry> rows = GlyphTable::parse(
         "path,emoji,background,size\n\"res://a/b.png\",\"🐟\",#112233,64\n\na,,#fff,32\nc,x,#fff,big\na/"
-        "b,🦀,#fff,32\n",
+        "b,🦀,#fff,32\n"
+        "d,x,#fff,1a99999999999999999999\ne,x,#fff,99999999999999999999\nf,x,#fff,\n",
         "t");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].path, "a/b");

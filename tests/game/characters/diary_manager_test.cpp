@@ -59,3 +59,18 @@ TEST(DiaryManager, KeepsEveryNoteInOrderAndSavesAndRestoresThem) {
     diary->load_save_data(Dictionary{{"self", saved.get("self")}});
     EXPECT_TRUE(diary->note_list.empty());
 }
+
+// A note from a save names a text or a picture inside the content folder only.
+TEST(DiaryNote, PathsFromASaveStayInsideTheContentFolder) {
+    for (const char* path : {"/etc/passwd", "../../home/x.png", "resource/../../x", "user://shot.png"}) {
+        SCOPED_TRACE(path);
+        Ref<DiaryNote> note = DiaryNote::create_from_data(
+            Dictionary{{"pic_content_path", path}, {"text_content_path", path}, {"text_content", "kept"}});
+        EXPECT_EQ(note->pic_content_path, "");
+        EXPECT_EQ(note->text_content_path, "");
+        EXPECT_EQ(note->text_content, "kept");
+        EXPECT_EQ(note->kind(), DiaryNote::MESSAGE);
+    }
+    Ref<DiaryNote> photo = DiaryNote::create_from_data(Dictionary{{"pic_content_path", "res://resource/photo/beach"}});
+    EXPECT_EQ(photo->pic_content_path, "res://resource/photo/beach");
+}

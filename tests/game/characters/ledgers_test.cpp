@@ -60,6 +60,56 @@ TEST_F(LedgerTest, CoursePointsAreHeldTo0And100) {
     EXPECT_EQ(courses()->course_progress().get("resource/ledger_test/new"), Variant(0));
 }
 
+// Points from a save or a reward never overflow the ledger.
+TEST_F(LedgerTest, PointsSaturateInsteadOfOverflowing) {
+    String course = record("CourseData", {{"type", "专业课程"}});
+    courses()->course_progress()[course] = INT64_MAX;
+    courses()->add_course_point(Dictionary{{course, INT64_MAX}});
+    EXPECT_EQ(courses()->course_progress().get(course), Variant(100));
+    String job = record("JobData", {{"type", JobData::BASIC}});
+    jobs()->job_progress()[job] = INT64_MAX - 1;
+    jobs()->add_point(Dictionary{{job, 5}});
+    EXPECT_EQ(jobs()->job_progress().get(job), Variant(INT64_MAX));
+    jobs()->cheat_add_point(INT64_MIN);
+    jobs()->cheat_add_point(INT64_MIN);
+    EXPECT_EQ(jobs()->job_progress().get(job), Variant(INT64_MIN));
+}
+
+// A ledger from a save keeps only record paths inside the content folder with whole points (a
+// dictionary per travel); the rest is dropped with a line naming the ledger.
+TEST_F(LedgerTest, SavedLedgerEntriesAreChecked) {
+    const Dictionary saved{{"resource/course/course1", 40},
+                           {"resource/course/course2", 7.0},
+                           {"resource/course/course3", 1e300},
+                           {"resource/course/course4", 250},
+                           {"resource/course/course5", -3},
+                           {"resource/course/course6", "12"},
+                           {"resource/course/course7", 2.5},
+                           {"/etc/passwd", 1},
+                           {"../outside/course", 1},
+                           {"user://course", 1}};
+    lines.clear();
+    courses()->set_course_progress(saved);
+    EXPECT_EQ(Variant(courses()->course_progress()).stringify(),
+              Variant(Dictionary{{"resource/course/course1", 40},
+                                 {"resource/course/course2", 7},
+                                 {"resource/course/course4", 100},
+                                 {"resource/course/course5", 0}})
+                  .stringify());
+    for (const char* key : {"/etc/passwd", "../outside/course", "user://course"})
+        EXPECT_GE(count_lines(String("[course_progress] entry \"") + key + "\" is not a record path"), 1) << key;
+    for (const char* key : {"course3:", "course6:", "course7:"})
+        EXPECT_GE(count_lines(String("[course_progress] entry resource/course/") + key), 1) << key;
+    EXPECT_GE(count_lines("course4: 250 is out of 0..100, set to 100"), 1);
+
+    jobs()->set_job_progress(Dictionary{{"resource/job/job1", 900}, {"resource/job/../../x", 1}});
+    EXPECT_EQ(Variant(jobs()->job_progress()).stringify(), Variant(Dictionary{{"resource/job/job1", 900}}).stringify());
+    player->travel_progress()->set_travel_progress(
+        Dictionary{{"resource/travel/t1", Dictionary{{"photo", Dictionary()}}}, {"resource/travel/t2", 3}});
+    EXPECT_EQ(player->travel_progress()->travel_progress().size(), 1u);
+    EXPECT_GE(count_lines("[travel_progress] entry resource/travel/t2: 3 is not a dictionary, dropped"), 1);
+}
+
 TEST_F(LedgerTest, BasicCourseAtThresholdLetsThePlayerStartABusinessForGood) {
     String basic = record("CourseData", {{"type", "基础课程"}});
     String prof = record("CourseData", {{"type", "专业课程"}});

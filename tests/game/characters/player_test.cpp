@@ -1,6 +1,8 @@
 // The player's need step, gold, reputation, dying and death, its activity machine's rules,
 // save records and tap-to-move, in the shared small world of the game-logic tests.
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <unistd.h>
 
 #include "engine/audio/audio_stream.h"
@@ -229,6 +231,37 @@ TEST_F(PlayerTest, JobPerksScaleChangesDuringPlayButNotARestoredSave) {
     needs()->load_save_data(record);
     EXPECT_DOUBLE_EQ(needs()->current_emotion(), 40);
     EXPECT_DOUBLE_EQ(needs()->current_health(), 80);
+}
+
+// A damaged save cannot push a need out of 0..100, hand it NaN or infinity, or set the need
+// maxima it never saves.
+TEST_F(PlayerTest, SavedNeedsAreHeldToTheirRangeAndNonFiniteOnesRefused) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        Variant saved;
+        double expected;  // from 50
+        const char* line;
+    };
+    const Case cases[] = {
+        {1e308, 100, "out of range"},       {-5.0, 0, "out of range"},
+        {std::nan(""), 50, "不是有限的数"}, {inf, 50, "不是有限的数"},
+        {-inf, 50, "不是有限的数"},         {int64_t(70), 70, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved.stringify());
+        set_needs(50, 50, 50, 50, 50);
+        lines.clear();
+        Dictionary record = needs()->get_save_data();
+        record["current_hunger"] = c.saved;
+        needs()->load_save_data(record);
+        EXPECT_DOUBLE_EQ(needs()->current_hunger(), c.expected);
+        if (*c.line) EXPECT_GE(count_lines(c.line), 1);
+    }
+    Dictionary record = needs()->get_save_data();
+    record["max_hunger"] = 1e9;
+    needs()->load_save_data(record);
+    EXPECT_DOUBLE_EQ(needs()->max_hunger, 100.0);
+    EXPECT_GE(count_lines("max_hunger is not a field CharacterStatus saves"), 1);
 }
 
 // ---- the activity machine -------------------------------------------------------------------

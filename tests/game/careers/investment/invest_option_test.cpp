@@ -1,8 +1,11 @@
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
 
 #include "engine/core/file_access.h"
 #include "engine/core/paths.h"
+#include "engine/core/print.h"
 #include "engine/core/random.h"
 #include "engine/scene/node_2d.h"
 #include "engine/scene/resource_loader.h"
@@ -133,6 +136,44 @@ TEST(InvestmentSystem, AReloadSelectsTheFirstOptionAndKeepsSavedTrendsAndTip) {
     EXPECT_TRUE(w.invest->watched_finance_channel);
     EXPECT_EQ(w.button(1)->trend_sign, 2);
     EXPECT_EQ(w.button(1)->get_node_as<Label>("Column/Trend/Value")->get_text(), "12%");
+}
+
+// A save record of an option button sets its trend only: the picture list and the range stay
+// as the scene made them, and the trend stays within the range.
+TEST(InvestOptionButton, ASavedRecordSetsOnlyTheTrendAndHoldsItToItsRange) {
+    InvestWorld w;
+    InvestOptionButton* b = w.button(0);
+    b->trend_max = 30.0;
+    const Array pictures = b->trend_pic_list.duplicate();
+    std::vector<String> lines;
+    const int sink = add_print_sink([&](PrintChannel ch, const String& l) {
+        if (ch == PrintChannel::WARNING) lines.push_back(l);
+    });
+    const struct {
+        Variant value;
+        double expected;
+    } cases[] = {{1e300, 30.0}, {-4.0, 0.0}, {std::nan(""), 12.0}, {20.0, 20.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.stringify());
+        b->trend_value = 12.0;
+        Dictionary record = b->get_save_data();
+        record["trend_value"] = c.value;
+        record["trend_pic_list"] = Array{"/etc/passwd", "../../outside"};
+        record["trend_max"] = 1e300;
+        record["bind_investment"] = "resource/investment/investment4";
+        b->load_save_data(record);
+        EXPECT_EQ(b->trend_pic_list, pictures);
+        EXPECT_DOUBLE_EQ(b->trend_max, 30.0);
+        EXPECT_EQ(b->bind_investment, option(1));
+        EXPECT_DOUBLE_EQ(b->trend_value, c.expected);
+        EXPECT_EQ(b->get_node_as<Label>("Column/Trend/Value")->get_text(), format("%d%%", int64_t(c.expected)));
+    }
+    remove_print_sink(sink);
+    auto logged = [&lines](const String& part) {
+        return std::count_if(lines.begin(), lines.end(), [&](const String& l) { return l.find(part) != String::npos; });
+    };
+    EXPECT_EQ(logged("trend_pic_list is not a field InvestOptionButton saves"), 4);
+    EXPECT_EQ(logged("is out of range"), 2);
 }
 
 TEST(InvestOptionButton, TrendsRollWithinTheirRangeAndShowAWholePercentage) {
