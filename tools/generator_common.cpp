@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/core/csv.h"
@@ -23,7 +24,7 @@ bool read_real(const String& text, double& value) {
     char* end = nullptr;
     value = std::strtod(start, &end);
     while (end && (*end == ' ' || *end == '\t')) ++end;
-    if (end != start && end && *end == '\0') return true;
+    if (end != start && end && *end == '\0' && std::isfinite(value)) return true;  // JSON holds no NaN or infinity
     value = 0.0;
     return false;
 }

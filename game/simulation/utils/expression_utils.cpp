@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/core/expression.h"
 #include "engine/core/print.h"
@@ -39,7 +40,16 @@ size_t scan_number(const String& s, size_t i, bool* whole = nullptr) {
     return j;
 }
 
-double to_real(const String& text) { return std::strtod(text.c_str(), nullptr); }
+// A number too large for a real reads as the largest one, with a note: the records the cells
+// become are JSON, which holds no infinity.
+double to_real(const String& text) {
+    const double v = std::strtod(text.c_str(), nullptr);
+    if (std::isfinite(v)) return v;
+    const double held = std::copysign(std::numeric_limits<double>::max(), v);
+    if (const ExpressionUtils::NotationNotes* notes = ExpressionUtils::NotationNotes::current())
+        notes->note("number \"" + text + "\" is too large, read as " + Variant(held).to_string());
+    return held;
+}
 
 // A whole number as an int; a real when it does not fit.
 Variant to_whole(const String& text) {

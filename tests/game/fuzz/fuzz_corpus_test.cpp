@@ -21,6 +21,10 @@ TEST(FuzzCorpus, EveryInputOfEveryTargetRunsClean) {
         {"csv", &csv_fuzz_one},
         {"cell_notation", &cell_notation_fuzz_one},
         {"records", &records_fuzz_one},
+        {"save_records", &save_records_fuzz_one},
+        {"glyph_table", &glyph_table_fuzz_one},
+        {"dialogue_timeline", &dialogue_timeline_fuzz_one},
+        {"content_file", &content_file_fuzz_one},
         {"expression", &expression_fuzz_one},
     };
     const String content_root = Paths::content_root();
@@ -40,5 +44,6 @@ TEST(FuzzCorpus, EveryInputOfEveryTargetRunsClean) {
         }
         EXPECT_GT(count, 0);
     }
+    save_records_fuzz_close();
     Paths::set_content_root(content_root);
 }

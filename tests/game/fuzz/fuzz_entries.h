@@ -15,6 +15,14 @@ void settings_fuzz_one(const uint8_t* data, size_t size);
 void csv_fuzz_one(const uint8_t* data, size_t size);
 void cell_notation_fuzz_one(const uint8_t* data, size_t size);
 void records_fuzz_one(const uint8_t* data, size_t size);
+void save_records_fuzz_one(const uint8_t* data, size_t size);
+void glyph_table_fuzz_one(const uint8_t* data, size_t size);
+void dialogue_timeline_fuzz_one(const uint8_t* data, size_t size);
+void content_file_fuzz_one(const uint8_t* data, size_t size);
+// Defined with the generators' tests (tests/tools/fuzz), replayed by the tools tests.
+void generator_rows_fuzz_one(const uint8_t* data, size_t size);
+// Closes the main world save_records_fuzz_one keeps open between inputs.
+void save_records_fuzz_close();
 
 namespace fuzz {
 

@@ -1,6 +1,7 @@
 #include "game/simulation/utils/expression_utils.h"
 
 #include <functional>
+#include <limits>
 #include <gtest/gtest.h>
 
 #include "engine/core/print.h"
@@ -320,6 +321,7 @@ TEST(ExpressionUtilsNotes, DroppedAndChangedPiecesAreNotedOncePerPiece) {
         const char* cell;
         std::vector<String> notes;
     };
+    const String largest = Variant(std::numeric_limits<double>::max()).to_string();
     const std::vector<Case> cases = {
         {&reward_cell, "100 gold, -10 emotion, repeatable", {}},
         {&reward_cell, "[3 WP1:30, WP2:20'x>1']", {}},
@@ -339,6 +341,8 @@ TEST(ExpressionUtilsNotes, DroppedAndChangedPiecesAreNotedOncePerPiece) {
         {&chance, "high", {"entry \"high\" dropped"}},
         {&ids, "1,2,,3", {}},
         {&ids, "1, 2", {"entry \" 2\" read as resource/event/event 2 with its blanks"}},
+        // Records are JSON: a number too large for a real is held to the largest one.
+        {&key_value, "k: 1e999", {"number \"1e999\" is too large, read as " + largest}},
     };
     for (const Case& c : cases) {
         std::vector<String> notes;
