@@ -90,7 +90,10 @@ TEST(TransitionManager, FadesInLoadsSwapsAndFadesOut) {
     EXPECT_EQ(w.text(), "0%");
     EXPECT_EQ(w.scene(), "Old");
     gate_open = true;
-    for (int i = 0; i < 200 && w.scene() != "Gated"; ++i) w.tree.step(FRAME);
+    for (int i = 0; i < 200 && w.scene() != "Gated"; ++i) {  // the worker needs real time to finish
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        w.tree.step(FRAME);
+    }
     EXPECT_EQ(w.scene(), "Gated");
     EXPECT_EQ(w.text(), "100%");
     // Fade-out over two seconds, then the figure and the text hide.
