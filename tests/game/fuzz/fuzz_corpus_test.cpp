@@ -1,10 +1,8 @@
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 
 #include "engine/core/paths.h"
 
+#include "corpus_replay.h"
 #include "fuzz_entries.h"
 #include "tests/game/simulation/utils/expression_fuzz_entry.h"
 
@@ -28,22 +26,7 @@ TEST(FuzzCorpus, EveryInputOfEveryTargetRunsClean) {
         {"expression", &expression_fuzz_one},
     };
     const String content_root = Paths::content_root();
-    for (const auto& target : targets) {
-        const std::filesystem::path dir =
-            std::filesystem::path(LIFESIM_FIXTURES_DIR) / ".." / "fuzz" / "corpus" / target.corpus;
-        SCOPED_TRACE(target.corpus);
-        ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
-        int count = 0;
-        for (const auto& file : std::filesystem::directory_iterator(dir)) {
-            if (!file.is_regular_file()) continue;
-            std::ifstream in(file.path(), std::ios::binary);
-            std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            SCOPED_TRACE(file.path().filename().string());
-            target.entry(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-            ++count;
-        }
-        EXPECT_GT(count, 0);
-    }
+    for (const auto& target : targets) EXPECT_GT(replay_corpus(target.corpus, target.entry), 0) << target.corpus;
     save_records_fuzz_close();
     Paths::set_content_root(content_root);
 }
