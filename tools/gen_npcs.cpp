@@ -50,7 +50,8 @@ Ref<NPCData> NPCGenerator::build_record(const Dictionary& row) const {
     d->available_action = read_cell(row, "available_action", E::convert_s_to_dict, 1, 1);
     d->relationship_level = read_cell(row, "relationship_level", E::convert_s_to_dict2);
     d->npc_gift = read_cell(row, "npc_gift", E::convert_s_to_dict, 1, 1);
-    d->npc_gift_rthres = int64_t(generator_common::real_cell(row, "npc_gift_rthres"));
+    // Through Variant: a real beyond the int range is held to it.
+    d->npc_gift_rthres = Variant(generator_common::real_cell(row, "npc_gift_rthres")).to_int();
     d->npc_preference_limit = read_cell(row, "npc_preference_limit", E::convert_s_to_dict3);
     d->npc_chat_list = read_cell(row, "npc_chat_list", E::convert_id_list, dialog_resource_path, "dialog");
     // The list reader skips empty ids quietly; the designer hears of each cell that had one.

@@ -11,6 +11,7 @@
 #include "tools/gen_events.h"
 #include "tools/gen_investments.h"
 #include "tools/gen_jobs.h"
+#include "tools/gen_npcs.h"
 #include "tools/gen_time_events.h"
 #include "tools/generator_common.h"
 
@@ -49,6 +50,7 @@ void generator_rows_fuzz_one(const uint8_t* data, size_t size) {
         require_reads_back(InvestmentGenerator().build_record(row));
         require_reads_back(TimeEventGenerator().build_record(row));
         require_reads_back(AchievementGenerator().build_record(row));
+        require_reads_back(NPCGenerator().build_record(row));
     });
     DifficultyGenerator::build(table);
 }
