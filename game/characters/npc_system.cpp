@@ -31,6 +31,18 @@ enum InviteKind { INVITE_TRAVEL, INVITE_DATE, INVITE_CHAT };
 
 Node2D* point(const Dictionary& points, const char* key) { return variant_as<Node2D>(points.get(key, Variant())); }
 
+// One preference above 0 drawn into picked, and its record; null when there is none, or (with a
+// log line) when the drawn record is missing.
+template <typename Record>
+Ref<Record> draw_preference(const Dictionary& preferences, String& picked) {
+    Array liked = NPCData::positive_keys(preferences);
+    if (liked.empty()) return Ref<Record>();
+    picked = RandomUtils::pick_one(liked).to_string();
+    Ref<Record> record = cached_record<Record>(picked);
+    if (record.is_null()) Logger::warn("[NPCSystem] invitation to %s: no such record; no invitation", picked);
+    return record;
+}
+
 }  // namespace
 
 NPCSystem::NPCSystem() { set_name("NPCSystem"); }
@@ -122,28 +134,16 @@ void NPCSystem::npc_invite_event() {
     String text, confirm;
     switch (Random::randi_range(0, 2)) {
         case INVITE_TRAVEL: {
-            Array trips = NPCData::positive_keys(npc->npc_prefer_travel);
-            if (trips.empty()) return;
-            cache_travel = RandomUtils::pick_one(trips).to_string();
-            Ref<TravelData> travel = cached_record<TravelData>(cache_travel);
-            if (travel.is_null()) {
-                Logger::warn("[NPCSystem] travel %s of %s has no record; no invitation", cache_travel, cache_npc);
-                return;
-            }
+            Ref<TravelData> travel = draw_preference<TravelData>(npc->npc_prefer_travel, cache_travel);
+            if (travel.is_null()) return;
             param["travel"] = cache_travel;
             text = format(tr(WarningText::npc_invite1), name, tr(travel->travel_name));
             confirm = "confirm_travel";
             break;
         }
         case INVITE_DATE: {
-            Array dates = NPCData::positive_keys(npc->npc_prefer_date_scene);
-            if (dates.empty()) return;
-            cache_date_scene = RandomUtils::pick_one(dates).to_string();
-            Ref<DateSceneData> date = cached_record<DateSceneData>(cache_date_scene);
-            if (date.is_null()) {
-                Logger::warn("[NPCSystem] date %s of %s has no record; no invitation", cache_date_scene, cache_npc);
-                return;
-            }
+            Ref<DateSceneData> date = draw_preference<DateSceneData>(npc->npc_prefer_date_scene, cache_date_scene);
+            if (date.is_null()) return;
             param["date"] = cache_date_scene;
             text = format(tr(WarningText::npc_invite2), name, tr(date->ds_name));
             confirm = "confirm_date";

@@ -1,8 +1,9 @@
 // Diagnostic views of the townspeople in the main world, for screenshots:
 //   lifesim --scene res://diagnostics/npc/visitors --screenshot out.png --quit-after-frames 700
 // "visitors" sends two visitors down the street a few seconds apart (the visitor timer would
-// take game hours), "waybill" taps the waybill seller, "invite" lets an active NPC at
+// take game hours) and taps the first, "waybill" taps the waybill seller, "invite" lets an active NPC at
 // relationship 60 send its invitation.
+#include "engine/runtime/dialogue_runtime.h"
 #include "engine/scene/camera_2d.h"
 #include "engine/scene/coroutine.h"
 #include "engine/scene/scene_registry.h"
@@ -41,6 +42,14 @@ private:
             system->spawn_npc();
             co_await seconds(5.0);
             system->spawn_npc();
+            // The player answers its own line, then taps the first visitor, who greets.
+            co_await seconds(4.0);
+            if (DialogueRuntime* r = DialogueRuntime::get()) r->end();
+            for (const auto& [scene, body] : system->in_scene_npc)
+                if (auto* v = object_cast<NonPlayerCharacter>(body.as_object())) {
+                    v->npc_interact();
+                    break;
+                }
         } else if (view == "waybill") {
             GameSystem* gs = GameSystem::get();
             Node* parent = gs ? gs->character_parent.get() : nullptr;

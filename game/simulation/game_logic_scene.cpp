@@ -20,11 +20,12 @@ struct TimerSpec {
     double period;     // hours
     double start;      // hours left at the start of a new game
     bool enabled;
+    double cool_down = 0;  // hours, the shortest period of a random timer (0: half the period)
 };
 
 // Periods in game hours; one game day is 24.
 const TimerSpec TIMERS[] = {
-    {"npc_spawn_time1", "RandomUpdateTimeData", 8, 6, true},
+    {"npc_spawn_time1", "RandomUpdateTimeData", 8, 6, true, 6},
     {"npc_invite_time1", "UpdateTimeData", 12, 12, true},
     {"inspire_update_time", "InspireUpdateTimeData", 48, 20, true},
     {"walkpet_cooldown_time1", "CooldownUpdateTimeData", 24, 24, false},
@@ -54,7 +55,7 @@ Node* make_timer(const TimerSpec& spec) {
     t->enabled = spec.enabled;
     t->set("current_time", spec.start);
     if (auto* r = dynamic_cast<RandomUpdateTimeData*>(t)) {
-        r->cool_down_time = spec.period / 2.0;
+        r->cool_down_time = spec.cool_down > 0 ? spec.cool_down : spec.period / 2.0;
         if (String(spec.name) == "npc_spawn_time1") r->period_signal = "spawn_npc";
     }
     if (auto* s = dynamic_cast<ScratchCardUpdateTimeData*>(t)) {

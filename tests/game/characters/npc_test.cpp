@@ -15,6 +15,7 @@
 #include "game/characters/npc_thief.h"
 #include "game/characters/npc_waybill_seller.h"
 #include "game/characters/pet_system.h"
+#include "game/characters/pure_skin.h"
 #include "game/characters/sub_state_machine1.h"
 #include "game/characters/travel_progress.h"
 #include "game/interface/warning_text.h"
@@ -478,6 +479,22 @@ TEST_F(NPCTest, TheStealingThiefTurnsThePetsAndIsCaughtAfterCalmingThem) {
     thief->queue_free();
     step();
     EXPECT_TRUE(system->available_npc.empty()) << "the thief never touches the visitor lists";
+}
+
+TEST_F(NPCTest, TheSkinOnlyFigureWearsTheBaseSkinWithItsPartsInOrder) {
+    std::unique_ptr<Node> node(SceneRegistry::instantiate(PureSkin::SCENE));
+    auto* figure = object_cast<PureSkin>(node.get());
+    ASSERT_NE(figure, nullptr);
+    const Ref<SkeletonData>& data = figure->get_skeleton_data();
+    figure->register_skin_ani(Array{"hair1", "hair2"}, "walk");
+    ASSERT_TRUE(figure->get_skin().is_valid());
+    EXPECT_EQ(figure->get_skin()->name, PureSkin::CUSTOM_SKIN);
+    const auto& worn = figure->get_skin()->attachments;
+    EXPECT_EQ(worn.at("body"), data->find_skin(PureSkin::BASE_SKIN)->attachments.at("body"));
+    EXPECT_EQ(worn.at("hair"), data->find_skin("hair2")->attachments.at("hair")) << "the later part wins";
+    EXPECT_EQ(figure->get_slot_attachment("hair"), worn.at("hair")) << "slots back in their set-up pose";
+    figure->clear_skin_ani();
+    EXPECT_FALSE(figure->get_skin().is_valid());
 }
 
 }  // namespace

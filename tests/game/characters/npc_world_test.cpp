@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/translation.h"
+#include "engine/input/input_event.h"
+#include "engine/input/input_router.h"
 #include "engine/scene/scene_registry.h"
+#include "engine/ui/base_button.h"
 #include "game/characters/non_player_character.h"
 #include "game/characters/npc_progress.h"
 #include "game/characters/npc_state_machine1.h"
@@ -16,6 +19,7 @@
 #include "game/interface/warning_text.h"
 #include "game/simulation/game_logic.h"
 #include "game/simulation/game_system.h"
+#include "game/simulation/timers/update_time_data.h"
 
 #include "tests/game/simulation/menu/menu_test_world.h"
 
@@ -61,6 +65,26 @@ TEST(NPCWorld, TheHousesVisitorsComeFromAStreetEndToTheGardenTree) {
     EXPECT_EQ(std::abs(visitor->get_global_position().x), 1050);
 }
 
+TEST(NPCWorld, TheVisitorAndInvitationTimersReachTheNPCSystem) {
+    NPCWorld world;
+    ASSERT_TRUE(world.npcs);
+    GameLogic* logic = world.gs->game_logic.get();
+    UpdateTimeData* spawn = logic->get_timer(NPCSystem::SPAWN_TIMER);
+    ASSERT_NE(spawn, nullptr);
+    spawn->set("current_time", -0.01);
+    spawn->check_and_update();
+    EXPECT_EQ(world.npcs->in_scene_npc.size(), 1u) << "the period's end sends a visitor";
+    const double next = spawn->get("current_time").to_float();
+    EXPECT_TRUE(next >= 6 && next <= 8) << next;
+
+    // Nobody has met anyone yet: the invitation timer's period end asks nobody.
+    UpdateTimeData* invite = logic->get_timer(NPCSystem::INVITE_TIMER);
+    ASSERT_NE(invite, nullptr);
+    invite->set("current_time", -0.01);
+    invite->check_and_update();
+    EXPECT_TRUE(open_boxes(world.w.tree).empty());
+}
+
 TEST(NPCWorld, AnActiveNPCAtSixtyInvitesAndTheConfirmStartsTheChat) {
     NPCWorld world;
     ASSERT_TRUE(world.npcs);
@@ -78,6 +102,24 @@ TEST(NPCWorld, AnActiveNPCAtSixtyInvitesAndTheConfirmStartsTheChat) {
     ASSERT_EQ(logic->event_queue.size(), 1u);
     EXPECT_EQ(logic->event_queue[0]->get_path(), "resource/event/event161");
     EXPECT_EQ(logic->event_queue[0]->event_context.get("npc_data"), Variant(claire));
+}
+
+TEST(NPCWorld, ATapOnTheWaybillSellerOffersATicket) {
+    NPCWorld world;
+    Node* seller_node = world.gs->character_parent.get()->find_child("npc_fa", false);
+    auto* seller = object_cast<NonPlayerCharacter>(seller_node);
+    ASSERT_NE(seller, nullptr);
+    seller->set_global_position({-200, 322});  // within the opening view
+    world.w.step(2);
+    BaseButton* tap = seller->interact_button();
+    ASSERT_NE(tap, nullptr);
+    const Vector2 at = tap->get_screen_position() + tap->get_size() / 2;
+    InputRouter::dispatch(InputEvent::mouse_button(at, MOUSE_BUTTON_LEFT, true));
+    InputRouter::dispatch(InputEvent::mouse_button(at, MOUSE_BUTTON_LEFT, false));
+    world.w.step();
+    std::vector<ConfirmPanel*> boxes = open_boxes(world.w.tree);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0]->confirm_text, format(tr(WarningText::confirm_purchase_waybill), 100));
 }
 
 TEST(NPCWorld, AThiefWhoGetsAwayTakesAnIndoorPieceOnly) {
