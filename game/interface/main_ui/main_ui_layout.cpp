@@ -49,6 +49,7 @@ const Slot OPTIONAL_PANELS[] = {
     {"scene/lucky_scratch_card/lucky_scratch_card_panel", "lucky_scratch_card_panel"},
     {"scene/ui_inventory/ui_inventory", "UIInventory"},
     {"scene/ui/make_new_friends_panel", "make_new_friends_panel"},
+    {"scene/item_crafting/item_crafting", "ItemCrafting"},
 };
 // The common widgets' global panels, above every other panel; each registers itself with
 // MenuManager when it starts.
