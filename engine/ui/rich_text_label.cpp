@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/ui/pointer_input.h"
+#include "engine/ui/rich_text_effect.h"
 #include "engine/ui/text_layout.h"
 #include "engine/ui/utf8_text.h"
 
@@ -41,19 +42,45 @@ std::vector<String> tokens_of(const String& text) {
 
 RichTextLabel::RichTextLabel() { set_process(true); }
 
+RichTextLabel::~RichTextLabel() = default;
+
 void RichTextLabel::set_text(const String& text) {
     text_ = text;
+    parse_text();
+    elapsed_ = 0;
+}
+
+void RichTextLabel::parse_text() {
     if (bbcode_) {
-        doc_ = RichTextParser::parse(text);
+        std::vector<String> tags;
+        for (const Ref<RichTextEffect>& e : custom_effects_) tags.push_back(e->bbcode);
+        doc_ = RichTextParser::parse(text_, tags);
     } else {
         doc_ = RichTextDocument();
         RichTextRun r;
-        r.text = text;
+        r.text = text_;
         doc_.runs.push_back(r);
     }
-    elapsed_ = 0;
     layout_dirty_ = true;
     update_minimum_size();
+}
+
+void RichTextLabel::install_effect(const Ref<RichTextEffect>& effect) {
+    if (effect.is_null() || effect->bbcode.empty()) return;
+    std::erase_if(custom_effects_, [&](const Ref<RichTextEffect>& e) { return e->bbcode == effect->bbcode; });
+    custom_effects_.push_back(effect);
+    parse_text();
+}
+
+bool RichTextLabel::has_effect(const String& tag) const {
+    return std::any_of(custom_effects_.begin(), custom_effects_.end(),
+                       [&](const Ref<RichTextEffect>& e) { return e->bbcode == tag; });
+}
+
+void RichTextLabel::apply_custom_effects(const RichTextRun& run, CharFx& fx) const {
+    for (const RichTextEffectSpan& span : run.effects)
+        for (const Ref<RichTextEffect>& e : custom_effects_)
+            if (e->bbcode == span.tag) e->process_custom_fx(fx, span.params);
 }
 
 void RichTextLabel::set_bbcode_enabled(bool on) {
@@ -234,7 +261,7 @@ void RichTextLabel::_draw(Renderer& renderer) {
             const int fsize = run_font_size(*p.run);
             int count = int(utf8::length(p.text));
             bool partial = visible_chars_ >= 0 && p.first_char + count > visible_chars_;
-            if (!char_effect_ && !partial) {
+            if (!char_effect_ && !partial && p.run->effects.empty()) {
                 renderer.draw_string(font, at, p.text, fsize, color);
                 if (p.run->bold) renderer.draw_string(font, at + Vector2(1, 0), p.text, fsize, color);
             } else {
@@ -252,6 +279,7 @@ void RichTextLabel::_draw(Renderer& renderer) {
                     fx.glyph = glyph;
                     fx.color = color;
                     fx.elapsed_time = elapsed_;
+                    apply_custom_effects(*p.run, fx);
                     if (char_effect_) char_effect_(fx);
                     if (!fx.visible) continue;
                     Vector2 cat = at + Vector2(x, 0) + fx.offset;

@@ -1,7 +1,8 @@
 // Text with inline styles, colours, pictures and links written in BBCode ([b], [i], [s],
 // [color], [img], [center], [url]). Wraps at the width it is given; a press on a link emits
 // "meta_clicked" with the link's meta. A per-character hook may move, tint or hide each
-// character as it is drawn (typewriter and wave effects).
+// character as it is drawn (typewriter and wave effects), and effects installed by tag name act
+// on the characters inside their tags.
 #pragma once
 
 #include <functional>
@@ -9,6 +10,8 @@
 #include "engine/render/texture.h"
 #include "engine/ui/control.h"
 #include "engine/ui/rich_text_parser.h"
+
+class RichTextEffect;
 
 class RichTextLabel : public Control {
     OBJ_CLASS(RichTextLabel, Control)
@@ -26,6 +29,7 @@ public:
     using CharEffect = std::function<void(CharFx&)>;
 
     RichTextLabel();
+    ~RichTextLabel() override;
 
     const String& get_text() const { return text_; }
     // BBCode when enabled, plain text otherwise.
@@ -41,6 +45,9 @@ public:
     int get_visible_characters() const { return visible_chars_; }
     void set_visible_characters(int n) { visible_chars_ = n; }
     void set_char_effect(CharEffect fx) { char_effect_ = std::move(fx); }
+    // Installs a custom effect under its tag name (replacing one of that name) and re-reads the text.
+    void install_effect(const Ref<RichTextEffect>& effect);
+    bool has_effect(const String& tag) const;
 
     // The text without markup.
     String get_parsed_text() const { return doc_.plain_text(); }
@@ -79,6 +86,8 @@ private:
         bool center = false;
     };
     void layout() const;
+    void parse_text();
+    void apply_custom_effects(const RichTextRun& run, CharFx& fx) const;
     Vector2 piece_size(const RichTextRun& run, const String& text) const;
     // The run's own size, else the label's.
     int run_font_size(const RichTextRun& run) const;
@@ -89,6 +98,7 @@ private:
     bool autowrap_ = true;
     int visible_chars_ = -1;
     CharEffect char_effect_;
+    std::vector<Ref<RichTextEffect>> custom_effects_;
     double elapsed_ = 0;
     RichTextDocument doc_;
     Variant pressed_meta_;

@@ -1,5 +1,6 @@
 #include "engine/ui/rich_text_parser.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,7 @@ struct StyleState {
     std::vector<Color> colors;
     std::vector<int> font_sizes;
     std::vector<Variant> urls;
+    std::vector<RichTextEffectSpan> effects;
 };
 
 struct OpenTag {
@@ -90,6 +92,7 @@ public:
             r.is_url = true;
             r.url_meta = st.urls.back();
         }
+        r.effects = st.effects;
         return r;
     }
 
@@ -111,7 +114,7 @@ public:
             RichTextRun& last = doc.runs.back();
             if (last.kind == RichTextRun::TEXT && last.bold == r.bold && last.italic == r.italic &&
                 last.strike == r.strike && last.center == r.center && last.has_color == r.has_color &&
-                (!r.has_color || last.color == r.color) && last.font_size == r.font_size && last.is_url == r.is_url && last.url_meta == r.url_meta) {
+                (!r.has_color || last.color == r.color) && last.font_size == r.font_size && last.is_url == r.is_url && last.url_meta == r.url_meta && last.effects == r.effects) {
                 last.text += part;
                 return;
             }
@@ -120,6 +123,29 @@ public:
         doc.runs.push_back(std::move(r));
     }
 };
+
+// " freq=5 span=8.0 name=x": numbers become reals, anything else text; false on a malformed pair.
+bool parse_effect_params(const String& arg, Dictionary& out) {
+    size_t pos = 0;
+    while (pos < arg.size()) {
+        while (pos < arg.size() && arg[pos] == ' ') ++pos;
+        if (pos >= arg.size()) break;
+        size_t end = arg.find(' ', pos);
+        if (end == String::npos) end = arg.size();
+        const String pair = arg.substr(pos, end - pos);
+        const size_t eq = pair.find('=');
+        if (eq == String::npos || eq == 0) return false;
+        const String value = trim_quotes(pair.substr(eq + 1));
+        char* num_end = nullptr;
+        const double number = std::strtod(value.c_str(), &num_end);
+        if (!value.empty() && num_end && *num_end == '\0')
+            out.set(ascii_lower(pair.substr(0, eq)), number);
+        else
+            out.set(ascii_lower(pair.substr(0, eq)), value);
+        pos = end;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -171,7 +197,10 @@ bool RichTextParser::parse_color(const String& text, Color& out) {
     return true;
 }
 
-RichTextDocument RichTextParser::parse(const String& bbcode) {
+RichTextDocument RichTextParser::parse(const String& bbcode, const std::vector<String>& custom_tags) {
+    auto is_custom = [&custom_tags](const String& name) {
+        return std::find(custom_tags.begin(), custom_tags.end(), name) != custom_tags.end();
+    };
     Builder b;
     std::vector<OpenTag> open;
     size_t pos = 0;
@@ -230,6 +259,8 @@ RichTextDocument RichTextParser::parse(const String& bbcode) {
                     b.st.font_sizes.pop_back();
                 else if (n == "url")
                     b.st.urls.pop_back();
+                else if (is_custom(n))
+                    b.st.effects.pop_back();
             }
             pos = tag_end;
             continue;
@@ -293,6 +324,15 @@ RichTextDocument RichTextParser::parse(const String& bbcode) {
                 continue;
             }
             handled = false;
+        } else if (is_custom(name) && (arg.empty() || arg[0] == ' ')) {
+            Dictionary params;
+            if (parse_effect_params(arg, params)) {
+                flush();
+                b.st.effects.push_back({name, params});
+                open.push_back({name});
+            } else {
+                handled = false;
+            }
         } else {
             handled = false;
         }

@@ -1,7 +1,6 @@
 #include "game/interface/item_grid/item_control.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "engine/core/translation.h"
 #include "engine/render/texture.h"
@@ -13,6 +12,7 @@
 #include "game/characters/current_job.h"
 #include "game/characters/player.h"
 #include "game/houses/shop_loader.h"
+#include "game/interface/item_grid/rich_text_ghost.h"
 #include "game/interface/game_theme.h"
 #include "game/interface/item_grid/item_badge.h"
 #include "game/interface/widget_layout.h"
@@ -27,12 +27,6 @@ namespace {
 
 int64_t round_half_up(double v) { return int64_t(std::floor(v + 0.5)); }
 
-// The ghost effect belongs to the shop's labels; without it its text stands plain.
-String without_ghost(String text) {
-    for (const char* tag : {"[ghost]", "[/ghost]"})
-        for (size_t at = text.find(tag); at != String::npos; at = text.find(tag)) text.erase(at, std::strlen(tag));
-    return text;
-}
 
 }  // namespace
 
@@ -111,8 +105,8 @@ void ItemControl::show_shop_price(ShopLoader* shop, int64_t list_price) {
     }
     String text = ShopLoader::generate_price_bbcode(double(price));
     if (has_discount_perk() && item->sub_category_id == DISCOUNT_TAB)
-        text = ShopLoader::generate_discount_price_bbcode(double(price), double(round_half_up(price * JOB_DISCOUNT)));
-    if (label) label->set_text(without_ghost(text));
+        text = ShopLoader::generate_discount_price_bbcode(price, round_half_up(price * JOB_DISCOUNT));
+    if (label) label->set_text(text);
     if (shop && shop->is_sold_out(item->id)) show_sold_out();
 }
 
@@ -221,6 +215,7 @@ REGISTER_SCENE(ItemControl::SCENE, false, [] {
     coin->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     coin->hide();
     auto* label = part(tile, new RichTextLabel(), "label", tile, true);
+    label->install_effect(Ref<RichTextGhost>::make());
     label->set_bbcode_enabled(true);
     label->set_position({8 + small + 2, icon_size + 12});
     label->set_size({icon_size + 16 - small, 24});

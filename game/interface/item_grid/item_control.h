@@ -41,6 +41,10 @@ public:
     // The label's text as set (rich text).
     String label_text() const;
     ItemBadge* badge() const;
+    // The game logic's loader, or null without game logic.
+    static ShopLoader* game_shop_loader();
+    // Whether the player's current job gives the discount on houses and small shops.
+    static bool has_discount_perk();
 
     void _ready() override;
     void _gui_input(const InputEvent& event) override;
@@ -54,8 +58,6 @@ private:
     void on_shop_stock_changed(const String& item_id);
     void tap();
     String screen_name() const;
-    static ShopLoader* game_shop_loader();
-    static bool has_discount_perk();
 
     bool shows_price_ = false;
     bool sold_out_ = false;

@@ -255,7 +255,7 @@ TEST_F(ItemGrid, ShopTilesShowPricesBadgesDiscountAndSoldOut) {
     Ref<JobData> job = Ref<JobData>::make();
     job->job_context = Dictionary{{ItemControl::DISCOUNT_PERK, 1}};
     player->current_job()->current_job_data = job;
-    EXPECT_EQ(tile_for("STALL")->label_text(), "[color=#A0A0A0][s]1200[/s][/color] [b][color=#FF3366]1020[/color][/b]");
+    EXPECT_EQ(tile_for("STALL")->label_text(), ShopLoader::generate_discount_price_bbcode(1200, 1020));
     EXPECT_EQ(tile_for("A1")->label_text(), ShopLoader::generate_price_bbcode(110.0));
 
     // A sale that empties today's stock greys the tile at once.

@@ -1,0 +1,222 @@
+#include "game/houses/ui_shop/store_item_pop.h"
+
+#include <cmath>
+
+#include "engine/core/translation.h"
+#include "engine/scene/animation_player.h"
+#include "engine/scene/resource_loader.h"
+#include "engine/scene/scene_registry.h"
+#include "engine/ui/box_container.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/panel_container.h"
+#include "engine/ui/rich_text_label.h"
+#include "engine/ui/texture_rect.h"
+#include "game/houses/room_background_map.h"
+#include "game/houses/shop_loader.h"
+#include "game/interface/game_theme.h"
+#include "game/interface/item_grid/item_badge.h"
+#include "game/interface/item_grid/item_control.h"
+#include "game/interface/widget_layout.h"
+#include "game/items/item_manager.h"
+#include "game/simulation/services/toast_manager.h"
+
+REGISTER_CLASS(StoreItemPop);
+
+using widget_layout::part;
+
+namespace {
+constexpr const char* INFO = "Box/Row/Info";
+}
+
+BaseButton* StoreItemPop::buy_button() const { return get_node_as<BaseButton>(String(INFO) + "/Buttons/BuyButton"); }
+BaseButton* StoreItemPop::preview_button() const { return get_node_as<BaseButton>("Box/Row/Left/PreviewButton"); }
+Label* StoreItemPop::price_label() const { return get_node_as<Label>(String(INFO) + "/PriceRow/PriceLabel"); }
+ItemBadge* StoreItemPop::price_badge() const { return get_node_as<ItemBadge>(String(INFO) + "/PriceRow/Badge"); }
+TextureRect* StoreItemPop::picture() const { return get_node_as<TextureRect>("Box/Row/Left/Picture"); }
+
+Ref<RoomBackgroundMap> StoreItemPop::room_map() const {
+    if (room_map_.is_null() && ResourceLoader::exists(RoomBackgroundMap::PATH))
+        room_map_ = ResourceLoader::load_as<RoomBackgroundMap>(RoomBackgroundMap::PATH);
+    return room_map_;
+}
+
+void StoreItemPop::_ready() {
+    BasePopUp::_ready();
+    if (BaseButton* buy = buy_button()) buy->connect("pressed", Callable(this, "_on_buy_button_pressed"));
+    if (BaseButton* preview = preview_button()) {
+        preview->connect("pressed", Callable(this, "_on_preview_button_pressed"));
+        preview->hide();
+    }
+}
+
+void StoreItemPop::_gui_input(const InputEvent& event) { close_on_left_press(event); }
+
+int64_t StoreItemPop::job_discounted(int64_t price) {
+    return ItemControl::has_discount_perk() ? int64_t(std::floor(double(price) * JOB_DISCOUNT)) : price;
+}
+
+Ref<Texture> StoreItemPop::picture_of(const Ref<Item>& shown) {
+    if (shown.is_null()) return Ref<Texture>();
+    if (!shown->image.empty() && TextureCache::exists(shown->image)) return TextureCache::load(shown->image);
+    return shown->icon.is_valid() ? shown->icon->load_texture() : Ref<Texture>();
+}
+
+void StoreItemPop::_show(const Ref<Item>& shown, bool owned) {
+    show();
+    is_showing = true;
+    item = shown.is_valid() ? shown->duplicate_item() : Ref<Item>();
+    if (item.is_null()) return;
+    const int64_t base = item->properties.is_valid() ? item->properties->price : 0;
+    const int64_t raised = int64_t(std::round(double(base) * SHOP_MARKUP));
+    if (item->properties.is_valid()) item->properties->price = raised;
+    if (BaseButton* preview = preview_button()) preview->set_visible(item->category_id == HOUSE_CATEGORY);
+    if (TextureRect* pic = picture()) {
+        pic->set_texture(picture_of(item));
+        pic->set_scale({1, 1});
+    }
+    ShopLoader* shop = ItemControl::game_shop_loader();
+    int64_t price = shop && shop->daily_prices.has(item->id) ? shop->get_fluctuated_price(item->id) : raised;
+    if (item->sub_category_id == ItemControl::DISCOUNT_TAB) price = job_discounted(price);
+    actual_price = price;
+    if (ItemBadge* badge = price_badge()) badge->set_badge(price > base ? "Expensive" : price == base ? "Equal" : "Cheap");
+    if (auto* use = get_node_as<Label>(String(INFO) + "/UseLabel")) {
+        const bool consumed = item->properties.is_valid() && item->properties->use_consume;
+        use->set_text(consumed ? "ITEM_POP_ONCE" : "ITEM_POP_CONT");
+    }
+    if (Label* p = price_label()) p->set_text(owned ? tr("ITEM_STORE_POP_OWNED") : format("%d", price));
+    if (BaseButton* buy = buy_button()) buy->set_disabled(owned);
+    if (auto* name = get_node_as<Label>(String(INFO) + "/NameLabel")) {
+        name->set_text(item->display_name());
+        name->set_tooltip_text(item->display_name());
+    }
+    if (auto* desc = get_node_as<Label>(String(INFO) + "/DescriptionLabel")) {
+        desc->set_text(item->description());
+        desc->set_tooltip_text(item->description());
+    }
+    if (auto* effect = get_node_as<RichTextLabel>(String(INFO) + "/EffectLabel")) {
+        const String text = item->effect();
+        effect->set_text(text.empty() ? "/" : text);
+        effect->set_tooltip_text(text);
+    }
+}
+
+void StoreItemPop::_on_buy_button_pressed() {
+    if (item.is_null()) return;
+    ShopLoader* shop = ItemControl::game_shop_loader();
+    if (shop && !shop->consume_stock(item->id)) {
+        if (ToastManager* toasts = ToastManager::get())
+            toasts->show_toast(tr("ITEM_POP_NO_STOCK"), 2.0, ToastManager::BOTTOM, ToastManager::INFO);
+        return;
+    }
+    ItemManager* items = ItemManager::get();
+    const bool bought = items && items->purchase_item_with_toast(item->id, 1, actual_price);
+    // A refused purchase gives the unit back, quietly.
+    if (!bought && shop && shop->daily_remaining.has(item->id))
+        shop->daily_remaining.set(item->id, shop->daily_remaining.get(item->id).to_int() + 1);
+}
+
+void StoreItemPop::_on_preview_button_pressed() {
+    if (BaseButton* preview = preview_button()) preview->hide();
+    if (auto* player = get_node_as<AnimationPlayer>("AnimationPlayer")) player->play("icon_flip");
+}
+
+void StoreItemPop::_show_preview_picture() {
+    Ref<RoomBackgroundMap> map = room_map();
+    const String room = map.is_valid() && item.is_valid() ? map->get_room_name_by_id(item->id) : "";
+    if (TextureRect* pic = picture()) pic->set_texture(TextureCache::load(String(HOUSE_PICTURES) + room + ".png"));
+    if (auto* player = get_node_as<AnimationPlayer>("AnimationPlayer")) player->play("icon_back");
+}
+
+void StoreItemPop::bind_members(ClassBinder& b) {
+    b.property("actual_price", &StoreItemPop::actual_price, PROPERTY_NONE);
+    b.method("_show", &StoreItemPop::_show);
+    b.method("_on_buy_button_pressed", &StoreItemPop::_on_buy_button_pressed);
+    b.method("_on_preview_button_pressed", &StoreItemPop::_on_preview_button_pressed);
+    b.method("_show_preview_picture", &StoreItemPop::_show_preview_picture);
+}
+
+namespace {
+
+// The picture turning away (the house's room comes up at the half) and back.
+Ref<Animation> flip(bool away) {
+    Ref<Animation> a(new Animation());
+    a->set_length(0.15);
+    const int scale = a->add_track(Animation::TYPE_VALUE, NodePath("Box/Row/Left/Picture:scale"));
+    a->track_insert_key(scale, 0.0, away ? Vector2(1, 1) : Vector2(0, 1));
+    a->track_insert_key(scale, 0.15, away ? Vector2(0, 1) : Vector2(1, 1));
+    if (away) {
+        const int call = a->add_track(Animation::TYPE_METHOD, NodePath("."));
+        a->track_insert_method_key(call, 0.15, "_show_preview_picture");
+    }
+    return a;
+}
+
+Node* make_store_item_pop() {
+    constexpr double W = 760, H = 400;
+    auto* pop = new StoreItemPop();
+    pop->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
+    pop->set_mouse_filter(Control::MOUSE_FILTER_STOP);
+    auto* dim = part(pop, new Panel(), "Dim", pop);
+    dim->set_theme_type_variation(GameTheme::DIM);
+    dim->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
+    dim->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+    auto* frame = part(pop, new PanelContainer(), "Box", pop);
+    frame->set_theme_type_variation(GameTheme::DIALOG);
+    frame->set_position({(1280 - W) / 2, (720 - H) / 2});
+    frame->set_size({W, H});
+    frame->set_mouse_filter(Control::MOUSE_FILTER_PASS);
+    auto* row = part(frame, new HBoxContainer(), "Row", pop);
+    row->add_theme_constant_override("separation", 24);
+    row->set_mouse_filter(Control::MOUSE_FILTER_PASS);
+    auto* left = part(row, new VBoxContainer(), "Left", pop);
+    left->set_mouse_filter(Control::MOUSE_FILTER_PASS);
+    auto* pic = part(left, new TextureRect(), "Picture", pop);
+    pic->set_custom_minimum_size({220, 220});
+    pic->set_expand_mode(TextureRect::EXPAND_IGNORE_SIZE);
+    pic->stretch_mode = TextureRect::STRETCH_KEEP_ASPECT_CENTERED;
+    pic->set_pivot_offset({110, 110});
+    auto* preview = part(left, new Button("ITEM_POP_PREVIEW"), "PreviewButton", pop);
+    preview->set_h_size_flags(Control::SIZE_SHRINK_CENTER);
+
+    auto* info = part(row, new VBoxContainer(), "Info", pop);
+    info->set_h_size_flags(Control::SIZE_EXPAND_FILL);
+    info->add_theme_constant_override("separation", 10);
+    info->set_mouse_filter(Control::MOUSE_FILTER_PASS);
+    auto* name = part(info, new Label(), "NameLabel", pop);
+    name->set_theme_type_variation(GameTheme::TITLE);
+    name->set_auto_translate(false);
+    auto* desc = part(info, new Label(), "DescriptionLabel", pop);
+    desc->set_auto_translate(false);
+    desc->set_autowrap_mode(Label::AUTOWRAP_WORD);
+    desc->set_custom_minimum_size({420, 0});
+    auto* effect = part(info, new RichTextLabel(), "EffectLabel", pop);
+    effect->set_fit_content(true);
+    effect->set_custom_minimum_size({420, 0});
+    auto* use = part(info, new Label(), "UseLabel", pop);
+    use->set_theme_type_variation(GameTheme::CAPTION);
+    part(info, new Control(), "Gap", pop)->set_v_size_flags(Control::SIZE_EXPAND_FILL);
+    auto* price_row = part(info, new HBoxContainer(), "PriceRow", pop);
+    price_row->add_theme_constant_override("separation", 10);
+    price_row->set_mouse_filter(Control::MOUSE_FILTER_PASS);
+    auto* price = part(price_row, new Label(), "PriceLabel", pop);
+    price->set_theme_type_variation(GameTheme::TITLE);
+    price->set_auto_translate(false);
+    auto* badge = part(price_row, new ItemBadge(), "Badge", pop);
+    badge->set_custom_minimum_size({48, 24});
+    auto* buttons = part(info, new HBoxContainer(), "Buttons", pop);
+    buttons->set_mouse_filter(Control::MOUSE_FILTER_PASS);
+    auto* buy = part(buttons, new Button("ITEM_STORE_POP_BUY"), "BuyButton", pop);
+    buy->set_theme_type_variation(GameTheme::ACCENT_BUTTON);
+    buy->set_custom_minimum_size({150, 48});
+
+    auto* player = part(pop, new AnimationPlayer(), "AnimationPlayer", pop);
+    player->add_animation("icon_flip", flip(true));
+    player->add_animation("icon_back", flip(false));
+    return pop;
+}
+
+}  // namespace
+
+REGISTER_SCENE(StoreItemPop::SCENE, false, make_store_item_pop);
