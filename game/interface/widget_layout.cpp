@@ -3,6 +3,8 @@
 #include "engine/ui/center_container.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/panel_container.h"
+#include "engine/ui/scroll_bar.h"
+#include "engine/ui/scroll_container.h"
 #include "game/interface/game_theme.h"
 
 namespace widget_layout {
@@ -18,6 +20,21 @@ PanelContainer* modal_frame(Control* root, const String& box_name, Node* owner, 
     auto* box = part(center, new PanelContainer(), box_name, owner, unique_box);
     box->set_theme_type_variation(GameTheme::DIALOG);
     return box;
+}
+
+void link_scroll_bar(ScrollContainer* scroll, ScrollBar* bar, Node* list, const Callable& judge) {
+    if (scroll && bar) {
+        bar->share(scroll->get_v_scroll_bar());
+        bar->hide();
+    }
+    if (list) {
+        list->connect("child_entered_tree", judge);
+        list->connect("child_exiting_tree", judge);
+    }
+}
+
+bool overflows(const ScrollContainer* scroll, const Control* list) {
+    return scroll && list && list->get_combined_minimum_size().y > scroll->get_size().y;
 }
 
 }  // namespace widget_layout

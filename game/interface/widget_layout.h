@@ -5,6 +5,8 @@
 #include "engine/ui/control.h"
 
 class PanelContainer;
+class ScrollBar;
+class ScrollContainer;
 
 namespace widget_layout {
 
@@ -37,5 +39,11 @@ T* unique(const Node* root, const String& name) {
 // centre takes the mouse. Every part is owned by owner; a unique box answers "%box_name".
 // Returns the box.
 PanelContainer* modal_frame(Control* root, const String& box_name, Node* owner, bool unique_box = false);
+
+// A visible bar that drives the scroll container (sharing its range), hidden to begin with;
+// judge runs whenever a child enters or leaves the list inside the container.
+void link_scroll_bar(ScrollContainer* scroll, ScrollBar* bar, Node* list, const Callable& judge);
+// Whether the list is taller than the part the scroll container shows.
+bool overflows(const ScrollContainer* scroll, const Control* list);
 
 }  // namespace widget_layout

@@ -54,16 +54,8 @@ void UiFood::_ready() {
     if (ItemManager* items = ItemManager::get())
         items->connect("item_updated", Callable([this](const Array&) { request_refresh(); }, this));
     if (BaseButton* eat = eat_button()) eat->connect("pressed", Callable(this, "_on_eat_pressed"));
-    if (auto* scroll = get_node_as<ScrollContainer>(SCROLL))
-        if (ScrollBar* bar = scroll_bar()) {
-            bar->share(scroll->get_v_scroll_bar());
-            bar->hide();
-        }
-    if (GridContainer* g = grid()) {
-        auto judge = Callable([this](const Array&) { judge_scroll_bar(); }, this);
-        g->connect("child_entered_tree", judge);
-        g->connect("child_exiting_tree", judge);
-    }
+    widget_layout::link_scroll_bar(get_node_as<ScrollContainer>(SCROLL), scroll_bar(), grid(),
+                                   Callable([this](const Array&) { judge_scroll_bar(); }, this));
     update_eat_button();
     request_refresh();
 }
@@ -349,8 +341,7 @@ void UiFood::bind_members(ClassBinder& b) {
         auto* scroll = self->get_node_as<ScrollContainer>(SCROLL);
         ScrollBar* bar = self->scroll_bar();
         if (!scroll || !bar) return Variant();
-        GridContainer* g = self->grid();
-        bar->set_visible(g && g->get_combined_minimum_size().y > scroll->get_size().y);
+        bar->set_visible(widget_layout::overflows(scroll, self->grid()));
         return Variant();
     });
 }

@@ -37,16 +37,8 @@ void MedicineUse::_ready() {
         use->connect("pressed", Callable(this, "_use_medicine"));
     if (auto* close = get_node_as<BaseButton>("Box/Column/Top/CloseButton"))
         close->connect("pressed", Callable(this, "_on_close_pressed"));
-    if (auto* scroll = get_node_as<ScrollContainer>(String(LIST) + "/Scroll"))
-        if (ScrollBar* bar = scroll_bar()) {
-            bar->share(scroll->get_v_scroll_bar());
-            bar->hide();
-        }
-    if (GridContainer* g = grid()) {
-        auto judge = Callable([this](const Array&) { judge_scroll_bar(); }, this);
-        g->connect("child_entered_tree", judge);
-        g->connect("child_exiting_tree", judge);
-    }
+    widget_layout::link_scroll_bar(get_node_as<ScrollContainer>(String(LIST) + "/Scroll"), scroll_bar(), grid(),
+                                   Callable([this](const Array&) { judge_scroll_bar(); }, this));
     _load_items(TAG);
 }
 

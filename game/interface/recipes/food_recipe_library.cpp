@@ -49,16 +49,8 @@ void FoodRecipeLibrary::_ready() {
         lib->connect("toggled", Callable([this](const Array& a) { on_tab_toggled(false, a.get(0).to_bool()); }, this));
     if (auto* close = get_node_as<BaseButton>("Box/Column/Top/CloseButton"))
         close->connect("pressed", Callable(this, "_on_close_pressed"));
-    if (auto* scroll = get_node_as<ScrollContainer>(String(LIST) + "/Scroll"))
-        if (ScrollBar* bar = scroll_bar()) {
-            bar->share(scroll->get_v_scroll_bar());
-            bar->hide();
-        }
-    if (GridContainer* g = grid()) {
-        auto judge = Callable([this](const Array&) { start_task(this, judge_scroll_bar()); }, this);
-        g->connect("child_entered_tree", judge);
-        g->connect("child_exiting_tree", judge);
-    }
+    widget_layout::link_scroll_bar(get_node_as<ScrollContainer>(String(LIST) + "/Scroll"), scroll_bar(), grid(),
+                                   Callable([this](const Array&) { start_task(this, judge_scroll_bar()); }, this));
     start_task(this, start());
 }
 
@@ -157,8 +149,7 @@ Task FoodRecipeLibrary::judge_scroll_bar() {
     co_await next_frame();
     auto* scroll = get_node_as<ScrollContainer>(String(LIST) + "/Scroll");
     GridContainer* g = grid();
-    if (ScrollBar* bar = scroll_bar(); bar && scroll && g)
-        bar->set_visible(g->get_combined_minimum_size().y > scroll->get_size().y);
+    if (ScrollBar* bar = scroll_bar()) bar->set_visible(widget_layout::overflows(scroll, g));
 }
 
 void FoodRecipeLibrary::_on_close_pressed() { hide(); }
