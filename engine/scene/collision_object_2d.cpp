@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/collision_shape_2d.h"
+#include "engine/scene/sub_viewport.h"
 
 REGISTER_CLASS(CollisionObject2D);
 
@@ -56,7 +57,11 @@ std::vector<CollisionObject2D*> CollisionObject2D::get_all_in_tree() {
     return out;
 }
 
-void CollisionObject2D::_enter_tree() { registry().push_back(WeakRef<CollisionObject2D>(this)); }
+void CollisionObject2D::_enter_tree() {
+    SubViewport* vp = SubViewport::of(this);
+    world_ = vp ? vp->get_instance_id() : 0;
+    registry().push_back(WeakRef<CollisionObject2D>(this));
+}
 
 void CollisionObject2D::_exit_tree() {
     auto& reg = registry();

@@ -1,7 +1,7 @@
 // The base of everything that occupies space in the 2D world: bodies that block movement and
 // areas that notice what enters them. Its shapes are its CollisionShape2D children. It sits on
 // the layers of collision_layer and sees objects on the layers of collision_mask (bit n is
-// layer n + 1).
+// layer n + 1). Objects inside a SubViewport meet only objects of the same viewport.
 #pragma once
 
 #include <vector>
@@ -22,7 +22,9 @@ public:
     bool get_collision_mask_value(int layer) const;
     void set_collision_mask_value(int layer, bool on);
     // Whether this object looks at objects on other's layers.
-    bool sees(const CollisionObject2D& other) const { return (collision_mask & other.collision_layer) != 0; }
+    bool sees(const CollisionObject2D& other) const {
+        return (collision_mask & other.collision_layer) != 0 && world_ == other.world_;
+    }
 
     // The enabled shapes of the direct CollisionShape2D children, in world coordinates.
     std::vector<WorldShape> get_world_shapes() const;
@@ -36,4 +38,7 @@ public:
     void _exit_tree() override;
 
     static void bind_members(ClassBinder& b);
+
+private:
+    ObjectID world_ = 0;  // the SubViewport it lies in, 0 for the main world
 };

@@ -17,7 +17,7 @@ constexpr double SKIN = 1e-4;
 
 }  // namespace
 
-bool CharacterBody2D::deepest_contact(Vector2& push, ObjectID& collider) const {
+bool PhysicsBody2D::deepest_contact(Vector2& push, ObjectID& collider) const {
     std::vector<WorldShape> mine = get_world_shapes();
     double best = 0.0;
     for (CollisionObject2D* other : get_all_in_tree()) {
@@ -36,7 +36,7 @@ bool CharacterBody2D::deepest_contact(Vector2& push, ObjectID& collider) const {
     return best > 0.0;
 }
 
-bool CharacterBody2D::move_and_collide(Vector2 motion, SlideCollision* collision) {
+bool PhysicsBody2D::move_and_collide(Vector2 motion, SlideCollision* collision) {
     int steps = std::max(1, int(std::ceil(motion.length() / MAX_STEP)));
     Vector2 step = motion / double(steps);
     for (int i = 0; i < steps; ++i) {
@@ -61,6 +61,8 @@ bool CharacterBody2D::move_and_slide(double delta) {
         SceneTree* tree = get_tree();
         delta = tree ? tree->get_physics_delta() : 1.0 / SceneTree::PHYSICS_TICKS_PER_SECOND;
     }
+    const bool was_on_floor = on_floor_;
+    on_floor_ = false;
     collisions_.clear();
     Vector2 motion = velocity * delta;
     for (int i = 0; i < max_slides && motion.length_squared() > 1e-12; ++i) {
@@ -68,6 +70,7 @@ bool CharacterBody2D::move_and_slide(double delta) {
         SlideCollision c;
         if (!move_and_collide(motion, &c)) break;
         collisions_.push_back(c);
+        if (is_floor(c.normal)) on_floor_ = true;
         // What is left of the motion, without its part into the surface.
         Vector2 done = get_global_position() - before;
         Vector2 rest = motion - done;
@@ -76,7 +79,20 @@ bool CharacterBody2D::move_and_slide(double delta) {
         if (rest.dot(motion) <= 0.0) break;
         motion = rest;
     }
+    // Keeps standing: without this a resting body would leave the floor every other frame.
+    if (!on_floor_ && was_on_floor && velocity.dot(up_direction) <= 0.0) {
+        Vector2 before = get_global_position();
+        SlideCollision c;
+        if (move_and_collide(-up_direction.normalized(), &c) && is_floor(c.normal))
+            on_floor_ = true;
+        else
+            set_global_position(before);
+    }
     return !collisions_.empty();
+}
+
+bool CharacterBody2D::is_floor(const Vector2& normal) const {
+    return normal.normalized().dot(up_direction.normalized()) >= std::cos(floor_max_angle) - 1e-9;
 }
 
 SlideCollision CharacterBody2D::get_slide_collision(int i) const {
@@ -90,5 +106,6 @@ void CharacterBody2D::bind_members(ClassBinder& b) {
         return Variant(static_cast<CharacterBody2D*>(o)->move_and_slide(args.empty() ? -1.0 : args.get(0).to_float()));
     });
     b.method("is_on_wall", &CharacterBody2D::is_on_wall);
+    b.method("is_on_floor", &CharacterBody2D::is_on_floor);
     b.method("get_slide_collision_count", &CharacterBody2D::get_slide_collision_count);
 }

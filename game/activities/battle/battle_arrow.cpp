@@ -1,0 +1,3 @@
+#include "game/activities/battle/battle_arrow.h"
+
+REGISTER_CLASS(BattleArrow);

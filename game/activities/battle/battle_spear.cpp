@@ -1,0 +1,3 @@
+#include "game/activities/battle/battle_spear.h"
+
+REGISTER_CLASS(BattleSpear);
