@@ -29,7 +29,29 @@ void RigidBody2D::step(double delta) {
         if (rest.dot(motion) <= 0.0) break;
         motion = rest;
     }
-    if (contact_monitor) report_contacts(touched);
+    if (!contact_monitor) return;
+    // Bodies it rests against count as touched too, not only those it ran into this step.
+    for (CollisionObject2D* other : get_all_in_tree()) {
+        if (other == this || !dynamic_cast<PhysicsBody2D*>(other) || !sees(*other)) continue;
+        if (std::find(touched.begin(), touched.end(), other->get_instance_id()) != touched.end()) continue;
+        if (touches(*other)) touched.push_back(other->get_instance_id());
+    }
+    report_contacts(touched);
+}
+
+bool RigidBody2D::touches(const CollisionObject2D& other) const {
+    const std::vector<WorldShape> theirs = other.get_world_shapes();
+    for (WorldShape mine : get_world_shapes()) {
+        for (Vector2 nudge : {Vector2(CONTACT_MARGIN, 0), Vector2(-CONTACT_MARGIN, 0), Vector2(0, CONTACT_MARGIN),
+                              Vector2(0, -CONTACT_MARGIN)}) {
+            WorldShape moved = mine;
+            moved.center += nudge;
+            for (Vector2& p : moved.points) p += nudge;
+            for (const WorldShape& b : theirs)
+                if (moved.bounds().intersects(b.bounds()) && shapes_overlap(moved, b)) return true;
+        }
+    }
+    return false;
 }
 
 void RigidBody2D::report_contacts(const std::vector<ObjectID>& touched) {

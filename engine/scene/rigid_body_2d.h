@@ -38,6 +38,11 @@ public:
     static void bind_members(ClassBinder& b);
 
 private:
+    // How close another body must be to count as touching.
+    static constexpr double CONTACT_MARGIN = 0.01;
+
+    // Whether other lies within CONTACT_MARGIN of this body's shapes.
+    bool touches(const CollisionObject2D& other) const;
     void report_contacts(const std::vector<ObjectID>& touched);
 
     std::vector<ObjectID> contacts_;
