@@ -46,14 +46,7 @@ std::vector<SkeletonBone> make_bones() {
 }
 
 BoneWave wave(const char* bone, BoneWave::Channel ch, double base, double amp, double phase = 0, double harmonic = 1) {
-    BoneWave w;
-    w.bone = bone;
-    w.channel = ch;
-    w.base = base;
-    w.amplitude = amp;
-    w.phase = phase;
-    w.harmonic = harmonic;
-    return w;
+    return BoneWave::make(bone, ch, base, amp, phase, harmonic);
 }
 
 // Angles in degrees. A positive rotation swings a hanging limb backwards (-x) and tips the

@@ -41,6 +41,18 @@ struct BoneWave {
     double amplitude = 0.0;  // likewise
     double phase = 0.0;      // in turns
     double harmonic = 1.0;   // waves per cycle
+
+    static BoneWave make(const char* bone, Channel channel, double base, double amplitude, double phase = 0,
+                         double harmonic = 1) {
+        BoneWave w;
+        w.bone = bone;
+        w.channel = channel;
+        w.base = base;
+        w.amplitude = amplitude;
+        w.phase = phase;
+        w.harmonic = harmonic;
+        return w;
+    }
 };
 
 struct SkeletonAnimation {

@@ -9,20 +9,11 @@ namespace {
 constexpr double DEG = M_PI / 180.0;
 using C = BoneWave;
 
-BoneWave wave(const char* bone, C::Channel ch, double base, double amp, double phase = 0, double harmonic = 1) {
-    BoneWave w;
-    w.bone = bone;
-    w.channel = ch;
-    w.base = base;
-    w.amplitude = amp;
-    w.phase = phase;
-    w.harmonic = harmonic;
-    return w;
-}
+BoneWave wave(const char* bone, C::Channel ch, double base, double amp) { return BoneWave::make(bone, ch, base, amp); }
 
 // A swing from one angle to another over one play (half a wave).
 BoneWave swing(const char* bone, double from_deg, double to_deg) {
-    return wave(bone, C::ROTATE, (from_deg + to_deg) / 2 * DEG, (from_deg - to_deg) / 2 * DEG, 0.25, 0.5);
+    return BoneWave::make(bone, C::ROTATE, (from_deg + to_deg) / 2 * DEG, (from_deg - to_deg) / 2 * DEG, 0.25, 0.5);
 }
 
 void add(SkeletonData& d, const String& name, double duration, std::vector<BoneWave> waves) {
