@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <thread>
 
 #include "engine/core/paths.h"
 #include "engine/core/print.h"
@@ -23,9 +24,10 @@ protected:
         std::filesystem::remove_all(user_dir_);
         std::filesystem::create_directories(user_dir_);
         Paths::set_user_dir(user_dir_.string());
-        // Console lines only: an error or warning also goes to its channel.
-        sink_ = add_print_sink([this](PrintChannel ch, const String& text) {
-            if (ch == PrintChannel::LINE) log.push_back(text);
+        // Console lines of the test's own thread only: an error or warning also goes to its
+        // channel, and the save writer prints from its worker.
+        sink_ = add_print_sink([this, main = std::this_thread::get_id()](PrintChannel ch, const String& text) {
+            if (ch == PrintChannel::LINE && std::this_thread::get_id() == main) log.push_back(text);
         });
         start_world();
         saving = SavingManager::get();
