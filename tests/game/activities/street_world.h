@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <mutex>
 
 #include "engine/core/paths.h"
 #include "engine/core/print.h"
@@ -25,7 +26,9 @@ protected:
         Paths::set_user_dir(user_dir_.string());
         // Console lines only: an error or warning also goes to its channel.
         sink_ = add_print_sink([this](PrintChannel ch, const String& text) {
-            if (ch == PrintChannel::LINE) log.push_back(text);
+            if (ch != PrintChannel::LINE) return;
+            std::lock_guard lock(log_mutex_);  // the save writer prints from its own thread
+            log.push_back(text);
         });
         start_world();
         saving = SavingManager::get();
@@ -43,6 +46,7 @@ protected:
     void step(int frames = 1) { tree->step_frames(frames, 1.0 / 60); }
     void step_seconds(double s) { tree->step_frames(int(s * 60 + 0.5), 1.0 / 60); }
     int logged(const String& part) const {
+        std::lock_guard lock(log_mutex_);
         int n = 0;
         for (const String& l : log)
             if (l.find(part) != String::npos) ++n;
@@ -55,4 +59,5 @@ protected:
 private:
     std::filesystem::path user_dir_;
     int sink_ = 0;
+    mutable std::mutex log_mutex_;
 };
