@@ -3,14 +3,11 @@
 #include <cmath>
 
 #include "engine/core/translation.h"
-#include "engine/scene/animation_player.h"
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "engine/ui/panel.h"
-#include "engine/ui/panel_container.h"
 #include "engine/ui/rich_text_label.h"
 #include "engine/ui/texture_rect.h"
 #include "game/houses/room_background_map.h"
@@ -18,6 +15,7 @@
 #include "game/interface/game_theme.h"
 #include "game/interface/item_grid/item_badge.h"
 #include "game/interface/item_grid/item_control.h"
+#include "game/interface/item_pop_layout.h"
 #include "game/interface/widget_layout.h"
 #include "game/items/item_manager.h"
 #include "game/simulation/services/toast_manager.h"
@@ -117,16 +115,12 @@ void StoreItemPop::_on_buy_button_pressed() {
         shop->daily_remaining.set(item->id, shop->daily_remaining.get(item->id).to_int() + 1);
 }
 
-void StoreItemPop::_on_preview_button_pressed() {
-    if (BaseButton* preview = preview_button()) preview->hide();
-    if (auto* player = get_node_as<AnimationPlayer>("AnimationPlayer")) player->play("icon_flip");
-}
+void StoreItemPop::_on_preview_button_pressed() { item_pop_layout::flip_away(this, preview_button()); }
 
 void StoreItemPop::_show_preview_picture() {
     Ref<RoomBackgroundMap> map = room_map();
     const String room = map.is_valid() && item.is_valid() ? map->get_room_name_by_id(item->id) : "";
-    if (TextureRect* pic = picture()) pic->set_texture(TextureCache::load(String(HOUSE_PICTURES) + room + ".png"));
-    if (auto* player = get_node_as<AnimationPlayer>("AnimationPlayer")) player->play("icon_back");
+    item_pop_layout::flip_back(this, picture(), TextureCache::load(String(HOUSE_PICTURES) + room + ".png"));
 }
 
 void StoreItemPop::bind_members(ClassBinder& b) {
@@ -139,61 +133,10 @@ void StoreItemPop::bind_members(ClassBinder& b) {
 
 namespace {
 
-// The picture turning away (the house's room comes up at the half) and back.
-Ref<Animation> flip(bool away) {
-    Ref<Animation> a(new Animation());
-    a->set_length(0.15);
-    const int scale = a->add_track(Animation::TYPE_VALUE, NodePath("Box/Row/Left/Picture:scale"));
-    a->track_insert_key(scale, 0.0, away ? Vector2(1, 1) : Vector2(0, 1));
-    a->track_insert_key(scale, 0.15, away ? Vector2(0, 1) : Vector2(1, 1));
-    if (away) {
-        const int call = a->add_track(Animation::TYPE_METHOD, NodePath("."));
-        a->track_insert_method_key(call, 0.15, "_show_preview_picture");
-    }
-    return a;
-}
-
 Node* make_store_item_pop() {
-    constexpr double W = 760, H = 400;
     auto* pop = new StoreItemPop();
-    pop->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-    pop->set_mouse_filter(Control::MOUSE_FILTER_STOP);
-    auto* dim = part(pop, new Panel(), "Dim", pop);
-    dim->set_theme_type_variation(GameTheme::DIM);
-    dim->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-    dim->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
-    auto* frame = part(pop, new PanelContainer(), "Box", pop);
-    frame->set_theme_type_variation(GameTheme::DIALOG);
-    frame->set_position({(1280 - W) / 2, (720 - H) / 2});
-    frame->set_size({W, H});
-    frame->set_mouse_filter(Control::MOUSE_FILTER_PASS);
-    auto* row = part(frame, new HBoxContainer(), "Row", pop);
-    row->add_theme_constant_override("separation", 24);
-    row->set_mouse_filter(Control::MOUSE_FILTER_PASS);
-    auto* left = part(row, new VBoxContainer(), "Left", pop);
-    left->set_mouse_filter(Control::MOUSE_FILTER_PASS);
-    auto* pic = part(left, new TextureRect(), "Picture", pop);
-    pic->set_custom_minimum_size({220, 220});
-    pic->set_expand_mode(TextureRect::EXPAND_IGNORE_SIZE);
-    pic->stretch_mode = TextureRect::STRETCH_KEEP_ASPECT_CENTERED;
-    pic->set_pivot_offset({110, 110});
-    auto* preview = part(left, new Button("ITEM_POP_PREVIEW"), "PreviewButton", pop);
-    preview->set_h_size_flags(Control::SIZE_SHRINK_CENTER);
-
-    auto* info = part(row, new VBoxContainer(), "Info", pop);
-    info->set_h_size_flags(Control::SIZE_EXPAND_FILL);
-    info->add_theme_constant_override("separation", 10);
-    info->set_mouse_filter(Control::MOUSE_FILTER_PASS);
-    auto* name = part(info, new Label(), "NameLabel", pop);
-    name->set_theme_type_variation(GameTheme::TITLE);
-    name->set_auto_translate(false);
-    auto* desc = part(info, new Label(), "DescriptionLabel", pop);
-    desc->set_auto_translate(false);
-    desc->set_autowrap_mode(Label::AUTOWRAP_WORD);
-    desc->set_custom_minimum_size({420, 0});
-    auto* effect = part(info, new RichTextLabel(), "EffectLabel", pop);
-    effect->set_fit_content(true);
-    effect->set_custom_minimum_size({420, 0});
+    item_pop_layout::Parts parts = item_pop_layout::build(pop);
+    VBoxContainer* info = parts.info;
     auto* use = part(info, new Label(), "UseLabel", pop);
     use->set_theme_type_variation(GameTheme::CAPTION);
     part(info, new Control(), "Gap", pop)->set_v_size_flags(Control::SIZE_EXPAND_FILL);
@@ -210,10 +153,6 @@ Node* make_store_item_pop() {
     auto* buy = part(buttons, new Button("ITEM_STORE_POP_BUY"), "BuyButton", pop);
     buy->set_theme_type_variation(GameTheme::ACCENT_BUTTON);
     buy->set_custom_minimum_size({150, 48});
-
-    auto* player = part(pop, new AnimationPlayer(), "AnimationPlayer", pop);
-    player->add_animation("icon_flip", flip(true));
-    player->add_animation("icon_back", flip(false));
     return pop;
 }
 

@@ -2,16 +2,11 @@
 
 #include "engine/scene/scene_registry.h"
 #include "engine/ui/base_button.h"
-#include "engine/ui/box_container.h"
-#include "engine/ui/button.h"
-#include "engine/ui/label.h"
-#include "engine/ui/panel.h"
-#include "engine/ui/panel_container.h"
 #include "engine/ui/scroll_bar.h"
 #include "game/houses/shop_loader.h"
 #include "game/houses/ui_map/shop_option.h"
 #include "game/houses/ui_shop/store_item_pop.h"
-#include "game/interface/game_theme.h"
+#include "game/interface/item_grid/item_grid_screen.h"
 #include "game/interface/item_grid/right_category_items.h"
 #include "game/interface/item_grid/touch_scroll_container.h"
 #include "game/interface/widget_layout.h"
@@ -99,12 +94,10 @@ void UIShop::recheck_scrollbar_visibility() { start_task(this, judge_scroll_bar(
 
 Task UIShop::judge_scroll_bar() {
     co_await next_frame();
-    RightCategoryItems* panel = right_panel();
-    TouchScrollContainer* scroll = panel ? panel->scroll_container() : nullptr;
-    Control* grid = panel ? dynamic_cast<Control*>(panel->grid()) : nullptr;
+    const auto heights = item_grid_screen::grid_heights(right_panel());
     ScrollBar* bar = scroll_bar();
-    if (!scroll || !grid || !bar) co_return;
-    bar->set_visible(grid->get_combined_minimum_size().y > scroll->get_size().y);
+    if (!heights || !bar) co_return;
+    bar->set_visible(heights->needs_bar());
 }
 
 void UIShop::bind_members(ClassBinder& b) {
@@ -119,36 +112,10 @@ void UIShop::bind_members(ClassBinder& b) {
 namespace {
 
 Node* make_ui_shop() {
-    constexpr double W = 1000, H = 600;
     auto* root = new UIShop();
     root->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
     root->set_mouse_filter(Control::MOUSE_FILTER_STOP);
-    auto* dim = part(root, new Panel(), "Dim", root);
-    dim->set_theme_type_variation(GameTheme::DIM);
-    dim->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-    auto* box = part(root, new PanelContainer(), "Box", root);
-    box->set_theme_type_variation(GameTheme::DIALOG);
-    box->set_position({(1280 - W) / 2, (720 - H) / 2});
-    box->set_size({W, H});
-    auto* column = part(box, new VBoxContainer(), "Column", root);
-    column->add_theme_constant_override("separation", 12);
-    auto* top = part(column, new HBoxContainer(), "Top", root);
-    auto* title = part(top, new Label("SHOP_TITLE"), "Title", root);
-    title->set_theme_type_variation(GameTheme::TITLE);
-    title->set_h_size_flags(Control::SIZE_EXPAND_FILL);
-    part(top, new Button("INVENTORY_CLOSE"), "CloseButton", root);
-    auto* row = part(column, new HBoxContainer(), "HBoxContainer", root);
-    row->set_v_size_flags(Control::SIZE_EXPAND_FILL);
-    row->add_theme_constant_override("separation", 20);
-    auto* center = part(row, new Control(), "CenterPanel", root);
-    center->set_h_size_flags(Control::SIZE_EXPAND_FILL);
-    center->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
-    if (auto* panel = dynamic_cast<RightCategoryItems*>(SceneRegistry::instantiate(RightCategoryItems::SCENE))) {
-        part(center, panel, "RightCategoryItems", root);
-        panel->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-    }
-    auto* bar = part(row, new VScrollBar(), "ScrollBar", root);
-    bar->set_custom_minimum_size({14, 0});
+    item_grid_screen::build(root, 1000, "SHOP_TITLE");
     if (Node* pop = SceneRegistry::instantiate(StoreItemPop::SCENE)) part(root, pop, "StoreItemPop", root);
     return root;
 }

@@ -3,14 +3,11 @@
 #include <cmath>
 
 #include "engine/core/translation.h"
-#include "engine/scene/animation_player.h"
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "engine/ui/panel.h"
-#include "engine/ui/panel_container.h"
 #include "engine/ui/rich_text_label.h"
 #include "engine/ui/texture_rect.h"
 #include "game/characters/player.h"
@@ -19,6 +16,7 @@
 #include "game/interface/food/food_sweep.h"
 #include "game/interface/game_theme.h"
 #include "game/interface/inventory/spoilage_readout.h"
+#include "game/interface/item_pop_layout.h"
 #include "game/interface/item_use.h"
 #include "game/interface/menu_manager.h"
 #include "game/interface/widget_layout.h"
@@ -427,16 +425,12 @@ void ItemPop::_on_drop_confirmed() {
 
 void ItemPop::_on_drop_cancelled() { Logger::info("取消丢弃物品: %s", item.is_valid() ? item->id : String()); }
 
-void ItemPop::_on_button_pressed() {
-    if (BaseButton* preview = preview_button()) preview->hide();
-    if (auto* player = get_node_as<AnimationPlayer>("AnimationPlayer")) player->play("icon_flip");
-}
+void ItemPop::_on_button_pressed() { item_pop_layout::flip_away(this, preview_button()); }
 
 void ItemPop::_show_preview_picture() {
     Ref<RoomBackgroundMap> map = room_map();
     const String room = map.is_valid() && item.is_valid() ? map->get_room_name_by_id(item->id) : "";
-    if (TextureRect* pic = picture()) pic->set_texture(TextureCache::load(String(HOUSE_PICTURES) + room + ".png"));
-    if (auto* player = get_node_as<AnimationPlayer>("AnimationPlayer")) player->play("icon_back");
+    item_pop_layout::flip_back(this, picture(), TextureCache::load(String(HOUSE_PICTURES) + room + ".png"));
 }
 
 void ItemPop::bind_members(ClassBinder& b) {
@@ -459,20 +453,6 @@ void ItemPop::bind_members(ClassBinder& b) {
 
 namespace {
 
-// The picture turning away (the house's room comes up at the half) and back.
-Ref<Animation> flip(bool away) {
-    Ref<Animation> a(new Animation());
-    a->set_length(0.15);
-    const int scale = a->add_track(Animation::TYPE_VALUE, NodePath("Box/Row/Left/Picture:scale"));
-    a->track_insert_key(scale, 0.0, away ? Vector2(1, 1) : Vector2(0, 1));
-    a->track_insert_key(scale, 0.15, away ? Vector2(0, 1) : Vector2(1, 1));
-    if (away) {
-        const int call = a->add_track(Animation::TYPE_METHOD, NodePath("."));
-        a->track_insert_method_key(call, 0.15, "_show_preview_picture");
-    }
-    return a;
-}
-
 Button* action_button(Node* parent, const String& name, const char* variation, Node* owner) {
     auto* b = part(parent, new Button(), name, owner);
     b->set_theme_type_variation(variation);
@@ -487,50 +467,14 @@ Button* action_button(Node* parent, const String& name, const char* variation, N
 }
 
 Node* make_item_pop() {
-    constexpr double W = 760, H = 400;
     auto* pop = new ItemPop();
-    pop->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-    pop->set_mouse_filter(Control::MOUSE_FILTER_STOP);
-    auto* dim = part(pop, new Panel(), "Dim", pop);
-    dim->set_theme_type_variation(GameTheme::DIM);
-    dim->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-    dim->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
-    auto* frame = part(pop, new PanelContainer(), "Box", pop);
-    frame->set_theme_type_variation(GameTheme::DIALOG);
-    frame->set_position({(1280 - W) / 2, (720 - H) / 2});
-    frame->set_size({W, H});
-    frame->set_mouse_filter(Control::MOUSE_FILTER_PASS);
-    auto* row = part(frame, new HBoxContainer(), "Row", pop);
-    row->add_theme_constant_override("separation", 24);
-    row->set_mouse_filter(Control::MOUSE_FILTER_PASS);
-    auto* left = part(row, new VBoxContainer(), "Left", pop);
-    left->set_mouse_filter(Control::MOUSE_FILTER_PASS);
-    auto* pic = part(left, new TextureRect(), "Picture", pop);
-    pic->set_custom_minimum_size({220, 220});
-    pic->set_expand_mode(TextureRect::EXPAND_IGNORE_SIZE);
-    pic->stretch_mode = TextureRect::STRETCH_KEEP_ASPECT_CENTERED;
-    pic->set_pivot_offset({110, 110});
-    auto* sweep = part(pic, new FoodSweep(), "FoodSweep", pop);
+    item_pop_layout::Parts parts = item_pop_layout::build(pop);
+    auto* sweep = part(parts.picture, new FoodSweep(), "FoodSweep", pop);
     sweep->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-    auto* preview = part(left, new Button("ITEM_POP_PREVIEW"), "PreviewButton", pop);
-    preview->set_h_size_flags(Control::SIZE_SHRINK_CENTER);
-    preview->hide();
+    parts.preview->hide();
+    parts.effect->set_bbcode_enabled(true);
 
-    auto* info = part(row, new VBoxContainer(), "Info", pop);
-    info->set_h_size_flags(Control::SIZE_EXPAND_FILL);
-    info->add_theme_constant_override("separation", 10);
-    info->set_mouse_filter(Control::MOUSE_FILTER_PASS);
-    auto* name = part(info, new Label(), "NameLabel", pop);
-    name->set_theme_type_variation(GameTheme::TITLE);
-    name->set_auto_translate(false);
-    auto* desc = part(info, new Label(), "DescriptionLabel", pop);
-    desc->set_auto_translate(false);
-    desc->set_autowrap_mode(Label::AUTOWRAP_WORD);
-    desc->set_custom_minimum_size({420, 0});
-    auto* effect = part(info, new RichTextLabel(), "EffectLabel", pop);
-    effect->set_bbcode_enabled(true);
-    effect->set_fit_content(true);
-    effect->set_custom_minimum_size({420, 0});
+    VBoxContainer* info = parts.info;
     auto* reuse = part(info, new Label(), "ReuseLabel", pop);
     reuse->set_theme_type_variation(GameTheme::CAPTION);
     part(info, new SpoilageReadout(), "SpoilageReadout", pop);
@@ -542,10 +486,6 @@ Node* make_item_pop() {
     action_button(buttons, "RentButton", "Button", pop)->hide();
     auto* drop = part(buttons, new Button("ITEM_POP_DROP"), "DropButton", pop);
     drop->set_custom_minimum_size({110, 48});
-
-    auto* player = part(pop, new AnimationPlayer(), "AnimationPlayer", pop);
-    player->add_animation("icon_flip", flip(true));
-    player->add_animation("icon_back", flip(false));
     return pop;
 }
 

@@ -2,16 +2,12 @@
 
 #include "engine/scene/scene_registry.h"
 #include "engine/ui/base_button.h"
-#include "engine/ui/box_container.h"
-#include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "engine/ui/panel.h"
-#include "engine/ui/panel_container.h"
 #include "engine/ui/scroll_bar.h"
-#include "game/interface/game_theme.h"
 #include "game/interface/inventory/item_pop.h"
 #include "game/interface/item_grid/inventory_category_panel.h"
 #include "game/interface/item_grid/inventory_loader.h"
+#include "game/interface/item_grid/item_grid_screen.h"
 #include "game/interface/item_grid/right_category_items.h"
 #include "game/interface/item_grid/touch_scroll_container.h"
 #include "game/interface/widget_layout.h"
@@ -58,14 +54,11 @@ void UiInventory::_ready() {
 
 Task UiInventory::judge_scroll_bar() {
     co_await next_frame();
-    RightCategoryItems* panel = right_panel();
-    TouchScrollContainer* scroll = panel ? panel->scroll_container() : nullptr;
-    Control* grid = panel ? dynamic_cast<Control*>(panel->grid()) : nullptr;
+    const auto heights = item_grid_screen::grid_heights(right_panel());
     ScrollBar* bar = scroll_bar();
-    if (!scroll || !grid || !bar) co_return;
-    const double content = grid->get_combined_minimum_size().y, shown = scroll->get_size().y;
-    Logger::info("内容高度：%s, 容器高度：%s", content, shown);
-    bar->set_visible(content > shown);
+    if (!heights || !bar) co_return;
+    Logger::info("内容高度：%s, 容器高度：%s", heights->content, heights->shown);
+    bar->set_visible(heights->needs_bar());
 }
 
 void UiInventory::colour_tabs() {
@@ -101,38 +94,11 @@ void UiInventory::bind_members(ClassBinder& b) {
 namespace {
 
 Node* make_ui_inventory() {
-    constexpr double W = 1100, H = 600;
     auto* root = new UiInventory();
     root->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
     root->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
-    auto* dim = part(root, new Panel(), "Dim", root);
-    dim->set_theme_type_variation(GameTheme::DIM);
-    dim->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-    auto* box = part(root, new PanelContainer(), "Box", root);
-    box->set_theme_type_variation(GameTheme::DIALOG);
-    box->set_position({(1280 - W) / 2, (720 - H) / 2});
-    box->set_size({W, H});
-    auto* column = part(box, new VBoxContainer(), "Column", root);
-    column->add_theme_constant_override("separation", 12);
-    auto* top = part(column, new HBoxContainer(), "Top", root);
-    auto* title = part(top, new Label("INVENTORY_TITLE"), "Title", root);
-    title->set_theme_type_variation(GameTheme::TITLE);
-    title->set_h_size_flags(Control::SIZE_EXPAND_FILL);
-    part(top, new Button("INVENTORY_CLOSE"), "CloseButton", root);
-    auto* row = part(column, new HBoxContainer(), "HBoxContainer", root);
-    row->set_v_size_flags(Control::SIZE_EXPAND_FILL);
-    row->add_theme_constant_override("separation", 20);
-    if (auto* categories = dynamic_cast<Control*>(SceneRegistry::instantiate(InventoryCategoryPanel::SCENE)))
-        part(row, categories, "LeftPanel", root);
-    auto* center = part(row, new Control(), "CenterPanel", root);
-    center->set_h_size_flags(Control::SIZE_EXPAND_FILL);
-    center->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
-    if (auto* panel = dynamic_cast<RightCategoryItems*>(SceneRegistry::instantiate(RightCategoryItems::SCENE))) {
-        part(center, panel, "RightCategoryItems", root);
-        panel->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-    }
-    auto* bar = part(row, new VScrollBar(), "ScrollBar", root);
-    bar->set_custom_minimum_size({14, 0});
+    item_grid_screen::build(root, 1100, "INVENTORY_TITLE",
+                            dynamic_cast<Control*>(SceneRegistry::instantiate(InventoryCategoryPanel::SCENE)));
     if (Node* pop = SceneRegistry::instantiate(ItemPop::SCENE)) part(root, pop, "ItemPop", root);
     root->hide();  // opened from the home menu
     return root;
