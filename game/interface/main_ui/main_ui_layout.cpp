@@ -51,6 +51,7 @@ const Slot OPTIONAL_PANELS[] = {
     {"scene/ui/make_new_friends_panel", "make_new_friends_panel"},
     {"scene/ui_medicine_use/medicine_use", "MedicineUse"},
     {"scene/ui_recipe_library/food_recipe_library", "food_recipe_library"},
+    {"scene/item_crafting/item_crafting", "ItemCrafting"},
 };
 // The common widgets' global panels, above every other panel; each registers itself with
 // MenuManager when it starts.
