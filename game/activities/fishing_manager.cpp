@@ -4,7 +4,11 @@
 
 #include "engine/audio/audio_stream.h"
 #include "engine/scene/resource_loader.h"
+#include "engine/core/random.h"
+#include "engine/scene/scene_registry.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/ui/control.h"
+#include "game/activities/fishing/qte_bar.h"
 #include "game/careers/job_data.h"
 #include "game/characters/current_job.h"
 #include "game/characters/player.h"
@@ -53,6 +57,7 @@ void FishingManager::settle_auto_catch() {
 }
 
 void FishingManager::reset_session() {
+    free_qte_bar();
     if (is_initialized && mode == AUTO) settle_auto_catch();
     if (MenuManager* menus = MenuManager::get()) menus->show_main_menu();
     if (SoundManager* sounds = SoundManager::get()) sounds->stop_music();
@@ -69,7 +74,69 @@ double FishingManager::attempt_weight_shift(double base_shift) const {
     return std::clamp(shift, -1.0, 1.0);
 }
 
+void FishingManager::start_qte_game() {
+    if (mode == AUTO) {
+        if (SceneTree* tree = get_tree())
+            tree->create_timer(Random::randf_range(1.0, 2.0))
+                ->connect("timeout", Callable([this](const Array&) { on_qte_result(true); }, this));
+        return;
+    }
+    if (current_fish.is_null()) {
+        Logger::error("FishingManager: 没有上钩的鱼，无法开始QTE");
+        return;
+    }
+    if (qte_scene.empty() || !SceneRegistry::exists(qte_scene)) {
+        Logger::error("FishingManager: 未配置 qte_scene 依赖");
+        on_qte_result(false);
+        return;
+    }
+    Node* parent = ui_container.get();
+    if (!parent) {
+        SceneTree* tree = get_tree();
+        Node* scene = tree ? tree->get_current_scene() : nullptr;
+        parent = scene ? scene->get_node_or_null(NodePath("main_ui/CanvasLayer")) : nullptr;
+        if (!parent) parent = scene;
+    }
+    auto* bar = dynamic_cast<QTEBar*>(SceneRegistry::instantiate(qte_scene));
+    if (!parent || !bar) {
+        Logger::error("FishingManager: 未配置 qte_scene 依赖");
+        on_qte_result(false);
+        return;
+    }
+    free_qte_bar();
+    bar->set_z_index(12);
+    bar->set_position({1096, 21});
+    parent->add_child(bar);
+    qte_bar = WeakRef<Node>(bar);
+    bar->connect("game_overed", Callable([this](const Array& a) {
+                     qte_bar = WeakRef<Node>();
+                     on_qte_result(a.get(0).to_bool());
+                 }, this));
+    if (auto* fishing = dynamic_cast<FishingQTE*>(bar)) {
+        fishing->init_fishing_qte(current_fish);
+    } else {
+        Logger::debug("警告: QTE场景不是FishingQTE类型，将使用基础QTEBar");
+        bar->start_qte();
+    }
+    emit("qte_started", current_fish);
+}
+
+void FishingManager::on_qte_result(bool landed) {
+    if (landed && current_fish.is_valid() && !current_fish->id.empty())
+        if (ItemManager* items = ItemManager::get()) items->add_item(current_fish->id, 1);
+    emit("qte_finished", landed);
+}
+
+void FishingManager::free_qte_bar() {
+    if (Node* bar = qte_bar.get()) bar->queue_free();
+    qte_bar = WeakRef<Node>();
+}
+
 void FishingManager::bind_members(ClassBinder& b) {
+    b.property("qte_scene", &FishingManager::qte_scene);
+    b.method("start_qte_game", &FishingManager::start_qte_game);
+    b.signal("qte_started");
+    b.signal("qte_finished");
     b.property("mode", &FishingManager::mode);
     b.property("session_state", &FishingManager::session_state);
     b.property("is_initialized", &FishingManager::is_initialized);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "game/activities/fishing/fish_data.h"
 
 class SceneTree;
 
@@ -34,10 +35,24 @@ public:
     int64_t bonus_attempts() const;
     double attempt_weight_shift(double base_shift) const;
 
+    // The bar scene of a manual catch; empty: the attempt fails.
+    String qte_scene = "scene/fishing/fishing_qte";
+    // The hooked fish, and the interface container the bar is shown in (the main interface's
+    // layer when unset).
+    Ref<FishData> current_fish;
+    WeakRef<Node> ui_container;
+    WeakRef<Node> qte_bar;
+
+    // The player answers a bite: the automatic mode succeeds after 1 to 2 s, the manual one
+    // plays the quick-time bar; a landed fish goes to the inventory.
+    void start_qte_game();
+    void on_qte_result(bool landed);
+
     void _ready() override;
 
     static void bind_members(ClassBinder& b);
 
 private:
     void settle_auto_catch();
+    void free_qte_bar();
 };
