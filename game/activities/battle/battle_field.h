@@ -19,8 +19,8 @@ public:
     Vector2 player_spawn{200, 300};
     Vector2 enemy_spawn{1150, 470};
 
-    BattlePlayer* get_player() const { return player_.get(); }
-    BattleAI* get_enemy() const { return enemy_.get(); }
+    BattlePlayer* get_player() const;
+    BattleAI* get_enemy() const;
     // Frees the projectiles and both fighters and spawns the fighters again a frame later.
     void reset_battle();
 
