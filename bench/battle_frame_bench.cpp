@@ -74,7 +74,8 @@ void BM_BattleFrame(benchmark::State& state) {
     }
     state.counters["projectiles"] = double(in_flight(holder));
 }
-BENCHMARK(BM_BattleFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+// 3000 frames: 50 s of a 60 s round.
+BENCHMARK(BM_BattleFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3000);
 
 }  // namespace
 

@@ -8,6 +8,8 @@
 
 REGISTER_CLASS(BattleAIStateMachine);
 
+BattleAI* BattleAIStateMachine::get_ai() const { return ai_.get(); }
+
 BattleAIStateNode* BattleAIStateMachine::move_state() const {
     return get_node_as<BattleAIStateNode>(NodePath("MoveState"));
 }

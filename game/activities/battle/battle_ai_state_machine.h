@@ -20,7 +20,7 @@ public:
     void setup(BattleAI* ai_ref);
     void tick(double delta);
 
-    BattleAI* get_ai() const { return ai_.get(); }
+    BattleAI* get_ai() const;
     BattleAIStateNode* get_current_state() const { return current_.get(); }
     BattleAIStateNode* move_state() const;
     BattleAIStateNode* attack_state() const;

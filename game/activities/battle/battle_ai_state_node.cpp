@@ -9,6 +9,9 @@ REGISTER_CLASS(BattleAIMoveState);
 REGISTER_CLASS(BattleAIAttackState);
 REGISTER_CLASS(BattleAIIdleState);
 
+BattleAIStateMachine* BattleAIStateNode::machine() const { return machine_.get(); }
+BattleAI* BattleAIStateNode::ai() const { return ai_.get(); }
+
 void BattleAIStateNode::setup(BattleAIStateMachine* state_machine) {
     machine_ = WeakRef<BattleAIStateMachine>(state_machine);
     ai_ = WeakRef<BattleAI>(state_machine ? state_machine->get_ai() : nullptr);

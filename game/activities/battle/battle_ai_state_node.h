@@ -19,8 +19,8 @@ public:
     virtual void tick(double delta) { (void)delta; }
     virtual String get_label() const { return "state"; }
 
-    BattleAIStateMachine* machine() const { return machine_.get(); }
-    BattleAI* ai() const { return ai_.get(); }
+    BattleAIStateMachine* machine() const;
+    BattleAI* ai() const;
 
 private:
     WeakRef<BattleAIStateMachine> machine_;

@@ -5,6 +5,8 @@
 
 REGISTER_CLASS(BattleController);
 
+BattlePlayer* BattleController::get_player() const { return player_.get(); }
+
 Control* BattleController::button(const char* name) const { return object_cast<Control>(find_child(name)); }
 
 void BattleController::_ready() {

@@ -16,7 +16,7 @@ public:
     static constexpr double BUTTON_ENABLED_ALPHA = 1.0;
 
     void set_player(BattlePlayer* p);
-    BattlePlayer* get_player() const { return player_.get(); }
+    BattlePlayer* get_player() const;
 
     // The inputs, from keys or touch buttons.
     void press_left();

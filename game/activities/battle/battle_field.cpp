@@ -26,6 +26,9 @@ T* spawn(const String& path, Node* under, Vector2 at) {
 
 }  // namespace
 
+BattlePlayer* BattleField::get_player() const { return player_.get(); }
+BattleAI* BattleField::get_enemy() const { return enemy_.get(); }
+
 void BattleField::_ready() { spawn_fighters(); }
 
 void BattleField::spawn_fighters() {
