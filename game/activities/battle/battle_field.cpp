@@ -4,9 +4,6 @@
 #include "game/activities/battle/battle_ai.h"
 #include "game/activities/battle/battle_player.h"
 
-BattlePlayer* BattleField::get_player() const { return player_.get(); }
-BattleAI* BattleField::get_enemy() const { return enemy_.get(); }
-
 REGISTER_CLASS(BattleField);
 
 namespace {
