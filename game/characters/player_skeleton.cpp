@@ -10,14 +10,7 @@ constexpr double DEG = M_PI / 180.0;
 using C = BoneWave;
 
 BoneWave wave(const char* bone, C::Channel ch, double base, double amp, double phase = 0, double harmonic = 1) {
-    BoneWave w;
-    w.bone = bone;
-    w.channel = ch;
-    w.base = base;
-    w.amplitude = amp;
-    w.phase = phase;
-    w.harmonic = harmonic;
-    return w;
+    return BoneWave::make(bone, ch, base, amp, phase, harmonic);
 }
 
 // A copy of a figure animation under another name, with extra moving parts and attachments.
