@@ -123,6 +123,8 @@ void build_left_menu(Node* layer, Node* owner) {
     auto* buffs = part(menu, new HBoxContainer(), "BuffPanelV", owner);
     buffs->add_theme_constant_override("separation", 6);
     place(buffs, Control::PRESET_BOTTOM_LEFT, 64, -64, 64 + 400, 0);
+    // The row lies over the foot of the left menu: only its icons take the pointer.
+    buffs->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
 }
 
 void build_bottom_right_menu(Node* layer, Node* owner) {
