@@ -68,7 +68,11 @@ CanvasItem* CanvasItem::get_parent_item() const { return dynamic_cast<CanvasItem
 
 Transform2D CanvasItem::get_global_transform() const {
     Transform2D t = get_transform();
-    for (CanvasItem* p = get_parent_item(); p; p = p->get_parent_item()) t = p->get_transform() * t;
+    if (top_level_) return t;
+    for (CanvasItem* p = get_parent_item(); p; p = p->get_parent_item()) {
+        t = p->get_transform() * t;
+        if (p->top_level_) break;
+    }
     return t;
 }
 

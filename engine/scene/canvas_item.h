@@ -56,6 +56,11 @@ public:
     Transform2D get_global_transform() const;
     // Local to screen coordinates: the global transform under its layer's or camera's transform.
     Transform2D get_global_transform_with_canvas() const;
+    // A top-level item is drawn apart from its parent's layout: its transform is its own (in
+    // canvas coordinates), containers do not place it, and its ancestors do not clip it.
+    // Modulate, visibility and draw order still come from the parents.
+    void set_as_top_level(bool enabled) { top_level_ = enabled; }
+    bool is_set_as_top_level() const { return top_level_; }
     // The nearest canvas-item ancestor (a plain Node in between breaks the chain), or null.
     CanvasItem* get_parent_item() const;
     // The canvas layer the item draws on, or null for the base layer.
@@ -88,4 +93,5 @@ private:
     int z_index_ = 0;
     bool z_as_relative_ = true;
     bool redraw_queued_ = true;
+    bool top_level_ = false;
 };

@@ -85,17 +85,22 @@ void walk(Node* node, Context ctx, Walk& w) {
             }
         }
         Context next = ctx;
-        next.global = ctx.global * item->get_transform();
+        if (item->is_set_as_top_level()) {
+            next.global = item->get_transform();
+            next.clip = -1;
+        } else {
+            next.global = ctx.global * item->get_transform();
+        }
         next.modulate = ctx.modulate * item->get_modulate();
         next.z = item->is_z_relative() ? ctx.z + item->get_z_index() : item->get_z_index();
         next.z = std::clamp(next.z, CanvasItem::Z_MIN, CanvasItem::Z_MAX);
         Transform2D screen = w.layers[ctx.layer].canvas * next.global;
         w.layers[ctx.layer].entries.push_back(
-            {item->get_instance_id(), screen, next.modulate * item->get_self_modulate(), next.z, ctx.clip});
+            {item->get_instance_id(), screen, next.modulate * item->get_self_modulate(), next.z, next.clip});
         Rect2 clip_local;
         if (item->_clips_children(clip_local)) {
             Rect2 r = screen_bounds(screen, clip_local);
-            if (ctx.clip >= 0) r = intersect(r, w.clips[size_t(ctx.clip)]);
+            if (next.clip >= 0) r = intersect(r, w.clips[size_t(next.clip)]);
             w.clips.push_back(r);
             next.clip = int(w.clips.size()) - 1;
         }

@@ -47,7 +47,7 @@ std::vector<Control*> Container::get_sortable_children() const {
     std::vector<Control*> out;
     for (Node* n : get_children()) {
         auto* c = dynamic_cast<Control*>(n);
-        if (c && c->is_visible() && !c->is_queued_for_deletion()) out.push_back(c);
+        if (c && c->is_visible() && !c->is_queued_for_deletion() && !c->is_set_as_top_level()) out.push_back(c);
     }
     return out;
 }

@@ -72,6 +72,7 @@ Control::~Control() {
 Control* Control::get_parent_control() const { return dynamic_cast<Control*>(get_parent()); }
 
 Rect2 Control::get_parent_area() const {
+    if (is_set_as_top_level()) return get_viewport_rect();
     if (Control* p = get_parent_control()) return {Vector2(), p->get_size()};
     return get_viewport_rect();
 }
@@ -215,6 +216,10 @@ void Control::set_rect(const Rect2& r) {
 Vector2 Control::get_global_position() const { return get_global_transform().get_origin(); }
 
 void Control::set_global_position(Vector2 p) {
+    if (is_set_as_top_level()) {
+        set_position(p);
+        return;
+    }
     Control* parent = get_parent_control();
     CanvasItem* item = parent ? static_cast<CanvasItem*>(parent) : get_parent_item();
     if (!item) {

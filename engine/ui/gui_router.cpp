@@ -100,12 +100,14 @@ void GuiRouter::collect_controls(Node* node, int layer, std::vector<HitEntry>& o
 }
 
 bool GuiRouter::point_clipped(const Control* control, Vector2 screen_pos) const {
+    if (control->is_set_as_top_level()) return false;
     for (CanvasItem* p = control->get_parent_item(); p; p = p->get_parent_item()) {
         Rect2 clip;
         if (p->_clips_children(clip)) {
             Vector2 local = p->get_global_transform_with_canvas().affine_inverse().xform(screen_pos);
             if (!clip.has_point(local)) return true;
         }
+        if (p->is_set_as_top_level()) break;
     }
     return false;
 }

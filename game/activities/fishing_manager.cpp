@@ -16,6 +16,8 @@
 #include "game/items/item_manager.h"
 #include "game/simulation/services/logger.h"
 #include "game/simulation/services/sound_manager.h"
+#include "game/simulation/services/toast_manager.h"
+#include "engine/core/translation.h"
 
 REGISTER_CLASS(FishingManager);
 
@@ -37,7 +39,54 @@ FishingManager* FishingManager::find(SceneTree* tree) {
                  : nullptr;
 }
 
-void FishingManager::_ready() { add_to_group(GROUP); }
+void FishingManager::_ready() {
+    add_to_group(GROUP);
+    if (fish_database.empty()) load_fish_database();
+}
+
+void FishingManager::load_fish_database() {
+    for (const String& path : ResourceLoader::list_dir(FISH_FOLDER, false))
+        if (Ref<FishData> fish = ResourceLoader::load_as<FishData>(path); fish.is_valid() && !fish->id.empty())
+            fish_database.push_back(fish);
+}
+
+Ref<FishData> FishingManager::draw_fish() const {
+    static constexpr double RARITY_WEIGHT[] = {60, 25, 12, 3};
+    double total = 0;
+    for (const Variant& v : fish_database)
+        if (Ref<FishData> f(v); f.is_valid()) total += RARITY_WEIGHT[std::clamp<int64_t>(f->rarity, 0, 3)];
+    if (total <= 0) return Ref<FishData>();
+    double pick = Random::randf_range(0.0, total);
+    for (const Variant& v : fish_database) {
+        Ref<FishData> f(v);
+        if (f.is_null()) continue;
+        pick -= RARITY_WEIGHT[std::clamp<int64_t>(f->rarity, 0, 3)];
+        if (pick <= 0) return f;
+    }
+    return Ref<FishData>(fish_database.back());
+}
+
+void FishingManager::schedule_bite() {
+    SceneTree* tree = get_tree();
+    if (!tree || !is_initialized || mode != MANUAL) return;
+    const int64_t session = session_serial_;
+    tree->create_timer(Random::randf_range(BITE_MIN_WAIT, BITE_MAX_WAIT))
+        ->connect("timeout", Callable([this, session](const Array&) { on_bite(session); }, this));
+}
+
+void FishingManager::on_bite(int64_t session) {
+    if (session != session_serial_ || !is_initialized || qte_bar.get()) return;
+    current_fish = draw_fish();
+    if (current_fish.is_null()) {
+        Logger::warn("FishingManager: 未找到可钓鱼类");
+        return;
+    }
+    session_state = "qte";
+    if (SoundManager* sounds = SoundManager::get())
+        if (Ref<AudioStream> bite = ResourceLoader::load_as<AudioStream>("resource/sound/fishing/bite.wav"); bite.is_valid())
+            sounds->play_sfx(bite);
+    start_qte_game();
+}
 
 void FishingManager::initialize() {
     if (is_initialized) return;
@@ -47,6 +96,8 @@ void FishingManager::initialize() {
     auto_catch = Dictionary();
     Ref<AudioStream> music = ResourceLoader::load_as<AudioStream>(FISHING_MUSIC);
     if (SoundManager* sounds = SoundManager::get(); sounds && music.is_valid()) sounds->play_music(music);
+    ++session_serial_;
+    schedule_bite();
 }
 
 void FishingManager::settle_auto_catch() {
@@ -58,6 +109,7 @@ void FishingManager::settle_auto_catch() {
 
 void FishingManager::reset_session() {
     free_qte_bar();
+    ++session_serial_;
     if (is_initialized && mode == AUTO) settle_auto_catch();
     if (MenuManager* menus = MenuManager::get()) menus->show_main_menu();
     if (SoundManager* sounds = SoundManager::get()) sounds->stop_music();
@@ -124,7 +176,13 @@ void FishingManager::start_qte_game() {
 void FishingManager::on_qte_result(bool landed) {
     if (landed && current_fish.is_valid() && !current_fish->id.empty())
         if (ItemManager* items = ItemManager::get()) items->add_item(current_fish->id, 1);
+    if (ToastManager* toasts = ToastManager::get(); toasts && current_fish.is_valid() && is_initialized)
+        toasts->show_info(format(tr(landed ? "FISHING_LANDED" : "FISHING_LOST"), tr(current_fish->display_name)));
     emit("qte_finished", landed);
+    if (is_initialized) {
+        session_state = "idle";
+        schedule_bite();
+    }
 }
 
 void FishingManager::free_qte_bar() {
@@ -134,6 +192,7 @@ void FishingManager::free_qte_bar() {
 
 void FishingManager::bind_members(ClassBinder& b) {
     b.property("qte_scene", &FishingManager::qte_scene);
+    b.property("fish_database", &FishingManager::fish_database);
     b.method("start_qte_game", &FishingManager::start_qte_game);
     b.signal("qte_started");
     b.signal("qte_finished");
@@ -143,3 +202,18 @@ void FishingManager::bind_members(ClassBinder& b) {
     b.method("initialize", &FishingManager::initialize);
     b.method("reset_session", &FishingManager::reset_session);
 }
+
+namespace {
+
+Node* make_fishing_ui() {
+    auto* ui = new Node();
+    ui->set_name("FishingUI");
+    auto* manager = new FishingManager();
+    manager->set_name("FishingManager");
+    ui->add_child(manager);
+    return ui;
+}
+
+}  // namespace
+
+REGISTER_SCENE(FishingManager::UI_SCENE, false, make_fishing_ui);

@@ -14,6 +14,12 @@ public:
     enum FishingMode { AUTO = 0, MANUAL = 1 };
     static constexpr const char* GROUP = "fishing_manager";
     static constexpr const char* FISHING_MUSIC = "resource/sound/music/fishing.wav";
+    // The node that holds the manager in the world: "FishingUI/FishingManager".
+    static constexpr const char* UI_SCENE = "scene/fishing/fishing_ui";
+    static constexpr const char* FISH_FOLDER = "resource/fishing/fish";
+    // Seconds between casting (or the last catch) and the next bite of a manual session.
+    static constexpr double BITE_MIN_WAIT = 3.0;
+    static constexpr double BITE_MAX_WAIT = 6.0;
 
     FishingMode mode = MANUAL;
     // "idle" between casts; "" while no session runs.
@@ -21,6 +27,9 @@ public:
     bool is_initialized = false;
     // Fish caught by the automatic session: fish id -> count.
     Dictionary auto_catch;
+    // The fish of this water (FishData records; each id is also an item id), read from
+    // FISH_FOLDER when the manager starts.
+    Array fish_database;
 
     // The first member of the group, else "FishingUI/FishingManager" of the current scene; null
     // when there is none.
@@ -47,6 +56,11 @@ public:
     // plays the quick-time bar; a landed fish goes to the inventory.
     void start_qte_game();
     void on_qte_result(bool landed);
+    // A fish of the water, drawn by rarity (common ones most often); null for an empty water.
+    Ref<FishData> draw_fish() const;
+    // A manual session's next bite: after a short wait a fish is hooked and its bar starts.
+    void schedule_bite();
+    void on_bite(int64_t session);
 
     void _ready() override;
 
@@ -55,4 +69,7 @@ public:
 private:
     void settle_auto_catch();
     void free_qte_bar();
+    void load_fish_database();
+    // Counts sessions, so that a bite timer of an ended session does nothing.
+    int64_t session_serial_ = 0;
 };

@@ -52,6 +52,7 @@ const Slot OPTIONAL_PANELS[] = {
     {"scene/ui_medicine_use/medicine_use", "MedicineUse"},
     {"scene/ui_recipe_library/food_recipe_library", "food_recipe_library"},
     {"scene/item_crafting/item_crafting", "ItemCrafting"},
+    {"scene/food_crafting/food_crafting", "FoodCrafting"},
     {"scene/ui_map/ui_map", "ui_map"},
 };
 // The common widgets' global panels, above every other panel; each registers itself with

@@ -99,3 +99,22 @@ TEST_F(ScrollFixture, WheelOverAButtonInTheListStillScrollsAndStaysConsumed) {
     send(InputEvent::wheel({20, 20}, MOUSE_BUTTON_WHEEL_DOWN, true));
     EXPECT_TRUE(unhandled->events.empty());
 }
+
+// A top-level control inside the scrolled list keeps its own place: the list neither lays it out
+// nor moves it, and the scroll view does not clip it, so it is hit outside the view.
+TEST_F(ScrollFixture, ATopLevelChildIsNeitherPlacedNorClippedByItsParents) {
+    auto* free_box = new Control();
+    free_box->set_as_top_level(true);
+    free_box->set_custom_minimum_size({40, 40});
+    list->add_child(free_box);
+    free_box->set_position({300, 300});
+    free_box->set_size({40, 40});
+    Control::flush_layout();
+    EXPECT_EQ(list->get_size().y, 500);  // not counted by the list
+    scroll->set_v_scroll(100);
+    Control::flush_layout();
+    EXPECT_EQ(free_box->get_global_position(), Vector2(300, 300));
+    EXPECT_EQ(router.find_control_at({310, 310}), free_box);
+    free_box->set_global_position({20, 20});
+    EXPECT_EQ(free_box->get_position(), Vector2(20, 20));
+}

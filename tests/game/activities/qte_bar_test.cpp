@@ -105,4 +105,28 @@ TEST_F(QteBarTest, TheFishingManagerShowsTheBarAndLandsTheFishOnAWin) {
     EXPECT_EQ(manager->qte_bar.get(), nullptr);
 }
 
+TEST_F(QteBarTest, AManualSessionHooksAFishAfterAWaitAndAnEndedSessionHooksNothing) {
+    auto* manager = new FishingManager();
+    tree->get_current_scene()->add_child(manager);
+    manager->ui_container = WeakRef<Node>(tree->get_current_scene());
+    EXPECT_TRUE(manager->draw_fish().is_null());  // an empty water
+    manager->fish_database.push_back(fish(FishData::RARE, FishData::JUMPING));
+    manager->initialize();
+    tree->step(FishingManager::BITE_MIN_WAIT - 0.5);
+    EXPECT_EQ(manager->qte_bar.get(), nullptr);
+    tree->step(FishingManager::BITE_MAX_WAIT - FishingManager::BITE_MIN_WAIT + 1.0);
+    auto* b = dynamic_cast<FishingQTE*>(manager->qte_bar.get());
+    ASSERT_TRUE(b);
+    EXPECT_EQ(manager->session_state, "qte");
+    EXPECT_EQ(b->current_fish->rarity, FishData::RARE);
+
+    // Losing the fish waits for the next bite; ending the session drops that bite.
+    b->_on_game_over(false);
+    EXPECT_EQ(manager->session_state, "idle");
+    manager->reset_session();
+    tree->step(FishingManager::BITE_MAX_WAIT + 1.0);
+    EXPECT_EQ(manager->qte_bar.get(), nullptr);
+    EXPECT_EQ(items->get_item_count("TOOL"), 0);
+}
+
 }  // namespace
