@@ -25,6 +25,7 @@ void PetSystem::set_current_pet_food(int64_t count) {
 }
 
 void PetSystem::pet_consume_time(double time) {
+    remove_pet(nullptr);
     call_each(pets, "consume_time", Array{time});
     if (current_pet_food_ <= 0) current_fer_time += time;
 }
@@ -55,6 +56,7 @@ void PetSystem::start_walk_pet() { call_each(pets, "change_pet_state", Array{"pe
 void PetSystem::end_walk_pet() { call_each(pets, "change_pet_state", Array{"idle"}); }
 
 void PetSystem::add_pet(Object* pet) {
+    remove_pet(nullptr);
     if (!pet || pets.has(Variant(pet))) return;
     pets.push_back(Variant(pet));
 }

@@ -45,7 +45,8 @@ public:
     void start_walk_pet();
     void end_walk_pet();
 
-    // Membership of pets, kept free of doubles.
+    // Membership of pets, kept free of doubles; both drop the entries of pets already freed
+    // (remove_pet(nullptr) drops only those).
     void add_pet(Object* pet);
     void remove_pet(Object* pet);
 
