@@ -4,7 +4,6 @@
 
 #include "engine/core/file_access.h"
 #include "engine/core/print.h"
-#include "engine/scene/baked_scene.h"
 #include "engine/scene/scene_registry.h"
 #include "game/simulation/services/logger.h"
 #include "game/simulation/utils/expression_utils.h"
@@ -21,18 +20,6 @@ Dictionary with_token_keys(const Dictionary& d, const char* prefix, const String
     Dictionary out;
     for (const auto& [key, value] : d) out[ExpressionUtils::replace_id_tokens(key.to_string(), prefix, folder)] = value;
     return out;
-}
-
-// The content root that out_dir lies in, or "" when out_dir does not end in the records' folder.
-String content_root(const String& out_dir, const String& records_folder) {
-    String dir = out_dir, folder = records_folder;
-    while (!dir.empty() && dir.back() == '/') dir.pop_back();
-    while (!folder.empty() && folder.back() == '/') folder.pop_back();
-    if (dir == folder) return ".";
-    if (dir.size() <= folder.size() || dir.compare(dir.size() - folder.size(), folder.size(), folder) != 0 ||
-        dir[dir.size() - folder.size() - 1] != '/')
-        return String();
-    return dir.substr(0, dir.size() - folder.size() - 1);
 }
 
 }  // namespace
@@ -90,23 +77,14 @@ bool NPCGenerator::usable_cells(const Dictionary& row) const {
 }
 
 bool NPCGenerator::bake_body(const NPCData& d, const String& template_scene, const String& root) const {
-    Ref<BakedScene> body = Ref<BakedScene>::make();
-    body->set_path(d.npc_scene);
-    body->template_scene = template_scene;
-    body->properties = Dictionary{{"npc_res", d.get_path()}, {"npc_skin_name", d.npc_skin}};
-    const String file = root + "/" + d.npc_scene + ".json";
-    if (FileAccess::make_dirs(root + "/" + export_scene_path) && generator_common::write_record(*body, file)) {
-        print_line("scene saved successfully");
-        return true;
-    }
-    print_line("error saving scene: " + file);
-    return false;
+    return generator_common::bake_scene(d.npc_scene, template_scene,
+                                        Dictionary{{"npc_res", d.get_path()}, {"npc_skin_name", d.npc_skin}}, root);
 }
 
 bool NPCGenerator::generate(const String& table_file, const String& out_dir, int* written) const {
     if (written) *written = 0;
     print_line("start generating data");
-    const String root = content_root(out_dir, generate_resource_path);
+    const String root = generator_common::content_root(out_dir, generate_resource_path);
     if (root.empty() && !ignore_scene) {
         Logger::error("[%s] %s does not end in %s, so the bodies have no content root", TOOL, out_dir,
                       generate_resource_path);

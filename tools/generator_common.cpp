@@ -8,6 +8,8 @@
 #include "engine/core/csv.h"
 #include "engine/core/file_access.h"
 #include "engine/core/json.h"
+#include "engine/core/print.h"
+#include "engine/scene/baked_scene.h"
 #include "engine/scene/resource_loader.h"
 #include "game/simulation/services/logger.h"
 #include "game/simulation/utils/file_utils.h"
@@ -138,6 +140,33 @@ bool write_json(const Variant& value, const String& file) {
         return false;
     }
     return true;
+}
+
+String content_root(const String& out_dir, const String& records_folder) {
+    String dir = out_dir, folder = records_folder;
+    while (!dir.empty() && dir.back() == '/') dir.pop_back();
+    while (!folder.empty() && folder.back() == '/') folder.pop_back();
+    if (dir == folder) return ".";
+    if (dir.size() <= folder.size() || dir.compare(dir.size() - folder.size(), folder.size(), folder) != 0 ||
+        dir[dir.size() - folder.size() - 1] != '/')
+        return String();
+    return dir.substr(0, dir.size() - folder.size() - 1);
+}
+
+bool bake_scene(const String& scene_path, const String& template_scene, const Dictionary& properties,
+                const String& root) {
+    Ref<BakedScene> scene = Ref<BakedScene>::make();
+    scene->set_path(scene_path);
+    scene->template_scene = template_scene;
+    scene->properties = properties;
+    const String file = root + "/" + scene_path + ".json";
+    const size_t slash = file.find_last_of('/');
+    if (FileAccess::make_dirs(file.substr(0, slash)) && write_record(*scene, file)) {
+        print_line("scene saved successfully");
+        return true;
+    }
+    print_line("error saving scene: " + file);
+    return false;
 }
 
 void report_unusable_id(const char* tool, const String& row_name, const String& id) {

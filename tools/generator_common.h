@@ -90,6 +90,15 @@ bool write_json(const Variant& value, const String& file);
 // empty.
 void report_unusable_id(const char* tool, const String& row_name, const String& id);
 
+// The content root that out_dir lies in when out_dir ends in records_folder ("." when it is that
+// folder itself), else "".
+String content_root(const String& out_dir, const String& records_folder);
+// Writes a baked scene (a registered template with settable root properties filled in) as the
+// scene record scene_path under root, printing "scene saved successfully" or "error saving scene: "
+// with the file. False when it could not be written.
+bool bake_scene(const String& scene_path, const String& template_scene, const Dictionary& properties,
+                const String& root);
+
 // How a generator's records are named: the tool in log lines, the file name before the id, and
 // the record's id and (optional) row-name fields.
 template <typename T>

@@ -211,8 +211,10 @@ void add_skins(SkeletonData& data) {
     add_skin(data, "eye2", {{"eye", "big#3c6e71"}});
 }
 
+}  // namespace
+
 // Shape helpers in the bone frame.
-std::vector<Vector2> rounded_rect(double x0, double y0, double x1, double y1, double r) {
+std::vector<Vector2> FigureSkeleton::rounded_rect(double x0, double y0, double x1, double y1, double r) {
     r = std::min(r, std::min((x1 - x0) / 2, (y1 - y0) / 2));
     std::vector<Vector2> pts;
     const Vector2 centres[4] = {{x1 - r, y0 + r}, {x1 - r, y1 - r}, {x0 + r, y1 - r}, {x0 + r, y0 + r}};
@@ -224,7 +226,7 @@ std::vector<Vector2> rounded_rect(double x0, double y0, double x1, double y1, do
     return pts;
 }
 
-std::vector<Vector2> ellipse(Vector2 c, double rx, double ry, int n = 16) {
+std::vector<Vector2> FigureSkeleton::ellipse(Vector2 c, double rx, double ry, int n) {
     std::vector<Vector2> pts;
     for (int i = 0; i < n; ++i) {
         double a = 2 * M_PI * i / n;
@@ -232,6 +234,10 @@ std::vector<Vector2> ellipse(Vector2 c, double rx, double ry, int n = 16) {
     }
     return pts;
 }
+
+namespace {
+
+using FS = FigureSkeleton;
 
 // The top of the head with a fringe in front and hair down the back of the head.
 std::vector<Vector2> hair_cap(double back_down) {
@@ -251,11 +257,11 @@ std::vector<Vector2> hair_cap(double back_down) {
 void paint_limb(Renderer& r, double half_width, double length, double cloth_len, const Color& cloth,
                 const Color& skin) {
     if (cloth_len >= length) {
-        r.draw_polygon(rounded_rect(-half_width, -2, half_width, length, half_width), cloth);
+        r.draw_polygon(FS::rounded_rect(-half_width, -2, half_width, length, half_width), cloth);
         return;
     }
-    r.draw_polygon(rounded_rect(-half_width, cloth_len - 2, half_width, length, half_width), skin);
-    r.draw_polygon(rounded_rect(-half_width - 0.5, -2, half_width + 0.5, cloth_len, half_width), cloth);
+    r.draw_polygon(FS::rounded_rect(-half_width, cloth_len - 2, half_width, length, half_width), skin);
+    r.draw_polygon(FS::rounded_rect(-half_width - 0.5, -2, half_width + 0.5, cloth_len, half_width), cloth);
 }
 
 }  // namespace

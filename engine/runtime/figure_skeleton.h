@@ -23,4 +23,7 @@ public:
     static void paint(Renderer& renderer, const String& slot, const String& attachment);
     // The shape and colours an attachment name gives; false for a malformed name.
     static bool parse_attachment(const String& attachment, String& shape, Color& main, Color& second);
+    // Outlines for painters of other rigs: a box with rounded corners, an ellipse.
+    static std::vector<Vector2> rounded_rect(double x0, double y0, double x1, double y1, double r);
+    static std::vector<Vector2> ellipse(Vector2 c, double rx, double ry, int n = 16);
 };

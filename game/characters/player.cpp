@@ -22,12 +22,14 @@
 #include "game/characters/character_status.h"
 #include "game/characters/course_progress.h"
 #include "game/characters/current_job.h"
+#include "game/characters/emo_state_machine.h"
 #include "game/characters/hurt_box.h"
 #include "game/characters/job_progress.h"
 #include "game/characters/npc_progress.h"
 #include "game/characters/player_config.h"
 #include "game/characters/player_skeleton.h"
 #include "game/characters/player_state_machine.h"
+#include "game/characters/sub_state_machine1.h"
 #include "game/characters/travel_progress.h"
 #include "game/interface/menu_manager.h"
 #include "game/interface/warning_text.h"
@@ -502,6 +504,8 @@ Player* Player::create() {
     p->create_child<NPCProgress>("npc_progress");
     p->create_child<TravelProgress>("travel_progress");
     p->create_child<CurrentJob>("current_job");
+    p->add_child(SubStateMachine1::create_player_party());
+    p->add_child(EmoStateMachine::create_player_emotes());
 
     // Markers over the figure (it stands about 110 px tall, origin between the feet).
     p->create_child<Node2D>("dialog_pos")->set_position({0, -120});
@@ -538,7 +542,14 @@ Player* Player::create() {
                                    {"drink_sfx", "resource/sound/player/drink.wav"},
                                    {"sleep_sfx", "resource/sound/player/sleep.wav"},
                                    {"shower_sfx", "resource/sound/player/shower.wav"},
-                                   {"chat_sfx", "resource/sound/player/chat.wav"}};
+                                   {"chat_sfx", "resource/sound/player/chat.wav"},
+                                   {"emo_happy", "resource/sound/player/emo_happy.wav"},
+                                   {"emo_unhappy", "resource/sound/player/emo_unhappy.wav"},
+                                   {"emo_sick", "resource/sound/player/emo_sick.wav"},
+                                   {"emo_sleepy", "resource/sound/player/emo_sleepy.wav"},
+                                   {"emo_hungry", "resource/sound/player/emo_hungry.wav"},
+                                   {"party_kiss", "resource/sound/player/party_kiss.wav"},
+                                   {"party_hookup", "resource/sound/player/party_hookup.wav"}};
     p->game_over_audio = "resource/sound/music/game_over.wav";
     p->init_ani_name = "Idle";
     p->eating_ani = "Eating";

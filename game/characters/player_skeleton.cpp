@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/renderer.h"
 #include "engine/runtime/figure_skeleton.h"
 
 namespace {
@@ -61,6 +62,17 @@ void add_animations(SkeletonData& d) {
            {wave("arm_front", C::ROTATE, -150 * DEG, 25 * DEG, 0, 2),
             wave("arm_back", C::ROTATE, -150 * DEG, 25 * DEG, 0.5, 2), wave("hip", C::MOVE_Y, 0, 5, 0, 2)},
            {}, 0.8);
+    // The party's moves: a sway, a cheer, a kiss leaning forward under a heart.
+    derive(d, "PartyDance", "Idle",
+           {wave("hip", C::MOVE_X, 0, 4, 0, 1), wave("torso", C::ROTATE, 0, 8 * DEG, 0.25, 1),
+            wave("arm_front", C::ROTATE, -60 * DEG, 40 * DEG, 0, 2), wave("arm_back", C::ROTATE, -60 * DEG, 40 * DEG, 0.5, 2)},
+           {}, 1.0);
+    derive(d, "PartyCheer", "Idle",
+           {wave("arm_front", C::ROTATE, -170 * DEG, 10 * DEG, 0, 4), wave("hip", C::MOVE_Y, -3, 3, 0, 2),
+            wave("head", C::ROTATE, -10 * DEG, 3 * DEG, 0, 2)},
+           {}, 0.8);
+    derive(d, "Kiss", "Idle", {wave("torso", C::ROTATE, 10 * DEG, 1 * DEG), wave("head", C::ROTATE, 6 * DEG, 2 * DEG)},
+           {{"eye", "closed#3a2f2a"}, {"emote", "heart#e63946"}}, 1.2);
     derive(d, "Shower", "Idle",
            {wave("arm_front", C::ROTATE, -160 * DEG, 15 * DEG, 0, 3),
             wave("arm_back", C::ROTATE, -150 * DEG, 15 * DEG, 0.5, 3)},
@@ -83,6 +95,78 @@ void add_animations(SkeletonData& d) {
                            {{"eye", "closed#3a2f2a"}}};
 }
 
+// ---- emotes: a bubble over the head holding a sign, on the slot "emote" ------------------------
+
+void heart(Renderer& r, Vector2 at, double k, const Color& c) { PlayerSkeleton::paint_heart(r, at, k, c); }
+
+void cloud(Renderer& r, Vector2 at, const Color& c) {
+    for (const Vector2& o : {Vector2(-6, 0), Vector2(0, -3), Vector2(6, 0), Vector2(0, 2)}) r.draw_circle(at + o, 5, c);
+}
+
+void paint_emote(Renderer& r, const String& sign, const Color& c) {
+    const Color paper(1, 1, 1, 0.95), rim(0.55, 0.45, 0.4, 0.9);
+    r.draw_circle({0, 0}, 15, rim);
+    r.draw_circle({0, 0}, 14, paper);
+    r.draw_circle({-8, 15}, 3, paper);
+    r.draw_circle({-12, 20}, 1.8, paper);
+    if (sign == "heart") {
+        heart(r, {0, -1}, 1.2, c);
+    } else if (sign == "hearts") {
+        heart(r, {-5, 2}, 0.8, c);
+        heart(r, {5, -3}, 1.0, c);
+    } else if (sign == "cloud" || sign == "storm") {
+        cloud(r, {0, -3}, c);
+        if (sign == "storm")
+            r.draw_polyline({{1, 1}, {-2, 6}, {2, 6}, {-1, 11}}, Color(0.98, 0.8, 0.2, 1), 1.8);
+        else
+            for (double x : {-5.0, 0.0, 5.0}) r.draw_line({x, 4}, {x - 1, 9}, Color(0.35, 0.6, 0.9, 1), 1.5);
+    } else if (sign == "drop") {
+        r.draw_circle({0, 3}, 5.5, c);
+        r.draw_polygon({{-5, 1.5}, {5, 1.5}, {0, -9}}, c);
+    } else if (sign == "zzz") {
+        for (const Vector2& o : {Vector2(-7, 4), Vector2(-1, -1), Vector2(5, -6)})
+            r.draw_polyline({o + Vector2(-3, -3), o + Vector2(3, -3), o + Vector2(-3, 3), o + Vector2(3, 3)}, c, 1.6);
+    } else if (sign == "bowl") {
+        r.draw_polygon({{-9, 0}, {9, 0}, {6, 7}, {-6, 7}}, c);
+        for (double x : {-4.0, 0.0, 4.0})
+            r.draw_polyline({{x, -2}, {x - 1.5, -5}, {x, -8}, {x - 1.5, -11}}, Color(0.6, 0.6, 0.6, 0.9), 1.2);
+    }
+}
+
+void paint(Renderer& r, const String& slot, const String& attachment) {
+    if (slot != "emote") {
+        FigureSkeleton::paint(r, slot, attachment);
+        return;
+    }
+    String shape;
+    Color main, second;
+    if (FigureSkeleton::parse_attachment(attachment, shape, main, second)) paint_emote(r, shape, main);
+}
+
+// The emotes, played once on track 1: the bubble rises and bobs while the body shows the mood.
+void add_emotes(SkeletonData& d) {
+    d.bones.push_back({"emote", "head", {8, -44}, 0});
+    d.slot_bones["emote"] = "emote";
+    d.draw_order.push_back("emote");
+    d.setup_attachments["emote"] = "";
+    const BoneWave bob = wave("emote", C::MOVE_Y, -2, 2, 0, 2);
+    auto emote = [&](const char* name, const char* sign, std::vector<BoneWave> body,
+                     std::map<String, String> extra = {}) {
+        SkeletonAnimation a{String("Emo_") + name, 1.0, std::move(body), std::move(extra)};
+        a.waves.push_back(bob);
+        a.attachments["emote"] = sign;
+        d.animations[a.name] = a;
+    };
+    emote("happy", "heart#e76f8a", {wave("head", C::ROTATE, -6 * DEG, 4 * DEG, 0, 2)});
+    emote("happy2", "hearts#e63946",
+          {wave("head", C::ROTATE, -8 * DEG, 5 * DEG, 0, 2), wave("hip", C::MOVE_Y, -2, 2, 0, 2)});
+    emote("unhappy", "cloud#9aa5b4", {wave("head", C::ROTATE, 14 * DEG, 0)});
+    emote("unhappy2", "storm#6b7280", {wave("head", C::ROTATE, 18 * DEG, 2 * DEG, 0, 2)});
+    emote("sick", "drop#7fb069", {wave("torso", C::ROTATE, 0, 4 * DEG, 0, 2)}, {{"eye", "closed#3a2f2a"}});
+    emote("sleepy", "zzz#5b8fc9", {wave("head", C::ROTATE, 16 * DEG, 3 * DEG)}, {{"eye", "closed#3a2f2a"}});
+    emote("hungry", "bowl#e9a25a", {wave("arm_front", C::ROTATE, -25 * DEG, 5 * DEG, 0, 2)});
+}
+
 }  // namespace
 
 Ref<SkeletonData> PlayerSkeleton::build() {
@@ -93,7 +177,15 @@ Ref<SkeletonData> PlayerSkeleton::build() {
     man->add_skin(data->find_skin("Man1"));
     data->skins["Man"] = man;
     add_animations(*data);
+    add_emotes(*data);
+    data->painter = &paint;
     return data;
+}
+
+void PlayerSkeleton::paint_heart(Renderer& r, Vector2 at, double k, const Color& c) {
+    r.draw_circle(at + Vector2(-3.2, -2) * k, 3.6 * k, c);
+    r.draw_circle(at + Vector2(3.2, -2) * k, 3.6 * k, c);
+    r.draw_polygon({at + Vector2(-6.6, -0.8) * k, at + Vector2(6.6, -0.8) * k, at + Vector2(0, 7) * k}, c);
 }
 
 const Ref<SkeletonData>& PlayerSkeleton::shared() {

@@ -4,6 +4,8 @@
 
 #include "engine/runtime/skeleton_sprite.h"
 
+class Renderer;
+
 class PlayerSkeleton {
 public:
     PlayerSkeleton() = delete;
@@ -11,4 +13,6 @@ public:
     // Built on first use (main thread) and shared by every player figure.
     static const Ref<SkeletonData>& shared();
     static Ref<SkeletonData> build();
+    // A heart of about 14 x 12 px times k centred at `at`, as the emotes draw it.
+    static void paint_heart(Renderer& renderer, Vector2 at, double k, const Color& color);
 };

@@ -1,5 +1,6 @@
 #include "game/characters/sub_state1.h"
 
+#include "game/characters/player.h"
 #include "game/characters/sub_state_machine1.h"
 
 void SubState1::init(SubStateMachine1* machine, Node* body, SkeletonSprite* sprite) {
@@ -8,6 +9,8 @@ void SubState1::init(SubStateMachine1* machine, Node* body, SkeletonSprite* spri
     animations_ = WeakRef<SkeletonSprite>(sprite);
     is_animation_not_exist = !(sprite && sprite->has_animation(animation_name));
 }
+
+Player* SubState1::player() const { return object_cast<Player>(parent_.get()); }
 
 void SubState1::play_state_animation(const String& name) {
     SkeletonSprite* sprite = animations_.get();

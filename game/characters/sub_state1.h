@@ -6,6 +6,7 @@
 #include "engine/runtime/skeleton_sprite.h"
 #include "game/simulation/states/state_machine.h"
 
+class Player;
 class SubStateMachine1;
 
 class SubState1 : public State {
@@ -18,6 +19,8 @@ public:
 
     virtual void init(SubStateMachine1* machine, Node* body, SkeletonSprite* sprite);
     Node* get_body() const { return parent_.get(); }
+    // The body as the player, or null for another body.
+    Player* player() const;
     SkeletonSprite* get_animations() const { return animations_.get(); }
 
     // Track 0 mixes to empty over 0.1 s, then plays name looping unless animation_name is missing.

@@ -19,5 +19,8 @@ public:
     // remains.
     void change_random_subparty_state();
 
+    // The player's sub-state machine: "idle", "move" and the party sub-states.
+    static SubStateMachine1* create_player_party();
+
     static void bind_members(ClassBinder& b);
 };

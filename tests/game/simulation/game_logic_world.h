@@ -39,6 +39,11 @@ public:
         added[id] = added.get(id, 0).to_int() + qty;
         return true;
     }
+    Dictionary removed;
+    bool remove_item(const String& id, int64_t qty) {
+        removed[id] = removed.get(id, 0).to_int() + qty;
+        return true;
+    }
     Ref<Item> get_item_ref(const String& id) {
         if (id == "UNKNOWN") return Ref<Item>();
         Ref<Item> item = Ref<Item>::make();
@@ -47,6 +52,7 @@ public:
     }
     static void bind_members(ClassBinder& b) {
         b.method("add_item", &FakeItemManager::add_item);
+        b.method("remove_item", &FakeItemManager::remove_item);
         b.method("get_item_ref", &FakeItemManager::get_item_ref);
     }
 };
