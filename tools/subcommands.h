@@ -47,6 +47,9 @@ int run_gen_dialogs(const SubcommandArgs& args);
 // available_investment.json (left alone with --ignore-progress).
 int run_gen_investments(const SubcommandArgs& args);
 
+// gen-companies TABLE OUTDIR: the company table to company records and company_pool.json.
+int run_gen_companies(const SubcommandArgs& args);
+
 // save-edit: rewrites chosen keys of the records in a slot file.
 int run_save_edit(const SubcommandArgs& args);
 

@@ -66,6 +66,9 @@ inline const std::vector<TextKeyField>& text_key_fields() {
         {"Item", "effect", false},
         {"InvestmentData", "investment_name", false},
         {"InvestmentData", "description", false},
+        {"CompanyData", "company_name", false},
+        {"CompanyData", "description", false},
+        {"CompanyData", "type", false},
         {"NPCData", "npc_name", false},
         {"NPCData", "description", false},
     };

@@ -1,0 +1,86 @@
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "engine/core/file_access.h"
+#include "engine/core/json.h"
+#include "engine/core/paths.h"
+#include "engine/scene/resource_loader.h"
+#include "game/careers/company_data.h"
+
+#include "tests/tools/contenttool_run.h"
+
+namespace {
+
+const String ROOT = String(LIFESIM_BINARY_DIR) + "/test-gen-companies";
+const String FIXTURE = String(LIFESIM_FIXTURES_DIR) + "/companies";
+
+Variant read_json(const String& file) {
+    String text, error;
+    if (!FileAccess::read_text(file, text, &error)) return Variant();
+    return JSON::parse(text, &error);
+}
+
+// Named rows of the header's width become records and the index, in table order; the unnamed
+// row, the short row and the row whose scene climbs out of the scene folder are left out, and
+// every dropped or changed cell is warned with its row and column.
+TEST(GenCompanies, TableBecomesTheExpectedRecordsAndIndex) {
+    const String out = ROOT + "/ok";
+    std::filesystem::remove_all(out);
+    String log;
+    const int rc = run_contenttool("gen-companies " + FIXTURE + "/company_table.csv " + out, &log);
+    ASSERT_NE(rc, -1) << "contenttool not built";
+    EXPECT_EQ(rc, 0) << log;
+    const Dictionary expected = read_json(FIXTURE + "/expected.json").as_dict();
+    ASSERT_FALSE(expected.empty());
+    for (const auto& [name, value] : expected) {
+        SCOPED_TRACE(name.to_string());
+        EXPECT_EQ(read_json(out + "/" + name.to_string() + ".json"), value);
+    }
+    for (const char* absent : {"company2", "company5", "company6"})
+        EXPECT_FALSE(FileAccess::exists(out + "/" + absent + ".json")) << absent;
+    for (const char* line : {"company_table.csv row 5 column cost: \"abc\" is not a number",
+                             "company_table.csv row 5 column max_material_value: \"x\" is not a number",
+                             "company_table.csv row 6 column material_tag", "company_table.csv row 7 column scene_path"})
+        EXPECT_NE(log.find(line), String::npos) << line << "\n" << log;
+}
+
+TEST(GenCompanies, MissingTableOrArgumentsFailAndWriteNothing) {
+    const String out = ROOT + "/missing";
+    std::filesystem::remove_all(out);
+    String log;
+    EXPECT_NE(run_contenttool("gen-companies /nonexistent/company_data.csv " + out, &log), 0);
+    EXPECT_NE(log.find("No CSV found: /nonexistent/company_data.csv"), String::npos) << log;
+    EXPECT_FALSE(FileAccess::dir_exists(out));
+    EXPECT_NE(run_contenttool("gen-companies only-one-argument"), 0);
+}
+
+// The shipped records are what the generator writes from the shipped table, and every one names
+// a known type, size class and raw-material tag; all eight types are offered.
+TEST(GenCompanies, ShippedContentIsWhatTheGeneratorWritesAndSound) {
+    const String content = String(LIFESIM_SOURCE_DIR) + "/content";
+    const String shipped = content + "/resource/start_company/company_data";
+    const String out = ROOT + "/shipped";
+    std::filesystem::remove_all(out);
+    ASSERT_EQ(run_contenttool("gen-companies " + content + "/tables/company_data.csv " + out), 0);
+    const std::vector<String> written = FileAccess::list_dir(out);
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(written.size(), FileAccess::list_dir(shipped).size());
+    for (const String& name : written) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(read_json(out + "/" + name), read_json(shipped + "/" + name))
+            << "regenerate with contenttool gen-companies content/tables/company_data.csv "
+               "content/resource/start_company/company_data";
+    }
+    const Dictionary by_type = read_json(shipped + "/company_pool.json").as_dict().get("by_type").as_dict();
+    for (const char* type : CompanyData::TYPES) EXPECT_TRUE(by_type.has(type)) << type;
+    const String saved_root = Paths::content_root();
+    Paths::set_content_root(content);
+    for (const Variant& path : read_json(shipped + "/company_pool.json").as_dict().get("total").as_array()) {
+        Ref<CompanyData> data = ResourceLoader::load_as<CompanyData>(path.as_string());
+        ASSERT_TRUE(data.is_valid()) << path.as_string();
+        for (const String& problem : data->validate()) ADD_FAILURE() << path.as_string() << ": " << problem;
+    }
+    Paths::set_content_root(saved_root);
+}
+
+}  // namespace
