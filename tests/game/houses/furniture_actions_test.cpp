@@ -178,4 +178,17 @@ TEST_F(StartingHouseActions, AShowerNeedsTheBathAtHandAndTheWardrobeClosesWithTh
     EXPECT_TRUE(dynamic_cast<CanvasItem*>(wardrobe)->is_visible());
 }
 
+TEST_F(StartingHouseActions, TheConsoleStartsTheDuelOverTheInterface) {
+    player->set_global_position(piece("JJ311")->get_global_position() + Vector2(400, 60));
+    action_of("JJ311")->run();
+    EXPECT_EQ(last_box_text(), "FURNITURE_PROXIMITY_GAME_PLAY");
+    stand_by("JJ311");
+    action_of("JJ311")->run();
+    w.step(30);
+    ASSERT_TRUE(player->is_player_in_given_state(Array{"play_game"}));
+    Node* layer = w.tree.get_root()->get_node_or_null(NodePath("World/main_ui/CanvasLayer"));
+    ASSERT_NE(layer, nullptr);
+    EXPECT_NE(layer->find_child("BattleGame", false), nullptr);
+}
+
 }  // namespace
