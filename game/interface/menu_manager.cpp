@@ -332,8 +332,18 @@ bool MenuManager::_on_crafting_start() {
     return true;
 }
 
+namespace {
+const char* const FOOD_CRAFTING_PATH = "main_ui/CanvasLayer/FoodCrafting";
+}
+
+Node* MenuManager::food_crafting_panel() const {
+    SceneTree* tree = get_tree();
+    Node* scene = tree ? tree->get_current_scene() : nullptr;
+    return scene ? scene->get_node_or_null(FOOD_CRAFTING_PATH) : nullptr;
+}
+
 void MenuManager::show_food_crafting() {
-    show_hidden_panel("main_ui/CanvasLayer/FoodCrafting", "FoodCrafting panel not found or already visible.");
+    show_hidden_panel(FOOD_CRAFTING_PATH, "FoodCrafting panel not found or already visible.");
 }
 
 void MenuManager::show_eat_ui() {

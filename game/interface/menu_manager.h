@@ -123,6 +123,8 @@ public:
     Node* crafting_panel() const;
     // Shows the item crafting panel; false, with a log line, when there is none.
     bool _on_crafting_start();
+    // The cooking panel of the main interface, or null (not built yet).
+    Node* food_crafting_panel() const;
     void show_food_crafting();
     void show_eat_ui();
     void update_job_ui();

@@ -319,6 +319,11 @@ Array starting_furniture() {
         piece("JJ540", {-560, GROUND - 64}),  // garden tree
         piece("JJ311", {-107, 214}),          // game console
         piece("JJ310", {2, 216}),             // TV
+        // The kitchen's pieces and the feeder are shown smaller (their items' "scale").
+        piece("JJ481", {178, 244}),  // pet feeder
+        piece("JJ228", {250, 238}),  // stove
+        piece("JJ462", {325, 238}),  // coffee machine
+        piece("JJ463", {400, 238}),  // tea set
     };
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "engine/render/texture.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/sprite_2d.h"
@@ -31,6 +33,7 @@ protected:
     void SetUp() override {
         root.item("resource/items_data/furnitures/STOVE", "STOVE", R"("tags": ["enable_cooking"])");
         root.item("resource/items_data/furnitures/TUB", "TUB", R"("tags": ["enable_bathtub"])");
+        root.item("resource/items_data/furnitures/SHELF", "SHELF", R"("tags": ["enable_bookshelf"])");
         root.item("resource/items_data/furnitures/PLAIN", "PLAIN", R"("tags": [])");
         tree = new SceneTree();
         register_simulation_autoloads(tree);
@@ -78,6 +81,7 @@ TEST_F(Furniture, UnknownActivitiesAreAllowedAndMissingPiecesNameTheirTags) {
 TEST_F(Furniture, ThePlayerMustStandWithinTheRadiusOfAPiecesFoot) {
     place("STOVE", {0, 0});
     place("TUB", {1000, 0});
+    place("SHELF", {-1000, 0});
     EXPECT_EQ(ask("cooking")->error_message, "FURNITURE_PROXIMITY_COOKING");  // no player
     const struct {
         const char* activity;
@@ -87,7 +91,8 @@ TEST_F(Furniture, ThePlayerMustStandWithinTheRadiusOfAPiecesFoot) {
     } cases[] = {
         {"cooking", {100, 0}, false, true},   {"cooking", {100.5, 0}, false, false}, {"cooking", {108, 0}, true, true},
         {"cooking", {108.5, 0}, true, false}, {"bathe", {1062, 0}, false, true},     {"bathe", {1063, 0}, false, false},
-        {"bathe", {1070, 0}, true, true},
+        {"bathe", {1070, 0}, true, true},      {"bathe", {1070.5, 0}, true, false},   {"bookshelf", {-920, 0}, false, true},
+        {"bookshelf", {-919, 0}, false, false}, {"bookshelf", {-912, 0}, true, true},
     };
     for (const auto& c : cases) {
         stand_at(c.at);
@@ -95,8 +100,9 @@ TEST_F(Furniture, ThePlayerMustStandWithinTheRadiusOfAPiecesFoot) {
         EXPECT_EQ(r->is_allowed, c.allowed) << c.activity << " at " << c.at.x;
         if (!c.allowed) {
             EXPECT_TRUE(r->missing_tags.empty());
-            EXPECT_EQ(r->error_message,
-                      String("FURNITURE_PROXIMITY_") + (String(c.activity) == "bathe" ? "BATHE" : "COOKING"));
+            String key = c.activity;
+            for (char& ch : key) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+            EXPECT_EQ(r->error_message, "FURNITURE_PROXIMITY_" + key);
         }
     }
 }
@@ -110,6 +116,25 @@ TEST_F(Furniture, ATallPieceIsMeasuredFromItsFoot) {
     EXPECT_TRUE(ask("cooking")->is_allowed);
     stand_at({0, -100});
     EXPECT_FALSE(ask("cooking")->is_allowed);
+}
+
+TEST_F(Furniture, ARuleQualifiesOnAnyOfItsTagsAndTakesDefaultsForWhatItLeavesOut) {
+    using Rule = FurnitureRequirementService::Rule;
+    const Rule two = Rule::from_dictionary(Dictionary{{"required_tags", Array{"enable_cooking", "enable_bathtub"}}});
+    auto r = service->evaluate(two, false);
+    EXPECT_EQ(r->error_message, "缺少必要的家具");
+    EXPECT_EQ(r->missing_tags, (Array{"enable_cooking", "enable_bathtub"}));
+    place("TUB", {0, 0});
+    EXPECT_TRUE(service->evaluate(two, false)->is_allowed) << "no radius: no distance test, no player needed";
+
+    EXPECT_TRUE(service->evaluate(Rule::from_dictionary(Dictionary()), false)->is_allowed) << "no tags, no radius";
+    const Rule near = Rule::from_dictionary(
+        Dictionary{{"required_tags", Array{"enable_bathtub"}}, {"proximity_radius", 10.0}});
+    stand_at({0, 20});
+    EXPECT_EQ(service->evaluate(near, false)->error_message, "FURNITURE_PROXIMITY_DEFAULT");
+    EXPECT_EQ(service->get_required_tags("sleep"), Array());
+    EXPECT_EQ(service->get_all_activity_ids(), (Array{"cooking", "tea", "coffee", "change_clothes", "game_play",
+                                                      "watch_tv", "bathe", "bookshelf"}));
 }
 
 }  // namespace
