@@ -44,6 +44,10 @@ int run_gen_dialogs(const SubcommandArgs& args);
 // available_investment.json (left alone with --ignore-progress).
 int run_gen_investments(const SubcommandArgs& args);
 
+// gen-incidents TABLE OUTDIR: the incident table to incident records and incident_pool.json (the
+// incidents no row names as a child).
+int run_gen_incidents(const SubcommandArgs& args);
+
 // save-edit: rewrites chosen keys of the records in a slot file.
 int run_save_edit(const SubcommandArgs& args);
 
