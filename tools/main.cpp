@@ -27,6 +27,7 @@ const Subcommand SUBCOMMANDS[] = {
     {"gen-pets", "TABLE OUTDIR [--ignore-scene]", &run_gen_pets},
     {"gen-investments", "TABLE OUTDIR [--ignore-progress]", &run_gen_investments},
     {"gen-companies", "TABLE OUTDIR", &run_gen_companies},
+    {"gen-incidents", "TABLE OUTDIR", &run_gen_incidents},
     {"gen-recipes", "FOOD_TABLE ITEM_TABLE RECIPE_DIR", &run_gen_recipes},
     {"gen-time-events", "TABLE OUTDIR [--ignore-progress]", &run_gen_time_events},
     {"gen-achievements", "TABLE OUTDIR", &run_gen_achievements},

@@ -49,6 +49,9 @@ int run_gen_investments(const SubcommandArgs& args);
 
 // gen-companies TABLE OUTDIR: the company table to company records and company_pool.json.
 int run_gen_companies(const SubcommandArgs& args);
+// gen-incidents TABLE OUTDIR: the incident table to incident records and incident_pool.json (the
+// incidents no row names as a child).
+int run_gen_incidents(const SubcommandArgs& args);
 
 // save-edit: rewrites chosen keys of the records in a slot file.
 int run_save_edit(const SubcommandArgs& args);

@@ -11,7 +11,9 @@ REGISTER_CLASS(NPCThief);
 
 SubStateMachine1* NPCThief::sub_statemachine() const { return get_node_as<SubStateMachine1>("sub_statemachine"); }
 
-void NPCThief::steal_random_furniture() {
+void NPCThief::steal_random_furniture() { take_random_furniture(); }
+
+void NPCThief::take_random_furniture() {
     GameSystem* gs = GameSystem::get();
     auto* decor = gs ? object_cast<DecorateManager>(gs->decorate_manager.get()) : nullptr;
     Ref<Item> stolen = decor ? decor->random_recycle_furniture() : Ref<Item>();

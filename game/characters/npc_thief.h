@@ -18,6 +18,8 @@ public:
     // Removes one random placed piece that is not outdoor furniture, without refund, and tells
     // the player what was taken; nothing without such a piece.
     void steal_random_furniture();
+    // The same, for any result that takes a piece (no thief needed).
+    static void take_random_furniture();
 
     void _ready() override;
     void _exit_tree() override {}
