@@ -6,6 +6,7 @@
 #include "engine/scene/scene_registry.h"
 #include "game/careers/investment_system.h"
 #include "game/characters/diary_manager.h"
+#include "game/characters/infidelity_system.h"
 #include "game/characters/npc_system.h"
 #include "game/houses/decorate_manager.h"
 #include "game/simulation/game_logic_scene.h"
@@ -24,7 +25,7 @@ void WorldRoot::add_common_children() {
     // Game logic first: world nodes that follow the clock find it registered when they start.
     for (const char* scene :
          {GAME_LOGIC_SCENE, WORLD_CONTENT_SCENE, DECORATE_MANAGER_SCENE, DIALOG_MANAGER_SCENE, DiaryManager::SCENE,
-          InvestmentSystem::SCENE, NPCSystem::SCENE, MAIN_UI_SCENE, PAUSE_MENU_SCENE})
+          InvestmentSystem::SCENE, NPCSystem::SCENE, InfidelitySystem::SCENE, MAIN_UI_SCENE, PAUSE_MENU_SCENE})
         if (SceneRegistry::exists(scene))
             if (Node* n = SceneRegistry::instantiate(scene)) add_child(n);
 }
