@@ -24,6 +24,7 @@ const Subcommand SUBCOMMANDS[] = {
     {"gen-courses", "TABLE OUTDIR", &run_gen_courses},
     {"gen-dialogs", "TABLE OUTDIR", &run_gen_dialogs},
     {"gen-npcs", "TABLE OUTDIR [--ignore-progress] [--ignore-scene]", &run_gen_npcs},
+    {"gen-dates", "TABLE OUTDIR [--ignore-progress]", &run_gen_dates},
     {"gen-investments", "TABLE OUTDIR [--ignore-progress]", &run_gen_investments},
     {"gen-recipes", "FOOD_TABLE ITEM_TABLE RECIPE_DIR", &run_gen_recipes},
     {"gen-time-events", "TABLE OUTDIR [--ignore-progress]", &run_gen_time_events},

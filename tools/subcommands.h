@@ -37,6 +37,9 @@ int run_gen_achievements(const SubcommandArgs& args);
 // NPC bodies, npc_pool.json and npc_progress.json.
 int run_gen_npcs(const SubcommandArgs& args);
 
+// gen-dates TABLE OUTDIR [--ignore-progress]: the date table to date records and available_ds.json.
+int run_gen_dates(const SubcommandArgs& args);
+
 // gen-dialogs TABLE OUTDIR: the dialogue table to dialogue records and idle_self_talk_list.json.
 int run_gen_dialogs(const SubcommandArgs& args);
 
