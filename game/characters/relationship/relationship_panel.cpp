@@ -84,7 +84,14 @@ void RelationshipPanel::add_card(const String& npc_path) {
     card->register_ui(npc_path);
     card->connect("on_choose_npc", Callable(this, "on_choose_npc"));
     relationship_ui_tracker[npc_path] = Variant(static_cast<Object*>(card));
-    if (auto* hint = unique<Label>(this, "empty_hint")) hint->set_visible(false);
+    update_empty_hint();
+}
+
+void RelationshipPanel::update_empty_hint() {
+    bool any_met = false;
+    for (const auto& [npc, card] : relationship_ui_tracker)
+        if (auto* c = variant_as<Control>(card); c && c->is_visible()) any_met = true;
+    if (auto* hint = unique<Label>(this, "empty_hint")) hint->set_visible(!any_met);
 }
 
 void RelationshipPanel::update_relationship_progress(const Dictionary& changes) {
@@ -94,6 +101,7 @@ void RelationshipPanel::update_relationship_progress(const Dictionary& changes) 
         else
             add_card(npc.to_string());
     }
+    update_empty_hint();
     if (current_picked_npc.is_valid() && changes.has(picked_path())) show_current_available_action();
 }
 
@@ -174,7 +182,8 @@ bool RelationshipPanel::check_action_successful(const Ref<NPCData>& npc, const S
     if (is_tried(path, action)) return false;
     NPCProgress* npcs = ledger();
     const int64_t relationship = npcs ? npcs->get_relationship(path) : NPCProgress::NEVER_MET;
-    if (Random::randi_range(0, 99) < action_chance(relationship)) return true;
+    const int64_t draw = random_percent ? random_percent() : Random::randi_range(0, 99);
+    if (draw < action_chance(relationship)) return true;
     record_refusal(path, action);
     refuse_action(action);
     return false;
@@ -495,6 +504,7 @@ Node* make_relationship_panel() {
     auto* empty = part(cards, new Label("RELATIONSHIP_EMPTY_HINT"), "empty_hint", panel, true);
     empty->set_theme_type_variation(GameTheme::CAPTION);
     empty->set_autowrap_mode(Label::AUTOWRAP_WORD);
+    empty->set_custom_minimum_size({760, 0});
     auto* grid = part(cards, new GridContainer(), "npc_grid", panel, true);
     grid->set_columns(2);
     grid->add_theme_constant_override("h_separation", 12);

@@ -47,6 +47,9 @@ public:
     String npc_date_event_res = "resource/event/event171";
     String npc_invite_event_res = "resource/event/event181";
 
+    // The draw an NPC's answer compares with its chance (a whole number 0..99); tests may replace it.
+    static inline int64_t (*random_percent)() = nullptr;
+
     RelationshipPanel();
 
     // The chance (percent) an NPC at this relationship says yes: 35 up to 30, 40 up to 50, 60 up
@@ -99,6 +102,8 @@ public:
 private:
     Task build_cards_later();
     void add_card(const String& npc_path);
+    // The hint for a player who has met nobody yet.
+    void update_empty_hint();
     BaseButton* action_button(const String& action) const;
     bool is_tried(const String& npc_path, const String& action) const;
     // Records the refusal and starts its cooldown.
