@@ -25,6 +25,7 @@ const Subcommand SUBCOMMANDS[] = {
     {"gen-dialogs", "TABLE OUTDIR", &run_gen_dialogs},
     {"gen-npcs", "TABLE OUTDIR [--ignore-progress] [--ignore-scene]", &run_gen_npcs},
     {"gen-pets", "TABLE OUTDIR [--ignore-scene]", &run_gen_pets},
+    {"gen-dates", "TABLE OUTDIR [--ignore-progress]", &run_gen_dates},
     {"gen-investments", "TABLE OUTDIR [--ignore-progress]", &run_gen_investments},
     {"gen-companies", "TABLE OUTDIR", &run_gen_companies},
     {"gen-incidents", "TABLE OUTDIR", &run_gen_incidents},

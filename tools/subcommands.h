@@ -39,6 +39,8 @@ int run_gen_npcs(const SubcommandArgs& args);
 
 // gen-pets TABLE OUTDIR [--ignore-scene]: the pet table to pet records and baked pet bodies.
 int run_gen_pets(const SubcommandArgs& args);
+// gen-dates TABLE OUTDIR [--ignore-progress]: the date table to date records and available_ds.json.
+int run_gen_dates(const SubcommandArgs& args);
 
 // gen-dialogs TABLE OUTDIR: the dialogue table to dialogue records and idle_self_talk_list.json.
 int run_gen_dialogs(const SubcommandArgs& args);

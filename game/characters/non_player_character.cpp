@@ -147,7 +147,7 @@ void NonPlayerCharacter::npc_interact() {
     Player* player = Player::current();
     NPCProgress* ledger = player ? player->npc_progress() : nullptr;
     if (!npc_res.empty() && ledger && ledger->get_relationship(npc_res) < 0)
-        ledger->add_relationship_progress(Dictionary{{npc_res, int64_t(1)}}, false);
+        ledger->add_relationship_progress(Dictionary{{npc_res, int64_t(1)}}, false, false);
 }
 
 // ---- lover actions --------------------------------------------------------------------------

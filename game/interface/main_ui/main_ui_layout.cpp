@@ -49,6 +49,7 @@ const Slot OPTIONAL_PANELS[] = {
     {"scene/lucky_scratch_card/lucky_scratch_card_panel", "lucky_scratch_card_panel"},
     {"scene/ui_inventory/ui_inventory", "UIInventory"},
     {"scene/ui/make_new_friends_panel", "make_new_friends_panel"},
+    {"scene/NPC/ui/relationship_panel", "relationship_panel"},
     {"scene/ui_medicine_use/medicine_use", "MedicineUse"},
     {"scene/ui_recipe_library/food_recipe_library", "food_recipe_library"},
     {"scene/item_crafting/item_crafting", "ItemCrafting"},

@@ -8,6 +8,7 @@
 #include "game/careers/incident_system.h"
 #include "game/careers/investment_system.h"
 #include "game/characters/diary_manager.h"
+#include "game/characters/infidelity_system.h"
 #include "game/characters/npc_system.h"
 #include "game/characters/pet_system.h"
 #include "game/houses/decorate_manager.h"
@@ -27,8 +28,8 @@ void WorldRoot::add_common_children() {
     // Game logic first: world nodes that follow the clock find it registered when they start.
     for (const char* scene :
          {GAME_LOGIC_SCENE, WORLD_CONTENT_SCENE, DECORATE_MANAGER_SCENE, DIALOG_MANAGER_SCENE, DiaryManager::SCENE,
-          InvestmentSystem::SCENE, IncidentSystem::SCENE, NPCSystem::SCENE, PetSystem::SCENE, FishingManager::UI_SCENE,
-          MAIN_UI_SCENE, PAUSE_MENU_SCENE})
+          InvestmentSystem::SCENE, IncidentSystem::SCENE, NPCSystem::SCENE, PetSystem::SCENE,
+          FishingManager::UI_SCENE, InfidelitySystem::SCENE, MAIN_UI_SCENE, PAUSE_MENU_SCENE})
         if (SceneRegistry::exists(scene))
             if (Node* n = SceneRegistry::instantiate(scene)) add_child(n);
 }

@@ -32,7 +32,8 @@ const char* const INDEX_FILES[] = {"resource/difficulty/difficulty_data",
                                    "resource/change_skin/skin_definitions",
                                    "resource/settings/info_pages",
                                    "resource/npc_data/npc_pool",
-                                   "resource/npc_data/npc_progress"};
+                                   "resource/npc_data/npc_progress",
+                                   "resource/npc_data/date_scene_data/available_ds"};
 }  // namespace
 
 bool ResourceCache::is_index_file(const String& path) {
