@@ -25,6 +25,7 @@ const Subcommand SUBCOMMANDS[] = {
     {"gen-dialogs", "TABLE OUTDIR", &run_gen_dialogs},
     {"gen-npcs", "TABLE OUTDIR [--ignore-progress] [--ignore-scene]", &run_gen_npcs},
     {"gen-investments", "TABLE OUTDIR [--ignore-progress]", &run_gen_investments},
+    {"gen-travels", "TABLE PRICE_FILE OUTDIR", &run_gen_travels},
     {"gen-recipes", "FOOD_TABLE ITEM_TABLE RECIPE_DIR", &run_gen_recipes},
     {"gen-time-events", "TABLE OUTDIR [--ignore-progress]", &run_gen_time_events},
     {"gen-achievements", "TABLE OUTDIR", &run_gen_achievements},

@@ -44,6 +44,10 @@ int run_gen_dialogs(const SubcommandArgs& args);
 // available_investment.json (left alone with --ignore-progress).
 int run_gen_investments(const SubcommandArgs& args);
 
+// gen-travels TABLE PRICE_FILE OUTDIR: the travel table to travel records, travel_menu.json and
+// travel_progress.json, and each price level's shown price into PRICE_FILE.
+int run_gen_travels(const SubcommandArgs& args);
+
 // save-edit: rewrites chosen keys of the records in a slot file.
 int run_save_edit(const SubcommandArgs& args);
 

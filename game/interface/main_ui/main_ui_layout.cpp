@@ -52,6 +52,7 @@ const Slot OPTIONAL_PANELS[] = {
     {"scene/ui_medicine_use/medicine_use", "MedicineUse"},
     {"scene/ui_recipe_library/food_recipe_library", "food_recipe_library"},
     {"scene/item_crafting/item_crafting", "ItemCrafting"},
+    {"scene/travel/ui/travel_choice_panel", "travel_choice_panel"},
     {"scene/ui_map/ui_map", "ui_map"},
 };
 // The common widgets' global panels, above every other panel; each registers itself with
