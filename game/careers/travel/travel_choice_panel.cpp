@@ -98,7 +98,7 @@ Node* make_travel_choice_panel() {
     menu->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
     menu->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     auto* frame = widget_layout::modal_frame(menu, "Frame", menu);
-    frame->set_custom_minimum_size({900, 480});
+    frame->set_custom_minimum_size({900, 400});
     frame->set_mouse_filter(Control::MOUSE_FILTER_STOP);
     auto* column = part(frame, new VBoxContainer(), "Column", menu);
     column->add_theme_constant_override("separation", 14);
