@@ -4,20 +4,21 @@
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/sprite_2d.h"
 #include "game/careers/travel_scene.h"
+#include "game/interface/widget_layout.h"
 #include "game/simulation/sound/world_sound.h"
 #include "game/simulation/world/scenery.h"
 
 namespace {
 
+using widget_layout::add;
+
+// The ground starts here; the player and the companion stand a little below.
 constexpr double FLOOR = 200.0;
 
 template <typename T>
-T* named(Node* parent, const String& name, Vector2 pos = {}) {
-    T* n = new T();
-    n->set_name(name);
-    n->set_position(pos);
-    parent->add_child(n);
-    return n;
+T* placed(T* node, Vector2 pos) {
+    node->set_position(pos);
+    return node;
 }
 
 struct Landscape {
@@ -70,16 +71,16 @@ constexpr Landscape LANDSCAPES[] = {
 Node* build(const Landscape& l) {
     auto* scene = new TravelScene();
     scene->set_name(String("TravelScene_") + l.name);
-    auto* view = named<Scenery>(scene, "Backdrop");
+    auto* view = add(scene, new Scenery(), "Backdrop");
     view->rect(Rect2(-640, -360, 1280, 720), hex(l.sky)).rect(Rect2(-640, FLOOR, 1280, 160), hex(l.ground));
     l.draw(*view);
-    auto* picture = named<Sprite2D>(scene, "background", {0, -170});
+    auto* picture = placed(add(scene, new Sprite2D(), "background"), {0, -170});
     picture->set_scale({0.9, 0.9});
-    auto* spawn = named<Node2D>(scene, "player_spawn_point", {-120, 220});
+    auto* spawn = placed(add(scene, new Node2D(), "player_spawn_point"), {-120, FLOOR + 20});
     spawn->set_unique_name_in_owner(true);
     spawn->set_scale({1.2, 1.2});
-    named<Node2D>(scene, "npc_spawn_point3", {120, 220})->set_scale({1.2, 1.2});
-    named<WorldSound>(scene, "house_sound")->set_bus("Music");
+    placed(add(scene, new Node2D(), "npc_spawn_point3"), {120, FLOOR + 20})->set_scale({1.2, 1.2});
+    add(scene, new WorldSound(), "house_sound")->set_bus("Music");
     return scene;
 }
 
