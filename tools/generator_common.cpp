@@ -50,7 +50,9 @@ namespace {
 
 thread_local const RowScope* current_row = nullptr;
 
-bool read_table_text(const String& table_file, String& text) {
+}  // namespace
+
+bool read_table(const String& table_file, String& text) {
     String error;
     if (!FileAccess::exists(table_file)) {
         Logger::error("No CSV found: %s", table_file);
@@ -62,6 +64,8 @@ bool read_table_text(const String& table_file, String& text) {
     }
     return true;
 }
+
+namespace {
 
 String last_segment(const String& path) {
     const size_t slash = path.find_last_of('/');
@@ -80,7 +84,7 @@ bool open_table(const String& table_file, const String& out_dir, const char* too
                 std::initializer_list<const char*> required_columns) {
     table = Table{tool, last_segment(table_file), {}, {}};
     String text;
-    if (!read_table_text(table_file, text)) return false;
+    if (!read_table(table_file, text)) return false;
     const auto records = Csv::parse_rows(text);
     const std::vector<String> header = records.empty() ? std::vector<String>() : records.front();
     for (const char* column : required_columns) {
@@ -106,12 +110,15 @@ RowScope::RowScope(const Table& table, size_t index)
 
 RowScope::~RowScope() { current_row = outer_; }
 
-void warn_cell(const char* column, const String& message) {
+String cell_place(const char* column) {
     if (const RowScope* at = current_row)
-        Logger::warn("[%s] %s row %d column %s: %s", at->table_->tool, at->table_->name, at->row_, column, message);
-    else
-        Logger::warn("column %s: %s", column, message);
+        return format("[%s] %s row %d column %s", at->table_->tool, at->table_->name, at->row_, column);
+    return format("column %s", column);
 }
+
+void warn_cell(const char* column, const String& message) { Logger::warn("%s: %s", cell_place(column), message); }
+
+void error_cell(const char* column, const String& message) { Logger::error("%s: %s", cell_place(column), message); }
 
 double real_cell(const Dictionary& row, const char* column) {
     const String text = cell(row, column);

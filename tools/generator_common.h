@@ -40,6 +40,10 @@ struct Table {
 bool open_table(const String& table_file, const String& out_dir, const char* tool, Table& table,
                 std::initializer_list<const char*> required_columns);
 
+// The whole text of a generator's input file; false, logging "No CSV found: <file>" when it is
+// missing or the reason when it cannot be read.
+bool read_table(const String& file, String& text);
+
 // While it lives, warn_cell and read_cell on this thread name this row of the table.
 class RowScope {
 public:
@@ -52,7 +56,7 @@ private:
     const Table* table_;
     int64_t row_;
     const RowScope* outer_;
-    friend void warn_cell(const char* column, const String& message);
+    friend String cell_place(const char* column);
     friend void report_unusable_id(const char* tool, const String& row_name, const String& id);
 };
 
@@ -67,6 +71,8 @@ void for_each_row(const Table& table, Fn fn) {
 
 // The warning line about a cell of the current row (outside a RowScope only the column is named).
 void warn_cell(const char* column, const String& message);
+// The same line as an error, for a cell that makes the row unusable.
+void error_cell(const char* column, const String& message);
 
 // The cell of a row, "" when the column is missing.
 String cell(const Dictionary& row, const char* column);

@@ -29,6 +29,7 @@ const Subcommand SUBCOMMANDS[] = {
     {"gen-investments", "TABLE OUTDIR [--ignore-progress]", &run_gen_investments},
     {"gen-companies", "TABLE OUTDIR", &run_gen_companies},
     {"gen-incidents", "TABLE OUTDIR", &run_gen_incidents},
+    {"gen-travels", "TABLE PRICE_FILE OUTDIR", &run_gen_travels},
     {"gen-recipes", "FOOD_TABLE ITEM_TABLE RECIPE_DIR", &run_gen_recipes},
     {"gen-time-events", "TABLE OUTDIR [--ignore-progress]", &run_gen_time_events},
     {"gen-achievements", "TABLE OUTDIR", &run_gen_achievements},

@@ -54,6 +54,9 @@ int run_gen_companies(const SubcommandArgs& args);
 // gen-incidents TABLE OUTDIR: the incident table to incident records and incident_pool.json (the
 // incidents no row names as a child).
 int run_gen_incidents(const SubcommandArgs& args);
+// gen-travels TABLE PRICE_FILE OUTDIR: the travel table to travel records, travel_menu.json and
+// travel_progress.json, and each price level's shown price into PRICE_FILE.
+int run_gen_travels(const SubcommandArgs& args);
 
 // save-edit: rewrites chosen keys of the records in a slot file.
 int run_save_edit(const SubcommandArgs& args);

@@ -1,7 +1,6 @@
 #include "game/careers/travel_scene.h"
 
 #include "engine/audio/audio_stream.h"
-#include "engine/audio/audio_stream_player_2d.h"
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/sprite_2d.h"
@@ -9,6 +8,7 @@
 #include "game/simulation/game_system.h"
 #include "game/simulation/services/cached_record.h"
 #include "game/simulation/services/logger.h"
+#include "game/simulation/sound/world_sound.h"
 
 REGISTER_CLASS(TravelScene);
 
@@ -19,28 +19,23 @@ void TravelScene::_ready() {
 
 void TravelScene::change_background(const String& path) {
     if (path.empty()) return;
-    auto* background = get_node_as<Sprite2D>(NodePath("Background"));
+    auto* background = get_node_as<Sprite2D>(NodePath("background"));
     if (!background) {
-        background = create_child<Sprite2D>("Background");
-        background->set_z_index(-10);
-        move_child(background, 0);
+        Logger::warn("[TravelScene] %s has no background sprite", get_name());
+        return;
     }
     background->set_texture_path(path);
 }
 
 void TravelScene::play_bgm(const String& path) {
-    auto* player = get_node_as<AudioStreamPlayer2D>(NodePath("WorldSound"));
-    if (!player) {
-        player = create_child<AudioStreamPlayer2D>("WorldSound");
-        player->set_bus("Music");
-    }
+    auto* sound = get_node_as<AudioStreamPlayer2D>(NodePath("house_sound"));
     Ref<AudioStream> stream = ResourceLoader::load_as<AudioStream>(path);
-    if (stream.is_null()) {
-        Logger::warn("[TravelScene] no sound at %s", path);
+    if (!sound || stream.is_null()) {
+        Logger::warn("[TravelScene] cannot play %s", path);
         return;
     }
-    player->set_stream(stream);
-    player->play();
+    sound->set_stream(stream);
+    sound->play();
 }
 
 void TravelScene::spawn_companion() {
@@ -48,10 +43,11 @@ void TravelScene::spawn_companion() {
     if (!gs || gs->current_companion.empty()) return;
     Ref<NPCData> npc = cached_record<NPCData>(gs->current_companion);
     const String scene = npc.is_valid() ? npc->npc_scene : String();
-    Node* points = get_node_or_null(NodePath("npc_spawn_points"));
-    Node2D* point =
-        points && points->get_children().size() >= 3 ? dynamic_cast<Node2D*>(points->get_children()[2]) : nullptr;
-    if (scene.empty() || !point || !SceneRegistry::exists(scene)) return;
+    Node* point = get_node_or_null(NodePath("npc_spawn_point3"));
+    if (scene.empty() || !point || !SceneRegistry::exists(scene)) {
+        Logger::warn("[TravelScene] companion %s cannot stand in %s", gs->current_companion, get_name());
+        return;
+    }
     Node* body = SceneRegistry::instantiate(scene);
     if (!body) return;
     point->add_child(body);

@@ -18,6 +18,7 @@
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/sprite_2d.h"
+#include "game/careers/job_data.h"
 #include "game/characters/character_state.h"
 #include "game/characters/character_status.h"
 #include "game/characters/course_progress.h"
@@ -112,6 +113,10 @@ TravelProgress* Player::travel_progress() const {
     return part<TravelProgress>(this, "travel_progress", part_slots_[7]);
 }
 CurrentJob* Player::current_job() const { return part<CurrentJob>(this, "current_job", part_slots_[8]); }
+Dictionary Player::current_job_context() const {
+    CurrentJob* job = current_job();
+    return job && job->current_job_data.is_valid() ? job->current_job_data->job_context : Dictionary();
+}
 AudioStreamPlayer* Player::near_death_player() const {
     return part<AudioStreamPlayer>(this, "NearDeathPlayer", part_slots_[9]);
 }

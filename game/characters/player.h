@@ -93,6 +93,8 @@ public:
     NPCProgress* npc_progress() const;
     TravelProgress* travel_progress() const;
     CurrentJob* current_job() const;
+    // The perk keys of the current job (its job_context, shared); empty without a job.
+    Dictionary current_job_context() const;
     AudioStreamPlayer* near_death_player() const;
     AnimatedSprite2D* stink_effect() const;
     Node2D* inspired_effect() const;

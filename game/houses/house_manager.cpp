@@ -9,6 +9,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/scene_tree.h"
+#include "game/houses/house_constants.h"
 #include "game/interface/menu_manager.h"
 #include "game/items/item_manager.h"
 #include "game/simulation/game_system.h"
@@ -65,6 +66,15 @@ bool HouseManager::validate_house_item(const String& item_id) const {
 bool HouseManager::has_house(const String& item_id) const {
     ItemManager* items = ItemManager::get();
     return items && items->get_item_count(item_id) > 0;
+}
+
+Dictionary HouseManager::get_current_house_price_range() const {
+    Ref<Item> house = catalogue_item(current_house_id);
+    if (house.is_null()) {
+        Logger::error("未获取到当前房型Id");
+        return Dictionary();
+    }
+    return HouseConstants::price_ranges_of(house->sub_category_id);
 }
 
 Node* HouseManager::background_holder() const {
@@ -366,6 +376,7 @@ void HouseManager::bind_members(ClassBinder& b) {
     b.property("is_applying", &HouseManager::is_applying, PROPERTY_NONE);
     b.method("reset_house_data", &HouseManager::reset_house_data);
     b.method("get_current_house_id", &HouseManager::get_current_house_id);
+    b.method("get_current_house_price_range", &HouseManager::get_current_house_price_range);
     b.method("get_current_house_background", &HouseManager::get_current_house_background);
     b.method("change_apply_state", &HouseManager::change_apply_state);
     b.method("apply_house", &HouseManager::apply_house);

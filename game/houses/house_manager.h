@@ -56,6 +56,10 @@ public:
     bool validate_house_item(const String& item_id) const;
     // The inventory holds the item.
     bool has_house(const String& item_id) const;
+    // Store type -> [lowest, highest] price of the applied house's class (HouseConstants); empty
+    // for a class the table lacks, and with the error "未获取到当前房型Id" when no house item
+    // answers the applied id.
+    Dictionary get_current_house_price_range() const;
 
     // Moves into the house, without waiting for the result: follow house_applied and
     // house_apply_failed.

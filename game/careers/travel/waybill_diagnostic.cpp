@@ -13,8 +13,9 @@ Node* make_waybill_diagnostic() {
     diagnostic_stage::add_backdrop(root);
     auto* panel = new WaybillPanel();
     root->add_child(panel);
-    panel->update_ui1("WP215", "WP36");
-    panel->select(0);
+    // The panel hides itself when it starts: offer the goods after that.
+    panel->call_deferred("update_ui1", Array{"WP215", "PF25"});
+    panel->call_deferred("select", Array{0});
     return root;
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/sprite_2d.h"
-#include "game/careers/travel_scene.h"
 #include "game/simulation/world/scaled_ow_scene.h"
 #include "game/simulation/world/scenery.h"
 
@@ -104,17 +103,6 @@ Node* build_street_scene() {
     return scene;
 }
 
-Node* build_travel_scene() {
-    auto* scene = outside_scene<TravelScene>("TravelScene", "#bfe6ff", "#e8d6a8");
-    auto* s = named<Scenery>(scene, "Beach");
-    s->rect(Rect2(-640, 80, 1280, 120), hex("#4fc3f7")).circle({420, -220}, 70, hex("#ffe082"));
-    auto* points = named<Node2D>(scene, "npc_spawn_points");
-    named<Node2D>(points, "1", {-400, 220});
-    named<Node2D>(points, "2", {0, 220});
-    named<Node2D>(points, "3", {120, 220});
-    return scene;
-}
-
 }  // namespace
 
 REGISTER_SCENE(WORK_SCENE, false, [] { return build_work_scene(); });
@@ -122,4 +110,3 @@ REGISTER_SCENE(GYM_SCENE, false, [] { return build_gym_scene(); });
 REGISTER_SCENE(PARK_SCENE, false, [] { return build_park_scene(); });
 REGISTER_SCENE(BANK_SCENE, false, [] { return build_bank_scene(); });
 REGISTER_SCENE(STREET_SCENE, false, [] { return build_street_scene(); });
-REGISTER_SCENE(TRAVEL_SCENE, false, [] { return build_travel_scene(); });

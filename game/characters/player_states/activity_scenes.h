@@ -1,5 +1,5 @@
 // The outside scenes the activity states show: the self-employed office, the gym, the park, the
-// bank, the street of incidents and the travel scene.
+// bank and the street of incidents.
 #pragma once
 
 inline constexpr const char* WORK_SCENE = "scene/outside_world/work_scene";
@@ -7,4 +7,3 @@ inline constexpr const char* GYM_SCENE = "scene/outside_world/gym_scene";
 inline constexpr const char* PARK_SCENE = "scene/outside_world/park_scene";
 inline constexpr const char* BANK_SCENE = "scene/outside_world/bank_scene";
 inline constexpr const char* STREET_SCENE = "scene/outside_world/street_scene";
-inline constexpr const char* TRAVEL_SCENE = "scene/travel/travel_scene";

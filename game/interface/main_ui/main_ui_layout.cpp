@@ -54,6 +54,7 @@ const Slot OPTIONAL_PANELS[] = {
     {"scene/ui_recipe_library/food_recipe_library", "food_recipe_library"},
     {"scene/item_crafting/item_crafting", "ItemCrafting"},
     {"scene/food_crafting/food_crafting", "FoodCrafting"},
+    {"scene/travel/ui/travel_choice_panel", "travel_choice_panel"},
     {"scene/ui_map/ui_map", "ui_map"},
 };
 // The common widgets' global panels, above every other panel; each registers itself with

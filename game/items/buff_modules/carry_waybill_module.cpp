@@ -15,15 +15,15 @@ Array CarryWaybillModule::pick_waybill_items(const String& travel_path) {
     const Variant first = RandomUtils::random_pick1_fromdict2(group, Dictionary());
     if (first.is_nil()) return Array();
     group.erase(first);
+    // A pool of one good offers it alone; the second offer stays empty ("").
     const Variant second = RandomUtils::random_pick1_fromdict2(group, Dictionary());
-    if (second.is_nil()) return Array();
-    return Array{first, second};
+    return Array{first, second.is_nil() ? Variant(String()) : second};
 }
 
 void CarryWaybillModule::apply_event(BuffInfo*, Dictionary ctx) {
     if (!ctx.has("travel")) return;
     const Array picked = pick_waybill_items(ctx.get("travel").to_string());
-    if (picked.size() < 2) return;
+    if (picked.empty()) return;
     MenuManager* menu = MenuManager::get();
     Node* parent = menu ? menu->onetime_confirm_panel_parent.get() : nullptr;
     if (!parent || !SceneRegistry::exists(WAYBILL_PANEL_SCENE)) {

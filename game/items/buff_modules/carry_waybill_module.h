@@ -11,8 +11,8 @@ public:
     static constexpr const char* WAYBILL_PANEL_SCENE = "scene/travel/ui/waybill_panel";
 
     void apply_event(BuffInfo* buff_info, Dictionary ctx) override;
-    // Two different item ids drawn by weight from the travel's "group1" ("nothing" left out),
-    // or an empty list when the group holds fewer than two.
+    // Two different item ids drawn by weight from the travel's "group1" ("nothing" left out); the
+    // second is "" when the group holds one good; an empty list when it holds none.
     static Array pick_waybill_items(const String& travel_path);
 
     static void bind_members(ClassBinder&) {}

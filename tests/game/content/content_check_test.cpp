@@ -68,13 +68,12 @@ std::vector<KeyUse> code_message_keys() {
                           "WAYBILL_AMOUNT",
                           "WAYBILL_BUY",
                           "WAYBILL_CLOSE",
-                          "WAYBILL_CHEAPER",
-                          "WAYBILL_DEARER",
-                          "WAYBILL_EQUAL",
-                          "WAYBILL_PICK_ONE",
                           "WAYBILL_TOTAL",
-                          "WAYBILL_BOUGHT"})
+                          "WAYBILL_NO_OFFER"})
         keys.push_back({"crafting", k});
+    // The travel menu.
+    for (const char* k : {"TRAVEL_MENU_TITLE", "TRAVEL_MENU_DESTINATIONS", "TRAVEL_MENU_CLOSE", "TRAVEL_DESTINATION_NONE"})
+        keys.push_back({"travel", k});
     // NPC bodies: the lover actions, and each template's greeting and bubbles.
     for (const char* k : {"NPC_ACTION_KISS", "NPC_ACTION_MAKELOVE"}) keys.push_back({"NPC bodies", k});
     for (const char* scene : {"scene/NPC/npc_template_a", "scene/NPC/npc_template_b"}) {

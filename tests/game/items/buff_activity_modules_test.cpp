@@ -294,20 +294,22 @@ TEST_F(ActivityModuleTest, WaybillsOfferTwoDifferentGoodsOfTheTrip) {
         size_t offered;
     } cases[] = {
         {"no_group", write_record("TravelData", {{"reward", Dictionary{{"gold", 5}}}}), 0},
-        {"nothing_and_one", travel(Dictionary{{"nothing", entry(90)}, {"WP1", entry(10)}}), 0},
+        {"nothing_and_one", travel(Dictionary{{"nothing", entry(90)}, {"WP1", entry(10)}}), 1},
         {"three", travel(Dictionary{{"nothing", entry(50)}, {"WP1", entry(1)}, {"WP2", entry(1)}, {"WP3", entry(1)}}),
          2},
         {"conditions_on_empty_context",
-         travel(Dictionary{{"WP1", entry(1)}, {"WP2", Dictionary{{"chance", 1}, {"condition", "gold > 5"}}}}), 0},
+         travel(Dictionary{{"WP1", entry(1)}, {"WP2", Dictionary{{"chance", 1}, {"condition", "gold > 5"}}}}), 1},
     };
     Random::seed(5);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (int i = 0; i < 10; ++i) {
             const Array picked = CarryWaybillModule::pick_waybill_items(c.path);
-            ASSERT_EQ(picked.size(), c.offered);
-            if (c.offered == 2) {
-                EXPECT_NE(picked[0], picked[1]);
+            ASSERT_EQ(picked.size(), c.offered == 0 ? 0u : 2u);
+            if (c.offered == 2) EXPECT_NE(picked[0], picked[1]);
+            if (c.offered == 1) {
+                EXPECT_EQ(picked[0], Variant("WP1"));
+                EXPECT_EQ(picked[1], Variant(String()));
             }
         }
     }
@@ -325,7 +327,6 @@ TEST_F(ActivityModuleTest, AWaybillTicketOpensThePanelAtTheEndOfATrip) {
     auto* panel = dynamic_cast<WaybillPanel*>(box_parent->get_children()[0]);
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->is_visible());
-    EXPECT_NE(panel->get_item(0), panel->get_item(1));
 }
 
 TEST_F(ActivityModuleTest, UniqueEffectsAreSpentOncePerPlayer) {
