@@ -90,6 +90,12 @@ void add_named_values(Theme& t) {
         // The furniture placement mode label: placing and recycling.
         {"mode_place", Color::from_html("#41b349")},
         {"mode_recycle", Color::from_html("#f04a3a")},
+        // The city map's picture.
+        {"map_sea", Color::from_html("#8ecae6")},
+        {"map_sea_light", Color::from_html("#bfe3f2")},
+        {"map_sand", Color::from_html("#f2dfb4")},
+        {"map_grass", Color::from_html("#b7d98b")},
+        {"map_road", Color::from_html("#e9e1cf")},
     };
     for (const auto& [name, c] : palette) t.set_color(name, GameTheme::PALETTE, c);
     t.set_font_size("small", GameTheme::SIZES, TEXT_SMALL);

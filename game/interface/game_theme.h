@@ -18,7 +18,8 @@ public:
     static constexpr const char* NEEDS = "Needs";      // colours "emotion", "health", "sleep", "hunger", "hygiene"
     static constexpr const char* PALETTE = "Palette";  // colours "accent", "accent_dark", "text", "text_dim",
                                                        // "panel", "background", "border", "success", "warning",
-                                                       // "error", "mode_place", "mode_recycle"
+                                                       // "error", "mode_place", "mode_recycle", the map's
+                                                       // "map_sea", "map_sea_light", "map_sand", "map_grass", "map_road"
     static constexpr const char* SIZES = "GameSizes";  // font sizes "small", "normal", "large";
                                                        // constants "icon_small", "icon_medium", "icon_large"
 

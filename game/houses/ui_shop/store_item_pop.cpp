@@ -12,6 +12,7 @@
 #include "engine/ui/texture_rect.h"
 #include "game/houses/room_background_map.h"
 #include "game/houses/shop_loader.h"
+#include "game/houses/ui_shop/store_pop_layout.h"
 #include "game/interface/game_theme.h"
 #include "game/interface/item_grid/item_badge.h"
 #include "game/interface/item_grid/item_control.h"
@@ -33,12 +34,6 @@ BaseButton* StoreItemPop::preview_button() const { return get_node_as<BaseButton
 Label* StoreItemPop::price_label() const { return get_node_as<Label>(String(INFO) + "/PriceRow/PriceLabel"); }
 ItemBadge* StoreItemPop::price_badge() const { return get_node_as<ItemBadge>(String(INFO) + "/PriceRow/Badge"); }
 TextureRect* StoreItemPop::picture() const { return get_node_as<TextureRect>("Box/Row/Left/Picture"); }
-
-Ref<RoomBackgroundMap> StoreItemPop::room_map() const {
-    if (room_map_.is_null() && ResourceLoader::exists(RoomBackgroundMap::PATH))
-        room_map_ = ResourceLoader::load_as<RoomBackgroundMap>(RoomBackgroundMap::PATH);
-    return room_map_;
-}
 
 void StoreItemPop::_ready() {
     BasePopUp::_ready();
@@ -117,11 +112,13 @@ void StoreItemPop::_on_buy_button_pressed() {
 
 void StoreItemPop::_on_preview_button_pressed() { item_pop_layout::flip_away(this, preview_button()); }
 
-void StoreItemPop::_show_preview_picture() {
-    Ref<RoomBackgroundMap> map = room_map();
-    const String room = map.is_valid() && item.is_valid() ? map->get_room_name_by_id(item->id) : "";
-    item_pop_layout::flip_back(this, picture(), TextureCache::load(String(HOUSE_PICTURES) + room + ".png"));
+Ref<Texture> StoreItemPop::interior_picture_of(const Ref<Item>& house) {
+    Ref<RoomBackgroundMap> map = RoomBackgroundMap::load();
+    const String room = map.is_valid() && house.is_valid() ? map->get_room_name_by_id(house->id) : "";
+    return TextureCache::load(String(HOUSE_PICTURES) + room + ".png");
 }
+
+void StoreItemPop::_show_preview_picture() { item_pop_layout::flip_back(this, picture(), interior_picture_of(item)); }
 
 void StoreItemPop::bind_members(ClassBinder& b) {
     b.property("actual_price", &StoreItemPop::actual_price, PROPERTY_NONE);
@@ -139,20 +136,7 @@ Node* make_store_item_pop() {
     VBoxContainer* info = parts.info;
     auto* use = part(info, new Label(), "UseLabel", pop);
     use->set_theme_type_variation(GameTheme::CAPTION);
-    part(info, new Control(), "Gap", pop)->set_v_size_flags(Control::SIZE_EXPAND_FILL);
-    auto* price_row = part(info, new HBoxContainer(), "PriceRow", pop);
-    price_row->add_theme_constant_override("separation", 10);
-    price_row->set_mouse_filter(Control::MOUSE_FILTER_PASS);
-    auto* price = part(price_row, new Label(), "PriceLabel", pop);
-    price->set_theme_type_variation(GameTheme::TITLE);
-    price->set_auto_translate(false);
-    auto* badge = part(price_row, new ItemBadge(), "Badge", pop);
-    badge->set_custom_minimum_size({48, 24});
-    auto* buttons = part(info, new HBoxContainer(), "Buttons", pop);
-    buttons->set_mouse_filter(Control::MOUSE_FILTER_PASS);
-    auto* buy = part(buttons, new Button("ITEM_STORE_POP_BUY"), "BuyButton", pop);
-    buy->set_theme_type_variation(GameTheme::ACCENT_BUTTON);
-    buy->set_custom_minimum_size({150, 48});
+    store_pop_layout::add_price_and_buy(pop, info, true);
     return pop;
 }
 

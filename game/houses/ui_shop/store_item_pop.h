@@ -3,7 +3,6 @@
 // A press on its background closes it.
 #pragma once
 
-#include "game/houses/room_background_map.h"
 #include "game/interface/base_pop_up.h"
 #include "game/items/item.h"
 
@@ -46,8 +45,6 @@ public:
     static int64_t job_discounted(int64_t price);
     // The item's large picture, else its icon's.
     static Ref<Texture> picture_of(const Ref<Item>& item);
-
-private:
-    Ref<RoomBackgroundMap> room_map() const;
-    mutable Ref<RoomBackgroundMap> room_map_;
+    // The house's interior picture under resource/house_ui, named after its room type.
+    static Ref<Texture> interior_picture_of(const Ref<Item>& house);
 };

@@ -25,6 +25,7 @@
 #include "game/items/crafting/food_quality_display_helper.h"
 #include "game/items/item_manager.h"
 #include "game/simulation/game_system.h"
+#include "game/simulation/saving/saving_manager.h"
 #include "game/simulation/services/logger.h"
 #include "game/simulation/services/toast_manager.h"
 #include "game/simulation/world/room.h"
@@ -297,6 +298,8 @@ void ItemPop::on_house_applied(const String& item_id) {
     if (pending_house_.empty() || item_id != pending_house_) return;
     stop_listening();
     apply_house_wallpaper();
+    // The move saved the game before the wallpaper hung: save it again so a reload keeps it.
+    if (SavingManager* saving = SavingManager::get()) saving->save_game();
     toast_success(format(tr("HOUSE_CHANGE_SUCCESS"), item.is_valid() ? atr(item->display_name_key()) : item_id));
     close_pop();
     if (BaseButton* use = use_button()) use->set_disabled(false);

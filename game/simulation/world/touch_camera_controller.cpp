@@ -36,31 +36,20 @@ void TouchCameraController::_unhandled_input(const InputEvent& event) { consume_
 
 void TouchCameraController::consume_input_event(const InputEvent& event) {
     if (decor_mode_on()) {
-        touch_points_.clear();
+        pinch_.clear();
         return;
     }
     if (event.is_touch()) {
-        if (event.pressed)
-            touch_points_[event.finger_index] = event.position;
-        else
-            touch_points_.erase(event.finger_index);
-        if (touch_points_.size() == 2) {
-            start_distance_ = touch_points_.begin()->second.distance_to(std::next(touch_points_.begin())->second);
-            start_zoom_ = get_zoom();
-        } else if (touch_points_.size() < 2) {
-            start_distance_ = 0.0;
-        }
+        pinch_.touch(event, get_zoom());
     } else if (event.is_drag()) {
-        touch_points_[event.finger_index] = event.position;
-        if (touch_points_.size() == 1 && can_pan) {
+        pinch_.drag(event);
+        if (pinch_.count() == 1 && can_pan) {
             set_offset(get_offset() - event.relative * pan_speed / get_zoom().x);
             clamp_offset();
-        } else if (touch_points_.size() == 2 && can_zoom) {
-            double distance = touch_points_.begin()->second.distance_to(std::next(touch_points_.begin())->second);
+        } else if (pinch_.count() == 2 && can_zoom) {
             // Fingers on one spot give no ratio: the zoom stays as it is.
-            if (start_distance_ > 0.0 && distance > 0.0) {
-                double factor = start_distance_ / distance;
-                set_zoom(start_zoom_ / factor);
+            if (std::optional<Vector2> zoom = pinch_.zoom()) {
+                set_zoom(*zoom);
                 clamp_zoom();
                 clamp_offset();
             }

@@ -3,8 +3,7 @@
 // Panning moves the camera's offset, not its position. It is the main camera of ZoomManager.
 #pragma once
 
-#include <map>
-
+#include "engine/input/pinch_gesture.h"
 #include "engine/scene/camera_2d.h"
 #include "engine/scene/tween.h"
 
@@ -40,7 +39,7 @@ public:
     // axis where the view is larger than the region, the region's centre.
     Vector2 clamped_offset(Vector2 offset, Vector2 zoom) const;
 
-    int get_touch_count() const { return int(touch_points_.size()); }
+    int get_touch_count() const { return pinch_.count(); }
 
     void _ready() override;
     void _unhandled_input(const InputEvent& event) override;
@@ -50,8 +49,6 @@ public:
 private:
     static bool decor_mode_on();
 
-    std::map<int, Vector2> touch_points_;  // finger index -> screen position
-    double start_distance_ = 0.0;
-    Vector2 start_zoom_{1, 1};
+    PinchGesture pinch_;
     Ref<Tween> glide_;
 };

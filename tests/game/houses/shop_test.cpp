@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/translation.h"
 #include "engine/scene/scene_registry.h"
+#include "engine/ui/base_button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rich_text_label.h"
 #include "engine/ui/rich_text_parser.h"
@@ -265,9 +266,9 @@ TEST_F(Shop, TheMapOpensAShopScreenWhoseTilesOpenThePopUp) {
     world->add_child(map);
     map->show();
     EXPECT_TRUE(map->is_in_group(UIMap::GROUP));
-    auto* pin = map->get_node_as<ShopOption>("Pins/FurnitureShop");
+    auto* pin = map->get_node_as<ShopOption>(String(UIMap::SHOPPING_UI) + "/FurnitureShop");
     ASSERT_NE(pin, nullptr);
-    pin->emit_signal("pressed");
+    pin->get_node_as<BaseButton>("OptionButton")->emit_signal("pressed");
     auto* screen = map->get_node_as<UIShop>(UIShop::NAME);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->current_shop_type, ShopOption::FURNITURE);

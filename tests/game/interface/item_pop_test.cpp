@@ -1,6 +1,10 @@
 // The item pop-up: its action table, house applies with their wallpaper and refusals, the
 // wallpaper switch, eating, using and dropping, and buffs handed over as copies.
+#include <filesystem>
+
 #include "engine/core/clock.h"
+#include "engine/core/file_access.h"
+#include "engine/core/paths.h"
 #include "engine/core/translation.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/sprite_2d.h"
@@ -11,6 +15,8 @@
 #include "game/interface/confirm_panel.h"
 #include "game/interface/inventory/item_pop.h"
 #include "game/items/buff_modules/food_use_module.h"
+#include "game/simulation/saving/save_file.h"
+#include "game/simulation/saving/saving_manager.h"
 #include "game/simulation/world/room.h"
 
 #include "tests/game/interface/interface_world.h"
@@ -172,6 +178,30 @@ TEST_F(ItemPopTest, ApplyingAHouseSetsItsWallpaperOrTheUniversalDefault) {
         EXPECT_TRUE(pop->pending_house().empty());
     }
     EXPECT_TRUE(root.logged("不存在绑定墙纸"));
+}
+
+TEST_F(ItemPopTest, TheSlotSavedAfterAMoveHoldsTheWallpaperHungAfterIt) {
+    const String saved_dir = Paths::user_dir();
+    const std::filesystem::path dir = std::filesystem::path(LIFESIM_BINARY_DIR) / "item_pop_saves";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    Paths::set_user_dir(dir.string());
+    SavingManager* saving = SavingManager::get();
+    ASSERT_TRUE(saving);
+    ASSERT_FALSE(saving->create_new_slot().empty());
+    later_by(10.0);
+    pop->_show(slot("WP360", 1, {{"wallpaper_id", "JJ1208"}}));
+    pop->_on_use_button_pressed();
+    tree->step_frames(3);
+    saving->flush_pending_writes();
+    Bytes data;
+    FileAccess::read_bytes((dir / ("gamedata_" + std::string(saving->target_slot().c_str()))).string(), data);
+    String saved_wallpaper;
+    for (const Dictionary& r : SaveFile::read_records(data, saving->save_json).records)
+        if (r.has("current_room_background_id")) saved_wallpaper = r.get("current_room_background_id").to_string();
+    EXPECT_EQ(saved_wallpaper, "JJ1208");
+    Paths::set_user_dir(saved_dir);
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(ItemPopTest, ApplyRefusalsKeepThePopUpOpenAndItsListenerEnds) {
