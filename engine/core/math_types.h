@@ -1,6 +1,7 @@
 // Small value types of the 2D world: points, integer points, rectangles and colours.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -83,6 +84,13 @@ struct Rect2 {
                position.y < o.position.y + o.size.y && o.position.y < position.y + size.y;
     }
     Rect2 grow(double by) const { return {position.x - by, position.y - by, size.x + 2 * by, size.y + 2 * by}; }
+    // The smallest rectangle holding both.
+    Rect2 merge(const Rect2& o) const {
+        const double x0 = std::min(position.x, o.position.x), y0 = std::min(position.y, o.position.y);
+        const double x1 = std::max(position.x + size.x, o.position.x + o.size.x);
+        const double y1 = std::max(position.y + size.y, o.position.y + o.size.y);
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
     bool operator==(const Rect2& o) const { return position == o.position && size == o.size; }
     bool operator!=(const Rect2& o) const { return !(*this == o); }
 };

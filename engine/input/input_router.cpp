@@ -9,6 +9,7 @@ namespace {
 
 struct RouterState {
     InputRouter::GuiHandler gui;
+    std::function<void(const InputEvent&)> picking;
     std::deque<InputEvent> queue;
     bool handled = false;
     bool touch_from_mouse = true;
@@ -50,6 +51,9 @@ void call_listeners(const std::vector<ObjectID>& ids, F fn) {
 }  // namespace
 
 void InputRouter::set_gui_handler(GuiHandler handler) { state().gui = std::move(handler); }
+void InputRouter::set_picking_handler(std::function<void(const InputEvent&)> handler) {
+    state().picking = std::move(handler);
+}
 void InputRouter::set_input_as_handled() { state().handled = true; }
 bool InputRouter::is_input_handled() { return state().handled; }
 
@@ -70,6 +74,10 @@ void InputRouter::deliver(const InputEvent& event) {
         if (gui(event)) s.handled = true;
     }
     call_listeners(ids, [&](InputListener* l) { l->_unhandled_input(event); });
+    if (!s.handled && s.picking) {
+        auto picking = s.picking;
+        picking(event);
+    }
     s.handled = outer_handled;
 }
 

@@ -1,5 +1,6 @@
 // Delivers every input event: first _input of nodes, then the interface (the hook the UI layer
-// registers), then _unhandled_input of nodes in reverse tree order until one takes it. Also
+// registers), then _unhandled_input of nodes in reverse tree order until one takes it, then
+// the world's pointer picking. Also
 // makes touches from the mouse and mouse events from touches, and lets tests inject events.
 #pragma once
 
@@ -18,6 +19,9 @@ public:
 
     // The interface's entry: returns true when a control took the event.
     static void set_gui_handler(GuiHandler handler);
+    // The world's pointer picking (bodies and areas under the pointer): sees the events no node
+    // and no control took, after _unhandled_input.
+    static void set_picking_handler(std::function<void(const InputEvent&)> handler);
     // Marks the event being delivered as taken; later stages do not see it.
     static void set_input_as_handled();
     static bool is_input_handled();

@@ -81,6 +81,7 @@ void Renderer::set_active(Renderer* renderer) { g_active = renderer; }
 void Renderer::begin_frame(const Color& clear_color) {
     transform_ = Transform2D();
     modulate_ = Color(1, 1, 1, 1);
+    additive_ = false;
     clips_.clear();
     backend_set_clip(nullptr);
     backend_begin(clear_color);

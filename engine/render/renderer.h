@@ -46,6 +46,9 @@ public:
     // Multiplies every colour drawn (canvas overlay, inherited and own modulate).
     void set_modulate(const Color& c) { modulate_ = c; }
     const Color& get_modulate() const { return modulate_; }
+    // Additive drawing: pictures drawn while on add their colour to what lies below (lights).
+    void set_additive(bool on) { additive_ = on; }
+    bool is_additive() const { return additive_; }
     // Clips to a local rectangle (its screen bounds, intersected with the current clip).
     void push_clip_rect(const Rect2& local_rect);
     void pop_clip_rect();
@@ -112,6 +115,7 @@ private:
     bool fullscreen_ = false;
 
     Transform2D transform_;
+    bool additive_ = false;
     Color modulate_{1, 1, 1, 1};
     std::vector<Rect2> clips_;
     int64_t frames_drawn_ = 0;

@@ -339,7 +339,7 @@ void SdlRenderer::backend_blit(Texture* t, const Rect2& src, const Rect2& dst, c
     if (d.w <= 0 || d.h <= 0) return;
     int flip = (flip_h ? SDL_FLIP_HORIZONTAL : 0) | (flip_v ? SDL_FLIP_VERTICAL : 0);
     SDL_Surface* px = t->surface();
-    if (surface_ && angle == 0.0 && flip == 0 && d.w == s.w && d.h == s.h && to8(c.r) == 255 && to8(c.g) == 255 &&
+    if (surface_ && !is_additive() && angle == 0.0 && flip == 0 && d.w == s.w && d.h == s.h && to8(c.r) == 255 && to8(c.g) == 255 &&
         to8(c.b) == 255 && px && px->format->format == SDL_PIXELFORMAT_ARGB8888) {
         blit_direct(px, s, d.x, d.y, to8(c.a));
         return;
@@ -348,10 +348,12 @@ void SdlRenderer::backend_blit(Texture* t, const Rect2& src, const Rect2& dst, c
     if (!tex) return;
     SDL_SetTextureColorMod(tex, to8(c.r), to8(c.g), to8(c.b));
     SDL_SetTextureAlphaMod(tex, to8(c.a));
+    if (is_additive()) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
     if (angle == 0.0 && flip == 0)
         SDL_RenderCopy(renderer_, tex, &s, &d);
     else
         SDL_RenderCopyEx(renderer_, tex, &s, &d, angle, nullptr, SDL_RendererFlip(flip));
+    if (is_additive()) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::backend_text(Font* font, int size, const String& text, Vector2 top_left, const Color& c) {

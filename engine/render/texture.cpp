@@ -82,6 +82,27 @@ Ref<Texture> Texture::create_from_rgba(int width, int height, const uint8_t* rgb
     return t;
 }
 
+std::vector<uint8_t> Texture::alpha_mask(double threshold) const {
+    if (!surface_ || surface_->format->format != SDL_PIXELFORMAT_ARGB8888) return {};
+    std::vector<uint8_t> mask(size_t(width_) * size_t(height_));
+    const double limit = threshold * 255.0;
+    for (int y = 0; y < height_; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) +
+                                                            size_t(y) * size_t(surface_->pitch));
+        uint8_t* out = &mask[size_t(y) * size_t(width_)];
+        for (int x = 0; x < width_; ++x) out[x] = double((row[x] >> 24) & 0xff) > limit ? 1 : 0;
+    }
+    return mask;
+}
+
+double Texture::get_alpha(int x, int y) const {
+    if (!surface_ || surface_->format->format != SDL_PIXELFORMAT_ARGB8888) return 0.0;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0.0;
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) +
+                                                        size_t(y) * size_t(surface_->pitch));
+    return double((row[x] >> 24) & 0xff) / 255.0;
+}
+
 Ref<Texture> Texture::silhouette(const Color& color) const {
     if (!surface_ || surface_->format->format != SDL_PIXELFORMAT_ARGB8888) return Ref<Texture>();
     const uint8_t r = uint8_t(color.r * 255), g = uint8_t(color.g * 255), b = uint8_t(color.b * 255),

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/object.h"
 
@@ -29,6 +30,12 @@ public:
     int get_width() const { return width_; }
     int get_height() const { return height_; }
     Vector2 get_size() const { return {double(width_), double(height_)}; }
+
+    // One byte per pixel, row by row: 1 where the pixel's alpha exceeds threshold (0..1), else
+    // 0. Read from the decoded pixels, so it works without a window too; empty when missing.
+    std::vector<uint8_t> alpha_mask(double threshold) const;
+    // A pixel's alpha (0..1); 0 outside the picture or for a missing one.
+    double get_alpha(int x, int y) const;
 
     // The picture's shape filled with one colour (its alpha kept), made once per colour; draws
     // outlines and masks. Null for a missing picture.

@@ -13,6 +13,7 @@ void CanvasItem::bind_members(ClassBinder& b) {
     b.property("modulate", &CanvasItem::modulate_);
     b.property("self_modulate", &CanvasItem::self_modulate_);
     b.property("z_index", &CanvasItem::get_z_index, &CanvasItem::set_z_index, PROPERTY_NONE);
+    b.property("light_mask", &CanvasItem::light_mask);
     b.property("z_as_relative", &CanvasItem::z_as_relative_);
     b.method("show", &CanvasItem::show);
     b.method("hide", &CanvasItem::hide);

@@ -42,6 +42,9 @@ public:
     // modulate of this item and of its canvas-item ancestors multiplied.
     Color get_global_modulate() const;
 
+    // The light layers the item takes light from (bit values); lights keep their own masks.
+    int64_t light_mask = 1;
+
     // Draw order inside a layer: higher z draws later; equal z keeps tree order.
     int get_z_index() const { return z_index_; }
     void set_z_index(int z);

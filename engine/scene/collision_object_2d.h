@@ -2,10 +2,14 @@
 // areas that notice what enters them. Its shapes are its CollisionShape2D children. It sits on
 // the layers of collision_layer and sees objects on the layers of collision_mask (bit n is
 // layer n + 1). Objects inside a SubViewport meet only objects of the same viewport.
+// A pickable object hears the pointer over its shapes: _input_event for presses, releases and
+// moves no node or control took, and mouse_entered / mouse_exited as the mouse comes and goes.
+// Only the topmost pickable object under the pointer (highest z, then last entered) hears it.
 #pragma once
 
 #include <vector>
 
+#include "engine/input/input_event.h"
 #include "engine/scene/node_2d.h"
 #include "engine/scene/shape_2d.h"
 
@@ -15,6 +19,7 @@ class CollisionObject2D : public Node2D {
 public:
     uint32_t collision_layer = 1;
     uint32_t collision_mask = 1;
+    bool input_pickable = false;
 
     // Layer numbers count from 1.
     bool get_collision_layer_value(int layer) const;
@@ -33,6 +38,19 @@ public:
 
     // Every collision object in a tree, in the order they entered it.
     static std::vector<CollisionObject2D*> get_all_in_tree();
+
+    // Whether a screen point lies on one of the object's shapes.
+    bool has_screen_point(Vector2 screen_point) const;
+    // The topmost pickable object under a screen point, or null.
+    static CollisionObject2D* pick_at(Vector2 screen_point);
+    // A pointer event (press, release, move, drag) over one of its shapes; shape_idx counts the
+    // shapes of get_world_shapes.
+    virtual void _input_event(const InputEvent& event, int shape_idx) {
+        (void)event;
+        (void)shape_idx;
+    }
+    // Engine use: the picking handler of the input router.
+    static void pick_input(const InputEvent& event);
 
     void _enter_tree() override;
     void _exit_tree() override;

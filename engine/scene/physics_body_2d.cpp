@@ -19,10 +19,17 @@ constexpr double SKIN = 1e-4;
 
 bool PhysicsBody2D::deepest_contact(Vector2& push, ObjectID& collider) const {
     std::vector<WorldShape> mine = get_world_shapes();
+    if (mine.empty()) return false;
+    Rect2 my_bounds = mine.front().bounds();
+    for (const WorldShape& a : mine) my_bounds = my_bounds.merge(a.bounds());
     double best = 0.0;
     for (CollisionObject2D* other : get_all_in_tree()) {
         if (other == this || !dynamic_cast<PhysicsBody2D*>(other) || !sees(*other)) continue;
-        for (const WorldShape& b : other->get_world_shapes())
+        const std::vector<WorldShape> theirs = other->get_world_shapes();
+        bool near = false;
+        for (const WorldShape& b : theirs) near = near || my_bounds.intersects(b.bounds());
+        if (!near) continue;
+        for (const WorldShape& b : theirs)
             for (const WorldShape& a : mine) {
                 Vector2 mtv;
                 if (!a.bounds().intersects(b.bounds()) || !shapes_overlap(a, b, &mtv)) continue;

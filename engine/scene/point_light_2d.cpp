@@ -46,7 +46,18 @@ Ref<Texture> make_glow(int radius, const Color& c) {
 }  // namespace
 
 void PointLight2D::_draw(Renderer& r) {
-    if (!enabled || energy <= 0.0 || radius <= 0.0) return;
+    if (!enabled || energy <= 0.0) return;
+    if (texture.is_valid() && !texture->is_missing()) {
+        const Vector2 size = texture->get_size() * texture_scale;
+        Color c = color;
+        const double strength = std::min(1.0, energy);
+        c = Color(c.r * strength, c.g * strength, c.b * strength, c.a);
+        r.set_additive(true);
+        r.draw_texture_rect(texture, Rect2(offset * texture_scale - size / 2, size), c);
+        r.set_additive(false);
+        return;
+    }
+    if (radius <= 0.0) return;
     const double reach = radius * std::min(1.5, 0.6 + 0.4 * energy);
     Color c = color;
     c.a = color.a * RING_ALPHA;
@@ -74,4 +85,9 @@ void PointLight2D::bind_members(ClassBinder& b) {
     b.property("energy", &PointLight2D::energy);
     b.property("radius", &PointLight2D::radius);
     b.property("enabled", &PointLight2D::enabled);
+    b.property("offset", &PointLight2D::offset);
+    b.property("texture_scale", &PointLight2D::texture_scale);
+    b.property("range_item_cull_mask", &PointLight2D::range_item_cull_mask);
+    b.property("shadow_enabled", &PointLight2D::shadow_enabled);
+    b.property("shadow_item_cull_mask", &PointLight2D::shadow_item_cull_mask);
 }

@@ -1,5 +1,7 @@
-// A light in the 2D world: a soft round glow of a colour whose strength follows energy. Lights
-// shine through the canvas tint (a lamp stays bright at night); energy 0 draws nothing.
+// A light in the 2D world: a soft round glow of a colour whose strength follows energy, or, with
+// a texture, that picture tinted by the colour and added to what lies below. Lights shine
+// through the canvas tint (a lamp stays bright at night); energy 0 draws nothing. The masks
+// say which items the light is meant for (light_mask bits); no shadows are cast.
 #pragma once
 
 #include "engine/render/texture.h"
@@ -15,6 +17,14 @@ public:
     // Reach of the glow at energy 1, in local units.
     double radius = 120.0;
     bool enabled = true;
+    // The light's picture, drawn centred on the node plus offset, scaled by texture_scale.
+    Ref<Texture> texture;
+    Vector2 offset;
+    double texture_scale = 1.0;
+    // Items lit (their light_mask bits) and occluders that would cast shadows.
+    int64_t range_item_cull_mask = 1;
+    bool shadow_enabled = false;
+    int64_t shadow_item_cull_mask = 1;
 
     void _draw(Renderer& r) override;
 

@@ -14,10 +14,10 @@
 #include "engine/ui/panel_container.h"
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/texture_button.h"
+#include "game/houses/placement_ui.h"
 #include "game/houses/rental/house_rental_feature_root.h"
 #include "game/interface/game_theme.h"
 #include "game/interface/main_ui/bottom_right_menu.h"
-#include "game/interface/main_ui/furniture_panel.h"
 #include "game/interface/main_ui/main_ui.h"
 #include "game/interface/main_ui/menu_layout_builder.h"
 #include "game/interface/widget_layout.h"
@@ -162,7 +162,7 @@ void build_bottom_right_menu(Node* layer, Node* owner) {
 }
 
 void build_placement_controls(Node* layer, Node* owner) {
-    auto* panel = part(layer, new FurniturePanel(), "furniture_panel", owner);
+    auto* panel = part(layer, new PlacementUI(), "furniture_panel", owner);
     place(panel, Control::PRESET_RIGHT_WIDE, -300, 100, -16, -240);
     panel->hide();
 

@@ -67,11 +67,11 @@ Task MainWorldRoot::start_world() {
         while (saving->is_loading()) co_await next_frame();
     }
     if (DifficultySystem* difficulty = get_difficulty_system()) difficulty->load_current_difficulty();
-    // Placed furniture is not saved, so every start puts back the starting pieces that are
-    // neither placed nor held.
+    // A slot played before restores its own furniture; a new one starts with the house's pieces,
+    // once: what the player recycled stays in the inventory.
     GameSystem* gs = GameSystem::get();
-    if (auto* decorate = gs ? dynamic_cast<DecorateManager*>(gs->decorate_manager.get()) : nullptr)
-        decorate->place_starting_furniture();
+    if (auto* decorate = gs ? object_cast<DecorateManager>(gs->decorate_manager.get()) : nullptr)
+        if (!decorate->has_saved_furniture()) decorate->place_starting_furniture();
 }
 
 TutorialWorldRoot::TutorialWorldRoot() {

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "engine/scene/animation_player.h"
+#include "engine/scene/area_2d.h"
 #include "engine/scene/canvas_layer.h"
+#include "engine/scene/physics_body_2d.h"
 #include "engine/scene/collision_shape_2d.h"
 #include "engine/scene/navigation_region_2d.h"
 #include "engine/scene/scene_registry.h"
@@ -48,6 +50,8 @@ constexpr int Z_HILLS = -20, Z_HOUSE = 0, Z_ROOMS = 5, Z_LAMPS = 8, Z_STREET = 1
               Z_RAIN = 50;
 // Where the outside scenes are shown, far from the house.
 const Vector2 OUTSIDE_PLACE(6000, 0);
+// The screen layer of the yard stores' panels.
+constexpr int STORE_PANEL_LAYER = 12;
 
 template <typename T>
 T* named(Node* parent, const String& name, Vector2 pos = {}) {
@@ -307,23 +311,51 @@ Scenery* facade(Node* house, const HouseStyle& st) {
     return s;
 }
 
+// What placed furniture stands on and where it may go: floor slabs that floor and outdoor
+// pieces fall onto (layer 16), and the base areas a placement ghost must touch, "furniture" over
+// every room (floor and wall pieces, layers 16 and 32) and "outdoor" over the yard beside the
+// house.
+void furniture_ground(Node* house) {
+    constexpr uint32_t FLOOR_LAYER = 16, WALL_LAYER = 32;
+    auto slab = [&](const char* name, const Rect2& r) {
+        auto* body = area<StaticBody2D>(house, name, r);
+        body->collision_layer = FLOOR_LAYER;
+        body->collision_mask = 0;
+    };
+    slab("GroundFloorSlab", Rect2(-440, 276, 880, 24));
+    slab("UpperFloorSlab", Rect2(-440, -24, 880, 44));
+    slab("YardGround", Rect2(-1500, GROUND, 3000, 40));
+    auto base = [&](const String& name, const Rect2& r, const char* type, uint32_t layers) {
+        auto* a = area<Area2D>(house, name, r);
+        a->collision_layer = layers;
+        a->collision_mask = 0;
+        a->monitoring = false;
+        a->set_meta("type", type);
+    };
+    for (const RoomSpec& spec : ROOMS)
+        base(String(spec.name) + "FurnitureArea", spec.box, "furniture", FLOOR_LAYER | WALL_LAYER);
+    base("YardWestArea", Rect2(-1000, 40, 540, 260), "outdoor", FLOOR_LAYER);
+    base("YardEastArea", Rect2(460, 40, 540, 260), "outdoor", FLOOR_LAYER);
+}
+
 // The starting pieces a new game finds in the house it starts in.
 Array starting_furniture() {
-    // Pictures are centred: each stands half its height (128, the bed's 176) above its floor.
+    // A piece stands on its position (the bottom edge of its picture): the upper floor at y -24,
+    // the ground floor at 276, the yard at the street.
     auto piece = [](const char* item, Vector2 at) { return Dictionary{{"item_id", item}, {"position", at}}; };
     return Array{
-        piece("JJ167", {-320, -100}),         // bed
-        piece("JJ300", {-150, -84}),          // bookshelf
-        piece("JJ520", {20, -84}),            // wardrobe
-        piece("JJ530", {210, -84}),           // bath
-        piece("JJ540", {-560, GROUND - 64}),  // garden tree
-        piece("JJ311", {-107, 214}),          // game console
-        piece("JJ310", {2, 216}),             // TV
+        piece("JJ167", {-320, -24}),         // bed
+        piece("JJ300", {-150, -24}),         // bookshelf
+        piece("JJ520", {20, -24}),           // wardrobe
+        piece("JJ530", {210, -24}),          // bath
+        piece("JJ540", {-560, GROUND}),      // garden tree
+        piece("JJ311", {-107, 276}),         // game console
+        piece("JJ310", {2, 276}),            // TV
         // The kitchen's pieces and the feeder are shown smaller (their items' "scale").
-        piece("JJ481", {178, 244}),  // pet feeder
-        piece("JJ228", {250, 238}),  // stove
-        piece("JJ462", {325, 238}),  // coffee machine
-        piece("JJ463", {400, 238}),  // tea set
+        piece("JJ481", {178, 276}),  // pet feeder
+        piece("JJ228", {250, 276}),  // stove
+        piece("JJ462", {325, 276}),  // coffee machine
+        piece("JJ463", {400, 276}),  // tea set
     };
 }
 
@@ -374,7 +406,10 @@ Node* build_house(const String& room_type) {
 
     // The yard belongs to the house, so outdoor pieces and their store panels leave with it.
     named<Node2D>(house, "Yard")->add_to_group("outdoor");
-    named<Node2D>(house, "StorePanels")->add_to_group("store_group");
+    auto* stores = named<CanvasLayer>(house, "StorePanels");
+    stores->set_layer(STORE_PANEL_LAYER);
+    stores->add_to_group("store_group");
+    furniture_ground(house);
     named<Node2D>(house, "outside_teleporter", {0, 285});
     return house;
 }

@@ -1,6 +1,6 @@
 // The starting house of the main world: a new game finds its bed, wardrobe, bath, bookshelf, TV,
 // game console and garden tree placed, the rules that look for them find them, and a later start
-// places none twice, nor a piece the player took back into the inventory.
+// restores what was saved: no piece twice, and no piece the player took back into the inventory.
 #include <gtest/gtest.h>
 
 #include "engine/core/paths.h"
@@ -71,18 +71,19 @@ TEST(StartingHouse, ANewGameFindsItsFurnitureAndLaterStartsPlaceNoneTwice) {
         w.step(2);
         EXPECT_TRUE(wardrobe->is_visible());
 
-        // The player takes the bath back; the next start places the rest again, once.
-        decor->recycle_entity(piece(decor, "JJ530"), true);
+        // The player takes the bed back; the next start restores the rest, once, and no bed.
+        decor->recycle_entity(piece(decor, "JJ167"), true);
         w.step();
         w.save_and_wait();
         w.open_world(5);
         decor = dynamic_cast<DecorateManager*>(gs->decorate_manager.get());
         ASSERT_NE(decor, nullptr);
-        for (const char* id : {"JJ167", "JJ300", "JJ520", "JJ540", "JJ310", "JJ311"})
+        EXPECT_TRUE(decor->has_saved_furniture());
+        for (const char* id : {"JJ300", "JJ520", "JJ530", "JJ540", "JJ310", "JJ311"})
             EXPECT_EQ(placed(decor, id), 1) << id;
-        EXPECT_EQ(placed(decor, "JJ530"), 0) << "held in the inventory";
-        EXPECT_EQ(ItemManager::get()->get_item_count("JJ530"), 1);
-        EXPECT_TRUE(decor->place_starting_furniture().empty());
+        EXPECT_EQ(placed(decor, "JJ167"), 0) << "held in the inventory";
+        EXPECT_EQ(decor->get_random_bed(), nullptr);
+        EXPECT_EQ(ItemManager::get()->get_item_count("JJ167"), 1);
     }
 }
 

@@ -1,0 +1,38 @@
+// The pet feeder of a placed piece: an invisible button over the piece's picture; pressing it
+// outside decoration mode opens the feeder panel, and a refill turns one pet food item of the
+// inventory into one unit of the pets' shared food store.
+#pragma once
+
+#include "engine/core/weak_ref.h"
+#include "engine/scene/node.h"
+
+class Sprite2D;
+class Button;
+
+class FeederComponent : public Node {
+    OBJ_CLASS(FeederComponent, Node)
+
+public:
+    // The pet food item taken by a refill.
+    String pet_food_id = "WP326";
+
+    FeederComponent();
+
+    // Puts the feeder's button over the piece's sprite.
+    void setup(Node* entity, Sprite2D* model);
+    Node* get_entity() const { return entity_.get(); }
+    // Adds one unit to the pets' food store (the pet system clamps it); false without one.
+    bool refill();
+
+    static void bind_members(ClassBinder& b);
+
+protected:
+    // The feeder's invisible button, or null before setup.
+    Button* get_button() const { return button_.get(); }
+    virtual void _on_pressed();
+
+private:
+    WeakRef<Node> entity_;
+    WeakRef<Sprite2D> model_;
+    WeakRef<Button> button_;
+};
