@@ -115,7 +115,6 @@ TEST_F(StartingHouseActions, EveryStartingPieceOffersItsAction) {
         const char* action;  // "" none
         const char* label;
     };
-    // No cooking panel is built yet, so the stove offers nothing.
     for (const Case& c : {Case{"JJ167", "sleep", "SLEEP_BUTTON"},
                           {"JJ300", "bookshelf", "READING_BUTTON"},
                           {"JJ520", "change_clothes", "DRESS_UP_BUTTON"},
@@ -124,7 +123,7 @@ TEST_F(StartingHouseActions, EveryStartingPieceOffersItsAction) {
                           {"JJ311", "game", "PLAY_GAME_BUTTON"},
                           {"JJ462", "coffee", "TIP_MAKE_COFFEE"},
                           {"JJ463", "tea", "ACTION_MAKE_TEA"},
-                          {"JJ228", "", ""},
+                          {"JJ228", "cook", "COOK_BUTTON"},
                           {"JJ481", "", ""},
                           {"JJ540", "", ""}}) {
         SCOPED_TRACE(c.item);
