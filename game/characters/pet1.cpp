@@ -138,6 +138,8 @@ void Pet1::play_sfx(const String& sfx_name, bool global) {
     }
 }
 
+void Pet1::flip_character(double x) { face(x < 0); }
+
 void Pet1::stop_sfx() {
     if (AudioStreamPlayer2D* player = audio_player()) player->stop();
 }

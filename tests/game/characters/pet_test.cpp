@@ -197,6 +197,7 @@ TEST_F(PetTest, AWalkTakesThePetsOutAndBringsThemHome) {
     EXPECT_EQ(pet->get_parent(), outside);
     EXPECT_LE(std::abs(pet->get_position().x), 50.0);
     EXPECT_LE(std::abs(pet->get_position().y), 10.0);
+    EXPECT_GT(pet->skin_2()->get_scale().x, 0) << "out with the player it faces right, unmirrored";
     step(600);
     EXPECT_EQ(state_of(pet), "pet_outside_walk") << "no timed change outside";
 
