@@ -58,7 +58,8 @@ Ref<NPCData> NPCGenerator::build_record(const Dictionary& row) const {
 }
 
 bool NPCGenerator::usable_cells(const Dictionary& row) const {
-    return generator_common::usable_body_cells(row, "npc_scene_template", "npc_scene", npc_template_path, "body template");
+    return generator_common::usable_body_cells(row, "npc_scene_template", "npc_scene", npc_template_path,
+                                               "body template");
 }
 
 bool NPCGenerator::bake_body(const NPCData& d, const String& template_scene, const String& root) const {

@@ -25,7 +25,8 @@ Ref<PetData> PetGenerator::build_record(const Dictionary& row) const {
 }
 
 bool PetGenerator::usable_cells(const Dictionary& row) const {
-    return generator_common::usable_body_cells(row, "pet_scene_template", "pet_scene", pet_template_path, "pet template");
+    return generator_common::usable_body_cells(row, "pet_scene_template", "pet_scene", pet_template_path,
+                                               "pet template");
 }
 
 bool PetGenerator::generate(const String& table_file, const String& out_dir, int* written) const {

@@ -10,8 +10,8 @@
 #include "engine/core/json.h"
 #include "engine/core/print.h"
 #include "engine/scene/baked_scene.h"
-#include "engine/scene/scene_registry.h"
 #include "engine/scene/resource_loader.h"
+#include "engine/scene/scene_registry.h"
 #include "game/simulation/services/logger.h"
 #include "game/simulation/utils/file_utils.h"
 
