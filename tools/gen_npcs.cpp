@@ -4,7 +4,6 @@
 
 #include "engine/core/file_access.h"
 #include "engine/core/print.h"
-#include "engine/scene/scene_registry.h"
 #include "game/simulation/services/logger.h"
 #include "game/simulation/utils/expression_utils.h"
 #include "tools/generator_common.h"
@@ -59,21 +58,8 @@ Ref<NPCData> NPCGenerator::build_record(const Dictionary& row) const {
 }
 
 bool NPCGenerator::usable_cells(const Dictionary& row) const {
-    bool ok = true;
-    for (const char* column : {"id", "npc_scene_template", "npc_scene"}) {
-        const String value = cell(row, column);
-        if (String(column) == "npc_scene" && value.empty()) continue;
-        if (generator_common::usable_id(value)) continue;
-        generator_common::warn_cell(column, "\"" + value + "\" cannot name a file; the row is skipped");
-        ok = false;
-    }
-    const String template_scene = npc_template_path + cell(row, "npc_scene_template");
-    if (ok && !SceneRegistry::exists(template_scene)) {
-        generator_common::warn_cell("npc_scene_template",
-                                    "no body template " + template_scene + "; the row is skipped");
-        ok = false;
-    }
-    return ok;
+    return generator_common::usable_body_cells(row, "npc_scene_template", "npc_scene", npc_template_path,
+                                               "body template");
 }
 
 bool NPCGenerator::bake_body(const NPCData& d, const String& template_scene, const String& root) const {

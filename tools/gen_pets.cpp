@@ -1,7 +1,6 @@
 #include "tools/gen_pets.h"
 
 #include "engine/core/print.h"
-#include "engine/scene/scene_registry.h"
 #include "game/simulation/services/logger.h"
 #include "game/simulation/utils/expression_utils.h"
 #include "tools/generator_common.h"
@@ -26,20 +25,8 @@ Ref<PetData> PetGenerator::build_record(const Dictionary& row) const {
 }
 
 bool PetGenerator::usable_cells(const Dictionary& row) const {
-    bool ok = true;
-    for (const char* column : {"pet_scene_template", "pet_scene"}) {
-        const String value = cell(row, column);
-        if (String(column) == "pet_scene" && value.empty()) continue;
-        if (generator_common::usable_id(value)) continue;
-        generator_common::warn_cell(column, "\"" + value + "\" cannot name a file; the row is skipped");
-        ok = false;
-    }
-    const String template_scene = pet_template_path + cell(row, "pet_scene_template");
-    if (ok && !SceneRegistry::exists(template_scene)) {
-        generator_common::warn_cell("pet_scene_template", "no pet template " + template_scene + "; the row is skipped");
-        ok = false;
-    }
-    return ok;
+    return generator_common::usable_body_cells(row, "pet_scene_template", "pet_scene", pet_template_path,
+                                               "pet template");
 }
 
 bool PetGenerator::generate(const String& table_file, const String& out_dir, int* written) const {

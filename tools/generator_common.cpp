@@ -11,6 +11,7 @@
 #include "engine/core/print.h"
 #include "engine/scene/baked_scene.h"
 #include "engine/scene/resource_loader.h"
+#include "engine/scene/scene_registry.h"
 #include "game/simulation/services/logger.h"
 #include "game/simulation/utils/file_utils.h"
 
@@ -158,6 +159,24 @@ String content_root(const String& out_dir, const String& records_folder) {
         dir[dir.size() - folder.size() - 1] != '/')
         return String();
     return dir.substr(0, dir.size() - folder.size() - 1);
+}
+
+bool usable_body_cells(const Dictionary& row, const char* template_column, const char* scene_column,
+                       const String& template_folder, const char* what) {
+    bool ok = true;
+    for (const char* column : {"id", template_column, scene_column}) {
+        const String value = cell(row, column);
+        if (column == scene_column && value.empty()) continue;
+        if (usable_id(value)) continue;
+        warn_cell(column, "\"" + value + "\" cannot name a file; the row is skipped");
+        ok = false;
+    }
+    const String template_scene = template_folder + cell(row, template_column);
+    if (ok && !SceneRegistry::exists(template_scene)) {
+        warn_cell(template_column, "no " + String(what) + " " + template_scene + "; the row is skipped");
+        ok = false;
+    }
+    return ok;
 }
 
 bool bake_scene(const String& scene_path, const String& template_scene, const Dictionary& properties,

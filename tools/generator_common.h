@@ -99,6 +99,11 @@ void report_unusable_id(const char* tool, const String& row_name, const String& 
 // The content root that out_dir lies in when out_dir ends in records_folder ("." when it is that
 // folder itself), else "".
 String content_root(const String& out_dir, const String& records_folder);
+// Whether a row that bakes a body from a template can: its "id", template and scene cells can
+// name files (an empty scene cell bakes nothing and passes) and template_folder + the template
+// cell is a registered scene (`what` names it in the warning). Each cell that fails is warned.
+bool usable_body_cells(const Dictionary& row, const char* template_column, const char* scene_column,
+                       const String& template_folder, const char* what);
 // Writes a baked scene (a registered template with settable root properties filled in) as the
 // scene record scene_path under root, printing "scene saved successfully" or "error saving scene: "
 // with the file. False when it could not be written.

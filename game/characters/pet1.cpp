@@ -73,7 +73,8 @@ bool Pet1::eat_petfood() {
 void Pet1::die() {
     Object* items = GameSystem::find_singleton("ItemManager");
     if (!item_id.empty() && items && items->has_method("remove_item")) {
-        const Variant item = items->has_method("get_item_ref") ? items->call("get_item_ref", Array{item_id}) : Variant();
+        const Variant item =
+            items->has_method("get_item_ref") ? items->call("get_item_ref", Array{item_id}) : Variant();
         items->call("remove_item", Array{item_id, int64_t(1)});
         const String name = item.as_object() ? item.as_object()->get("display_name").to_string() : tr(item_id);
         if (MenuManager* menu = MenuManager::get())
@@ -138,6 +139,8 @@ void Pet1::play_sfx(const String& sfx_name, bool global) {
     }
 }
 
+void Pet1::flip_character(double x) { face(x < 0); }
+
 void Pet1::stop_sfx() {
     if (AudioStreamPlayer2D* player = audio_player()) player->stop();
 }
@@ -159,7 +162,7 @@ Dictionary Pet1::get_save_data() const {
 }
 
 void Pet1::load_save_data(const Dictionary& data) {
-    static constexpr std::string_view OWN[] = {"filename", "parent",     "pos_x",
+    static constexpr std::string_view OWN[] = {"filename", "parent",         "pos_x",
                                                "pos_y",    "current_hunger", "current_state"};
     SavingManager::apply_saved_record(this, data, get_save_data(), OWN);
     if (const Variant* h = data.getptr("current_hunger"); h && h->is_num()) set_current_hunger(h->to_float());

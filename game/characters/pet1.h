@@ -64,6 +64,8 @@ public:
     // A sound of pet_sfx_lib on the pet's own player, or through the shared player when global;
     // a name the library lacks plays nothing.
     void play_sfx(const String& sfx_name, bool global = false) override;
+    // The pet rig faces +x: x < 0 mirrors it, otherwise it shows unmirrored.
+    void flip_character(double x) override;
     void stop_sfx();
 
     // The spawn record: scene, parent, hunger, starving time, position and state.

@@ -74,11 +74,15 @@ Node* make_pet(const Kind& kind) {
 const bool registered [[maybe_unused]] = [] {
     SceneRegistry::register_scene(
         "scene/pet/cat_template",
-        [] { return make_pet({"cat", "Xianluo", "resource/sound/pet/meow.wav", "resource/sound/pet/hiss.wav", true}); },
+        [] {
+            return make_pet({"cat", "Xianluo", "resource/sound/pet/meow.wav", "resource/sound/pet/hiss.wav", true});
+        },
         true);
     SceneRegistry::register_scene(
         "scene/pet/dog_template",
-        [] { return make_pet({"dog", "Xuenarui", "resource/sound/pet/bark.wav", "resource/sound/pet/bark.wav", false}); },
+        [] {
+            return make_pet({"dog", "Xuenarui", "resource/sound/pet/bark.wav", "resource/sound/pet/bark.wav", false});
+        },
         true);
     return true;
 }();

@@ -11,7 +11,7 @@ constexpr double DEG = M_PI / 180.0;
 using C = BoneWave;
 using FS = FigureSkeleton;
 
-const std::vector<String> SLOTS = {"leg_back_far", "leg_front_far", "tail",           "body",
+const std::vector<String> SLOTS = {"leg_back_far",  "leg_front_far",  "tail", "body",
                                    "leg_back_near", "leg_front_near", "head", "eye"};
 
 std::vector<SkeletonBone> make_bones() {
@@ -53,14 +53,14 @@ void add_animations(SkeletonData& d) {
     run.waves.push_back(wave("tail", C::ROTATE, -20 * DEG, 6 * DEG, 0, 2));
     d.animations["run"] = run;
     // Lying down, legs folded, eyes shut, breathing slowly.
-    d.animations["sleep"] = {"sleep",
-                             3.0,
-                             {wave("body", C::MOVE_Y, 9, 0.8), wave("leg_front_near", C::ROTATE, -80 * DEG, 0),
-                              wave("leg_front_far", C::ROTATE, -80 * DEG, 0),
-                              wave("leg_back_near", C::ROTATE, 80 * DEG, 0),
-                              wave("leg_back_far", C::ROTATE, 80 * DEG, 0), wave("head", C::ROTATE, 12 * DEG, 0),
-                              wave("tail", C::ROTATE, 50 * DEG, 4 * DEG)},
-                             {{"eye", "closed#2e2a33"}}};
+    d.animations["sleep"] = {
+        "sleep",
+        3.0,
+        {wave("body", C::MOVE_Y, 9, 0.8), wave("leg_front_near", C::ROTATE, -80 * DEG, 0),
+         wave("leg_front_far", C::ROTATE, -80 * DEG, 0), wave("leg_back_near", C::ROTATE, 80 * DEG, 0),
+         wave("leg_back_far", C::ROTATE, 80 * DEG, 0), wave("head", C::ROTATE, 12 * DEG, 0),
+         wave("tail", C::ROTATE, 50 * DEG, 4 * DEG)},
+        {{"eye", "closed#2e2a33"}}};
     // Barking: the head snaps up, the tail stands.
     d.animations["angry"] = {"angry",
                              0.5,
@@ -102,7 +102,7 @@ void paint_head(Renderer& r, bool cat, const Color& fur, const Color& points) {
         r.draw_polygon(FS::rounded_rect(5, -1, 16, 7, 3.5), fur.lerp(Color(1, 1, 1, fur.a), 0.2));  // snout
         r.draw_circle({15.5, 1}, 2.2, Color(0.15, 0.12, 0.12, fur.a));                              // nose
         r.draw_polygon({{-8, -6}, {-1, -9}, {-2, 6}, {-8, 8}}, points);                             // ear
-        r.draw_line({6, 4}, {14, 4}, shade, 1.0);                                                    // beard
+        r.draw_line({6, 4}, {14, 4}, shade, 1.0);                                                   // beard
     }
 }
 
@@ -122,7 +122,7 @@ void PetSkeleton::paint(Renderer& r, const String& slot, const String& attachmen
         if (shape == "cat")
             r.draw_polygon(FS::ellipse({-11, -1}, 6, 6.5), second.lerp(main, 0.5));  // darker haunch
         else
-            r.draw_polygon(FS::ellipse({-4, -4}, 9, 5), second);  // a patch on the back
+            r.draw_polygon(FS::ellipse({-4, -4}, 9, 5), second);                                // a patch on the back
         r.draw_polygon(FS::ellipse({2, 5}, 12, 3.5), main.lerp(Color(1, 1, 1, main.a), 0.35));  // belly
     } else if (slot == "tail") {
         if (shape == "cat")

@@ -65,7 +65,8 @@ void add_animations(SkeletonData& d) {
     // The party's moves: a sway, a cheer, a kiss leaning forward under a heart.
     derive(d, "PartyDance", "Idle",
            {wave("hip", C::MOVE_X, 0, 4, 0, 1), wave("torso", C::ROTATE, 0, 8 * DEG, 0.25, 1),
-            wave("arm_front", C::ROTATE, -60 * DEG, 40 * DEG, 0, 2), wave("arm_back", C::ROTATE, -60 * DEG, 40 * DEG, 0.5, 2)},
+            wave("arm_front", C::ROTATE, -60 * DEG, 40 * DEG, 0, 2),
+            wave("arm_back", C::ROTATE, -60 * DEG, 40 * DEG, 0.5, 2)},
            {}, 1.0);
     derive(d, "PartyCheer", "Idle",
            {wave("arm_front", C::ROTATE, -170 * DEG, 10 * DEG, 0, 4), wave("hip", C::MOVE_Y, -3, 3, 0, 2),

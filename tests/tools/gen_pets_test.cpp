@@ -40,9 +40,9 @@ TEST(GenPets, RowsBecomeRecordsAndBakedBodies) {
     EXPECT_EQ(FileAccess::list_dir(OUT).size(), 2u) << "no index file";
 
     std::filesystem::remove_all((ROOT + "/scene").c_str());
-    ASSERT_EQ(run_contenttool("gen-pets " + String(LIFESIM_FIXTURES_DIR) + "/tools/pet_table.csv " + OUT +
-                              " --ignore-scene"),
-              0);
+    ASSERT_EQ(
+        run_contenttool("gen-pets " + String(LIFESIM_FIXTURES_DIR) + "/tools/pet_table.csv " + OUT + " --ignore-scene"),
+        0);
     EXPECT_TRUE(FileAccess::exists(OUT + "/p1.json"));
     EXPECT_FALSE(FileAccess::exists(ROOT + "/scene/pet/pet_a.json"));
 }

@@ -6,6 +6,7 @@
 #include "game/characters/emo_state_machine.h"
 #include "game/characters/non_player_character.h"
 #include "game/characters/npc_state_machine1.h"
+#include "game/characters/player_state_machine.h"
 #include "game/characters/sub_state_machine1.h"
 
 #include "../simulation/game_logic_world.h"
@@ -88,6 +89,19 @@ TEST_F(EmotesPartyTest, TheIdlePlayerShowsTheEmotesOfItsNeeds) {
     player->character_consume_time(11);
     EXPECT_EQ(name_of(emo), "hungry");
     EXPECT_TRUE(emo->emo_state_queue.empty());
+}
+
+TEST_F(EmotesPartyTest, AHousePartyRunsThePartyMovesUntilItEnds) {
+    PlayerStateMachine* sm = player->character_sm();
+    sm->change_state("house_party");
+    EXPECT_EQ(name_of(sub), "party_idle");
+    step(70);
+    EXPECT_TRUE(sub->sub_party_state_list.has(name_of(sub)));
+    EXPECT_NE(name_of(sub), "party_idle");
+    sm->change_state("idle");
+    EXPECT_EQ(name_of(sub), "idle");
+    step(120);
+    EXPECT_EQ(name_of(sub), "idle") << "outside parties it rests";
 }
 
 TEST_F(EmotesPartyTest, PartyMovesChangeEverySecondUnlessTheListHoldsOne) {

@@ -1,8 +1,8 @@
 // The pet-food store: clamping and its signal, portions handed out, the empty-store reminder and
 // the store's save record.
-#include <gtest/gtest.h>
-
 #include "game/characters/pet_system.h"
+
+#include <gtest/gtest.h>
 
 #include "../simulation/game_logic_world.h"
 

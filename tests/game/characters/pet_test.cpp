@@ -35,9 +35,10 @@ protected:
         outside = world->create_child<Node2D>("outside_spawn_point");
         outside->set_position({6000, 0});
         gs->outside_spawn_point = outside;
-        write_content_record(CAT, "BakedScene",
-                             Dictionary{{"template", "scene/pet/cat_template"},
-                                        {"properties", Dictionary{{"item_id", "WP330"}, {"init_skin_name", "Ginger"}}}});
+        write_content_record(
+            CAT, "BakedScene",
+            Dictionary{{"template", "scene/pet/cat_template"},
+                       {"properties", Dictionary{{"item_id", "WP330"}, {"init_skin_name", "Ginger"}}}});
         pets = PetSystem::create();
         world->add_child(pets);
         step();
@@ -92,8 +93,7 @@ TEST_F(PetTest, HungerStepAsATable) {
         {"starving time adds up", 0, 40, 0, 5, "starving", 0, 45, 0, "starving"},
         {"kept at 0.5 it never starves", 0.6, 0, 0, 0.5, "idle", 0.506, 0, 0, "idle"},
         {"eating ends starving at once", 0.2, 50, 1, 1, "starving", 80.012, 0, 0, ""},
-        {"outside, hunger never sends it starving", 0.3, 0, 0, 1, "pet_outside_walk", 0.112, 1, 0,
-         "pet_outside_walk"},
+        {"outside, hunger never sends it starving", 0.3, 0, 0, 1, "pet_outside_walk", 0.112, 1, 0, "pet_outside_walk"},
         {"hunger holds at its bounds", 95, 0, 6, -100, "idle", 100, 0, 6, "idle"},
     };
     Pet1* pet = make_pet();
@@ -197,6 +197,7 @@ TEST_F(PetTest, AWalkTakesThePetsOutAndBringsThemHome) {
     EXPECT_EQ(pet->get_parent(), outside);
     EXPECT_LE(std::abs(pet->get_position().x), 50.0);
     EXPECT_LE(std::abs(pet->get_position().y), 10.0);
+    EXPECT_GT(pet->skin_2()->get_scale().x, 0) << "out with the player it faces right, unmirrored";
     step(600);
     EXPECT_EQ(state_of(pet), "pet_outside_walk") << "no timed change outside";
 
