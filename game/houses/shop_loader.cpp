@@ -100,7 +100,10 @@ std::vector<Ref<Tab>> ShopLoader::get_tabs(const String& category_id) const {
     CategoryManager* categories = CategoryManager::get();
     if (!categories) return {};
     if (category_id == "发型") {
+        // The hairstyle tab of the clothes; a catalogue that keeps hairstyles as a category of
+        // their own offers that category's tab.
         Ref<Tab> hair = categories->get_tab("服装", "发型");
+        if (hair.is_null()) hair = categories->get_tab("发型", "发型");
         return hair.is_valid() ? std::vector<Ref<Tab>>{hair} : std::vector<Ref<Tab>>();
     }
     std::vector<Ref<Tab>> tabs = categories->get_tabs(category_id);

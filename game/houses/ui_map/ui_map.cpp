@@ -55,6 +55,7 @@ std::vector<MapHouseButton*> UIMap::building_buttons() const {
 
 void UIMap::_ready() {
     add_to_group(GROUP);
+    wired_ = true;
     start_map_motion();
     if (SignalManager* bus = SignalManager::get())
         if (!bus->is_connected(SignalManager::HOUSE_PURCHASED, Callable(this, "_on_house_purchased")))
@@ -154,7 +155,7 @@ void UIMap::_on_close_pressed() {
 }
 
 void UIMap::_visibility_changed() {
-    if (reshowing_) return;
+    if (!wired_ || reshowing_) return;
     if (is_visible()) {
         if (!is_forced_first_rental_mode) choose_rental_house();
         return;

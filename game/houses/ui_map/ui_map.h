@@ -102,4 +102,6 @@ private:
     int64_t last_forced_mode_tip_ms_ = -FORCED_MODE_TIP_COOLDOWN_MS;
     WeakRef<MapHouseButton> forced_rental_house_button_;
     bool reshowing_ = false;
+    // Set by the city map's own start: a subclass with a start of its own skips the wiring.
+    bool wired_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/translation.h"
+#include "engine/input/input_router.h"
+#include "engine/ui/gui_router.h"
 #include "engine/scene/animation_player.h"
 #include "engine/scene/parallax_layer.h"
 #include "engine/scene/scene_registry.h"
@@ -292,6 +294,13 @@ TEST_F(CityMap, ControllerPinchesWheelsAndClampsTheOffset) {
     auto* content = map->get_node_as<Control>(UIMap::MAP_CONTENT);
     EXPECT_EQ(content->get_scale(), Vector2(1, 1));
     EXPECT_EQ(content->get_pivot_offset(), Vector2(640, 360));
+
+    // Through the interface: the wheel over the map reaches the controller.
+    GuiRouter router;
+    router.attach(tree);
+    InputRouter::dispatch(InputEvent::wheel({640, 300}, MOUSE_BUTTON_WHEEL_UP, true));
+    InputRouter::dispatch(InputEvent::wheel({640, 300}, MOUSE_BUTTON_WHEEL_UP, false));
+    EXPECT_DOUBLE_EQ(c->get_zoom(), 1.1);
 
     // The clouds follow: drift by the zoom, parallax position and scale.
     map->_on_map_moved({100, 0}, 2.0);
