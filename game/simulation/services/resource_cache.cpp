@@ -45,8 +45,17 @@ bool ResourceCache::is_index_file(const String& path) {
     return false;
 }
 
-// "res://resource/event/event12.json" and "resource/event/event12" name the same record.
-String ResourceCache::key_of(const String& path) { return ResourceLoader::normalize_path(path); }
+// "res://resource/event/event12.json" and "resource/event/event12" name the same record. Records
+// are kept per content root: another root (a test's own content) starts an empty cache.
+String ResourceCache::key_of(const String& path) {
+    static String root = Paths::content_root();
+    if (Paths::content_root() != root) {
+        root = Paths::content_root();
+        _cache.clear();
+        _pending.clear();
+    }
+    return ResourceLoader::normalize_path(path);
+}
 
 bool ResourceCache::is_cached(const String& path) { return _cache.count(key_of(path)) != 0; }
 
