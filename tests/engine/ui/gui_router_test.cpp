@@ -298,3 +298,16 @@ TEST_F(GuiRouting, AControlMovedIntoAScreenLayerTakesThePointerWhereItNowStands)
     click({310, 310});
     EXPECT_EQ(pressed.count, 1);
 }
+
+// As drawn: the world lies under every canvas layer of its own number, whatever its z.
+TEST_F(GuiRouting, ALayerOfNumberZeroIsAboveTheWorldForThePointerToo) {
+    auto* world = root()->create_child<Node2D>("World");
+    Probe* in_world = probe_at(world, Rect2(0, 0, 100, 100), Control::MOUSE_FILTER_STOP);
+    in_world->set_z_index(10);
+    auto* layer = root()->create_child<CanvasLayer>("Bubbles");
+    layer->set_layer(0);
+    Probe* bubble = probe_at(layer, Rect2(0, 0, 100, 100), Control::MOUSE_FILTER_STOP);
+    EXPECT_EQ(router.find_control_at({50, 50}), bubble);
+    layer->set_layer(-1);
+    EXPECT_EQ(router.find_control_at({50, 50}), in_world);
+}
