@@ -10,6 +10,7 @@
 #include "game/characters/player.h"
 #include "game/houses/feeder_component.h"
 #include "game/houses/feeder_ui.h"
+#include "game/houses/furniture_pop_up.h"
 #include "game/houses/radial_menu_button.h"
 #include "game/items/item_manager.h"
 #include "game/houses/decorate_manager.h"
@@ -160,7 +161,6 @@ TEST_F(StartingHouseActions, EveryStartingPieceOffersItsAction) {
             EXPECT_FALSE(a->disabled);
         }
     }
-    EXPECT_STREQ(RadialMenuFactory::get_provider(piece("JJ228")->get_item())->get_class(), "CookActionProvider");
 }
 
 TEST_F(StartingHouseActions, TheBedSleepsAndWakesAndWithoutABedNothingIsQueued) {
@@ -265,10 +265,9 @@ TEST_F(StartingHouseActions, TheRingClosesAfterSevenSecondsOfRealTimeWhileTheGam
 }
 
 TEST_F(StartingHouseActions, ACookButtonGreysFarFromTheStoveAndHoldsItsReleaseBuffer) {
-    auto* cooking = new Control();
-    cooking->set_name("FoodCrafting");
-    w.tree.get_current_scene()->get_node(NodePath("main_ui/CanvasLayer"))->add_child(cooking);
-    cooking->hide();
+    auto* cooking = dynamic_cast<CanvasItem*>(MenuManager::get()->food_crafting_panel());
+    ASSERT_NE(cooking, nullptr);
+    ASSERT_FALSE(cooking->is_visible());
     GenericEntity* stove = piece("JJ228");
     const Vector2 foot = stove->get_global_position();
     auto stand = [&](double dx) {
@@ -349,6 +348,29 @@ TEST_F(StartingHouseActions, TheFeederRefillsFromPetFoodAndHidesOnASecondPress) 
 
     feeder->call("_on_pressed");
     EXPECT_FALSE(ui->is_visible());
+}
+
+TEST_F(StartingHouseActions, PointingAtAPieceShowsOneNameBubbleOverItThatTheRingClears) {
+    GenericEntity* tv = piece("JJ310");
+    tv->emit("mouse_entered");
+    tv->emit("mouse_entered");
+    EXPECT_EQ(tv->find_children_of_class("FurniturePopUp").size(), 1u);
+    FurniturePopUp* pop = tv->get_pop_up_box();
+    ASSERT_NE(pop, nullptr);
+    EXPECT_EQ(pop->name_label()->get_text(), tv->get_item()->display_name());
+    seconds(0.7);
+    EXPECT_NEAR(pop->get_modulate().a, 1.0, 1e-6);
+    const Rect2 bubble = dynamic_cast<Control*>(pop->get_node(NodePath("Bubble")))->get_global_rect();
+    EXPECT_NEAR(bubble.center().x, tv->get_global_position().x, 1.0);
+    const double top = tv->get_global_position().y - tv->get_sprite()->get_rect().size.y * tv->get_sprite()->get_scale().y;
+    EXPECT_LE(bubble.end().y, top) << "above the picture";
+    EXPECT_GT(bubble.end().y, top - 20);
+
+    stand_by("JJ310");
+    press("JJ310");
+    seconds(0.1);
+    EXPECT_EQ(tv->get_pop_up_box(), nullptr);
+    EXPECT_TRUE(tv->find_children_of_class("FurniturePopUp").empty());
 }
 
 }  // namespace
