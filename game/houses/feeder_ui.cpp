@@ -28,6 +28,7 @@ PetSystem* pet_system() {
 
 FeederUI::FeederUI() {
     set_name("FeederUI");
+    set_z_as_relative(false);
     set_z_index(DRAW_ORDER);
 }
 

@@ -17,7 +17,8 @@ public:
     static constexpr const char* SCENE = "scene/furniture/ui/components/feeder/feeder_ui";
     static constexpr const char* FULL_TEXT = "已满";
     static constexpr const char* REFILL_TEXT = "补充";
-    static constexpr int DRAW_ORDER = 6;
+    // Drawn above the world's characters, effects and weather, whatever the piece's own order.
+    static constexpr int DRAW_ORDER = 60;
 
     FeederUI();
 

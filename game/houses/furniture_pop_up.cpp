@@ -17,6 +17,7 @@ REGISTER_CLASS(FurniturePopUp);
 FurniturePopUp::FurniturePopUp() {
     set_name("PopUpBox");
     set_mouse_filter(MOUSE_FILTER_IGNORE);
+    set_z_as_relative(false);
     set_z_index(BUBBLE_DRAW_ORDER);
     auto* bubble = new PanelContainer();
     bubble->set_name("Bubble");
