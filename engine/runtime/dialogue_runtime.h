@@ -2,8 +2,8 @@
 // its names, offers a timeline's choices as buttons under the last line and runs the calls of
 // the chosen branch on global objects by name. One runtime lives in the current scene (its
 // "default layout") from the scene's first dialogue on and goes with that scene: no bubble or
-// choice of a world outlives it. Its layer lies above the world and under an interface drawn
-// on layers from INTERFACE_LAYER up.
+// choice of a world outlives it. Its layer lies just above the world (under the ring menus that
+// pieces of the world open) and under an interface drawn on layers from INTERFACE_LAYER up.
 //
 //   DialogueRuntime* r = DialogueRuntime::load_default_layout(tree);
 //   r->bind_character("dialog_character1", player);
@@ -46,7 +46,7 @@ class DialogueRuntime : public CanvasLayer {
 public:
     static constexpr const char* NODE_NAME = "DialogueRuntime";
     static constexpr int INTERFACE_LAYER = 5;
-    static constexpr int LAYER = INTERFACE_LAYER - 1;
+    static constexpr int LAYER = 0;
 
     DialogueRuntime();
 

@@ -38,9 +38,13 @@ bool layer_visible(const CanvasItem* item) {
 
 }  // namespace
 
+// Layers are compared as the renderer draws them: by number, the world (under no layer) below
+// every canvas layer of its own number.
+static int layer_key(const CanvasLayer* layer) { return layer ? layer->get_layer() * 2 + 1 : 0; }
+
 struct GuiRouter::HitEntry {
     Control* control;
-    int layer;
+    int layer;  // layer_key
     int z;
     int order;
 };
@@ -89,7 +93,7 @@ void GuiRouter::detach() {
 void GuiRouter::collect_controls(Node* node, int layer, std::vector<HitEntry>& out, int& order) const {
     if (auto* cl = dynamic_cast<CanvasLayer*>(node)) {
         if (!cl->is_visible()) return;
-        layer = cl->get_layer();
+        layer = layer_key(cl);
     }
     if (auto* item = dynamic_cast<CanvasItem*>(node)) {
         if (!item->is_visible()) return;
@@ -118,7 +122,7 @@ Control* GuiRouter::hit_test(Vector2 screen_pos, Node* subtree) const {
     int order = 0;
     int base_layer = 0;
     if (auto* item = dynamic_cast<CanvasItem*>(subtree))
-        if (CanvasLayer* l = item->get_canvas_layer_node()) base_layer = l->get_layer();
+        base_layer = layer_key(item->get_canvas_layer_node());
     collect_controls(subtree, base_layer, entries, order);
     std::stable_sort(entries.begin(), entries.end(), [](const HitEntry& a, const HitEntry& b) {
         if (a.layer != b.layer) return a.layer < b.layer;

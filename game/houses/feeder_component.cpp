@@ -1,9 +1,13 @@
 #include "game/houses/feeder_component.h"
 
+#include "engine/scene/scene_registry.h"
 #include "engine/scene/sprite_2d.h"
 #include "engine/ui/button.h"
 #include "game/characters/pet_system.h"
+#include "game/houses/feeder_ui.h"
+#include "game/items/item_manager.h"
 #include "game/simulation/game_system.h"
+#include "game/simulation/services/logger.h"
 
 REGISTER_CLASS(FeederComponent);
 
@@ -21,21 +25,55 @@ void FeederComponent::setup(Node* entity, Sprite2D* model) {
     button->set_position(r.position);
     button->set_size(r.size);
     button->connect("pressed", Callable(this, "_on_pressed"));
-    // The feeder panel comes with the pet food store; until then the button takes no presses.
-    button->hide();
     model->add_child(button);
     button_ = WeakRef<Button>(button);
 }
 
-void FeederComponent::_on_pressed() {}
+void FeederComponent::_on_pressed() {
+    GameSystem* gs = GameSystem::get();
+    Node* decor = gs ? gs->decorate_manager.get() : nullptr;
+    if (decor && decor->get("is_decor_mode").to_bool()) return;
+    FeederUI* ui = feeder_ui_.get();
+    if (ui && ui->is_visible()) {
+        ui->hide();
+        return;
+    }
+    auto* entity = dynamic_cast<Node2D*>(entity_.get());
+    if (!entity) return;
+    if (!ui) {
+        ui = dynamic_cast<FeederUI*>(SceneRegistry::instantiate(FeederUI::SCENE));
+        if (!ui) return;
+        entity->add_child(ui);
+        ui->connect("refill_requested", Callable(this, "_on_refill_requested"));
+        feeder_ui_ = WeakRef<FeederUI>(ui);
+    }
+    ui->show_for_feeder(entity);
+}
+
+FeederUI* FeederComponent::get_feeder_ui() const { return feeder_ui_.get(); }
+
+void FeederComponent::_on_refill_requested() {
+    ItemManager* items = ItemManager::get();
+    FeederUI* ui = feeder_ui_.get();
+    if (items && items->get_item_count(pet_food_id) > 0) {
+        if (ui) ui->set_tooltip_line("");
+        (void)items->remove_item(pet_food_id, 1);
+        refill();
+        return;
+    }
+    if (ui) ui->set_tooltip_line("FEEDER_FOOD_NOT_ENOUGH");
+    Logger::info("[Feeder] 没有宠物粮");
+}
+
+void FeederComponent::_exit_tree() {
+    if (FeederUI* ui = feeder_ui_.get()) ui->queue_free();
+}
 
 bool FeederComponent::refill() {
     GameSystem* gs = GameSystem::get();
-    Node* pets = gs ? gs->pet_system.get() : nullptr;
+    PetSystem* pets = gs ? gs->pet_system.get() : nullptr;
     if (!pets) return false;
-    const Variant food = pets->get("current_pet_food");
-    if (food.is_nil()) return false;
-    pets->set("current_pet_food", food.to_int() + 1);
+    pets->set_current_pet_food(pets->current_pet_food() + 1);
     return true;
 }
 
@@ -44,4 +82,5 @@ void FeederComponent::bind_members(ClassBinder& b) {
     b.method("setup", &FeederComponent::setup);
     b.method("refill", &FeederComponent::refill);
     b.method("_on_pressed", &FeederComponent::_on_pressed);
+    b.method("_on_refill_requested", &FeederComponent::_on_refill_requested);
 }

@@ -1,13 +1,14 @@
 // The pet feeder of a placed piece: an invisible button over the piece's picture; pressing it
-// outside decoration mode opens the feeder panel, and a refill turns one pet food item of the
-// inventory into one unit of the pets' shared food store.
+// outside decoration mode opens the feeder panel (a second press hides it), and a refill turns
+// one pet food item of the inventory into one unit of the pets' shared food store.
 #pragma once
 
 #include "engine/core/weak_ref.h"
 #include "engine/scene/node.h"
 
-class Sprite2D;
 class Button;
+class FeederUI;
+class Sprite2D;
 
 class FeederComponent : public Node {
     OBJ_CLASS(FeederComponent, Node)
@@ -23,6 +24,10 @@ public:
     Node* get_entity() const { return entity_.get(); }
     // Adds one unit to the pets' food store (the pet system clamps it); false without one.
     bool refill();
+    // Its panel, made on the first press; null before.
+    FeederUI* get_feeder_ui() const;
+
+    void _exit_tree() override;
 
     static void bind_members(ClassBinder& b);
 
@@ -30,9 +35,13 @@ protected:
     // The feeder's invisible button, or null before setup.
     Button* get_button() const { return button_.get(); }
     virtual void _on_pressed();
+    // The panel's refill: one "WP326" from the inventory becomes one unit of the store; without
+    // one the panel says so.
+    void _on_refill_requested();
 
 private:
     WeakRef<Node> entity_;
     WeakRef<Sprite2D> model_;
     WeakRef<Button> button_;
+    WeakRef<FeederUI> feeder_ui_;
 };

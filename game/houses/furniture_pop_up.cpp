@@ -8,6 +8,7 @@
 #include "engine/scene/sprite_2d.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/label.h"
+#include "engine/ui/panel_container.h"
 #include "game/houses/generic_entity.h"
 #include "game/interface/game_theme.h"
 
@@ -16,14 +17,20 @@ REGISTER_CLASS(FurniturePopUp);
 FurniturePopUp::FurniturePopUp() {
     set_name("PopUpBox");
     set_mouse_filter(MOUSE_FILTER_IGNORE);
+    set_z_as_relative(false);
+    set_z_index(BUBBLE_DRAW_ORDER);
+    auto* bubble = new PanelContainer();
+    bubble->set_name("Bubble");
+    bubble->set_theme_type_variation(GameTheme::BUBBLE);
+    bubble->set_mouse_filter(MOUSE_FILTER_IGNORE);
+    add_child(bubble);
     auto* label = new Label();
     label->set_name("FurnitureName");
-    label->set_theme_type_variation(GameTheme::TITLE);
     label->set_mouse_filter(MOUSE_FILTER_IGNORE);
-    add_child(label);
+    bubble->add_child(label);
 }
 
-Label* FurniturePopUp::name_label() const { return get_node_as<Label>("FurnitureName"); }
+Label* FurniturePopUp::name_label() const { return get_node_as<Label>("Bubble/FurnitureName"); }
 
 void FurniturePopUp::setup(Node* entity) {
     auto* piece = dynamic_cast<GenericEntity*>(entity);
@@ -38,6 +45,12 @@ void FurniturePopUp::setup(Node* entity) {
     Vector2 p = get_position() - shown;
     p.y /= 2;
     set_position(p);
+    // The bubble stands centred just over the picture once the pop-up has floated up.
+    if (auto* bubble = get_node_as<Control>("Bubble")) {
+        const Vector2 size = bubble->get_combined_minimum_size();
+        bubble->set_size(size);
+        bubble->set_position({shown.x - size.x / 2, FLOAT_HEIGHT - shown.y / 2 - size.y - BUBBLE_GAP});
+    }
     float_up();
 }
 

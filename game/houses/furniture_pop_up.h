@@ -12,6 +12,8 @@ public:
     static constexpr const char* SCENE = "scene/furniture/ui/components/pop_up_box/PopUpBox";
     static constexpr double FLOAT_HEIGHT = 60.0;
     static constexpr double FLOAT_TIME = 0.6;
+    static constexpr double BUBBLE_GAP = 8.0;  // pixels between the picture and its name
+    static constexpr int BUBBLE_DRAW_ORDER = 60;  // above the world's characters and weather
 
     FurniturePopUp();
 

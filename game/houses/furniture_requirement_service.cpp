@@ -49,13 +49,14 @@ std::vector<Node2D*> qualifying_pieces(const Rule& rule) {
     return out;
 }
 
-// The global position moved down by half the sprite's shown height.
+// Where the piece meets the floor: below its global position by the lower edge of its picture
+// (half the shown height for a picture drawn centred on the piece, none for one standing on it).
 Vector2 foot_point(Node2D* piece) {
     Vector2 foot = piece->get_global_position();
     for (Node* c : piece->get_children())
         if (auto* sprite = dynamic_cast<Sprite2D*>(c)) {
             if (sprite->get_texture().is_valid())
-                foot.y += sprite->get_texture()->get_height() * sprite->get_scale().y / 2.0;
+                foot.y += sprite->get_position().y + sprite->get_rect().end().y * sprite->get_scale().y;
             break;
         }
     return foot;

@@ -1,6 +1,6 @@
 // Whether a home activity that needs furniture may be done now: some placed piece (group
 // "furniture", with an item id) whose item carries one of the activity's tags, with the player
-// close enough to the foot of such a piece. Activities without a rule are always allowed. It
+// close enough to the foot of such a piece (the lower edge of its picture). Activities without a rule are always allowed. It
 // keeps no state: each user makes one and asks at the moment of the action.
 #pragma once
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/canvas_layer.h"
 #include "engine/scene/scene_tree.h"
+#include "game/interface/screen_overlay.h"
 #include "game/simulation/services/logger.h"
 
 REGISTER_CLASS(TrashRadialMenuButton);
@@ -40,21 +40,11 @@ void TrashRadialMenuButton::_exit_tree() {
 void TrashRadialMenuButton::setup_overlay() {
     Control* b = buttons();
     if (!b || !is_inside_tree()) return;
-    Node* scene = get_tree()->get_current_scene();
-    if (!scene) {
+    Control* root = screen_overlay::find_or_make_root(get_tree()->get_current_scene(), OVERLAY_LAYER_NAME,
+                                                      OVERLAY_LAYER_INDEX, OVERLAY_ROOT_NAME);
+    if (!root) {
         Logger::error("TrashRadialMenuButton 无法创建 OverlayRoot");
         return;
-    }
-    auto* layer = dynamic_cast<CanvasLayer*>(scene->get_node_or_null(NodePath(OVERLAY_LAYER_NAME)));
-    if (!layer) {
-        layer = scene->create_child<CanvasLayer>(OVERLAY_LAYER_NAME);
-        layer->set_layer(OVERLAY_LAYER_INDEX);
-    }
-    auto* root = layer->get_node_as<Control>(NodePath(OVERLAY_ROOT_NAME));
-    if (!root) {
-        root = layer->create_child<Control>(OVERLAY_ROOT_NAME);
-        root->set_anchors_and_offsets_preset(PRESET_FULL_RECT);
-        root->set_mouse_filter(MOUSE_FILTER_IGNORE);
     }
     b->reparent(root, false);
     b->set_mouse_filter(MOUSE_FILTER_IGNORE);
@@ -101,10 +91,7 @@ Vector2 TrashRadialMenuButton::open_position(size_t index, size_t count) const {
 }
 
 void TrashRadialMenuButton::place_buttons() {
-    Control* b = buttons();
-    if (!b || !is_inside_tree()) return;
-    const Vector2 centre = get_global_transform_with_canvas().xform(get_size() / 2);
-    b->set_global_position(centre - b->get_size() / 2);
+    if (is_inside_tree()) screen_overlay::centre_on(buttons(), this);
 }
 
 void TrashRadialMenuButton::toggle_menu() {

@@ -1,3 +1,6 @@
+#include "engine/scene/camera_2d.h"
+#include "engine/scene/canvas_layer.h"
+#include "engine/scene/node_2d.h"
 #include "engine/ui/button.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/panel.h"
@@ -260,4 +263,51 @@ TEST_F(GuiRouting, AControlFreedByItsOwnHandlerIsForgottenSafely) {
     move({25, 25}, {30, 30}, 1);
     send(InputEvent::mouse_button({30, 30}, MOUSE_BUTTON_LEFT, false));
     EXPECT_EQ(router.find_control_at({30, 30}), nullptr);
+}
+
+// A ring menu's buttons start under a piece in the zoomed world and are moved into a screen
+// layer: there they take the pointer at their new place, and their old place is empty.
+TEST_F(GuiRouting, AControlMovedIntoAScreenLayerTakesThePointerWhereItNowStands) {
+    auto* world = root()->create_child<Node2D>("World");
+    auto* camera = world->create_child<Camera2D>("Camera");
+    camera->set_zoom({2, 2});
+    camera->make_current();
+    auto* piece = world->create_child<Node2D>("Piece");
+    piece->set_position({40, 20});
+    auto* box = piece->create_child<Control>("Buttons");
+    box->set_size({60, 30});
+    auto* button = box->create_child<Button>("Action");
+    button->set_size({60, 30});
+    SignalProbe pressed;
+    pressed.watch(button, "pressed");
+    const Vector2 old_place = button->get_global_transform_with_canvas().xform(Vector2(5, 5));
+
+    auto* layer = root()->create_child<CanvasLayer>("Overlay");
+    layer->set_layer(1);
+    auto* overlay = layer->create_child<Control>("OverlayRoot");
+    overlay->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
+    overlay->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+    box->reparent(overlay, false);
+    box->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+    box->set_global_position({300, 300});
+    tree.step(1.0 / 60.0);
+
+    EXPECT_EQ(box->get_size(), Vector2(60, 30));
+    EXPECT_EQ(router.find_control_at({310, 310}), button);
+    EXPECT_NE(router.find_control_at(old_place), button);
+    click({310, 310});
+    EXPECT_EQ(pressed.count, 1);
+}
+
+// As drawn: the world lies under every canvas layer of its own number, whatever its z.
+TEST_F(GuiRouting, ALayerOfNumberZeroIsAboveTheWorldForThePointerToo) {
+    auto* world = root()->create_child<Node2D>("World");
+    Probe* in_world = probe_at(world, Rect2(0, 0, 100, 100), Control::MOUSE_FILTER_STOP);
+    in_world->set_z_index(10);
+    auto* layer = root()->create_child<CanvasLayer>("Bubbles");
+    layer->set_layer(0);
+    Probe* bubble = probe_at(layer, Rect2(0, 0, 100, 100), Control::MOUSE_FILTER_STOP);
+    EXPECT_EQ(router.find_control_at({50, 50}), bubble);
+    layer->set_layer(-1);
+    EXPECT_EQ(router.find_control_at({50, 50}), in_world);
 }

@@ -2,7 +2,17 @@
 // do in the shipped starting house (sleep and waking, no bed, a shower, the wardrobe's groups).
 #include <gtest/gtest.h>
 
+#include "engine/scene/canvas_layer.h"
+#include "engine/scene/sprite_2d.h"
+#include "engine/ui/label.h"
+#include "engine/ui/progress_bar.h"
+#include "game/characters/pet_system.h"
 #include "game/characters/player.h"
+#include "game/houses/feeder_component.h"
+#include "game/houses/feeder_ui.h"
+#include "game/houses/furniture_pop_up.h"
+#include "game/houses/radial_menu_button.h"
+#include "game/items/item_manager.h"
 #include "game/houses/decorate_manager.h"
 #include "game/houses/furniture_action_provider.h"
 #include "game/houses/radial_menu_factory.h"
@@ -87,7 +97,23 @@ protected:
         return actions.empty() ? Ref<FurnitureAction>() : Ref<FurnitureAction>(variant_as<FurnitureAction>(actions[0]));
     }
     void stand_by(const String& id) {
-        if (GenericEntity* p = piece(id)) player->set_global_position(p->get_global_position() + Vector2(0, 60));
+        if (GenericEntity* p = piece(id)) player->set_global_position(p->get_global_position() + Vector2(0, -20));
+    }
+    RadialMenuButton* ring(const String& id) const {
+        GenericEntity* p = piece(id);
+        Sprite2D* s = p ? p->get_sprite() : nullptr;
+        return s ? s->get_node_as<RadialMenuButton>("RadialMenuButton") : nullptr;
+    }
+    // The piece's press: the piece builds its menu, then the button opens or closes it.
+    void press(const String& id) {
+        RadialMenuButton* r = ring(id);
+        r->show_for_entity(piece(id));
+        r->emit("pressed");
+    }
+    void seconds(double s) { w.step(int(s * 60 + 0.5)); }
+    Button* action_button(const String& id, size_t i = 0) const {
+        RadialMenuButton* r = ring(id);
+        return r && i < r->bindings().size() ? r->bindings()[i].button.get() : nullptr;
     }
     String last_box_text() const {
         String text;
@@ -135,7 +161,6 @@ TEST_F(StartingHouseActions, EveryStartingPieceOffersItsAction) {
             EXPECT_FALSE(a->disabled);
         }
     }
-    EXPECT_STREQ(RadialMenuFactory::get_provider(piece("JJ228")->get_item())->get_class(), "CookActionProvider");
 }
 
 TEST_F(StartingHouseActions, TheBedSleepsAndWakesAndWithoutABedNothingIsQueued) {
@@ -159,7 +184,7 @@ TEST_F(StartingHouseActions, TheBedSleepsAndWakesAndWithoutABedNothingIsQueued) 
 }
 
 TEST_F(StartingHouseActions, AShowerNeedsTheBathAtHandAndTheWardrobeClosesWithTheHomeMenu) {
-    player->set_global_position(piece("JJ530")->get_global_position() + Vector2(300, 60));
+    player->set_global_position(piece("JJ530")->get_global_position() + Vector2(300, -20));
     action_of("JJ530")->run();
     EXPECT_EQ(last_box_text(), "FURNITURE_PROXIMITY_BATHE");
     EXPECT_TRUE(logic->event_queue.empty());
@@ -178,7 +203,7 @@ TEST_F(StartingHouseActions, AShowerNeedsTheBathAtHandAndTheWardrobeClosesWithTh
 }
 
 TEST_F(StartingHouseActions, TheConsoleStartsTheDuelOverTheInterface) {
-    player->set_global_position(piece("JJ311")->get_global_position() + Vector2(400, 60));
+    player->set_global_position(piece("JJ311")->get_global_position() + Vector2(400, -20));
     action_of("JJ311")->run();
     EXPECT_EQ(last_box_text(), "FURNITURE_PROXIMITY_GAME_PLAY");
     stand_by("JJ311");
@@ -188,6 +213,164 @@ TEST_F(StartingHouseActions, TheConsoleStartsTheDuelOverTheInterface) {
     Node* layer = w.tree.get_root()->get_node_or_null(NodePath("World/main_ui/CanvasLayer"));
     ASSERT_NE(layer, nullptr);
     EXPECT_NE(layer->find_child("BattleGame", false), nullptr);
+}
+
+TEST_F(StartingHouseActions, TheRingOpensInTheSharedOverlayStraightAboveThePiece) {
+    RadialMenuButton* r = ring("JJ300");
+    ASSERT_NE(r, nullptr);
+    EXPECT_NEAR(r->open_offset(0, 1).x, 0, 1e-9);
+    EXPECT_NEAR(r->open_offset(0, 1).y, -r->radius, 1e-9);
+    EXPECT_NEAR(r->open_offset(1, 4).x, r->radius, 1e-9) << "the next one a quarter turn clockwise on screen";
+    EXPECT_NEAR(r->open_offset(2, 4).y, r->radius, 1e-9);
+    EXPECT_GE(r->radius, 112);
+
+    stand_by("JJ300");
+    press("JJ300");
+    EXPECT_TRUE(r->active);
+    EXPECT_TRUE(r->is_disabled()) << "until the animation ends";
+    seconds(0.3);
+    EXPECT_FALSE(r->is_disabled());
+    auto* layer = dynamic_cast<CanvasLayer*>(r->buttons()->get_parent()->get_parent());
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->get_name(), RadialMenuButton::OVERLAY_LAYER_NAME);
+    EXPECT_EQ(layer->get_layer(), RadialMenuButton::OVERLAY_LAYER_INDEX);
+    EXPECT_EQ(r->buttons()->get_parent()->get_name(), RadialMenuButton::OVERLAY_ROOT_NAME);
+    Button* read = action_button("JJ300");
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->get_text(), "READING_BUTTON");
+    EXPECT_FALSE(read->is_disabled());
+    EXPECT_NEAR(read->get_position().y, -r->radius, 1e-6);
+    const Vector2 centre = r->get_global_transform_with_canvas().xform(r->get_size() / 2);
+    const Rect2 box(r->buttons()->get_global_position(), r->buttons()->get_size());
+    EXPECT_NEAR(box.center().x, centre.x, 1.0);
+    EXPECT_NEAR(box.center().y, centre.y, 1.0);
+
+    // Its action runs and the ring closes behind it.
+    read->emit("pressed");
+    EXPECT_FALSE(r->active);
+    seconds(0.3);
+    EXPECT_FALSE(r->buttons()->is_visible());
+    EXPECT_TRUE(player->is_player_in_given_state(Array{"reading"}) || !logic->event_queue.empty());
+}
+
+TEST_F(StartingHouseActions, TheRingClosesAfterSevenSecondsOfRealTimeWhileTheGameRunsFaster) {
+    stand_by("JJ310");
+    w.tree.set_time_scale(4.0);
+    press("JJ310");
+    seconds(6.9);
+    EXPECT_TRUE(ring("JJ310")->active);
+    seconds(0.3);
+    EXPECT_FALSE(ring("JJ310")->active);
+    w.tree.set_time_scale(1.0);
+}
+
+TEST_F(StartingHouseActions, ACookButtonGreysFarFromTheStoveAndHoldsItsReleaseBuffer) {
+    auto* cooking = dynamic_cast<CanvasItem*>(MenuManager::get()->food_crafting_panel());
+    ASSERT_NE(cooking, nullptr);
+    ASSERT_FALSE(cooking->is_visible());
+    GenericEntity* stove = piece("JJ228");
+    const Vector2 foot = stove->get_global_position();
+    auto stand = [&](double dx) {
+        player->set_global_position(foot + Vector2(dx, 0));
+        ring("JJ228")->refresh_requirements();
+        return !action_button("JJ228")->is_disabled();
+    };
+    // A fresh action counts as enabled, so it is built with the release buffer.
+    player->set_global_position(foot + Vector2(109, 0));
+    press("JJ228");
+    ASSERT_NE(action_button("JJ228"), nullptr);
+    EXPECT_EQ(ring("JJ228")->bindings()[0].activity_id, "cooking");
+    EXPECT_TRUE(action_button("JJ228")->is_disabled());
+    EXPECT_FALSE(stand(101)) << "disabled, it needs 100";
+    EXPECT_TRUE(stand(99));
+    EXPECT_TRUE(stand(107)) << "enabled, it holds up to 108";
+    EXPECT_FALSE(stand(109));
+    // The refresh timer finds the player back by the stove.
+    player->set_global_position(foot + Vector2(20, 0));
+    seconds(0.25);
+    EXPECT_FALSE(action_button("JJ228")->is_disabled());
+    action_button("JJ228")->emit("pressed");
+    EXPECT_TRUE(cooking->is_visible());
+}
+
+TEST_F(StartingHouseActions, TheBedRingWakesTheSleeperAndDecorationModeOpensNoRing) {
+    stand_by("JJ167");
+    action_of("JJ167")->run();
+    seconds(0.5);
+    ASSERT_TRUE(player->is_player_in_given_state(Array{"sleep"}));
+    press("JJ167");
+    ASSERT_NE(action_button("JJ167"), nullptr);
+    EXPECT_EQ(action_button("JJ167")->get_text(), "WAKEUP_TEXT");
+    EXPECT_EQ(ring("JJ167")->bindings()[0].activity_id, "") << "sleep has no furniture requirement";
+    action_button("JJ167")->emit("pressed");
+    seconds(0.5);
+    EXPECT_FALSE(player->is_player_in_given_state(Array{"sleep"}));
+
+    seconds(0.5);
+    decor->set_is_decor_mode(true);
+    press("JJ310");
+    EXPECT_FALSE(ring("JJ310")->active);
+    EXPECT_FALSE(ring("JJ310")->is_disabled());
+}
+
+TEST_F(StartingHouseActions, TheFeederRefillsFromPetFoodAndHidesOnASecondPress) {
+    GenericEntity* feeder_piece = piece("JJ481");
+    ASSERT_NE(feeder_piece, nullptr);
+    FeederComponent* feeder = feeder_piece->get_feeder_component();
+    ASSERT_NE(feeder, nullptr);
+    PetSystem* pets = gs->pet_system.get();
+    ASSERT_NE(pets, nullptr);
+    ItemManager* items = ItemManager::get();
+    pets->set_current_pet_food(6);
+    feeder->call("_on_pressed");
+    FeederUI* ui = feeder->get_feeder_ui();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE(ui->is_visible());
+    EXPECT_EQ(ui->title_label()->get_text(), "6 / 6");
+    EXPECT_TRUE(ui->refill_button()->is_disabled());
+    EXPECT_EQ(ui->refill_label()->get_text(), "已满");
+    EXPECT_EQ(ui->get_global_position() + ui->get_size(), feeder_piece->get_global_position());
+
+    pets->set_current_pet_food(5);
+    EXPECT_FALSE(ui->refill_button()->is_disabled()) << "the panel follows the store";
+    EXPECT_EQ(ui->refill_label()->get_text(), "补充");
+    const int64_t food = items->get_item_count("WP326");
+    items->force_remove_item("WP326", food);
+    ui->refill_button()->emit("pressed");
+    EXPECT_EQ(pets->current_pet_food(), 5);
+    EXPECT_EQ(ui->tooltip_label()->get_text(), "FEEDER_FOOD_NOT_ENOUGH");
+    ASSERT_TRUE(items->add_item("WP326", 1));
+    ui->refill_button()->emit("pressed");
+    EXPECT_EQ(pets->current_pet_food(), 6);
+    EXPECT_EQ(items->get_item_count("WP326"), 0);
+    EXPECT_EQ(ui->tooltip_label()->get_text(), "");
+    EXPECT_EQ(ui->title_label()->get_text(), "6 / 6");
+
+    feeder->call("_on_pressed");
+    EXPECT_FALSE(ui->is_visible());
+}
+
+TEST_F(StartingHouseActions, PointingAtAPieceShowsOneNameBubbleOverItThatTheRingClears) {
+    GenericEntity* tv = piece("JJ310");
+    tv->emit("mouse_entered");
+    tv->emit("mouse_entered");
+    EXPECT_EQ(tv->find_children_of_class("FurniturePopUp").size(), 1u);
+    FurniturePopUp* pop = tv->get_pop_up_box();
+    ASSERT_NE(pop, nullptr);
+    EXPECT_EQ(pop->name_label()->get_text(), tv->get_item()->display_name());
+    seconds(0.7);
+    EXPECT_NEAR(pop->get_modulate().a, 1.0, 1e-6);
+    const Rect2 bubble = dynamic_cast<Control*>(pop->get_node(NodePath("Bubble")))->get_global_rect();
+    EXPECT_NEAR(bubble.center().x, tv->get_global_position().x, 1.0);
+    const double top = tv->get_global_position().y - tv->get_sprite()->get_rect().size.y * tv->get_sprite()->get_scale().y;
+    EXPECT_LE(bubble.end().y, top) << "above the picture";
+    EXPECT_GT(bubble.end().y, top - 20);
+
+    stand_by("JJ310");
+    press("JJ310");
+    seconds(0.1);
+    EXPECT_EQ(tv->get_pop_up_box(), nullptr);
+    EXPECT_TRUE(tv->find_children_of_class("FurniturePopUp").empty());
 }
 
 }  // namespace

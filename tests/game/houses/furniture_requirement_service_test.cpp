@@ -116,6 +116,11 @@ TEST_F(Furniture, ATallPieceIsMeasuredFromItsFoot) {
     EXPECT_TRUE(ask("cooking")->is_allowed);
     stand_at({0, -100});
     EXPECT_FALSE(ask("cooking")->is_allowed);
+    // A picture standing on the piece (its lower edge on the origin) has its foot there.
+    sprite->set_offset({0, -100});
+    EXPECT_TRUE(ask("cooking")->is_allowed);
+    stand_at({0, 100.5});
+    EXPECT_FALSE(ask("cooking")->is_allowed);
 }
 
 TEST_F(Furniture, ARuleQualifiesOnAnyOfItsTagsAndTakesDefaultsForWhatItLeavesOut) {

@@ -59,12 +59,12 @@ TEST(StartingHouse, ANewGameFindsItsFurnitureAndLaterStartsPlaceNoneTwice) {
             SCOPED_TRACE(c.item);
             GenericEntity* at = piece(decor, c.item);
             ASSERT_NE(at, nullptr);
-            player->set_global_position(at->get_global_position() + Vector2(0, 64));
+            player->set_global_position(at->get_global_position() + Vector2(0, -20));  // on the walkway
             EXPECT_TRUE(FurnitureRequirementService::check(c.activity)->is_allowed);
         }
 
         // By the wardrobe its panel opens and stays open.
-        player->set_global_position(piece(decor, "JJ520")->get_global_position() + Vector2(0, 64));
+        player->set_global_position(piece(decor, "JJ520")->get_global_position() + Vector2(0, -20));
         auto* wardrobe = dynamic_cast<ChangeSkinPanel*>(MenuManager::get()->change_skin_panel.get());
         ASSERT_NE(wardrobe, nullptr);
         wardrobe->show();
