@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
+#include "game/careers/company/company_page_layout.h"
 #include "game/careers/company/raw_material_panel.h"
 #include "game/careers/company/settlement_list.h"
 #include "game/interface/game_theme.h"
@@ -24,10 +25,7 @@ using widget_layout::unique;
 
 REGISTER_CLASS(MyCompanyPanel);
 
-MyCompanyPanel::MyCompanyPanel() {
-    set_name("my_company_panel");
-    set_mouse_filter(MOUSE_FILTER_STOP);
-}
+MyCompanyPanel::MyCompanyPanel() { set_name("my_company_panel"); }
 
 void MyCompanyPanel::_ready() {
     hide();
@@ -150,17 +148,8 @@ namespace {
 
 Node* make_my_company_panel() {
     auto* panel = new MyCompanyPanel();
-    panel->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-    auto* box = widget_layout::modal_frame(panel, "Box", panel);
-    box->set_custom_minimum_size({520, 0});
-    auto* column = part(box, new VBoxContainer(), "Column", panel);
-    column->add_theme_constant_override("separation", 14);
-    auto* head = part(column, new HBoxContainer(), "Head", panel);
-    auto* title = part(head, new Label(), "Title", panel);
-    title->set_text("MY_COMPANY_TITLE");
-    title->set_theme_type_variation(GameTheme::TITLE);
-    title->set_h_size_flags(Control::SIZE_EXPAND_FILL);
-    part(head, new Button(), "CloseButton", panel, true)->set_text("RAW_MATERIAL_CLOSE");
+    auto* column = company_page_layout::build_frame(panel, "MY_COMPANY_TITLE");
+    column->set_custom_minimum_size({520, 0});
 
     auto* info = part(column, new VBoxContainer(), "Info", panel, true);
     part(info, new Label(), "CompanyName", panel, true)->set_theme_type_variation(GameTheme::ACCENT_TEXT);

@@ -17,6 +17,7 @@
 #include "engine/ui/rich_text_label.h"
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/texture_rect.h"
+#include "game/careers/company/company_page_layout.h"
 #include "game/characters/current_job.h"
 #include "game/characters/player.h"
 #include "game/interface/game_theme.h"
@@ -418,16 +419,7 @@ Button* text_button(Node* parent, const String& name, const String& text, Node* 
 
 Node* make_raw_material_panel() {
     auto* panel = new RawMaterialPanel();
-    panel->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-    auto* box = widget_layout::modal_frame(panel, "Box", panel);
-    auto* column = part(box, new VBoxContainer(), "Column", panel);
-    column->add_theme_constant_override("separation", 12);
-    auto* head = part(column, new HBoxContainer(), "Head", panel);
-    auto* title = part(head, new Label(), "Title", panel);
-    title->set_text("RAW_MATERIAL_TITLE");
-    title->set_theme_type_variation(GameTheme::TITLE);
-    title->set_h_size_flags(Control::SIZE_EXPAND_FILL);
-    text_button(head, "CloseButton", "RAW_MATERIAL_CLOSE", panel);
+    auto* column = company_page_layout::build_frame(panel, "RAW_MATERIAL_TITLE");
 
     auto* body = part(column, new HBoxContainer(), "Body", panel);
     body->add_theme_constant_override("separation", 16);

@@ -9,6 +9,7 @@
 #include "engine/ui/panel_container.h"
 #include "engine/ui/scroll_container.h"
 #include "game/careers/avatar_utils.h"
+#include "game/careers/company/company_page_layout.h"
 #include "game/careers/employee.h"
 #include "game/characters/pure_skin.h"
 #include "game/interface/game_theme.h"
@@ -40,10 +41,7 @@ void set_label(Node* root, const char* name, const String& text) {
 
 }  // namespace
 
-SettlementList::SettlementList() {
-    set_name("settlement_list");
-    set_mouse_filter(MOUSE_FILTER_STOP);
-}
+SettlementList::SettlementList() { set_name("settlement_list"); }
 
 void SettlementList::_ready() {
     hide();
@@ -299,16 +297,7 @@ Node* make_people_tile() {
 
 Node* make_settlement_list() {
     auto* panel = new SettlementList();
-    panel->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-    auto* box = widget_layout::modal_frame(panel, "Box", panel);
-    auto* column = part(box, new VBoxContainer(), "Column", panel);
-    column->add_theme_constant_override("separation", 12);
-    auto* head = part(column, new HBoxContainer(), "Head", panel);
-    auto* title = part(head, new Label(), "Title", panel);
-    title->set_text("SETTLEMENT_TITLE");
-    title->set_theme_type_variation(GameTheme::TITLE);
-    title->set_h_size_flags(Control::SIZE_EXPAND_FILL);
-    part(head, new Button(), "CloseButton", panel, true)->set_text("RAW_MATERIAL_CLOSE");
+    auto* column = company_page_layout::build_frame(panel, "SETTLEMENT_TITLE");
 
     auto* body = part(column, new HBoxContainer(), "Body", panel);
     body->add_theme_constant_override("separation", 16);
