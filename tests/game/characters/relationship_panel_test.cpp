@@ -398,3 +398,29 @@ TEST_F(RelationshipPanelTest, ChoosingACompanionOrTheCompanionButtonRefreshesEve
 }
 
 }  // namespace
+
+namespace {
+
+// Each loveable NPC of the shipped content has a confession condition that runs with the
+// panel's variables and functions (an empty one could never pass).
+TEST(RelationshipContent, EveryLoveableNPCHasAConfessionConditionThatRuns) {
+    const String root = LIFESIM_CONTENT_DIR;
+    String text;
+    ASSERT_TRUE(FileAccess::read_text(root + "/resource/npc_data/npc_pool.json", text));
+    const Array loveable = JSON::parse(text).as_dict().get("loveable").as_array();
+    ASSERT_FALSE(loveable.empty());
+    const Dictionary vars{{"reputation", 100.0}, {"current_gold", int64_t(99999)}, {"days", int64_t(30)}};
+    for (const Variant& npc : loveable) {
+        SCOPED_TRACE(npc.to_string());
+        ASSERT_TRUE(FileAccess::read_text(root + "/" + npc.to_string() + ".json", text));
+        const String condition = JSON::parse(text).as_dict().get("npc_confession_condition").to_string();
+        EXPECT_FALSE(condition.empty());
+        Expression e;
+        ASSERT_TRUE(e.parse(condition, {"reputation", "current_gold", "days"})) << e.get_error_text();
+        Variant out;
+        String error;
+        EXPECT_TRUE(e.execute(ExpressionInputs(vars), out, &error)) << error;
+    }
+}
+
+}  // namespace
