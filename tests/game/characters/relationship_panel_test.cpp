@@ -319,7 +319,7 @@ TEST_F(RelationshipPanelTest, TheDateMapFillsItsButtonsInOrderAndAButtonBooksThe
     write_content_file("resource/rel_panel_test/available_ds.json", JSON::stringify(Dictionary{{"available_ds", Array{d1, d2}}}));
     auto* map = object_cast<DSMap>(SceneRegistry::instantiate(DSMap::SCENE));
     map->ds_menu_json = "resource/rel_panel_test/available_ds";
-    Node* container = map->get_node_or_null(NodePath("ButtonContainer"));
+    Node* container = map->get_node_or_null(NodePath(DSMap::BUTTONS));
     container->add_child(new Control());
     container->move_child(container->get_children().back(), 1);  // not a date button: its date is passed over
     world->add_child(map);
