@@ -59,36 +59,20 @@ bool DateGenerator::generate(const String& table_file, const String& out_dir, in
     print_line("start generating data");
     generator_common::Table rows;
     if (!generator_common::open_table(table_file, out_dir, TOOL, rows, {"id", "name"})) return false;
-    Array list;
-    const bool ok = generator_common::write_records<DateSceneData>(
+    const bool ok = generator_common::write_records_with_list<DateSceneData>(
         rows, out_dir, {TOOL, DateSceneData::FILE_PREFIX, &DateSceneData::did, &DateSceneData::ds_name},
-        [this](const Dictionary& row) { return build_record(row); },
-        [&](const Ref<DateSceneData>& d) {
-            list.push_back(d->get_path());
-            if (written) ++*written;
-        });
-    if (!ignore_progress &&
-        !generator_common::write_json(Dictionary{{DateSceneData::LIST_KEY, list}}, out_dir + "/" + LIST_FILE))
-        return false;
+        [this](const Dictionary& row) { return build_record(row); }, DateSceneData::LIST_KEY, LIST_FILE,
+        ignore_progress, written);
     print_line("generation finished");
     return ok;
 }
 
 int run_gen_dates(const SubcommandArgs& args) {
-    DateGenerator gen;
-    SubcommandArgs paths;
-    for (const String& a : args) {
-        if (a == "--ignore-progress")
-            gen.ignore_progress = true;
-        else
-            paths.push_back(a);
-    }
-    if (paths.size() != 2) {
-        Logger::error("usage: contenttool gen-dates TABLE OUTDIR [--ignore-progress]");
-        return 2;
-    }
-    int written = 0;
-    const bool ok = gen.generate(paths[0], paths[1], &written);
-    Logger::info("[gen-dates] %d date records written to %s", written, paths[1]);
-    return ok ? 0 : 1;
+    return generator_common::run_table_tool(
+        args, DateGenerator::TOOL, "date",
+        [](const String& table, const String& out_dir, bool ignore_progress, int* written) {
+            DateGenerator gen;
+            gen.ignore_progress = ignore_progress;
+            return gen.generate(table, out_dir, written);
+        });
 }

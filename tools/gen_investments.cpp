@@ -24,36 +24,20 @@ bool InvestmentGenerator::generate(const String& table_file, const String& out_d
     print_line("start generating data");
     generator_common::Table rows;
     if (!generator_common::open_table(table_file, out_dir, "gen-investments", rows, {"id", "name"})) return false;
-    Array list;
-    const bool ok = generator_common::write_records<InvestmentData>(
+    const bool ok = generator_common::write_records_with_list<InvestmentData>(
         rows, out_dir, {"gen-investments", InvestmentData::FILE_PREFIX, &InvestmentData::iid},
-        [this](const Dictionary& row) { return build_record(row); },
-        [&](const Ref<InvestmentData>& d) {
-            list.push_back(d->get_path());
-            if (written) ++*written;
-        });
-    if (!ignore_progress &&
-        !generator_common::write_json(Dictionary{{InvestmentData::LIST_KEY, list}}, out_dir + "/" + LIST_FILE))
-        return false;
+        [this](const Dictionary& row) { return build_record(row); }, InvestmentData::LIST_KEY, LIST_FILE,
+        ignore_progress, written);
     print_line("generation finished");
     return ok;
 }
 
 int run_gen_investments(const SubcommandArgs& args) {
-    InvestmentGenerator gen;
-    SubcommandArgs paths;
-    for (const String& a : args) {
-        if (a == "--ignore-progress")
-            gen.ignore_progress = true;
-        else
-            paths.push_back(a);
-    }
-    if (paths.size() != 2) {
-        Logger::error("usage: contenttool gen-investments TABLE OUTDIR [--ignore-progress]");
-        return 2;
-    }
-    int written = 0;
-    const bool ok = gen.generate(paths[0], paths[1], &written);
-    Logger::info("[gen-investments] %d investment records written to %s", written, paths[1]);
-    return ok ? 0 : 1;
+    return generator_common::run_table_tool(
+        args, "gen-investments", "investment",
+        [](const String& table, const String& out_dir, bool ignore_progress, int* written) {
+            InvestmentGenerator gen;
+            gen.ignore_progress = ignore_progress;
+            return gen.generate(table, out_dir, written);
+        });
 }

@@ -214,4 +214,25 @@ int run_table_tool(const std::vector<String>& args, const char* tool, const char
     return ok ? 0 : 1;
 }
 
+int run_table_tool(const std::vector<String>& args, const char* tool, const char* what,
+                   const std::function<bool(const String& table, const String& out_dir, bool ignore_progress,
+                                            int* written)>& generate) {
+    std::vector<String> paths;
+    bool ignore_progress = false;
+    for (const String& a : args) {
+        if (a == "--ignore-progress")
+            ignore_progress = true;
+        else
+            paths.push_back(a);
+    }
+    if (paths.size() != 2) {
+        Logger::error("usage: contenttool %s TABLE OUTDIR [--ignore-progress]", tool);
+        return 2;
+    }
+    int written = 0;
+    const bool ok = generate(paths[0], paths[1], ignore_progress, &written);
+    Logger::info("[%s] %d %s records written to %s", tool, written, what, paths[1]);
+    return ok ? 0 : 1;
+}
+
 }  // namespace generator_common

@@ -14,6 +14,7 @@
 // what a cell reads as: the notation's own value rule stands.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -145,9 +146,27 @@ bool write_records(const Table& table, const String& out_dir, const RecordFiles<
     return ok;
 }
 
+// write_records whose records' paths are listed, in table order, as {list_key: paths} in
+// out_dir/list_file (unless ignore_list); written counts the records written.
+template <typename T, typename Build>
+bool write_records_with_list(const Table& table, const String& out_dir, const RecordFiles<T>& files, Build build,
+                             const char* list_key, const String& list_file, bool ignore_list, int* written) {
+    Array list;
+    const bool ok = write_records<T>(table, out_dir, files, build, [&](const Ref<T>& record) {
+        list.push_back(record->get_path());
+        if (written) ++*written;
+    });
+    if (!ignore_list && !write_json(Dictionary{{list_key, list}}, out_dir + "/" + list_file)) return false;
+    return ok;
+}
+
 // The subcommand body of a generator run as "TOOL TABLE OUTDIR": checks the two arguments, runs
 // generate(table, out_dir, &written) and logs how many `what` records it wrote.
 int run_table_tool(const std::vector<String>& args, const char* tool, const char* what,
                    bool (*generate)(const String& table, const String& out_dir, int* written));
+// The same for "TOOL TABLE OUTDIR [--ignore-progress]": generate is told whether the flag was given.
+int run_table_tool(const std::vector<String>& args, const char* tool, const char* what,
+                   const std::function<bool(const String& table, const String& out_dir, bool ignore_progress,
+                                            int* written)>& generate);
 
 }  // namespace generator_common

@@ -4,28 +4,33 @@
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "engine/ui/panel.h"
+#include "engine/ui/panel_container.h"
 #include "engine/ui/texture_rect.h"
 #include "game/characters/date_scene_data.h"
 #include "game/characters/ledger_index.h"
 #include "game/characters/relationship/ds_choice_button.h"
+#include "game/houses/ui_map/ui_map_layout.h"
 #include "game/interface/game_theme.h"
 #include "game/interface/menu_manager.h"
 #include "game/interface/widget_layout.h"
 
 using widget_layout::part;
 
+namespace {
+constexpr const char* CLOSE = "OverlayUI/MainUI/Right/Close";
+}  // namespace
+
 DSMap::DSMap() { set_name("ds_map"); }
 
 void DSMap::_ready() {
+    start_map_motion();
     if (MenuManager* menu = MenuManager::get()) menu->ds_map = WeakRef<Node>(this);
-    if (auto* close = get_node_as<BaseButton>("CloseButton")) close->connect("pressed", Callable(this, "_on_close_pressed"));
-    connect("visibility_changed", Callable(this, "_on_visibility_changed"));
+    if (auto* close = get_node_as<BaseButton>(CLOSE)) close->connect("pressed", Callable(this, "_on_close_pressed"));
     register_buttons();
 }
 
 void DSMap::register_buttons() {
-    Node* container = get_node_or_null(NodePath("ButtonContainer"));
+    Node* container = get_node_or_null(NodePath(BUTTONS));
     if (!container) return;
     const Variant list = read_ledger_index(ds_menu_json).get(DateSceneData::LIST_KEY, Array());
     const Array dates = list.is_array() ? list.as_array() : Array();
@@ -34,9 +39,9 @@ void DSMap::register_buttons() {
         if (auto* button = dynamic_cast<DSChoiceButton*>(children[i])) button->register_ui(dates[i].to_string());
 }
 
-void DSMap::_on_visibility_changed() {
+void DSMap::_visibility_changed() {
     if (!is_visible()) return;
-    if (Node* container = get_node_or_null(NodePath("ButtonContainer")))
+    if (Node* container = get_node_or_null(NodePath(BUTTONS)))
         for (Node* child : container->get_children())
             if (auto* button = dynamic_cast<DSChoiceButton*>(child)) button->update_state();
 }
@@ -44,22 +49,23 @@ void DSMap::_on_visibility_changed() {
 void DSMap::bind_members(ClassBinder& b) {
     b.property("ds_menu_json", &DSMap::ds_menu_json);
     b.method("register_buttons", &DSMap::register_buttons);
-    b.method("_on_visibility_changed", &DSMap::_on_visibility_changed);
 }
 
 REGISTER_CLASS(DSMap);
 
 namespace {
 
-DSChoiceButton* make_choice(Node* parent, int index, Node* owner) {
+DSChoiceButton* make_choice(Node* parent, int index, Vector2 at, Node* owner) {
     auto* button = part(parent, new DSChoiceButton(), "DSChoiceButton" + std::to_string(index), owner);
-    button->set_custom_minimum_size({240, 230});
+    button->set_position(at);
+    button->set_size({180, 170});
+    button->set_custom_minimum_size({180, 170});
     auto* column = part(button, new VBoxContainer(), "Column", owner);
     column->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
     column->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
-    column->add_theme_constant_override("separation", 6);
+    column->add_theme_constant_override("separation", 4);
     auto* icon = part(column, new TextureRect(), "option_icon", owner);
-    icon->set_custom_minimum_size({96, 120});
+    icon->set_custom_minimum_size({96, 96});
     icon->set_expand_mode(TextureRect::EXPAND_IGNORE_SIZE);
     icon->stretch_mode = TextureRect::STRETCH_KEEP_ASPECT_CENTERED;
     icon->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
@@ -76,20 +82,16 @@ DSChoiceButton* make_choice(Node* parent, int index, Node* owner) {
 
 Node* make_ds_map() {
     auto* map = new DSMap();
-    map->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-    map->set_mouse_filter(Control::MOUSE_FILTER_STOP);
-    auto* ground = part(map, new Panel(), "Ground", map);
-    ground->set_theme_type_variation(GameTheme::DIALOG);
-    ground->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-    auto* title = part(map, new Label("DS_MAP_TITLE"), "Title", map);
-    title->set_theme_type_variation(GameTheme::TITLE);
-    title->set_position({40, 24});
-    auto* close = part(map, new Button("DS_MAP_CLOSE"), "CloseButton", map);
-    close->set_position({1140, 20});
-    auto* buttons = part(map, new HBoxContainer(), "ButtonContainer", map);
-    buttons->add_theme_constant_override("separation", 40);
-    buttons->set_position({220, 220});
-    for (int i = 0; i < 3; ++i) make_choice(buttons, i + 1, map);
+    Control* overlay = ui_map_layout::build_base(map);
+    auto* title = part(overlay, new PanelContainer(), "TitlePanel", map);
+    title->set_theme_type_variation(GameTheme::CARD);
+    title->set_position({32, 22});
+    part(title, new Label("DS_MAP_TITLE"), "Title", map)->set_theme_type_variation(GameTheme::TITLE);
+    // The dates on the island: by the east shore, in the old town, by the lake.
+    auto* buttons = part(map->get_node(NodePath("MapController/MapContent")), new Control(), "ButtonContainer", map);
+    buttons->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+    const Vector2 spots[] = {{900, 430}, {430, 420}, {560, 110}};
+    for (int i = 0; i < 3; ++i) make_choice(buttons, i + 1, spots[i], map);
     map->hide();
     return map;
 }

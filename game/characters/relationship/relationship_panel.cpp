@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
 #include "engine/ui/scroll_container.h"
+#include "game/careers/travel/travel_choice_panel.h"
 #include "game/characters/course_progress.h"
 #include "game/characters/infidelity_system.h"
 #include "game/characters/npc_data.h"
@@ -242,11 +243,16 @@ void RelationshipPanel::on_choose_travel(int64_t index) {
     gs->current_companion = picked_path();
     CompanionTravelButton::refresh_travel_menus();
     play("hide_travel_action");
-    // The travel screen of that choice, when the travel screens have registered one.
+    // The travel menu opens in the panel's place at its cheapest (near) or dearest (far) level.
     MenuManager* menu = MenuManager::get();
     const Array menus = menu ? menu->travel_menus.values() : Array();
-    if (index >= 0 && size_t(index) < menus.size())
-        if (Node* travel = variant_as<Node>(menus[size_t(index)])) menu->toggle_node_with_animation(travel, true);
+    auto* travel = menus.empty() ? nullptr : variant_as<TravelChoicePanel>(menus[0]);
+    if (!travel) return;
+    const Array levels = travel->price_buttons.keys();
+    if (!levels.empty()) travel->show_level(levels[index == 0 ? 0 : levels.size() - 1].to_string());
+    Array groups;
+    for (const String& group : get_groups()) groups.push_back(group);
+    menu->open_submenu_ingroup(travel, groups);
 }
 
 void RelationshipPanel::_on_texture_button_pressed() { play("hide_travel_action"); }

@@ -75,7 +75,8 @@ public:
     void send_gift(const Variant& item_slot);
     void confession_successful();
     void confession_failed(int64_t reason);
-    // Makes the pick the companion of a trip and refreshes the travel menus.
+    // Makes the pick the companion of a trip, refreshes the travel menus and opens the travel
+    // menu in the panel's place at its first (index 0) or last price level.
     void on_choose_travel(int64_t index);
 
     // Condition functions a confession condition may call.

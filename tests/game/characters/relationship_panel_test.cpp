@@ -319,7 +319,7 @@ TEST_F(RelationshipPanelTest, TheDateMapFillsItsButtonsInOrderAndAButtonBooksThe
     write_content_file("resource/rel_panel_test/available_ds.json", JSON::stringify(Dictionary{{"available_ds", Array{d1, d2}}}));
     auto* map = object_cast<DSMap>(SceneRegistry::instantiate(DSMap::SCENE));
     map->ds_menu_json = "resource/rel_panel_test/available_ds";
-    Node* container = map->get_node_or_null(NodePath("ButtonContainer"));
+    Node* container = map->get_node_or_null(NodePath(DSMap::BUTTONS));
     container->add_child(new Control());
     container->move_child(container->get_children().back(), 1);  // not a date button: its date is passed over
     world->add_child(map);
@@ -395,6 +395,32 @@ TEST_F(RelationshipPanelTest, ChoosingACompanionOrTheCompanionButtonRefreshesEve
     EXPECT_EQ(near->refreshed + far->refreshed, 4);
     EXPECT_TRUE(alone->is_disabled());
     EXPECT_EQ(alone->get_text(), CompanionTravelButton::ALONE_TEXT);
+}
+
+}  // namespace
+
+namespace {
+
+// Each loveable NPC of the shipped content has a confession condition that runs with the
+// panel's variables and functions (an empty one could never pass).
+TEST(RelationshipContent, EveryLoveableNPCHasAConfessionConditionThatRuns) {
+    const String root = LIFESIM_CONTENT_DIR;
+    String text;
+    ASSERT_TRUE(FileAccess::read_text(root + "/resource/npc_data/npc_pool.json", text));
+    const Array loveable = JSON::parse(text).as_dict().get("loveable").as_array();
+    ASSERT_FALSE(loveable.empty());
+    const Dictionary vars{{"reputation", 100.0}, {"current_gold", int64_t(99999)}, {"days", int64_t(30)}};
+    for (const Variant& npc : loveable) {
+        SCOPED_TRACE(npc.to_string());
+        ASSERT_TRUE(FileAccess::read_text(root + "/" + npc.to_string() + ".json", text));
+        const String condition = JSON::parse(text).as_dict().get("npc_confession_condition").to_string();
+        EXPECT_FALSE(condition.empty());
+        Expression e;
+        ASSERT_TRUE(e.parse(condition, {"reputation", "current_gold", "days"})) << e.get_error_text();
+        Variant out;
+        String error;
+        EXPECT_TRUE(e.execute(ExpressionInputs(vars), out, &error)) << error;
+    }
 }
 
 }  // namespace
