@@ -511,7 +511,7 @@ void UIStore::load_save_data(const Dictionary& data) {
     if (started_) apply_store_data(pending_store_data_);
 }
 
-void UIStore::apply_store_data(const Array& entries) {
+void UIStore::apply_store_data(Array entries) {
     has_pending_load_ = false;
     pending_store_data_ = Array();
     for (StoreListingCard* card : listing_cards()) card->queue_free();

@@ -80,7 +80,7 @@ public:
 
 private:
     Task start_later();
-    void apply_store_data(const Array& entries);
+    void apply_store_data(Array entries);
     StoreListingCard* add_listing(const Ref<ItemSlot>& slot, int64_t quantity, int64_t price);
     void remove_listing(StoreListingCard* card);
     void show_first_goods_card(const String& item_id, bool shown);

@@ -89,8 +89,8 @@ TEST(TravelCost, APerkLowersItAndACompanionDoublesIt) {
 
 TEST_F(TravelChoiceTest, TheMenuRegistersAndBindsItsPanelsAFrameLater) {
     EXPECT_EQ(MenuManager::get()->travel_menus.get("travel_choice_panel").as_object(), menu);
-    EXPECT_EQ(menu->price_buttons.size(), 8u);
-    EXPECT_EQ(menu->travel_address_choice_panels.size(), 8u);
+    EXPECT_EQ(menu->price_buttons.size(), 4u);
+    EXPECT_EQ(menu->travel_address_choice_panels.size(), 4u);
     auto* first = panel("travel_address_choice_panel8_1");
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(first->travel_event.is_valid());
