@@ -9,6 +9,7 @@
 #include "game/careers/travel/travel_address_choice_panel.h"
 #include "game/careers/travel/travel_price_button.h"
 #include "game/careers/travel_data.h"
+#include "game/characters/relationship/companion_travel_button.h"
 #include "game/interface/close_owner_parent_button.h"
 #include "game/interface/game_theme.h"
 #include "game/interface/menu_manager.h"
@@ -50,7 +51,7 @@ void TravelChoicePanel::_ready() {
         for (Node* child : panels->get_children())
             if (dynamic_cast<Control*>(child))
                 travel_address_choice_panels[child->get_name()] = Variant(static_cast<Object*>(child));
-    show_level("price1");
+    if (price_buttons.size() > 0) show_level(price_buttons.keys()[0].to_string());
     start_task(this, register_later());
 }
 
@@ -92,9 +93,11 @@ void TravelChoicePanel::bind_members(ClassBinder& b) {
 
 namespace {
 
-Node* make_travel_choice_panel() {
+// A menu of the price levels first_level .. last_level.
+Node* make_travel_choice_panel(const char* name, const char* title, int first_level, int last_level) {
     auto* menu = new TravelChoicePanel();
-    menu->set_name("travel_choice_panel");
+    menu->set_name(name);
+    menu->title = title;
     menu->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
     menu->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     auto* frame = widget_layout::modal_frame(menu, "Frame", menu);
@@ -105,11 +108,10 @@ Node* make_travel_choice_panel() {
 
     auto* header = part(column, new HBoxContainer(), "Header", menu);
     header->add_theme_constant_override("separation", 10);
-    auto* title = part(header, new Label(), "title_label", menu);
-    title->set_theme_type_variation(GameTheme::TITLE);
-    title->set_h_size_flags(Control::SIZE_EXPAND_FILL);
-    // The companion's button of the travel screens stands here.
-    part(header, new HBoxContainer(), "CompanionSlot", menu, true);
+    auto* heading = part(header, new Label(), "title_label", menu);
+    heading->set_theme_type_variation(GameTheme::TITLE);
+    heading->set_h_size_flags(Control::SIZE_EXPAND_FILL);
+    part(header, new CompanionTravelButton(), "companion_travel_button", menu);
     part(header, new CloseOwnerParentButton(), "CloseButton", menu)->set_text("TRAVEL_MENU_CLOSE");
 
     auto* body = part(column, new HBoxContainer(), "Body", menu);
@@ -119,7 +121,7 @@ Node* make_travel_choice_panel() {
     levels->add_theme_constant_override("h_separation", 10);
     levels->add_theme_constant_override("v_separation", 10);
     Ref<ButtonGroup> group = Ref<ButtonGroup>::make();
-    for (int n = 1; n <= TravelData::PRICE_LEVELS; ++n) {
+    for (int n = first_level; n <= last_level; ++n) {
         auto* button = part(levels, new TravelPriceButton(), format("price%d", int64_t(n)), menu);
         button->set_button_group(group);
     }
@@ -128,13 +130,16 @@ Node* make_travel_choice_panel() {
     side->add_theme_constant_override("separation", 8);
     part(side, new Label(), "DestinationCaption", menu)->set_text("TRAVEL_MENU_DESTINATIONS");
     auto* destinations = part(side, new VBoxContainer(), "SubMenuParent", menu, true);
-    for (int n = 1; n <= TravelData::PRICE_LEVELS; ++n) {
-        const String name = TravelData::destination_panel(format("price%d", int64_t(n)));
-        part(destinations, new TravelAddressChoicePanel(), name, menu);
+    for (int n = first_level; n <= last_level; ++n) {
+        const String panel = TravelData::destination_panel(format("price%d", int64_t(n)));
+        part(destinations, new TravelAddressChoicePanel(), panel, menu);
     }
     return menu;
 }
 
 }  // namespace
 
-REGISTER_SCENE(TravelChoicePanel::SCENE, false, make_travel_choice_panel);
+REGISTER_SCENE(TravelChoicePanel::SCENE, false,
+               [] { return make_travel_choice_panel("travel_choice_panel", "TRAVEL_MENU_NEAR", 1, 4); });
+REGISTER_SCENE(TravelChoicePanel::SCENE_FAR, false,
+               [] { return make_travel_choice_panel("travel_choice_panel2", "TRAVEL_MENU_FAR", 5, 8); });

@@ -1,7 +1,8 @@
-// The travel menu: one button per price level with its picture and shown price (doubled with a
+// A travel menu: one button per price level with its picture and shown price (doubled with a
 // companion), and beside them the destination panel of the pressed level. It registers itself
 // in MenuManager's travel_menus a frame after it starts and binds each destination panel to its
-// list of the travel menu file.
+// list of the travel menu file. Two menus: the near trips (price1 .. price4) and the far ones
+// (price5 .. price8).
 #pragma once
 
 #include "engine/scene/coroutine.h"
@@ -12,8 +13,9 @@ class TravelChoicePanel : public Control {
 
 public:
     static constexpr const char* SCENE = "scene/travel/ui/travel_choice_panel";
+    static constexpr const char* SCENE_FAR = "scene/travel/ui/travel_choice_panel2";
 
-    String title = "TRAVEL_MENU_TITLE";
+    String title = "TRAVEL_MENU_NEAR";
     String tmenu_json = "resource/travel/travel_menu.json";
     String price_data = "resource/travel/travel_price_data.json";
 

@@ -201,11 +201,7 @@ void WaybillPanel::set_total_cost(int64_t total) {
     if (auto* label = unique<Label>(this, "total_cost_label")) label->set_text(format("%d", total_cost_));
 }
 
-void WaybillPanel::on_amount_text_changed(const String& text) {
-    char* end = nullptr;
-    const long long typed = std::strtoll(text.c_str(), &end, 10);
-    set_buy_amount(end == text.c_str() ? 0 : int64_t(typed));
-}
+void WaybillPanel::on_amount_text_changed(const String& text) { set_buy_amount(Variant(text).to_int()); }
 
 void WaybillPanel::change_amount(int64_t delta) { set_buy_amount(buy_amount_ + delta); }
 

@@ -56,6 +56,8 @@ const Slot OPTIONAL_PANELS[] = {
     {"scene/item_crafting/item_crafting", "ItemCrafting"},
     {"scene/food_crafting/food_crafting", "FoodCrafting"},
     {"scene/travel/ui/travel_choice_panel", "travel_choice_panel"},
+    {"scene/travel/ui/travel_choice_panel2", "travel_choice_panel2"},
+    {"scene/ui_store/ui_store", "UIStore"},
     {"scene/ui_map/ui_map", "ui_map"},
 };
 // The common widgets' global panels, above every other panel; each registers itself with

@@ -72,7 +72,7 @@ std::vector<KeyUse> code_message_keys() {
                           "WAYBILL_NO_OFFER"})
         keys.push_back({"crafting", k});
     // The travel menu.
-    for (const char* k : {"TRAVEL_MENU_TITLE", "TRAVEL_MENU_DESTINATIONS", "TRAVEL_MENU_CLOSE", "TRAVEL_DESTINATION_NONE"})
+    for (const char* k : {"TRAVEL_MENU_NEAR", "TRAVEL_MENU_FAR", "TRAVEL_MENU_DESTINATIONS", "TRAVEL_MENU_CLOSE", "TRAVEL_DESTINATION_NONE"})
         keys.push_back({"travel", k});
     // NPC bodies: the lover actions, and each template's greeting and bubbles.
     for (const char* k : {"NPC_ACTION_KISS", "NPC_ACTION_MAKELOVE"}) keys.push_back({"NPC bodies", k});

@@ -6,6 +6,10 @@
 #include "game/characters/player.h"
 #include "game/houses/decorate_manager.h"
 #include "game/houses/house_manager.h"
+#include "game/houses/ui_store/ui_store.h"
+#include "game/interface/widget_layout.h"
+#include "engine/ui/line_edit.h"
+#include "game/houses/generic_entity.h"
 #include "game/items/item_manager.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/world/room.h"
@@ -146,6 +150,29 @@ TEST_F(MovingHouse, MoveSwapsHouseAndBackgroundAndGivesThePiecesBack) {
     EXPECT_TRUE(decor->get_placed_furniture().empty());
     // The new house's room is the current room.
     EXPECT_TRUE(house()->is_ancestor_of(GameSystem::get()->current_room.get()));
+}
+
+// A store piece in the yard hands its shelf back before the move, and again after a failed one.
+TEST_F(MovingHouse, TheShelfGoodsOfAStorePieceComeBackWithThePiece) {
+    GenericEntity* stand = decor->place_furniture(items->get_item_ref("JJ2001"), {-300, 260}, false);
+    ASSERT_NE(stand, nullptr);
+    w.step(2);
+    UIStore* store = stand->get_store_instance();
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(items->add_item("WP701", 5));
+    w.step(2);
+    ASSERT_FALSE(store->goods_cards().empty());
+    store->select_goods(store->goods_cards()[0]);
+    widget_layout::unique<LineEdit>(store, "PriceEdit")->set_text("15");
+    widget_layout::unique<LineEdit>(store, "CountEdit")->set_text("4");
+    ASSERT_TRUE(store->list_current_item());
+    ASSERT_EQ(items->get_item_count("WP701"), 1);
+    const int64_t stands = items->get_item_count("JJ2001");
+
+    move("WP403");
+    EXPECT_EQ(hm->current_house_id, "WP403");
+    EXPECT_EQ(items->get_item_count("WP701"), 5);
+    EXPECT_EQ(items->get_item_count("JJ2001"), stands + 1);
 }
 
 // A house whose start takes the background holder away: the swap goes through, the holder is

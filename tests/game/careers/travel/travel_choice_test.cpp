@@ -17,7 +17,7 @@ namespace {
 
 String travel(const char* id, int64_t cost) {
     return format(R"({"record_type": "TravelData", "tid": "%s", "travel_name": "T_%s", "cost_level": "price1",
-                     "cost": %d, "bind_event": "resource/event/event9"})",
+                     "cost": %d, "bind_event": "resource/event/event_choice_test"})",
                   id, id, cost);
 }
 
@@ -25,16 +25,16 @@ class TravelChoiceTest : public ItemWorld {
 protected:
     TravelChoiceTest() : ItemWorld("travel_choice") {}
     void SetUp() override {
-        root.write("resource/event/event9.json", R"({"record_type": "EventData", "eid": "9", "type": "travel"})");
+        root.write("resource/event/event_choice_test.json", R"({"record_type": "EventData", "eid": "9", "type": "travel"})");
         for (const auto& [id, cost] : {std::pair{"1", 500}, {"2", 333}, {"3", 10}, {"4", 10}, {"5", 10}})
-            root.write(String("resource/travel/travel") + id + ".json", travel(id, cost));
+            root.write(String("resource/travel/choice_test_trip") + id + ".json", travel(id, cost));
         root.write("resource/travel/travel_progress.json",
-                   R"({"resource/travel/travel1": {"photo": {"resource/travel/photo/p": 1}, "recipe": {}},
-                       "resource/travel/travel2": {"photo": {}, "recipe": {"R1": 1}}})");
+                   R"({"resource/travel/choice_test_trip1": {"photo": {"resource/travel/photo/p": 1}, "recipe": {}},
+                       "resource/travel/choice_test_trip2": {"photo": {}, "recipe": {"R1": 1}}})");
         root.write("resource/travel/travel_menu.json",
-                   R"({"travel_address_choice_panel8_1": ["resource/travel/travel1", "resource/travel/travel2"],
-                       "travel_address_choice_panel8_2": ["resource/travel/travel1", "resource/travel/travel2",
-                           "resource/travel/travel3", "resource/travel/travel4", "resource/travel/travel5"]})");
+                   R"({"travel_address_choice_panel8_1": ["resource/travel/choice_test_trip1", "resource/travel/choice_test_trip2"],
+                       "travel_address_choice_panel8_2": ["resource/travel/choice_test_trip1", "resource/travel/choice_test_trip2",
+                           "resource/travel/choice_test_trip3", "resource/travel/choice_test_trip4", "resource/travel/choice_test_trip5"]})");
         root.write("resource/travel/travel_price_data.json",
                    R"({"price1": {"icon": "", "base": 500}, "price2": {"icon": "", "base": 40}})");
         start_world();
@@ -89,12 +89,12 @@ TEST(TravelCost, APerkLowersItAndACompanionDoublesIt) {
 
 TEST_F(TravelChoiceTest, TheMenuRegistersAndBindsItsPanelsAFrameLater) {
     EXPECT_EQ(MenuManager::get()->travel_menus.get("travel_choice_panel").as_object(), menu);
-    EXPECT_EQ(menu->price_buttons.size(), 8u);
-    EXPECT_EQ(menu->travel_address_choice_panels.size(), 8u);
+    EXPECT_EQ(menu->price_buttons.size(), 4u);
+    EXPECT_EQ(menu->travel_address_choice_panels.size(), 4u);
     auto* first = panel("travel_address_choice_panel8_1");
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(first->travel_event.is_valid());
-    EXPECT_EQ(first->travel_event->get_path(), "resource/event/event9");
+    EXPECT_EQ(first->travel_event->get_path(), "resource/event/event_choice_test");
     auto* b1 = first->get_node_as<Button>(NodePath("ButtonParent/destination1"));
     auto* b3 = first->get_node_as<Button>(NodePath("ButtonParent/destination3"));
     EXPECT_EQ(b1->get_text(), "T_1");
@@ -123,14 +123,14 @@ TEST_F(TravelChoiceTest, PressingADestinationRegistersTheTripOrRefusesWithoutThe
 
     player->set_current_gold(749);
     gs->current_companion = "resource/npc_data/npc1";
-    first->checkdo_valid_travel(Dictionary{{"travel", "resource/travel/travel1"}});
+    first->checkdo_valid_travel(Dictionary{{"travel", "resource/travel/choice_test_trip1"}});
     EXPECT_TRUE(gs->current_event.is_null());
     EXPECT_EQ(boxes->get_child_count(), 1u);
     EXPECT_EQ(bags->get_child_count(), 0u);
     EXPECT_EQ(player->current_gold(), 749);
 
     player->set_current_gold(750);  // exactly the final cost
-    first->checkdo_valid_travel(Dictionary{{"travel", "resource/travel/travel1"}});
+    first->checkdo_valid_travel(Dictionary{{"travel", "resource/travel/choice_test_trip1"}});
     ASSERT_TRUE(gs->current_event.is_valid());
     EXPECT_EQ(gs->current_event, first->travel_event);
     EXPECT_EQ(gs->current_context.get("final_cost"), Variant(int64_t(750)));
@@ -145,12 +145,12 @@ TEST_F(TravelChoiceTest, PressingADestinationRegistersTheTripOrRefusesWithoutThe
     // lacks has nothing left to collect.
     gs->current_companion = "";
     give_job(Dictionary());
-    first->checkdo_valid_travel(Dictionary{{"travel", "resource/travel/travel2"}});
+    first->checkdo_valid_travel(Dictionary{{"travel", "resource/travel/choice_test_trip2"}});
     EXPECT_FALSE(gs->current_context.has("npc_data"));
     EXPECT_FALSE(gs->current_context.has("travel_2event_chance"));
     EXPECT_EQ(gs->current_context.get("final_cost"), Variant(int64_t(333)));
     EXPECT_EQ(gs->current_context.get("context_recipe_unfinished"), Variant(true));
-    first->checkdo_valid_travel(Dictionary{{"travel", "resource/travel/travel3"}});
+    first->checkdo_valid_travel(Dictionary{{"travel", "resource/travel/choice_test_trip3"}});
     EXPECT_EQ(gs->current_context.get("context_photo_unfinished"), Variant(false));
     EXPECT_EQ(gs->current_context.get("context_recipe_unfinished"), Variant(false));
 }
