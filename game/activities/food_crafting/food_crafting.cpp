@@ -664,11 +664,13 @@ HBoxContainer* arrow_row(Node* parent, ScrollContainer* scroll, Node* owner) {
     auto* row = part(parent, new HBoxContainer(), "ArrowRow", owner);
     auto* left = part(row, new Button("<"), "Left", owner);
     left->set_theme_type_variation(GameTheme::ARROW_BUTTON);
+    left->set_v_size_flags(Control::SIZE_SHRINK_CENTER);
     scroll->get_parent()->remove_child(scroll);
     row->add_child(scroll);
     scroll->set_h_size_flags(Control::SIZE_EXPAND_FILL);
     auto* right = part(row, new Button(">"), "Right", owner);
     right->set_theme_type_variation(GameTheme::ARROW_BUTTON);
+    right->set_v_size_flags(Control::SIZE_SHRINK_CENTER);
     left->connect("pressed", Callable([scroll](const Array&) { scroll->set_h_scroll(std::max(0.0, scroll->get_h_scroll() - 100)); }, scroll));
     right->connect("pressed", Callable([scroll](const Array&) { scroll->set_h_scroll(scroll->get_h_scroll() + 100); }, scroll));
     return row;
@@ -677,8 +679,8 @@ HBoxContainer* arrow_row(Node* parent, ScrollContainer* scroll, Node* owner) {
 Node* build_food_crafting() {
     auto* panel = new FoodCrafting();
     panel->set_name("FoodCrafting");
-    panel->set_custom_minimum_size({1000, 600});
-    panel->set_position({140, 60});
+    panel->set_custom_minimum_size({1000, 560});
+    panel->set_position({140, 70});
     auto* column = part(panel, new VBoxContainer(), "Column", panel);
     column->add_theme_constant_override("separation", 10);
     auto* head = part(column, new HBoxContainer(), "Head", panel);
@@ -696,7 +698,7 @@ Node* build_food_crafting() {
     // Recipes: a touch scroll list with an outer bar sharing its range, shown from 6 cards on.
     auto* recipes = part(body, new HBoxContainer(), "Recipes", panel);
     auto* scroll = part(recipes, new ScrollContainer(), "RecipeScroll", panel);
-    scroll->set_custom_minimum_size({320, 420});
+    scroll->set_custom_minimum_size({320, 380});
     scroll->set_vertical_scroll_mode(ScrollContainer::SCROLL_MODE_SHOW_NEVER);
     auto* grid = part(scroll, new GridContainer(), "GFoodRecipe", panel, true);
     grid->set_columns(2);
@@ -721,7 +723,7 @@ Node* build_food_crafting() {
     board_frame->set_theme_type_variation(GameTheme::CARD);
     board_frame->set_mouse_filter(Control::MOUSE_FILTER_PASS);
     auto* board = part(board_frame, new CuttingBoard(), "CuttingBoard", panel, true);
-    board->set_custom_minimum_size({560, 300});
+    board->set_custom_minimum_size({560, 280});
     const Vector2 centre(280, 150);
     frame_animation(board, "Cooking", "resource/food_crafting/cooking", panel, centre)->set_z_index(50);
     frame_animation(board, "Cooked", "resource/food_crafting/cooked", panel, centre)->set_z_index(50);
