@@ -81,7 +81,6 @@ bool make_out_dir(const String& out_dir, const char* tool) {
 
 }  // namespace
 
-
 bool open_table(const String& table_file, const String& out_dir, const char* tool, Table& table,
                 std::initializer_list<const char*> required_columns) {
     table = Table{tool, last_segment(table_file), {}, {}};
