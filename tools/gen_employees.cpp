@@ -10,6 +10,7 @@
 #include "tools/subcommands.h"
 
 using generator_common::cell;
+using generator_common::trimmed;
 using generator_common::warn_cell;
 
 namespace {
@@ -18,12 +19,6 @@ constexpr const char* TOOL = "gen-employees";
 constexpr const char* RANGE_COLUMNS[] = {"leadership", "management_power", "work_power",
                                          "potential",  "attitude",         "salary_req"};
 constexpr const char* SKIN_POOLS[] = {"eye_pool", "hair_pool", "torso_pool", "legs_pool", "foot_pool"};
-
-String trimmed(const String& s) {
-    const size_t b = s.find_first_not_of(" \t\r\n");
-    if (b == String::npos) return "";
-    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
-}
 
 // The cell split at "," with each entry trimmed; an empty entry is left out with a warning.
 Array split_list(const Dictionary& row, const char* column) {

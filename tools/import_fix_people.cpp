@@ -16,13 +16,9 @@
 #include "tools/generator_common.h"
 #include "tools/subcommands.h"
 
-namespace {
+using generator_common::trimmed;
 
-String trimmed(const String& s) {
-    const size_t b = s.find_first_not_of(" \t\r\n");
-    if (b == String::npos) return "";
-    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
-}
+namespace {
 
 bool fail(const String& line) {
     Logger::error("%s", line);

@@ -51,8 +51,10 @@ Variant read_key(const Dictionary& data, const char* key, Kind kind, bool option
 Employee::Employee() { employee_id = ID_PREFIX + std::to_string(++last_employee_number); }
 
 double Employee::salary_attitude_term(double current, double req) {
+    // The threshold is a whole salary times a factor of two decimals: a margin keeps 220 of 200
+    // at x1.1 although 200 * 1.1 is a hair above 220 in doubles.
     for (const SalaryStep& step : SALARY_STEPS)
-        if (current >= req * step.factor) return step.term;
+        if (current >= req * step.factor - 1e-9) return step.term;
     return BELOW_ALL_STEPS;
 }
 
@@ -124,24 +126,22 @@ Ref<Employee> Employee::from_dict(const Dictionary& data) {
     }
     text("employee_name", e->employee_name);
     text("generate_from", e->generate_from);
-    number("leadership", e->leadership);
-    number("management_power", e->management_power);
-    number("work_power", e->work_power);
+    for (auto [key, field] : {std::pair{"leadership", &Employee::leadership},
+                              std::pair{"management_power", &Employee::management_power},
+                              std::pair{"work_power", &Employee::work_power}, std::pair{"attitude", &Employee::attitude},
+                              std::pair{"salary_req", &Employee::salary_req}})
+        number(key, (*e.ptr()).*field);
     whole("potential", e->potential);
-    number("attitude", e->attitude);
-    number("salary_req", e->salary_req);
     const Variant talents = read_key(data, "talent", Kind::LIST);
     if (!talents.is_nil()) e->talent = talents.as_array().duplicate();
     const Variant learning = read_key(data, "is_learning", Kind::FLAG);
     if (!learning.is_nil()) e->is_learning = learning.to_bool();
     const Variant item = read_key(data, "learning_item", Kind::DICT);
     if (!item.is_nil()) e->learning_item = ItemSlot::from_dict(item.as_dict());
-    text("base_skin", e->base_skin);
-    text("eye", e->eye);
-    text("hair", e->hair);
-    text("torso", e->torso);
-    text("legs", e->legs);
-    text("foot", e->foot);
+    for (auto [key, field] : {std::pair{"base_skin", &Employee::base_skin}, std::pair{"eye", &Employee::eye},
+                              std::pair{"hair", &Employee::hair}, std::pair{"torso", &Employee::torso},
+                              std::pair{"legs", &Employee::legs}, std::pair{"foot", &Employee::foot}})
+        text(key, (*e.ptr()).*field);
     whole("current_salary", e->current_salary, true);
     whole("experience", e->experience, true);
     text("company_id", e->company_id, true);

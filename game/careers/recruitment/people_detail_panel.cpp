@@ -81,6 +81,10 @@ void PeopleDetailPanel::_ready() {
 void PeopleDetailPanel::bind_members(ClassBinder& b) {
     b.method("hire", &PeopleDetailPanel::hire);
     b.method("close", &PeopleDetailPanel::close);
+    b.method_v("register_ui", [](Object* o, const Array& a) {
+        static_cast<PeopleDetailPanel*>(o)->register_ui(Ref<Employee>(variant_as<Employee>(a.get(0))));
+        return Variant();
+    });
 }
 
 namespace {

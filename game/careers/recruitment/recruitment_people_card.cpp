@@ -42,7 +42,13 @@ void RecruitmentPeopleCard::_ready() {
     if (auto* button = unique<BaseButton>(this, "detail_button")) button->connect("pressed", Callable(this, "open_detail"));
 }
 
-void RecruitmentPeopleCard::bind_members(ClassBinder& b) { b.method("open_detail", &RecruitmentPeopleCard::open_detail); }
+void RecruitmentPeopleCard::bind_members(ClassBinder& b) {
+    b.method("open_detail", &RecruitmentPeopleCard::open_detail);
+    b.method_v("register_ui", [](Object* o, const Array& a) {
+        static_cast<RecruitmentPeopleCard*>(o)->register_ui(Ref<Employee>(variant_as<Employee>(a.get(0))));
+        return Variant();
+    });
+}
 
 namespace {
 
