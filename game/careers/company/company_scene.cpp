@@ -72,9 +72,7 @@ void CompanyScene::place_employee(const Ref<Employee>& employee, int64_t seat) {
     if (!avatar) return;
     layer->add_child(avatar);
     AvatarUtils::register_avatar(employee.ptr(), avatar, emp_ani);
-    avatar->set_global_position(marker->get_global_position());
-    avatar->set_global_rotation(marker->get_global_rotation());
-    avatar->set_scale(marker->get_global_scale());
+    avatar->set_global_transform(marker->get_global_transform());
     placed_employee[seat] = WeakRef<Node>(avatar);
 }
 

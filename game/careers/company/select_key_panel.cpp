@@ -15,7 +15,7 @@ using widget_layout::unique;
 void SelectKeyPanel::register_ui(const std::vector<Ref<ItemSlot>>& slots) {
     Node* parent = unique<Node>(this, "item_parent");
     if (!parent) return;
-    for (Node* child : parent->get_children()) {
+    for (Node* child : std::vector<Node*>(parent->get_children())) {
         parent->remove_child(child);
         child->queue_free();
     }

@@ -154,7 +154,7 @@ Node* RecruitmentPanel::candidates_parent() const { return get_node_or_null(Node
 void RecruitmentPanel::update_ui() {
     Node* parent = candidates_parent();
     if (!parent) return;
-    for (Node* child : parent->get_children()) {
+    for (Node* child : std::vector<Node*>(parent->get_children())) {
         parent->remove_child(child);
         child->queue_free();
     }
