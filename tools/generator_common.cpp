@@ -34,6 +34,12 @@ bool read_real(const String& text, double& value) {
 
 }  // namespace
 
+String trimmed(const String& text) {
+    const size_t b = text.find_first_not_of(" \t\r\n");
+    if (b == String::npos) return "";
+    return text.substr(b, text.find_last_not_of(" \t\r\n") - b + 1);
+}
+
 double to_real(const String& text) {
     double value = 0.0;
     read_real(text, value);

@@ -83,6 +83,8 @@ auto read_cell(const Dictionary& row, const char* column, Read read, Args&&... a
     ExpressionUtils::NotationNotes notes([column](const String& note) { warn_cell(column, note); });
     return read(cell(row, column), std::forward<Args>(args)...);
 }
+// The text without blanks (spaces, tabs, line ends) at either end.
+String trimmed(const String& text);
 // A number cell as a real; an empty text or one that is not a number gives 0.
 double to_real(const String& text);
 // to_real of the cell, with a warning when the cell holds something that is not a number.

@@ -30,6 +30,8 @@ const Subcommand SUBCOMMANDS[] = {
     {"gen-companies", "TABLE OUTDIR", &run_gen_companies},
     {"gen-incidents", "TABLE OUTDIR", &run_gen_incidents},
     {"gen-travels", "TABLE PRICE_FILE OUTDIR", &run_gen_travels},
+    {"gen-employees", "TABLE OUTDIR", &run_gen_employees},
+    {"import-fix-people", "TABLE ROSTER NPC_DIR", &run_import_fix_people},
     {"gen-recipes", "FOOD_TABLE ITEM_TABLE RECIPE_DIR", &run_gen_recipes},
     {"gen-time-events", "TABLE OUTDIR [--ignore-progress]", &run_gen_time_events},
     {"gen-achievements", "TABLE OUTDIR", &run_gen_achievements},

@@ -58,6 +58,12 @@ int run_gen_incidents(const SubcommandArgs& args);
 // travel_progress.json, and each price level's shown price into PRICE_FILE.
 int run_gen_travels(const SubcommandArgs& args);
 
+// gen-employees TABLE OUTDIR: the employee table to employee templates and employee_pool.json.
+int run_gen_employees(const SubcommandArgs& args);
+
+// import-fix-people TABLE ROSTER NPC_DIR: the fixed-candidate table into the roster record.
+int run_import_fix_people(const SubcommandArgs& args);
+
 // save-edit: rewrites chosen keys of the records in a slot file.
 int run_save_edit(const SubcommandArgs& args);
 

@@ -106,6 +106,19 @@ std::vector<SkeletonAnimation> make_animations() {
                         wave("torso", C::ROTATE, 6 * DEG, 1.5 * DEG, 0, 2),
                     },
                     {}});
+    list.push_back({"sit",
+                    2.8,
+                    {
+                        wave("hip", C::MOVE_Y, 18, 0),
+                        wave("leg_front", C::ROTATE, -85 * DEG, 0),
+                        wave("leg_back", C::ROTATE, -80 * DEG, 0),
+                        wave("foot_front", C::ROTATE, 85 * DEG, 0),
+                        wave("foot_back", C::ROTATE, 80 * DEG, 0),
+                        wave("arm_front", C::ROTATE, -40 * DEG, 4 * DEG, 0),
+                        wave("arm_back", C::ROTATE, -35 * DEG, 4 * DEG, 0.5),
+                        wave("torso", C::MOVE_Y, 0, 0.8),
+                    },
+                    {}});
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
         SkeletonAnimation cap = list[i];

@@ -4,7 +4,7 @@
 //
 // An attachment name picks a part's shape and colours: "shape#rrggbb" or "shape#rrggbb#rrggbb"
 // (the second colour is the skin tone where a part shows skin, such as short sleeves).
-// Animations "idle", "walk", "run", "sleep" and "work" (also capitalised) move the parts.
+// Animations "idle", "walk", "run", "sleep", "work" and "sit" (also capitalised) move the parts.
 #pragma once
 
 #include "engine/runtime/skeleton_sprite.h"

@@ -46,6 +46,19 @@ Ref<SkeletonSkin> SkeletonSprite::new_skin(const String& name) const {
     return skin;
 }
 
+Ref<SkeletonSkin> SkeletonSprite::compose_skin(const String& name, const Array& skin_names) const {
+    Ref<SkeletonSkin> skin = new_skin(name);
+    for (const Variant& v : skin_names) {
+        const String part = v.to_string();
+        Ref<SkeletonSkin> found = data_.is_valid() ? data_->find_skin(part) : Ref<SkeletonSkin>();
+        if (found.is_valid())
+            skin->add_skin(found);
+        else
+            print_error("SkeletonSprite: no skin " + part);
+    }
+    return skin;
+}
+
 void SkeletonSprite::set_skin(const Ref<SkeletonSkin>& skin) { skin_ = skin; }
 
 bool SkeletonSprite::set_skin_by_name(const String& name) {

@@ -123,6 +123,9 @@ public:
 
     // A new empty skin with the given name, not yet set.
     Ref<SkeletonSkin> new_skin(const String& name) const;
+    // A new skin of that name made of the data's skins of the listed names, added in order (a
+    // later one wins for slots both have); a name the data lacks is left out with an error line.
+    Ref<SkeletonSkin> compose_skin(const String& name, const Array& skin_names) const;
     // Shows the skin's attachments from the next setup-pose reset on.
     void set_skin(const Ref<SkeletonSkin>& skin);
     // Sets the data's skin of that name; false (with an error line) when it has none.

@@ -6,6 +6,7 @@
 #include "engine/scene/canvas_item.h"
 #include "engine/scene/canvas_layer.h"
 #include "engine/scene/canvas_modulate.h"
+#include "engine/scene/node_2d.h"
 #include "engine/scene/point_light_2d.h"
 #include "engine/scene/scene_tree.h"
 
@@ -60,8 +61,25 @@ Rect2 intersect(const Rect2& a, const Rect2& b) {
     return {x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)};
 }
 
+// Children of a y-sorted node by vertical position, ties in tree order.
+std::vector<Node*> y_sorted(const std::vector<Node*>& children) {
+    std::vector<Node*> out = children;
+    auto y_of = [](Node* n) {
+        auto* n2 = dynamic_cast<Node2D*>(n);
+        return n2 ? n2->get_position().y : 0.0;
+    };
+    std::stable_sort(out.begin(), out.end(), [&](Node* a, Node* b) { return y_of(a) < y_of(b); });
+    return out;
+}
+
 void walk(Node* node, Context ctx, Walk& w) {
-    for (Node* child : node->get_children()) {
+    std::vector<Node*> sorted;
+    const std::vector<Node*>* children = &node->get_children();
+    if (auto* n2 = dynamic_cast<Node2D*>(node); n2 && n2->y_sort_enabled) {
+        sorted = y_sorted(*children);
+        children = &sorted;
+    }
+    for (Node* child : *children) {
         if (child->is_queued_for_deletion()) continue;
         if (auto* layer = dynamic_cast<CanvasLayer*>(child)) {
             if (!layer->is_visible()) continue;

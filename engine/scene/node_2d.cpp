@@ -8,6 +8,7 @@ void Node2D::bind_members(ClassBinder& b) {
     b.property("position", &Node2D::position_);
     b.property("rotation", &Node2D::rotation_);
     b.property("scale", &Node2D::scale_);
+    b.property("y_sort_enabled", &Node2D::y_sort_enabled);
     b.property("rotation_degrees", &Node2D::get_rotation_degrees, &Node2D::set_rotation_degrees, PROPERTY_NONE);
     b.property("global_position", &Node2D::get_global_position, &Node2D::set_global_position, PROPERTY_NONE);
     b.property("global_rotation", &Node2D::get_global_rotation, &Node2D::set_global_rotation, PROPERTY_NONE);

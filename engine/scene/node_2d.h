@@ -42,6 +42,10 @@ public:
     Vector2 to_local(Vector2 global_point) const { return get_global_transform().affine_inverse().xform(global_point); }
     Vector2 to_global(Vector2 local_point) const { return get_global_transform().xform(local_point); }
 
+    // Children are drawn in order of their vertical position (lower on screen in front), ties in
+    // tree order: a layer of figures seen in depth.
+    bool y_sort_enabled = false;
+
     static void bind_members(ClassBinder& b);
 
 private:

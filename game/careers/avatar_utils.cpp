@@ -26,15 +26,6 @@ void AvatarUtils::register_skin(const Employee* e, SkeletonSprite* skin_2) {
         Logger::warn("[AvatarUtils] register_skin: no skeleton to dress");
         return;
     }
-    const Ref<SkeletonData>& data = skin_2->get_skeleton_data();
-    Ref<SkeletonSkin> custom = skin_2->new_skin("custom-skin");
-    for (const Variant& name : skin_list(*e)) {
-        Ref<SkeletonSkin> part = data->find_skin(name.as_string());
-        if (part.is_valid())
-            custom->add_skin(part);
-        else
-            Logger::warn("[AvatarUtils] skin not found: %s", name);
-    }
-    skin_2->set_skin(custom);
+    skin_2->set_skin(skin_2->compose_skin(CUSTOM_SKIN, skin_list(*e)));
     skin_2->set_slots_to_setup_pose();
 }

@@ -11,6 +11,8 @@ class AvatarUtils {
 public:
     AvatarUtils() = delete;
 
+    static constexpr const char* CUSTOM_SKIN = "custom-skin";
+
     // The employee's non-empty skin names: base_skin, eye, hair, torso, legs, foot, in that order.
     static Array skin_list(const Employee& e);
     // Hands the skin list and the animation name to the avatar widget's register_skin_ani;

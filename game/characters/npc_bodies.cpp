@@ -6,6 +6,7 @@
 #include "engine/scene/scene_registry.h"
 #include "engine/ui/texture_button.h"
 #include "game/characters/hurt_box.h"
+#include "game/characters/npc_body_parts.h"
 #include "game/characters/npc_state_machine1.h"
 #include "game/characters/npc_states/npc_date.h"
 #include "game/characters/npc_states/npc_go_shopping.h"
@@ -35,9 +36,9 @@ constexpr const char* GREETING_SOUND = "resource/sound/npc/greeting.wav";
 // The figure stands about 110 px tall with its origin between the feet.
 const Vector2 TAP_SIZE(64, 124);
 
-// The parts every NPC body has: those of YPC1, the feet, the bubble point, the tap button, the
-// ring-menu point and an empty machine.
-NPCStateMachine1* add_parts(NonPlayerCharacter* npc, const String& name) {
+}  // namespace
+
+NPCStateMachine1* add_npc_body_parts(NonPlayerCharacter* npc, const String& name) {
     npc->set_name(name);
     npc->build_parts();
     npc->add_child(new CollisionShape2D(Ref<Shape2D>(new RectangleShape2D(Vector2(24, 12)))));
@@ -53,41 +54,32 @@ NPCStateMachine1* add_parts(NonPlayerCharacter* npc, const String& name) {
     return npc->create_child<NPCStateMachine1>("npc_state_machine_1");
 }
 
-template <typename S>
-S* add_state(Node* machine, const char* name, const char* animation, double duration = 1.0, const char* next = "") {
-    auto* s = new S();
-    s->set_name(name);
-    s->animation_name = animation;
-    s->state_duration = duration;
-    s->next_state = next;
-    machine->add_child(s);
-    return s;
-}
-
-void set_initial(StateMachine* machine, const char* name) {
+void set_initial_npc_state(StateMachine* machine, const char* name) {
     machine->initial_state = WeakRef<State>(object_cast<State>(machine->find_child(name, false)));
 }
 
+namespace {
+
 // A visitor's states: visit, greet, date, party, lover actions, travel.
 void add_visitor_states(NPCStateMachine1* m) {
-    add_state<NPCIdle>(m, "npc_idle", "idle", 3.0);
+    add_npc_state<NPCIdle>(m, "npc_idle", "idle", 3.0);
     // The walks last longer than the way along the street (about 12 s end to end).
-    add_state<NPCGoShopping>(m, "npc_go_shopping", "walk", 20.0, "npc_shopping");
-    add_state<NPCShopping>(m, "npc_shopping", "idle", 4.0, "npc_leaving");
-    add_state<NPCLeaving>(m, "npc_leaving", "walk", 25.0);
-    add_state<NPCGreeting>(m, "npc_greeting", "idle", 2.0, "npc_idle")->npc_greeting_sound = GREETING_SOUND;
-    add_state<NPCDate>(m, "npc_date", "idle")->date_ani_list = Array{"idle", "work"};
-    add_state<NPCHPIdle>(m, "npc_hp_idle", "idle", 6.0);
-    add_state<NPCHPChat>(m, "npc_hp_chat", "idle", 6.0);
-    add_state<NPCHPWalk>(m, "npc_hp_walk", "walk", 8.0);
-    add_state<NPCWfHookup>(m, "npc_wf_hookup", "idle", 30.0, "npc_hookup");
-    add_state<NPCHookupState>(m, "npc_hookup", "idle", 5.0, "npc_hp_idle");
-    add_state<NPCState1>(m, "npc_wf_kiss", "idle", 10.0, "npc_hp_idle");
-    add_state<NPCKiss>(m, "npc_kiss", "idle", 3.0, "npc_hp_idle");
-    add_state<NPCState1>(m, "npc_travel", "idle");
-    add_state<NPCState1>(m, "npc_over", "idle");
+    add_npc_state<NPCGoShopping>(m, "npc_go_shopping", "walk", 20.0, "npc_shopping");
+    add_npc_state<NPCShopping>(m, "npc_shopping", "idle", 4.0, "npc_leaving");
+    add_npc_state<NPCLeaving>(m, "npc_leaving", "walk", 25.0);
+    add_npc_state<NPCGreeting>(m, "npc_greeting", "idle", 2.0, "npc_idle")->npc_greeting_sound = GREETING_SOUND;
+    add_npc_state<NPCDate>(m, "npc_date", "idle")->date_ani_list = Array{"idle", "work"};
+    add_npc_state<NPCHPIdle>(m, "npc_hp_idle", "idle", 6.0);
+    add_npc_state<NPCHPChat>(m, "npc_hp_chat", "idle", 6.0);
+    add_npc_state<NPCHPWalk>(m, "npc_hp_walk", "walk", 8.0);
+    add_npc_state<NPCWfHookup>(m, "npc_wf_hookup", "idle", 30.0, "npc_hookup");
+    add_npc_state<NPCHookupState>(m, "npc_hookup", "idle", 5.0, "npc_hp_idle");
+    add_npc_state<NPCState1>(m, "npc_wf_kiss", "idle", 10.0, "npc_hp_idle");
+    add_npc_state<NPCKiss>(m, "npc_kiss", "idle", 3.0, "npc_hp_idle");
+    add_npc_state<NPCState1>(m, "npc_travel", "idle");
+    add_npc_state<NPCState1>(m, "npc_over", "idle");
     m->npc_hp_actions = Array{"npc_hp_idle", "npc_hp_chat", "npc_hp_walk"};
-    set_initial(m, "npc_idle");
+    set_initial_npc_state(m, "npc_idle");
 }
 
 Dictionary words(const char* set) {
@@ -101,7 +93,7 @@ Dictionary words(const char* set) {
 
 Node* make_visitor_template(const char* name, const char* word_set, const char* skin, double shopping_chance) {
     auto* npc = new NonPlayerCharacter();
-    NPCStateMachine1* m = add_parts(npc, name);
+    NPCStateMachine1* m = add_npc_body_parts(npc, name);
     add_visitor_states(m);
     object_cast<NPCIdle>(m->find_child("npc_idle", false))->shopping_chance = shopping_chance;
     npc->npc_skin_name = skin;
@@ -115,25 +107,25 @@ Node* make_visitor_template(const char* name, const char* word_set, const char* 
 
 Node* make_waybill_seller() {
     auto* seller = new NPCWaybillSeller();
-    NPCStateMachine1* m = add_parts(seller, "npc_fa");
-    add_state<NPCState1>(m, "npc_idle", "idle");
-    add_state<NPCGreeting>(m, "npc_greeting", "idle", 2.0, "npc_idle")->npc_greeting_sound = GREETING_SOUND;
-    set_initial(m, "npc_idle");
+    NPCStateMachine1* m = add_npc_body_parts(seller, "npc_fa");
+    add_npc_state<NPCState1>(m, "npc_idle", "idle");
+    add_npc_state<NPCGreeting>(m, "npc_greeting", "idle", 2.0, "npc_idle")->npc_greeting_sound = GREETING_SOUND;
+    set_initial_npc_state(m, "npc_idle");
     seller->npc_skin_name = "Man3";
     return seller;
 }
 
 Node* make_thief() {
     auto* thief = new NPCThief();
-    NPCStateMachine1* m = add_parts(thief, "npc_thief");
-    add_state<NPCSneaking>(m, "npc_sneaking", "walk", 8.0);
-    add_state<ThiefState1>(m, "npc_peeking", "idle", 3.0);
+    NPCStateMachine1* m = add_npc_body_parts(thief, "npc_thief");
+    add_npc_state<NPCSneaking>(m, "npc_sneaking", "walk", 8.0);
+    add_npc_state<ThiefState1>(m, "npc_peeking", "idle", 3.0);
     // No own animation: the sub-machine's overlay shows while it steals.
-    add_state<NPCStealing>(m, "npc_stealing", "", 4.0, "npc_sneaking");
-    add_state<ThiefDefeated>(m, "thief_defeated", "idle");
-    add_state<ThiefLeaving>(m, "npc_leaving", "Run");
+    add_npc_state<NPCStealing>(m, "npc_stealing", "", 4.0, "npc_sneaking");
+    add_npc_state<ThiefDefeated>(m, "thief_defeated", "idle");
+    add_npc_state<ThiefLeaving>(m, "npc_leaving", "Run");
     m->thief_actions = Array{"npc_sneaking", "npc_peeking", "npc_stealing"};
-    set_initial(m, "npc_sneaking");
+    set_initial_npc_state(m, "npc_sneaking");
     auto* sub = thief->create_child<SubStateMachine1>("sub_statemachine");
     auto* idle = sub->create_child<SubState1>(NPCStealing::OVERLAY_OFF);
     sub->create_child<SubState1>(NPCStealing::OVERLAY)->animation_name = "work";

@@ -8,10 +8,9 @@ REGISTER_CLASS(PureSkin);
 void PureSkin::register_skin_ani(const Array& skins, const String& animation) {
     const Ref<SkeletonData>& data = get_skeleton_data();
     if (data.is_null()) return;
-    Ref<SkeletonSkin> skin = new_skin(CUSTOM_SKIN);
-    skin->add_skin(data->find_skin(BASE_SKIN));
-    for (const Variant& name : skins) skin->add_skin(data->find_skin(name.to_string()));
-    set_skin(skin);
+    Array names{BASE_SKIN};
+    for (const Variant& name : skins) names.push_back(name);
+    set_skin(compose_skin(CUSTOM_SKIN, names));
     set_slots_to_setup_pose();
     if (!animation.empty()) play_looping(animation);
 }

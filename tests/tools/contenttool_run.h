@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/core/file_access.h"
+#include "engine/core/json.h"
 
 // The exit status of "contenttool <args>"; its output (both streams) goes to *output when given,
 // else it is dropped. -1 when the tool is not built.
@@ -17,4 +18,11 @@ inline int run_contenttool(const String& args, String* output = nullptr) {
         FileAccess::read_text(log, *output);
     }
     return status;
+}
+
+// A JSON file's value; nil when it cannot be read or parsed.
+inline Variant read_json_file(const String& file) {
+    String text, error;
+    if (!FileAccess::read_text(file, text, &error)) return Variant();
+    return JSON::parse(text, &error);
 }

@@ -14,12 +14,6 @@ namespace {
 const String ROOT = String(LIFESIM_BINARY_DIR) + "/test-gen-companies";
 const String FIXTURE = String(LIFESIM_FIXTURES_DIR) + "/companies";
 
-Variant read_json(const String& file) {
-    String text, error;
-    if (!FileAccess::read_text(file, text, &error)) return Variant();
-    return JSON::parse(text, &error);
-}
-
 // Named rows of the header's width become records and the index, in table order; the unnamed
 // row, the short row and the row whose scene climbs out of the scene folder are left out, and
 // every dropped or changed cell is warned with its row and column.
@@ -30,11 +24,11 @@ TEST(GenCompanies, TableBecomesTheExpectedRecordsAndIndex) {
     const int rc = run_contenttool("gen-companies " + FIXTURE + "/company_table.csv " + out, &log);
     ASSERT_NE(rc, -1) << "contenttool not built";
     EXPECT_EQ(rc, 0) << log;
-    const Dictionary expected = read_json(FIXTURE + "/expected.json").as_dict();
+    const Dictionary expected = read_json_file(FIXTURE + "/expected.json").as_dict();
     ASSERT_FALSE(expected.empty());
     for (const auto& [name, value] : expected) {
         SCOPED_TRACE(name.to_string());
-        EXPECT_EQ(read_json(out + "/" + name.to_string() + ".json"), value);
+        EXPECT_EQ(read_json_file(out + "/" + name.to_string() + ".json"), value);
     }
     for (const char* absent : {"company2", "company5", "company6"})
         EXPECT_FALSE(FileAccess::exists(out + "/" + absent + ".json")) << absent;
@@ -67,15 +61,15 @@ TEST(GenCompanies, ShippedContentIsWhatTheGeneratorWritesAndSound) {
     EXPECT_EQ(written.size(), FileAccess::list_dir(shipped).size());
     for (const String& name : written) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(read_json(out + "/" + name), read_json(shipped + "/" + name))
+        EXPECT_EQ(read_json_file(out + "/" + name), read_json_file(shipped + "/" + name))
             << "regenerate with contenttool gen-companies content/tables/company_data.csv "
                "content/resource/start_company/company_data";
     }
-    const Dictionary by_type = read_json(shipped + "/company_pool.json").as_dict().get("by_type").as_dict();
+    const Dictionary by_type = read_json_file(shipped + "/company_pool.json").as_dict().get("by_type").as_dict();
     for (const char* type : CompanyData::TYPES) EXPECT_TRUE(by_type.has(type)) << type;
     const String saved_root = Paths::content_root();
     Paths::set_content_root(content);
-    for (const Variant& path : read_json(shipped + "/company_pool.json").as_dict().get("total").as_array()) {
+    for (const Variant& path : read_json_file(shipped + "/company_pool.json").as_dict().get("total").as_array()) {
         Ref<CompanyData> data = ResourceLoader::load_as<CompanyData>(path.as_string());
         ASSERT_TRUE(data.is_valid()) << path.as_string();
         for (const String& problem : data->validate()) ADD_FAILURE() << path.as_string() << ": " << problem;

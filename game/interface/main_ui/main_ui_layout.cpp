@@ -47,6 +47,7 @@ const Slot OPTIONAL_PANELS[] = {
     {"scene/job/job_type_choice_panel", "job_choice_panel"},
     {"scene/job/current_job_panel", "current_job_panel"},
     {"scene/company/my_company_panel", "my_company_panel"},
+    {"scene/start_company/tutorial/video_tutorial_panel", "video_tutorial_panel"},
     {"scene/lucky_scratch_card/lucky_scratch_card_panel", "lucky_scratch_card_panel"},
     {"scene/ui_inventory/ui_inventory", "UIInventory"},
     {"scene/ui/make_new_friends_panel", "make_new_friends_panel"},

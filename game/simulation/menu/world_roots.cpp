@@ -7,6 +7,7 @@
 #include "game/activities/fishing_manager.h"
 #include "game/careers/incident_system.h"
 #include "game/careers/investment_system.h"
+#include "game/careers/recruitment/recruitment_system.h"
 #include "game/characters/diary_manager.h"
 #include "game/characters/infidelity_system.h"
 #include "game/characters/npc_system.h"

@@ -1,0 +1,131 @@
+#include "game/careers/recruitment/people_detail_panel.h"
+
+#include "engine/core/print.h"
+#include "engine/core/translation.h"
+#include "engine/scene/scene_registry.h"
+#include "engine/ui/box_container.h"
+#include "engine/ui/button.h"
+#include "engine/ui/grid_container.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel_container.h"
+#include "game/careers/avatar_utils.h"
+#include "game/careers/company/avatar_skin.h"
+#include "game/careers/recruitment/recruitment_panel.h"
+#include "game/interface/game_theme.h"
+#include "game/interface/menu_manager.h"
+#include "game/interface/widget_layout.h"
+
+REGISTER_CLASS(PeopleDetailPanel);
+
+using widget_layout::part;
+using widget_layout::unique;
+
+namespace {
+
+Node* company_panel() {
+    MenuManager* menu = MenuManager::get();
+    return menu ? menu->my_company_panel.get() : nullptr;
+}
+
+void show_text(const Node* root, const char* label, const String& text) {
+    if (auto* l = unique<Label>(root, label)) l->set_text(text);
+}
+
+}  // namespace
+
+PeopleDetailPanel::PeopleDetailPanel() {
+    set_name("people_detail_panel");
+    set_anchors_and_offsets_preset(PRESET_FULL_RECT);
+}
+
+void PeopleDetailPanel::register_ui(const Ref<Employee>& candidate) {
+    employee = candidate;
+    if (candidate.is_null()) return;
+    AvatarUtils::register_avatar(candidate.ptr(), unique<AvatarSkin>(this, "avatar_skin"));
+    show_text(this, "name_label", candidate->employee_name);
+    show_text(this, "leadership_label", format("%.1f", candidate->leadership));
+    show_text(this, "management_label", format("%.1f", candidate->management_power));
+    show_text(this, "work_label", format("%.1f", candidate->work_power));
+    show_text(this, "attitude_label", format("%.1f", candidate->attitude));
+    String talents;
+    for (const Variant& t : candidate->talent) talents += (talents.empty() ? "" : ",") + tr(t.to_string());
+    if (auto* l = unique<Label>(this, "talent_label")) {
+        l->set_auto_translate(false);
+        l->set_text(talents);
+    }
+    show_text(this, "potential_label", format("%d", candidate->potential));
+    show_text(this, "salary_label", format("%d", int64_t(candidate->salary_req)));
+    if (auto* b = unique<BaseButton>(this, "hire_button")) b->set_disabled(!company_panel());
+}
+
+void PeopleDetailPanel::hire() {
+    Node* company = company_panel();
+    if (!company || is_queued_for_deletion()) return;
+    company->call("hire_candidate", Array{Variant(static_cast<Object*>(employee.ptr()))});
+    hide();
+    start_task(this, free_later());
+}
+
+void PeopleDetailPanel::close() { queue_free(); }
+
+Task PeopleDetailPanel::free_later() {
+    co_await seconds(FREE_DELAY, false, false);
+    queue_free();
+}
+
+void PeopleDetailPanel::_ready() {
+    if (auto* b = unique<BaseButton>(this, "hire_button")) b->connect("pressed", Callable(this, "hire"));
+    if (auto* b = unique<BaseButton>(this, "close_button")) b->connect("pressed", Callable(this, "close"));
+}
+
+void PeopleDetailPanel::bind_members(ClassBinder& b) {
+    b.method("hire", &PeopleDetailPanel::hire);
+    b.method("close", &PeopleDetailPanel::close);
+    b.method_v("register_ui", [](Object* o, const Array& a) {
+        static_cast<PeopleDetailPanel*>(o)->register_ui(Ref<Employee>(variant_as<Employee>(a.get(0))));
+        return Variant();
+    });
+}
+
+namespace {
+
+void stat(GridContainer* grid, const char* caption, const char* value_name, Node* owner) {
+    part(grid, new Label(caption), String(value_name) + "_caption", owner)->set_theme_type_variation(GameTheme::CAPTION);
+    part(grid, new Label(), value_name, owner, true)->set_theme_type_variation(GameTheme::ACCENT_TEXT);
+}
+
+Node* make_detail() {
+    auto* panel = new PeopleDetailPanel();
+    PanelContainer* box = widget_layout::modal_frame(panel, "Box", panel);
+    auto* column = part(box, new VBoxContainer(), "Column", panel);
+    column->add_theme_constant_override("separation", 10);
+    part(column, new Label("RECRUIT_DETAIL_TITLE"), "Title", panel)->set_theme_type_variation(GameTheme::TITLE);
+    auto* row = part(column, new HBoxContainer(), "Row", panel);
+    row->add_theme_constant_override("separation", 16);
+    auto* avatar = part(row, object_cast<AvatarSkin>(SceneRegistry::instantiate(AvatarSkin::SCENE)), "avatar_skin",
+                        panel, true);
+    avatar->set_custom_minimum_size({160, 200});
+    auto* facts = part(row, new VBoxContainer(), "Facts", panel);
+    auto* name = part(facts, new Label(), "name_label", panel, true);
+    name->set_theme_type_variation(GameTheme::TITLE);
+    auto* grid = part(facts, new GridContainer(), "Stats", panel);
+    grid->set_columns(2);
+    grid->add_theme_constant_override("h_separation", 14);
+    stat(grid, "RECRUIT_LEADERSHIP", "leadership_label", panel);
+    stat(grid, "RECRUIT_MANAGEMENT", "management_label", panel);
+    stat(grid, "RECRUIT_WORK_POWER", "work_label", panel);
+    stat(grid, "RECRUIT_ATTITUDE", "attitude_label", panel);
+    stat(grid, "RECRUIT_TALENT", "talent_label", panel);
+    stat(grid, "RECRUIT_POTENTIAL", "potential_label", panel);
+    stat(grid, "RECRUIT_SALARY_REQ", "salary_label", panel);
+    auto* buttons = part(column, new HBoxContainer(), "Buttons", panel);
+    buttons->set_alignment(BoxContainer::ALIGNMENT_END);
+    part(buttons, new Button("RECRUIT_CLOSE_BUTTON"), "close_button", panel, true);
+    part(buttons, new Button("RECRUIT_HIRE_BUTTON"), "hire_button", panel, true)
+        ->set_theme_type_variation(GameTheme::ACCENT_BUTTON);
+    return panel;
+}
+
+}  // namespace
+
+REGISTER_SCENE(RecruitmentPanel::DETAIL_SCENE, false, make_detail);

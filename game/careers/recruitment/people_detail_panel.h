@@ -1,0 +1,34 @@
+// A candidate's detail, opened from its recruitment card on the one-time message layer: the
+// dressed avatar, every property and talent, and a hire button that hands the candidate to the
+// company panel, then hides the panel and frees it a second later. Made per opening.
+#pragma once
+
+#include "engine/scene/coroutine.h"
+#include "engine/ui/control.h"
+#include "game/careers/employee.h"
+
+class PeopleDetailPanel : public Control {
+    OBJ_CLASS(PeopleDetailPanel, Control)
+
+public:
+    static constexpr double FREE_DELAY = 1.0;
+
+    PeopleDetailPanel();
+
+    Ref<Employee> employee;
+
+    // Keeps the candidate and shows it; the hire button is disabled without a company panel.
+    void register_ui(const Ref<Employee>& candidate);
+    // Hands the candidate to the company panel's hire_candidate, hides at once and frees itself
+    // FREE_DELAY seconds later, whether or not the company took the hire. Nothing without a
+    // company panel.
+    void hire();
+    // Closes without hiring.
+    void close();
+
+    void _ready() override;
+    static void bind_members(ClassBinder& b);
+
+private:
+    Task free_later();
+};
