@@ -13,6 +13,7 @@
 #include "game/careers/job_data.h"
 #include "game/characters/current_job.h"
 #include "game/houses/room_background_map.h"
+#include "game/houses/shop_loader.h"
 #include "game/houses/ui_map/house_type_button.h"
 #include "game/houses/ui_map/map_controller.h"
 #include "game/houses/ui_map/map_house_button.h"
@@ -99,6 +100,10 @@ protected:
                           "Rent_house02", "Apartment01", "Commercial_housing01"], "universal_backgrounds": [],
                           "exclusive_room_backgrounds": {%s}})",
                           exclusive));
+        // Hairstyles as a category of their own, as the game's catalogue keeps them.
+        root.write("resource/data/default_json/inventory_categories.json",
+                   R"({"categories": [{"id": "服装", "display_name": "P", "tabs": [{"id": "上衣", "display_name": "T"}]},
+                       {"id": "发型", "display_name": "H", "tabs": [{"id": "发型", "display_name": "H"}]}]})");
         root.write("art/glyphs.csv", "path,emoji,background,size\nresource/pictureRes/item/64/house,🏠,,64\n"
                                      "resource/ui_map/lock,🔒,,64\n");
         GlyphTable::reload();
@@ -254,6 +259,12 @@ TEST_F(CityMap, TheWallpaperChoiceHangsInTheBoughtHousesSlot) {
     p->_show(record("WP398"));
     p->_on_buy_button_pressed();  // the default chosen: one of it, not two
     EXPECT_EQ(items->get_item_count(light[0]), 1);
+}
+
+TEST_F(CityMap, TheBarberOffersTheHairstyleCategorysTabWhenTheClothesHaveNone) {
+    std::vector<Ref<Tab>> tabs = logic->shop_loader->get_tabs("发型");
+    ASSERT_EQ(tabs.size(), 1u);
+    EXPECT_EQ(tabs[0]->id, "发型");
 }
 
 TEST_F(CityMap, ControllerPinchesWheelsAndClampsTheOffset) {
