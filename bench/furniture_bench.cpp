@@ -5,23 +5,17 @@
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
-#include "engine/core/paths.h"
-#include "engine/core/translation.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_tree.h"
 #include "game/houses/decorate_manager.h"
 #include "game/houses/generic_manager.h"
-#include "game/interface/game_theme.h"
 #include "game/simulation/game_system.h"
-#include "game/simulation/menu/world_roots.h"
-#include "game/simulation/saving/saving_manager.h"
-#include "game/simulation/simulation_autoloads.h"
 
 #include "bench_goal.h"
 #include "frame_bench_support.h"
+#include "main_world_support.h"
 
 namespace {
 
@@ -65,14 +59,7 @@ struct World {
     DecorateManager* decor = nullptr;
     World() {
         char pattern[] = "/tmp/lifesim-furniture-bench-XXXXXX";
-        Paths::set_user_dir(mkdtemp(pattern));
-        Paths::set_content_root(LIFESIM_CONTENT_DIR);
-        TranslationServer::get()->load_dir(Paths::content_path("translations"));
-        GameTheme::install();
-        register_simulation_autoloads(&tree);
-        if (SavingManager::get()) SavingManager::get()->create_new_slot();
-        tree.change_scene_to_file(MainWorldRoot::SCENE);
-        for (int i = 0; i < 30; ++i) tree.step(1.0 / 60.0);
+        main_world_bench::open(tree, pattern);
         GameSystem* gs = GameSystem::get();
         decor = gs ? dynamic_cast<DecorateManager*>(gs->decorate_manager.get()) : nullptr;
     }
