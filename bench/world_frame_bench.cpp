@@ -34,6 +34,7 @@
 #include "game/simulation/weather/weather_system.h"
 
 #include "bench_goal.h"
+#include "main_world_support.h"
 #include "frame_bench_support.h"
 
 namespace {
@@ -58,15 +59,7 @@ struct RainyNight {
 
     RainyNight() {
         char pattern[] = "/tmp/lifesim-world-frame-XXXXXX";
-        user_dir = mkdtemp(pattern);
-        Paths::set_user_dir(user_dir);
-        Paths::set_content_root(LIFESIM_CONTENT_DIR);
-        TranslationServer::get()->load_dir(Paths::content_path("translations"));
-        GameTheme::install();
-        register_simulation_autoloads(&tree);
-        if (SavingManager::get()) SavingManager::get()->create_new_slot();
-        tree.change_scene_to_file(MainWorldRoot::SCENE);
-        for (int i = 0; i < 30; ++i) tree.step(1.0 / 60.0);
+        user_dir = main_world_bench::open(tree, pattern);
         GameSystem* gs = GameSystem::get();
         GameLogic* logic = gs ? gs->game_logic.get() : nullptr;
         auto* weather = gs ? dynamic_cast<WeatherSystem*>(gs->weather_system.get()) : nullptr;

@@ -65,6 +65,20 @@ void fill_rounded(SDL_Surface* s, const Color& c) {
     }
 }
 
+// A soft round light: the colour at the centre fading out towards the edge.
+void fill_glow(SDL_Surface* s, const Color& c) {
+    const int n = s->w;
+    auto* px = static_cast<uint32_t*>(s->pixels);
+    const int stride = s->pitch / 4;
+    const double half = n / 2.0;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const double d = std::hypot(x + 0.5 - half, y + 0.5 - half) / half;
+            const double falloff = d >= 1.0 ? 0.0 : (1.0 - d) * (1.0 - d);
+            px[y * stride + x] = SDL_MapRGBA(s->format, to8(c.r), to8(c.g), to8(c.b), to8(c.a * falloff));
+        }
+}
+
 }  // namespace
 
 String GlyphTile::find_font_path() {
@@ -82,6 +96,10 @@ SDL_Surface* GlyphTile::render(const GlyphEntry& entry) {
     if (!tile) {
         print_error(String("[GlyphTile] cannot create a surface: ") + SDL_GetError());
         return nullptr;
+    }
+    if (entry.emoji == GLOW) {
+        fill_glow(tile, entry.background);
+        return tile;
     }
     fill_rounded(tile, entry.background);
 

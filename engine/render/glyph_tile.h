@@ -1,5 +1,6 @@
 // Draws a glyph-table picture: the entry's emoji from the colour emoji font (Debian's
 // fonts-noto-color-emoji) centred on a rounded tile of the entry's colour, at the entry's size.
+// The emoji GLOW draws no emoji but a soft round light of the entry's colour (lamp lights).
 #pragma once
 
 #include "engine/render/glyph_table.h"
@@ -8,6 +9,8 @@ struct SDL_Surface;
 
 class GlyphTile {
 public:
+    static constexpr const char* GLOW = "glow";
+
     // The tile as an ARGB8888 surface owned by the caller, or null when SDL cannot make one.
     // Without the emoji font the tile is drawn plain (the font's absence is logged once).
     static SDL_Surface* render(const GlyphEntry& entry);

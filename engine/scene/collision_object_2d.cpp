@@ -69,8 +69,14 @@ std::vector<CollisionObject2D*> CollisionObject2D::get_all_in_tree() {
 
 bool CollisionObject2D::has_screen_point(Vector2 screen_point) const {
     const Vector2 world = get_canvas_transform().affine_inverse().xform(screen_point);
-    for (const WorldShape& shape : get_world_shapes())
-        if (shape.bounds().grow(1e-6).has_point(world) && shape.has_point(world)) return true;
+    for (Node* child : get_children()) {
+        if (auto* cs = dynamic_cast<CollisionShape2D*>(child)) {
+            WorldShape shape;
+            if (cs->place(shape) && shape.has_point(world)) return true;
+        } else if (auto* cp = dynamic_cast<CollisionPolygon2D*>(child); cp && cp->has_global_point(world)) {
+            return true;
+        }
+    }
     return false;
 }
 

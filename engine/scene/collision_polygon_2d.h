@@ -17,6 +17,8 @@ public:
     // Also cuts the outline into triangles once.
     void set_polygon(const Polygon2D_Points& points);
 
+    // Whether a world point lies inside the outline (edges between its triangles included).
+    bool has_global_point(Vector2 point) const;
     // The outline's triangles in world coordinates, appended; false when disabled or empty.
     bool place(std::vector<WorldShape>& out) const;
 

@@ -15,6 +15,8 @@ REGISTER_CLASS(GenericBlueprint);
 
 GenericBlueprint::GenericBlueprint() {
     set_name("GenericBlueprint");
+    // Over the pieces it meets.
+    set_z_index(GHOST_Z_INDEX);
     auto* timer = new Timer();
     timer->set_name("Timer");
     timer->set_wait_time(LOG_INTERVAL);

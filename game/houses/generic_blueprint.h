@@ -15,6 +15,7 @@ public:
     static constexpr const char* SCENE = "scene/furniture/core/generic_blueprint";
     // Seconds between two state log lines.
     static constexpr double LOG_INTERVAL = 1.0;
+    static constexpr int GHOST_Z_INDEX = 10;
 
     GenericBlueprint();
 

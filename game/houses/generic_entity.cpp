@@ -408,7 +408,49 @@ void GenericEntity::_physics_process(double delta) {
         linear_velocity = Vector2();
         reset_state = false;
     }
-    RigidBody2D::_physics_process(delta);
+    fall(delta);
+}
+
+bool GenericEntity::blocked_at(Vector2 offset) const {
+    std::vector<WorldShape> mine = get_world_shapes();
+    if (mine.empty()) return false;
+    Rect2 bounds = mine.front().bounds();
+    for (WorldShape& s : mine) {
+        s.center += offset;
+        for (Vector2& p : s.points) p += offset;
+        bounds = bounds.merge(s.bounds());
+    }
+    for (CollisionObject2D* other : get_all_in_tree()) {
+        if (other == this || !dynamic_cast<PhysicsBody2D*>(other) || !sees(*other)) continue;
+        for (const WorldShape& b : other->get_world_shapes()) {
+            if (!bounds.intersects(b.bounds())) continue;
+            for (const WorldShape& a : mine)
+                if (a.bounds().intersects(b.bounds()) && shapes_overlap(a, b)) return true;
+        }
+    }
+    return false;
+}
+
+void GenericEntity::fall(double delta) {
+    if (freeze || gravity_scale == 0 || !is_inside_tree()) return;
+    // Straight down only: a piece never slides off what it stands on.
+    linear_velocity.x = 0;
+    linear_velocity.y += default_gravity * gravity_scale * delta;
+    const Vector2 motion(0, linear_velocity.y * delta);
+    if (motion.y <= 0 || !blocked_at(motion)) {
+        set_global_position(get_global_position() + motion);
+        return;
+    }
+    linear_velocity = Vector2();
+    // Resting (or stuck in something): stays where it is.
+    if (motion.y <= REST_TOLERANCE || blocked_at(Vector2())) return;
+    // Comes down as far as it is free.
+    double free = 0, hit = 1;
+    for (int i = 0; i < 8; ++i) {
+        const double mid = (free + hit) / 2;
+        (blocked_at(motion * mid) ? hit : free) = mid;
+    }
+    set_global_position(get_global_position() + motion * free);
 }
 
 // ---- store and save ---------------------------------------------------------------------------

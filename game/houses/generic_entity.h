@@ -39,6 +39,8 @@ public:
     static constexpr uint32_t WALL_LAYER = 32;
     static constexpr int64_t OUTDOOR_LIGHT_MASK = 8;
     static constexpr const char* DEFAULT_STORE_TYPE = "grocery";
+    // A fall shorter than this onto something ends where it started (pixels).
+    static constexpr double REST_TOLERANCE = 0.5;
 
     GenericEntity();
 
@@ -99,6 +101,10 @@ public:
 
 private:
     Task teleport(Vector2 pos);
+    // Whether the piece moved by offset would overlap a body it collides with.
+    bool blocked_at(Vector2 offset) const;
+    // Gravity: falls until it rests on a body of its layer.
+    void fall(double delta);
     Task load_store_later(Dictionary store_data);
     void add_lamp_light(const Ref<Item>& item);
     // Buttons over the picture pass presses on to the body in decoration mode.

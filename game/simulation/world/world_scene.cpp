@@ -280,6 +280,9 @@ Room* make_room(Node* house, const RoomSpec& spec) {
     auto* wp = named<Sprite2D>(room, Room::WALLPAPER_NODE, b.position);
     wp->set_centered(false);
     auto* furniture = named<Scenery>(room, "Furniture");
+    // Walls, wallpaper and the painted furniture lie under every room's placed pieces, which all
+    // stand in the first room node whichever room they are in.
+    for (CanvasItem* backdrop : std::initializer_list<CanvasItem*>{art, wp, furniture}) backdrop->set_z_index(-1);
     furniture->rect(Rect2(b.position.x, b.end().y - 24, b.size.x, 24), hex(spec.floor));
     furniture->rect(Rect2(b.position.x, b.end().y - 30, b.size.x, 6), hex("#ffffff", 0.5));  // skirting
     furnish(spec.name, *furniture, room, b);
