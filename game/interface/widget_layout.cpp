@@ -22,6 +22,15 @@ PanelContainer* modal_frame(Control* root, const String& box_name, Node* owner, 
     return box;
 }
 
+void free_children(Node* parent) {
+    if (!parent) return;
+    const std::vector<Node*> children = parent->get_children();
+    for (Node* c : children) {
+        parent->remove_child(c);
+        c->queue_free();
+    }
+}
+
 void link_scroll_bar(ScrollContainer* scroll, ScrollBar* bar, Node* list, const Callable& judge) {
     if (scroll && bar) {
         bar->share(scroll->get_v_scroll_bar());

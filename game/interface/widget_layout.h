@@ -28,6 +28,9 @@ T* part(Node* parent, T* node, const String& name, Node* owner, bool unique = fa
     return node;
 }
 
+// Takes every child out of parent at once and frees it at the end of the frame.
+void free_children(Node* parent);
+
 // The part called "%name" of a scene root as T, or null.
 template <typename T>
 T* unique(const Node* root, const String& name) {

@@ -38,6 +38,7 @@
 #include "game/simulation/services/toast_manager.h"
 
 using widget_layout::add;
+using widget_layout::free_children;
 using widget_layout::part;
 using widget_layout::unique;
 
@@ -51,15 +52,6 @@ namespace {
 constexpr const char* PERK_DELICIOUS = "easier_to_cook_delicious_food";
 constexpr double RING_STEP = 0.8 * CuttingBoard::MIN_DISTANCE;
 constexpr int RING_DIRECTIONS = 12;
-
-void free_children(Node* parent) {
-    if (!parent) return;
-    const std::vector<Node*> children = parent->get_children();
-    for (Node* c : children) {
-        parent->remove_child(c);
-        c->queue_free();
-    }
-}
 
 int64_t live_children(const Node* parent) {
     int64_t n = 0;

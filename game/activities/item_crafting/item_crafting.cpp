@@ -26,21 +26,13 @@
 #include "game/simulation/services/toast_manager.h"
 #include "game/simulation/services/touch_tooltip_manager.h"
 
+using widget_layout::free_children;
 using widget_layout::part;
 using widget_layout::unique;
 
 REGISTER_CLASS(ItemCrafting);
 
 namespace {
-
-void free_children(Node* parent) {
-    if (!parent) return;
-    const std::vector<Node*> children = parent->get_children();
-    for (Node* c : children) {
-        parent->remove_child(c);
-        c->queue_free();
-    }
-}
 
 void info_toast(const String& text, double seconds = ToastManager::DEFAULT_DURATION) {
     if (ToastManager* toasts = ToastManager::get()) toasts->show_info(text, seconds);
