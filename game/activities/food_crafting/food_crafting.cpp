@@ -538,7 +538,7 @@ Ref<ItemSlot> FoodCrafting::decide_craft(const Ref<CraftingRecipe>& recipe, bool
 String FoodCrafting::quality_text(const Ref<ItemSlot>& dish, const String& dish_name) {
     if (dish.is_null() || !dish->custom_properties.has("quality")) return "";
     const char* key = "FOOD_COOKING_QUALITY_NORMAL";
-    const char* colour = "dimgray";
+    const char* colour = "#696969";  // dim grey
     switch (dish->custom_properties.get("quality").to_int()) {
         case CraftingEnums::POOR:
             key = "FOOD_COOKING_QUALITY_POOR";
@@ -546,7 +546,7 @@ String FoodCrafting::quality_text(const Ref<ItemSlot>& dish, const String& dish_
             break;
         case CraftingEnums::DELICIOUS:
             key = "FOOD_COOKING_QUALITY_DELICIOUS";
-            colour = "yellow";
+            colour = "#e0b000";  // a yellow that reads on the panel
             break;
         default:
             break;
@@ -672,7 +672,7 @@ Node* build_food_crafting() {
     auto* panel = new FoodCrafting();
     panel->set_name("FoodCrafting");
     panel->set_custom_minimum_size({1000, 560});
-    panel->set_position({140, 70});
+    panel->set_position({140, 50});
     auto* column = part(panel, new VBoxContainer(), "Column", panel);
     column->add_theme_constant_override("separation", 10);
     auto* head = part(column, new HBoxContainer(), "Head", panel);
@@ -715,15 +715,19 @@ Node* build_food_crafting() {
     board_frame->set_theme_type_variation(GameTheme::CARD);
     board_frame->set_mouse_filter(Control::MOUSE_FILTER_PASS);
     auto* board = part(board_frame, new CuttingBoard(), "CuttingBoard", panel, true);
-    board->set_custom_minimum_size({560, 280});
-    const Vector2 centre(280, 150);
+    board->set_custom_minimum_size({560, 200});
+    const Vector2 centre(280, 100);
     frame_animation(board, "Cooking", "resource/food_crafting/cooking", panel, centre)->set_z_index(50);
     frame_animation(board, "Cooked", "resource/food_crafting/cooked", panel, centre)->set_z_index(50);
     frame_animation(board, "CookSplash", "resource/food_crafting/cook_splash", panel, centre)->set_z_index(50);
-    auto* quality = part(middle, new RichTextLabel(), "FoodQuality", panel, true);
+    // The result keeps a place of its own, so showing it moves nothing else.
+    auto* quality_slot = part(middle, new Control(), "QualitySlot", panel);
+    quality_slot->set_custom_minimum_size({0, 84});
+    quality_slot->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+    auto* quality = part(quality_slot, new RichTextLabel(), "FoodQuality", panel, true);
     quality->set_bbcode_enabled(true);
-    quality->set_fit_content(true);
-    quality->set_custom_minimum_size({0, 70});
+    quality->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
+    quality->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     quality->hide();
     auto* cook = part(middle, new Button("FOOD_CRAFTING_COOK"), "CookingButton", panel, true);
     cook->set_custom_minimum_size({180, 48});
@@ -733,7 +737,7 @@ Node* build_food_crafting() {
     part(column, new Label("FOOD_CRAFTING_INGREDIENTS"), "IngredientsTitle", panel)
         ->set_theme_type_variation(GameTheme::CAPTION);
     auto* tiles_scroll = part(column, new ScrollContainer(), "IngredientScroll", panel);
-    tiles_scroll->set_custom_minimum_size({0, 120});
+    tiles_scroll->set_custom_minimum_size({0, 110});
     tiles_scroll->set_vertical_scroll_mode(ScrollContainer::SCROLL_MODE_DISABLED);
     part(tiles_scroll, new OneRowGrid(), "GridMaterial", panel, true);
     arrow_row(column, tiles_scroll, panel);
