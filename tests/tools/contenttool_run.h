@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
 
 #include "engine/core/file_access.h"
 #include "engine/core/json.h"
@@ -25,4 +27,21 @@ inline Variant read_json_file(const String& file) {
     String text, error;
     if (!FileAccess::read_text(file, text, &error)) return Variant();
     return JSON::parse(text, &error);
+}
+
+// Runs "contenttool TOOL TABLE OUT" on a shipped table (content-relative) and expects it to write
+// exactly the shipped files of folder (content-relative); the failure says how to regenerate.
+inline void expect_shipped_output(const String& tool, const String& table, const String& folder, const String& out) {
+    const String content = String(LIFESIM_SOURCE_DIR) + "/content";
+    std::filesystem::remove_all(out.c_str());
+    String log;
+    ASSERT_EQ(run_contenttool(tool + " " + content + "/" + table + " " + out, &log), 0) << log;
+    const std::vector<String> written = FileAccess::list_dir(out);
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(written.size(), FileAccess::list_dir(content + "/" + folder).size());
+    for (const String& name : written) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(read_json_file(out + "/" + name), read_json_file(content + "/" + folder + "/" + name))
+            << "regenerate with contenttool " << tool << " content/" << table << " content/" << folder;
+    }
 }

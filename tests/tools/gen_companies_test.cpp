@@ -53,18 +53,8 @@ TEST(GenCompanies, MissingTableOrArgumentsFailAndWriteNothing) {
 TEST(GenCompanies, ShippedContentIsWhatTheGeneratorWritesAndSound) {
     const String content = String(LIFESIM_SOURCE_DIR) + "/content";
     const String shipped = content + "/resource/start_company/company_data";
-    const String out = ROOT + "/shipped";
-    std::filesystem::remove_all(out);
-    ASSERT_EQ(run_contenttool("gen-companies " + content + "/tables/company_data.csv " + out), 0);
-    const std::vector<String> written = FileAccess::list_dir(out);
-    ASSERT_FALSE(written.empty());
-    EXPECT_EQ(written.size(), FileAccess::list_dir(shipped).size());
-    for (const String& name : written) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(read_json_file(out + "/" + name), read_json_file(shipped + "/" + name))
-            << "regenerate with contenttool gen-companies content/tables/company_data.csv "
-               "content/resource/start_company/company_data";
-    }
+    expect_shipped_output("gen-companies", "tables/company_data.csv", "resource/start_company/company_data",
+                          ROOT + "/shipped");
     const Dictionary by_type = read_json_file(shipped + "/company_pool.json").as_dict().get("by_type").as_dict();
     for (const char* type : CompanyData::TYPES) EXPECT_TRUE(by_type.has(type)) << type;
     const String saved_root = Paths::content_root();

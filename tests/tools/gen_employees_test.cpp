@@ -71,22 +71,8 @@ TEST(GenEmployees, MissingTableOrArgumentsFailAndWriteNothing) {
 }
 
 TEST(GenEmployees, ShippedTemplatesAreWhatTheGeneratorWrites) {
-    const String content = String(LIFESIM_SOURCE_DIR) + "/content";
-    const String shipped = content + "/resource/start_company/employee_data";
-    const String out = ROOT + "/shipped";
-    std::filesystem::remove_all(out.c_str());
-    String log;
-    ASSERT_EQ(run_contenttool("gen-employees " + content + "/tables/employee_data.csv " + out, &log), 0) << log;
-    EXPECT_EQ(log.find("WARN"), String::npos) << log;
-    const std::vector<String> written = FileAccess::list_dir(out);
-    ASSERT_FALSE(written.empty());
-    EXPECT_EQ(written.size(), FileAccess::list_dir(shipped).size());
-    for (const String& name : written) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(read_json_file(out + "/" + name), read_json_file(shipped + "/" + name))
-            << "regenerate with contenttool gen-employees content/tables/employee_data.csv "
-               "content/resource/start_company/employee_data";
-    }
+    expect_shipped_output("gen-employees", "tables/employee_data.csv", "resource/start_company/employee_data",
+                          ROOT + "/shipped");
 }
 
 // The roster importer: each problem stops it with its line and leaves the roster as it was.
