@@ -25,12 +25,11 @@ private:
         auto* company = menu ? object_cast<MyCompanyPanel>(menu->my_company_panel.get()) : nullptr;
         RecruitmentPanel* board = company ? company->recruitment_panel() : nullptr;
         if (!board) co_return;
-        company->current_company_path = "resource/start_company/company_data/company4";
+        company->register_ui("resource/start_company/company_data/company4");
         board->refresh_employee();
         for (int seat = 0; seat < 3 && !board->current_candidates.empty(); ++seat) {
             Ref<Employee> hire = board->current_candidates.front();
             company->hire_candidate(hire);
-            company->update_ui();
             company->place_employee(hire, seat * 2);
         }
         menu->toggle_node_with_animation(company, true);

@@ -38,7 +38,8 @@ const TimerSpec TIMERS[] = {
     {"incident_update_time1", "RandomUpdateTimeData", 36, 24, true},
     {"investment_update_time1", "UpdateTimeData", 24, 24, true},
     {"lucky_scratch_card_update_time", "ScratchCardUpdateTimeData", 72, 48, true},
-    {"run_company_update_time", "CompanyUpdateTimeData", 24, 24, false},
+    // The company panel sets the period to its cycle length when a cycle starts.
+    {"run_company_update_time", "CompanyUpdateTimeData", 120, 120, false},
     {"house_rental_update_time1", "UpdateTimeData", 120, 120, true},
     {"customer_visit_time1", "CustomerVisitUpdateTimeData", 2, 2, true},
     {"autosave_update_time", "AutosaveUpdateTimeData", 4, 4, true},

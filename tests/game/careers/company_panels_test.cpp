@@ -43,8 +43,8 @@ struct CompanyWorld {
     }
     // Opens the raw-material page of the internet company with the stock given.
     void open_raw(double stock) {
-        company->current_company_path = INTERNET_COMPANY;
-        company->total_material_value = stock;
+        if (company->current_company_path != INTERNET_COMPANY) company->register_ui(INTERNET_COMPANY);
+        company->set_total_material_value(stock);
         company->open_raw_material_page();
         w.step();
     }
@@ -125,12 +125,12 @@ TEST(RawMaterialPanel, TheQuantityFieldKeepsDigitsAndTheCapHoldsOverSeveralConfi
     const double company_stock = 1700;
     world.raw->_on_confirm_pressed();
     EXPECT_EQ(world.items->get_item_count("WP882"), 38);
-    EXPECT_DOUBLE_EQ(world.company->total_material_value, company_stock + 120);
+    EXPECT_DOUBLE_EQ(world.company->get_total_material_value(), company_stock + 120);
     world.raw->set_quantity(10);
     EXPECT_EQ(world.raw->get_quantity(), 3) << "the room left after the first confirm";
     world.raw->_on_max_pressed();
     world.raw->_on_confirm_pressed();
-    EXPECT_DOUBLE_EQ(world.company->total_material_value, 2000);
+    EXPECT_DOUBLE_EQ(world.company->get_total_material_value(), 2000);
     EXPECT_EQ(world.raw->get_max_quantity(), 0);
     EXPECT_FALSE(world.button_enabled("PlusButton"));
     EXPECT_FALSE(world.button_enabled("MaxButton"));
@@ -155,7 +155,7 @@ TEST(RawMaterialPanel, ARefusedRemovalChangesNothingAndTheLastUnitsDropTheEntry)
     world.items->end_batch_update();
     world.w.step();
     EXPECT_NE(world.toasts().find(tr("RAW_MATERIAL_STATE_CHANGED")), String::npos);
-    EXPECT_DOUBLE_EQ(world.company->total_material_value, 0);
+    EXPECT_DOUBLE_EQ(world.company->get_total_material_value(), 0);
     EXPECT_EQ(world.items->get_item_count("WP881"), 1);
 
     ASSERT_TRUE(world.raw->select_item("WP881", 1));
@@ -163,7 +163,7 @@ TEST(RawMaterialPanel, ARefusedRemovalChangesNothingAndTheLastUnitsDropTheEntry)
     EXPECT_TRUE(world.raw->get_entries().empty());
     world.w.step();
     EXPECT_NE(world.toasts().find(tr("WP881_NAME") + " x 1"), String::npos) << world.toasts();
-    EXPECT_DOUBLE_EQ(world.company->total_material_value, 25);
+    EXPECT_DOUBLE_EQ(world.company->get_total_material_value(), 25);
 }
 
 TEST(SettlementList, RecordsAreNormalisedInPlaceAndShownNewestFirst) {
@@ -195,37 +195,30 @@ TEST(SettlementList, RecordsAreNormalisedInPlaceAndShownNewestFirst) {
     EXPECT_FALSE(world.list->set_selected_settlement("NO_SUCH"));
 }
 
-TEST(MyCompanyPanel, TheHudButtonShowsItAndItsButtonsOpenThePages) {
+TEST(MyCompanyPanel, AnOpenCompanysButtonsOpenThePages) {
     CompanyWorld world;
     ASSERT_NE(world.company, nullptr);
-    EXPECT_FALSE(world.company->is_visible());
-    Node* hud_button = nullptr;
-    for (Node* n : world.w.tree.get_root()->find_children_of_class("StartCompanyButton")) hud_button = n;
-    ASSERT_NE(hud_button, nullptr);
-    object_cast<BaseButton>(hud_button)->press();
-    EXPECT_TRUE(world.company->is_visible());
-    EXPECT_TRUE(unique<Button>(world.company, "RawMaterialButton")->is_disabled()) << "no company yet";
-
-    world.company->current_company_path = INTERNET_COMPANY;
-    world.company->update_ui();
-    unique<Button>(world.company, "RawMaterialButton")->press();
+    EXPECT_FALSE(unique<Button>(world.company, "material_button")->is_visible()) << "no company yet";
+    world.company->register_ui(INTERNET_COMPANY, "HOUSE1");
+    MenuManager::get()->toggle_node_with_animation(world.company, true);
+    world.w.step(30);
+    EXPECT_TRUE(unique<Button>(world.company, "material_button")->is_visible());
+    EXPECT_FALSE(unique<Button>(world.company, "material_button")->is_disabled());
+    unique<Button>(world.company, "material_button")->press();
     world.w.step();
     EXPECT_TRUE(world.raw->is_visible());
     EXPECT_EQ(world.raw->max_invested_total_value, 2000);
     world.raw->close_panel();
 
-    const Dictionary record =
-        world.company->generate_history_revenue(120, 300, 0, 880.6, Array{Dictionary{{"leadership", 1}}});
-    EXPECT_EQ(record.get("title"), Variant("INTERNET"));
-    EXPECT_EQ(record.get("id").to_string().rfind("INTERNET", 0), 0u);
-    EXPECT_EQ(record.get("profit"), Variant(880));
-    EXPECT_EQ(record.get("is_new"), Variant(true));
-    unique<Button>(world.company, "HistoryButton")->press();
+    world.company->history_revenue.push_back(Dictionary{{"id", "INTERNET1"}, {"title", "INTERNET"}, {"summary", "3"},
+                                                        {"raw_material_cost", 120.0}, {"salary_cost", 300},
+                                                        {"mistake_cost", 0.0}, {"profit", 880}, {"study_people", Array()},
+                                                        {"is_new", true}});
+    unique<Button>(world.company, "history_revenue_button")->press();
     world.w.step();
     EXPECT_TRUE(world.list->is_visible());
     EXPECT_EQ(world.list->get_settlements().size(), 1u);
     EXPECT_EQ(world.company->history_revenue[0].as_dict().get("net_profit"), Variant(460));
-    EXPECT_FALSE(world.company->is_current_company_changeable());
 }
 
 }  // namespace

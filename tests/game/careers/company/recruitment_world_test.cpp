@@ -106,8 +106,7 @@ TEST(RecruitmentWorld, AnOpenCompanyShowsItsSceneWithSeatedStaffAndTheSaveKeepsT
     r.board->refresh_employee();
     Ref<Employee> hire = r.board->current_candidates[2];
     r.company->hire_candidate(hire);
-    r.company->current_company_path = "resource/start_company/company_data/company1";
-    r.company->update_ui();
+    r.company->register_ui("resource/start_company/company_data/company1");
     CompanyScene* scene = r.company->cache_company_scene.get();
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(r.company->company_walker.size(), 20u);
