@@ -234,8 +234,12 @@ void ItemCrafting::_on_make_button_pressed() {
                    {"crafting_timeline", int64_t(CraftingModule::BeforeCrafting)}};
     Logger::info("原始制作时长: %s", ctx.get("duration").to_float());
     if (BuffHandler* buffs = BuffHandler::get())
-        buffs->fire_crafting_event(BuffSlot::before_crafting, ctx, CraftingModule::BeforeCrafting);
-    Logger::info("应用Buff后的制作时长: %s", ctx.get("duration").to_float());
+        buffs->fire_crafting_event(BuffSlot::before_crafting, ctx, CraftingModule::BeforeCrafting,
+                                   [&ctx](const BuffInfo& buff) {
+                                       Logger::info("应用%sBuff后的制作时长: %s",
+                                                    buff.buff_data.is_valid() ? buff.buff_data->buff_name : String(),
+                                                    ctx.get("duration").to_float());
+                                   });
     const double duration = ctx.get("duration").to_float();
     if (duration > 0.0)
         start_timed_craft(duration, id);

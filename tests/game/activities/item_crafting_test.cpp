@@ -75,10 +75,11 @@ TEST_F(ItemCraftingTest, ATimedCraftIsShortenedByBuffsCheckpointedAndFinishedWit
     panel->show();
     EXPECT_DOUBLE_EQ(panel->crafting_timer, 6.0);
 
-    // The craft ends while the panel is hidden: the item is made and the buffs are gone.
+    // The craft ends while the panel is hidden: the item is made, toasted, and the buffs are gone.
     panel->hide();
     panel->_process(4.0);
     EXPECT_FALSE(panel->is_crafting);
+    EXPECT_EQ(count_lines("ITEM_CRAFT_COMPLETE"), 1);
     EXPECT_TRUE(crafting->get_active_crafting_task().empty());
     EXPECT_EQ(items->get_item_count("TOOL"), 1);
     EXPECT_EQ(items->get_item_count("WOOD"), 0);
