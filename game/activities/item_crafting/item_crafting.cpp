@@ -160,6 +160,11 @@ void ItemCrafting::rebuild_recipe_list(const String& tag) {
 void ItemCrafting::on_type_selected(int64_t, const String& recipe_tag) {
     if (is_crafting) {
         info_toast("ITEM_CRAFT_PROGRESS");
+        // The refused button does not stay pressed: the pressed type keeps naming the filter.
+        if (Node* types = part("AvailableGrid"))
+            for (Node* c : types->get_children())
+                if (auto* t = dynamic_cast<RecipeTypeSelect*>(c); t && t->recipe_tag == current_recipe_tag)
+                    t->set_pressed_no_signal(true);
         return;
     }
     current_recipe_tag = recipe_tag;
@@ -332,6 +337,8 @@ void ItemCrafting::set_make_enabled(bool enabled) {
     auto* make = unique<BaseButton>(this, "MakeButton");
     if (!make) return;
     make->set_disabled(!enabled);
+    // A disabled button keeps no focus ring from the press that started the craft.
+    if (!enabled) make->release_focus();
     make->set_theme_type_variation(enabled ? GameTheme::ACCENT_BUTTON : "");
 }
 

@@ -63,6 +63,12 @@ TEST_F(ItemCraftingTest, ATimedCraftIsShortenedByBuffsCheckpointedAndFinishedWit
     EXPECT_EQ(crafting->get_active_crafting_task().get("total_duration").to_float(), 10.0);
     for (Node* card : panel->get_node("%RecipeGrid")->get_children())
         EXPECT_TRUE(dynamic_cast<BaseButton*>(card)->is_disabled());
+    // A type pressed during the craft is refused and the filter's button stays pressed.
+    auto* study = dynamic_cast<BaseButton*>(panel->get_node("%AvailableGrid")->get_child(1));
+    study->set_pressed(true);
+    EXPECT_FALSE(study->is_pressed());
+    EXPECT_TRUE(dynamic_cast<BaseButton*>(panel->get_node("%AvailableGrid")->get_child(0))->is_pressed());
+    EXPECT_EQ(panel->current_recipe_tag, "");
 
     // Before the first checkpoint the task still holds the full duration.
     panel->_process(4.0);
