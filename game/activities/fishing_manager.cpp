@@ -14,6 +14,7 @@
 #include "game/characters/player.h"
 #include "game/interface/menu_manager.h"
 #include "game/items/item_manager.h"
+#include "game/simulation/game_system.h"
 #include "game/simulation/services/logger.h"
 #include "game/simulation/services/sound_manager.h"
 #include "game/simulation/services/toast_manager.h"
@@ -68,7 +69,7 @@ Ref<FishData> FishingManager::draw_fish() const {
 
 void FishingManager::schedule_bite() {
     SceneTree* tree = get_tree();
-    if (!tree || !is_initialized || mode != MANUAL) return;
+    if (!tree || !is_initialized) return;
     const int64_t session = session_serial_;
     tree->create_timer(Random::randf_range(BITE_MIN_WAIT, BITE_MAX_WAIT))
         ->connect("timeout", Callable([this, session](const Array&) { on_bite(session); }, this));
@@ -97,6 +98,8 @@ void FishingManager::initialize() {
     Ref<AudioStream> music = ResourceLoader::load_as<AudioStream>(FISHING_MUSIC);
     if (SoundManager* sounds = SoundManager::get(); sounds && music.is_valid()) sounds->play_music(music);
     ++session_serial_;
+    // The session runs in the mode chosen beside the fishing bag's start button.
+    if (GameSystem* gs = GameSystem::get()) mode = gs->fishing_mode == AUTO ? AUTO : MANUAL;
     schedule_bite();
 }
 
@@ -174,8 +177,13 @@ void FishingManager::start_qte_game() {
 }
 
 void FishingManager::on_qte_result(bool landed) {
-    if (landed && current_fish.is_valid() && !current_fish->id.empty())
-        if (ItemManager* items = ItemManager::get()) items->add_item(current_fish->id, 1);
+    if (landed && current_fish.is_valid() && !current_fish->id.empty()) {
+        // An automatic session keeps its catch until it is settled.
+        if (mode == AUTO && is_initialized)
+            auto_catch[current_fish->id] = auto_catch.get(current_fish->id, 0).to_int() + 1;
+        else if (ItemManager* items = ItemManager::get())
+            items->add_item(current_fish->id, 1);
+    }
     if (ToastManager* toasts = ToastManager::get(); toasts && current_fish.is_valid() && is_initialized)
         toasts->show_info(format(tr(landed ? "FISHING_LANDED" : "FISHING_LOST"), tr(current_fish->display_name)));
     emit("qte_finished", landed);

@@ -35,7 +35,8 @@ public:
     // when there is none.
     static FishingManager* find(SceneTree* tree);
 
-    // Starts a session: idle, manual, fishing music. Ignored while one runs.
+    // Starts a session: idle, fishing music, then bites in the mode of GameSystem::fishing_mode.
+    // Ignored while one runs.
     void initialize();
     // Settles a running automatic session, shows the main menu again, stops the music and
     // clears the session.
@@ -58,7 +59,7 @@ public:
     void on_qte_result(bool landed);
     // A fish of the water, drawn by rarity (common ones most often); null for an empty water.
     Ref<FishData> draw_fish() const;
-    // A manual session's next bite: after a short wait a fish is hooked and its bar starts.
+    // The session's next bite: after a short wait a fish is hooked and start_qte_game runs.
     void schedule_bite();
     void on_bite(int64_t session);
 

@@ -215,14 +215,16 @@ void BuffHandler::fire_event(BuffSlot slot, Dictionary ctx) {
     for_each_module(slot, [&ctx](BuffInfo* b, BaseBuffModule* m) { m->apply_event(b, ctx); });
 }
 
-void BuffHandler::fire_crafting_event(BuffSlot slot, Dictionary ctx, int64_t timeline) {
+void BuffHandler::fire_crafting_event(BuffSlot slot, Dictionary ctx, int64_t timeline,
+                                      const std::function<void(const BuffInfo&)>& after_each) {
     if (!BuffHookTable::fired_with(slot, HOOK_EVENT)) {
         Logger::error("BuffHandler: %s is not fired with apply_event", BuffHookTable::row(slot).name);
         return;
     }
-    for_each_module(slot, [&ctx, timeline](BuffInfo* b, BaseBuffModule* m) {
+    for_each_module(slot, [&ctx, timeline, &after_each](BuffInfo* b, BaseBuffModule* m) {
         ctx["crafting_timeline"] = timeline;
         m->apply_event(b, ctx);
+        if (after_each) after_each(*b);
     });
 }
 

@@ -6,6 +6,7 @@
 // before its turn is skipped, so modules may add or end buffs during any pass.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/global_singleton.h"
@@ -77,8 +78,10 @@ public:
     // The wrong-answer hook of a quiz.
     void on_answer_incorrect() { fire_apply(BuffSlot::on_answer_incorrect); }
     // A crafting step: each module gets the context with "crafting_timeline" set again to the
-    // step's value, so no module changes it for the next buff.
-    void fire_crafting_event(BuffSlot slot, Dictionary ctx, int64_t timeline);
+    // step's value, so no module changes it for the next buff; after_each, when given, runs
+    // after each module with its buff.
+    void fire_crafting_event(BuffSlot slot, Dictionary ctx, int64_t timeline,
+                             const std::function<void(const BuffInfo&)>& after_each = {});
     // The end of a travel carrying waybills; modules edit the context itself.
     void on_end_travel(Dictionary event_context) { fire_event(BuffSlot::end_travel, event_context); }
     // The incident chance after the on_incident_chance modules of the given definitions (the

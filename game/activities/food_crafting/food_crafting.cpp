@@ -417,7 +417,10 @@ void FoodCrafting::_on_cooking_button_pressed() {
         }
     }
     if (auto* label = unique<RichTextLabel>(this, "FoodQuality")) label->set_text("");
-    if (auto* cook = unique<BaseButton>(this, "CookingButton")) cook->set_disabled(true);
+    if (auto* cook = unique<BaseButton>(this, "CookingButton")) {
+        cook->set_disabled(true);
+        cook->release_focus();
+    }
     Player* player = Player::current();
     cached_is_inspired = player && player->get_is_inspired();
     CraftingManager* crafting = CraftingManager::get();
@@ -601,7 +604,7 @@ void FoodCrafting::refresh_proficiency() {
     const Dictionary progress = crafting->get_proficiency_progress(current_recipe->id);
     if (bar) bar->set_value(progress.get("progress", 0.0).to_float() * bar->get_max());
     Ref<ProficiencyData> data = crafting->get_proficiency(current_recipe->id);
-    const int64_t lvl = data.is_valid() ? data->proficiency_level : CraftingEnums::NOVICE;
+    const int64_t lvl = data.is_valid() ? data->proficiency_level : int64_t(CraftingEnums::NOVICE);
     static const char* const NAMES[] = {"FOOD_PROFICIENCY_BEGINNER", "FOOD_PROFICIENCY_SKILLED",
                                         "FOOD_PROFICIENCY_PROFICIENT"};
     if (level) level->set_text(lvl >= 1 && lvl <= 3 ? tr(NAMES[lvl - 1]) : String());

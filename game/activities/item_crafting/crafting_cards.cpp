@@ -44,6 +44,7 @@ ItemRecipe::ItemRecipe() {
     column->set_anchors_and_offsets_preset(PRESET_FULL_RECT);
     column->set_offset(SIDE_LEFT, 8);
     column->set_offset(SIDE_TOP, 4);
+    column->set_offset(SIDE_RIGHT, -8);
     auto* row = add(column, new HBoxContainer(), "Row");
     row->set_mouse_filter(MOUSE_FILTER_IGNORE);
     name_ = add(row, new Label(""), "RecipeName");

@@ -160,6 +160,11 @@ void ItemCrafting::rebuild_recipe_list(const String& tag) {
 void ItemCrafting::on_type_selected(int64_t, const String& recipe_tag) {
     if (is_crafting) {
         info_toast("ITEM_CRAFT_PROGRESS");
+        // The refused button does not stay pressed: the pressed type keeps naming the filter.
+        if (Node* types = part("AvailableGrid"))
+            for (Node* c : types->get_children())
+                if (auto* t = dynamic_cast<RecipeTypeSelect*>(c); t && t->recipe_tag == current_recipe_tag)
+                    t->set_pressed_no_signal(true);
         return;
     }
     current_recipe_tag = recipe_tag;
@@ -234,8 +239,12 @@ void ItemCrafting::_on_make_button_pressed() {
                    {"crafting_timeline", int64_t(CraftingModule::BeforeCrafting)}};
     Logger::info("原始制作时长: %s", ctx.get("duration").to_float());
     if (BuffHandler* buffs = BuffHandler::get())
-        buffs->fire_crafting_event(BuffSlot::before_crafting, ctx, CraftingModule::BeforeCrafting);
-    Logger::info("应用Buff后的制作时长: %s", ctx.get("duration").to_float());
+        buffs->fire_crafting_event(BuffSlot::before_crafting, ctx, CraftingModule::BeforeCrafting,
+                                   [&ctx](const BuffInfo& buff) {
+                                       Logger::info("应用%sBuff后的制作时长: %s",
+                                                    buff.buff_data.is_valid() ? buff.buff_data->buff_name : String(),
+                                                    ctx.get("duration").to_float());
+                                   });
     const double duration = ctx.get("duration").to_float();
     if (duration > 0.0)
         start_timed_craft(duration, id);
@@ -328,6 +337,8 @@ void ItemCrafting::set_make_enabled(bool enabled) {
     auto* make = unique<BaseButton>(this, "MakeButton");
     if (!make) return;
     make->set_disabled(!enabled);
+    // A disabled button keeps no focus ring from the press that started the craft.
+    if (!enabled) make->release_focus();
     make->set_theme_type_variation(enabled ? GameTheme::ACCENT_BUTTON : "");
 }
 

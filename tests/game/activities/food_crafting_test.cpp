@@ -166,6 +166,32 @@ TEST_F(FoodCraftingTest, ClosingForgetsTheRecipeAndHidesAndOpeningNeedsACookingP
     EXPECT_FALSE(panel->is_visible());
 }
 
+TEST_F(FoodCraftingTest, ClosingDuringTheGameCooksNothingButDuringTheAnimationTheDishIsStillMade) {
+    items->add_item("ONION", 2);
+    items->add_item("RICE", 4);
+    auto start_cook = [this] {
+        panel->select_recipe(crafting->get_recipe("STEW_R"));
+        put_on_board("ONION");
+        put_on_board("RICE", 2);
+        panel->_on_cooking_button_pressed();
+    };
+    start_cook();
+    ASSERT_TRUE(panel->get_current_qte());
+    panel->_on_right_pressed();
+    tree->step(6.0);  // past the game's own 5 s: it was removed, so nothing is cooked
+    EXPECT_FALSE(panel->get_current_qte());
+    EXPECT_TRUE(items->get_item_slots_by_tag("热").empty());
+    EXPECT_EQ(items->get_item_count("RICE"), 4);
+
+    start_cook();
+    play_qte(true);
+    tree->step(0.5);
+    panel->_on_right_pressed();  // the dish picture is freed while it still grows
+    tree->step(2.0);
+    EXPECT_EQ(items->get_item_slots_by_tag("热").size(), 1u);
+    EXPECT_EQ(items->get_item_count("RICE"), 2);
+}
+
 class CuttingBoardTest : public FoodCraftingTest {
 protected:
     CuttingBoard* board_of(Vector2 size) {

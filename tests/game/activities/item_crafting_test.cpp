@@ -63,6 +63,12 @@ TEST_F(ItemCraftingTest, ATimedCraftIsShortenedByBuffsCheckpointedAndFinishedWit
     EXPECT_EQ(crafting->get_active_crafting_task().get("total_duration").to_float(), 10.0);
     for (Node* card : panel->get_node("%RecipeGrid")->get_children())
         EXPECT_TRUE(dynamic_cast<BaseButton*>(card)->is_disabled());
+    // A type pressed during the craft is refused and the filter's button stays pressed.
+    auto* study = dynamic_cast<BaseButton*>(panel->get_node("%AvailableGrid")->get_child(1));
+    study->set_pressed(true);
+    EXPECT_FALSE(study->is_pressed());
+    EXPECT_TRUE(dynamic_cast<BaseButton*>(panel->get_node("%AvailableGrid")->get_child(0))->is_pressed());
+    EXPECT_EQ(panel->current_recipe_tag, "");
 
     // Before the first checkpoint the task still holds the full duration.
     panel->_process(4.0);
@@ -75,10 +81,11 @@ TEST_F(ItemCraftingTest, ATimedCraftIsShortenedByBuffsCheckpointedAndFinishedWit
     panel->show();
     EXPECT_DOUBLE_EQ(panel->crafting_timer, 6.0);
 
-    // The craft ends while the panel is hidden: the item is made and the buffs are gone.
+    // The craft ends while the panel is hidden: the item is made, toasted, and the buffs are gone.
     panel->hide();
     panel->_process(4.0);
     EXPECT_FALSE(panel->is_crafting);
+    EXPECT_EQ(count_lines("ITEM_CRAFT_COMPLETE"), 1);
     EXPECT_TRUE(crafting->get_active_crafting_task().empty());
     EXPECT_EQ(items->get_item_count("TOOL"), 1);
     EXPECT_EQ(items->get_item_count("WOOD"), 0);

@@ -5,6 +5,7 @@
 #include "game/activities/fishing/qte_bar.h"
 #include "game/activities/fishing_manager.h"
 #include "game/items/buff_modules/fishing_module.h"
+#include "game/simulation/game_system.h"
 
 #include "tests/game/items/crafting/crafting_world.h"
 
@@ -127,6 +128,24 @@ TEST_F(QteBarTest, AManualSessionHooksAFishAfterAWaitAndAnEndedSessionHooksNothi
     tree->step(FishingManager::BITE_MAX_WAIT + 1.0);
     EXPECT_EQ(manager->qte_bar.get(), nullptr);
     EXPECT_EQ(items->get_item_count("TOOL"), 0);
+}
+
+TEST_F(QteBarTest, AnAutomaticSessionShowsNoBarAndSettlesItsCatchWhenItEnds) {
+    auto* manager = new FishingManager();
+    tree->get_current_scene()->add_child(manager);
+    manager->ui_container = WeakRef<Node>(tree->get_current_scene());
+    manager->fish_database.push_back(fish(FishData::COMMON, FishData::SMOOTH));
+    GameSystem::get()->fishing_mode = FishingManager::AUTO;
+    manager->initialize();
+    EXPECT_EQ(manager->mode, FishingManager::AUTO);
+    tree->step(FishingManager::BITE_MAX_WAIT + 0.1);  // a bite...
+    tree->step(2.1);                                   // ...landed 1 to 2 s later
+    EXPECT_EQ(manager->qte_bar.get(), nullptr);
+    EXPECT_EQ(manager->auto_catch.get("TOOL", 0).to_int(), 1);
+    EXPECT_EQ(items->get_item_count("TOOL"), 0);
+    manager->reset_session();
+    EXPECT_EQ(items->get_item_count("TOOL"), 1);
+    EXPECT_EQ(manager->mode, FishingManager::MANUAL);
 }
 
 }  // namespace
