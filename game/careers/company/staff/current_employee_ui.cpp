@@ -7,6 +7,7 @@
 #include "game/careers/company/company_seat_layout.h"
 #include "game/careers/company/staff/employee_state_ui.h"
 #include "game/careers/company/staff/recycle_employee.h"
+#include "game/careers/company/staff/staff_company.h"
 #include "game/careers/company_data.h"
 #include "game/interface/game_theme.h"
 #include "game/interface/widget_layout.h"
@@ -50,9 +51,11 @@ void CurrentEmployeeUI::show_outline() {
         if (EmployeeStateUI* s = ref.get()) s->show_outline(true);
 }
 
-void CurrentEmployeeUI::load_ui(const Dictionary& in_desk_employee) {
+void CurrentEmployeeUI::load_ui() {
+    Node* company = staff_company::panel();
+    if (!company) return;
     // The panel's table changes while the seats report back: walk a copy.
-    for (const auto& [k, e] : in_desk_employee.duplicate()) {
+    for (const auto& [k, e] : company->get("in_desk_employee").as_dict().duplicate()) {
         EmployeeStateUI* s = seat(k.to_int());
         if (!s) {
             Logger::warn("[CurrentEmployeeUI] no seat %d for a seated employee", k.to_int());
@@ -83,8 +86,8 @@ Node* make_seat_view(const company_seat_layout::Kind& kind) {
     auto* row = part(column, new HBoxContainer(), "Row", view);
     row->add_theme_constant_override("separation", 8);
     auto* seats = part(row, new GridContainer(), "employee_position_parent", view, true);
-    seats->set_columns(int(std::min<size_t>(kind.roles.size(), 4)));
-    seats->add_theme_constant_override("h_separation", 6);
+    seats->set_columns(int(kind.roles.size()));
+    seats->add_theme_constant_override("h_separation", 4);
     seats->add_theme_constant_override("v_separation", 6);
     for (size_t k = 0; k < kind.roles.size(); ++k) {
         auto* seat = object_cast<EmployeeStateUI>(SceneRegistry::instantiate(EmployeeStateUI::SCENE));

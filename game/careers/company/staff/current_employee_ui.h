@@ -24,9 +24,10 @@ public:
     // Refreshes every seat's learning marker.
     void update_ui();
     void show_outline();
-    // Seats in_desk_employee (seat index -> Employee) of the company panel, seat by seat; an index
-    // without a seat is skipped with a log line.
-    void load_ui(const Dictionary& in_desk_employee);
+    // Seats the company panel's in_desk_employee (seat index -> Employee) seat by seat, which sets
+    // the roles, redraws the company scene and recomputes; an index without a seat is skipped
+    // with a log line.
+    void load_ui();
     // The seat at position k, or null.
     EmployeeStateUI* seat(int64_t k) const;
 

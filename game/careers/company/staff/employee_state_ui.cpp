@@ -43,8 +43,9 @@ void EmployeeStateUI::update_ui() {
         Ref<UiIcon> record = cached_record<UiIcon>(role_icon(seat_role));
         icon->set_texture(record.is_valid() ? record->load_texture() : Ref<Texture>());
     }
-    if (auto* role = unique<Label>(this, "seat_role_label"))
-        role->set_text(seat_role == Employee::ROLE_MANAGER ? "SEAT_ROLE_MANAGER" : "SEAT_ROLE_WORKER");
+    const char* role = seat_role == Employee::ROLE_MANAGER ? "SEAT_ROLE_MANAGER" : "SEAT_ROLE_WORKER";
+    if (auto* label = unique<Label>(this, "seat_role_label")) label->set_text(role);
+    if (auto* button = unique<Control>(this, "employee_button")) button->set_tooltip_text(role);
     if (auto* name = unique<Label>(this, "employee_name_label"))
         name->set_text(cache_employee.is_valid() ? cache_employee->employee_name : String("SEAT_EMPTY"));
     update_ui2();
@@ -91,13 +92,13 @@ Node* make_seat() {
     auto* seat = new EmployeeStateUI();
     seat->set_name("employee_state_ui");
     seat->set_theme_type_variation(GameTheme::CARD);
-    seat->set_custom_minimum_size({104, 0});
+    seat->set_custom_minimum_size({66, 0});
     auto* column = part(seat, new VBoxContainer(), "Column", seat);
     column->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     column->add_theme_constant_override("separation", 2);
     auto* avatar = part(column, object_cast<AvatarSkin>(SceneRegistry::instantiate(AvatarSkin::SCENE)), "avatar", seat,
                         true);
-    avatar->set_custom_minimum_size({84, 78});
+    avatar->set_custom_minimum_size({46, 60});
     auto* name = part(column, new Label(), "employee_name_label", seat, true);
     name->set_horizontal_alignment(HORIZONTAL_ALIGNMENT_CENTER);
     name->set_theme_type_variation(GameTheme::CAPTION);
@@ -109,9 +110,10 @@ Node* make_seat() {
     auto* icon = part(role_row, new TextureRect(), "role_icon", seat, true);
     icon->set_expand_mode(TextureRect::EXPAND_IGNORE_SIZE);
     icon->stretch_mode = TextureRect::STRETCH_KEEP_ASPECT_CENTERED;
-    icon->set_custom_minimum_size({20, 20});
+    icon->set_custom_minimum_size({18, 18});
     icon->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     auto* role = part(role_row, new Label(), "seat_role_label", seat, true);
+    role->set_text_overrun_behavior(Label::OVERRUN_TRIM_ELLIPSIS);
     role->set_theme_type_variation(GameTheme::CAPTION);
     role->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     // The book in the corner while the seated employee studies.
@@ -119,7 +121,7 @@ Node* make_seat() {
     marker->set_texture(TextureCache::load(EmployeeStateUI::LEARNING_MARK));
     marker->set_expand_mode(TextureRect::EXPAND_IGNORE_SIZE);
     marker->stretch_mode = TextureRect::STRETCH_KEEP_ASPECT_CENTERED;
-    marker->set_custom_minimum_size({26, 26});
+    marker->set_custom_minimum_size({22, 22});
     marker->set_h_size_flags(Control::SIZE_SHRINK_END);
     marker->set_v_size_flags(Control::SIZE_SHRINK_BEGIN);
     marker->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);

@@ -16,7 +16,8 @@ public:
 
     // Keeps the list and rebuilds.
     void register_ui(const Array& hired);
-    // Frees every tile and makes one list tile per hired employee.
+    // Frees every tile and makes one list tile per hired employee, read anew from the company
+    // panel (get_hired_employees) when there is one.
     void update_ui1();
 
     void _ready() override;

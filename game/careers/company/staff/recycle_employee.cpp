@@ -30,7 +30,7 @@ REGISTER_SCENE(RecycleEmployee::SCENE, false, [] {
     auto* zone = new RecycleEmployee();
     zone->set_name("recycle_employee");
     zone->set_theme_type_variation(GameTheme::CARD);
-    zone->set_custom_minimum_size({84, 0});
+    zone->set_custom_minimum_size({70, 0});
     zone->set_tooltip_text("RECYCLE_EMPLOYEE_TIP");
     auto* column = part(zone, new VBoxContainer(), "Column", zone);
     column->set_alignment(BoxContainer::ALIGNMENT_CENTER);
@@ -39,7 +39,7 @@ REGISTER_SCENE(RecycleEmployee::SCENE, false, [] {
     icon->set_texture(TextureCache::load("scene/start_company/recycle_icon"));
     icon->set_expand_mode(TextureRect::EXPAND_IGNORE_SIZE);
     icon->stretch_mode = TextureRect::STRETCH_KEEP_ASPECT_CENTERED;
-    icon->set_custom_minimum_size({40, 40});
+    icon->set_custom_minimum_size({32, 32});
     icon->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     auto* caption = part(column, new Label("RECYCLE_EMPLOYEE"), "Caption", zone);
     caption->set_theme_type_variation(GameTheme::CAPTION);

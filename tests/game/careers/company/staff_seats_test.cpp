@@ -41,6 +41,7 @@ public:
     static void bind_members(ClassBinder& b) {
         b.property("is_running", &CompanyProbe::is_running);
         b.property("cache_employee_ui", &CompanyProbe::cache_employee_ui);
+        b.property("in_desk_employee", &CompanyProbe::in_desk_employee);
         b.signal("on_stop_company");
         b.method_v("place_employee", [](Object* o, const Array& a) {
             auto* self = static_cast<CompanyProbe*>(o);
@@ -224,7 +225,8 @@ TEST_F(StaffViews, ARealDragOutlinesEverySeatUntilItEndsAndNoneStartsWhileRunnin
 
 TEST_F(StaffViews, LoadingSeatsTheSavedTableWithTheSeatRolesAndTheMarkerFollowsTheItem) {
     b->learning_item = Ref<ItemSlot>::make("WP74", 1, 0, Dictionary());
-    seats->load_ui(Dictionary{{0, obj(a.ptr())}, {2, obj(b.ptr())}, {7, obj(c.ptr())}});
+    company->in_desk_employee = Dictionary{{0, obj(a.ptr())}, {2, obj(b.ptr())}, {7, obj(c.ptr())}};
+    seats->load_ui();
     EXPECT_EQ(shown(), "0:A 2:B");
     EXPECT_EQ(recorded(), "0:A 2:B");
     EXPECT_EQ(a->role_id, "manager");
