@@ -2,17 +2,13 @@
 
 #include "engine/scene/scene_registry.h"
 #include "engine/ui/box_container.h"
-#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/texture_rect.h"
-#include "game/careers/company/avatar_skin.h"
 #include "game/careers/company/staff/my_employee_ui_2.h"
 #include "game/careers/company/staff/staff_company.h"
 #include "game/interface/game_theme.h"
 #include "game/interface/widget_layout.h"
-#include "game/items/ui_icon.h"
-#include "game/simulation/services/cached_record.h"
 
 REGISTER_CLASS(EmployeeStateUI);
 
@@ -39,10 +35,7 @@ void EmployeeStateUI::register_ui(const Ref<Employee>& e) {
 
 void EmployeeStateUI::update_ui() {
     MyEmployeeUI::update_ui();
-    if (auto* icon = unique<TextureRect>(this, "role_icon")) {
-        Ref<UiIcon> record = cached_record<UiIcon>(role_icon(seat_role));
-        icon->set_texture(record.is_valid() ? record->load_texture() : Ref<Texture>());
-    }
+    if (auto* icon = unique<TextureRect>(this, "role_icon")) icon->set_texture(role_texture(seat_role));
     const char* role = seat_role == Employee::ROLE_MANAGER ? "SEAT_ROLE_MANAGER" : "SEAT_ROLE_WORKER";
     if (auto* label = unique<Label>(this, "seat_role_label")) label->set_text(role);
     if (auto* button = unique<Control>(this, "employee_button")) button->set_tooltip_text(role);
@@ -90,49 +83,26 @@ namespace {
 
 Node* make_seat() {
     auto* seat = new EmployeeStateUI();
-    seat->set_name("employee_state_ui");
-    seat->set_theme_type_variation(GameTheme::CARD);
-    seat->set_custom_minimum_size({66, 0});
-    auto* column = part(seat, new VBoxContainer(), "Column", seat);
-    column->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
-    column->add_theme_constant_override("separation", 2);
-    auto* avatar = part(column, object_cast<AvatarSkin>(SceneRegistry::instantiate(AvatarSkin::SCENE)), "avatar", seat,
-                        true);
-    avatar->set_custom_minimum_size({46, 60});
-    auto* name = part(column, new Label(), "employee_name_label", seat, true);
-    name->set_horizontal_alignment(HORIZONTAL_ALIGNMENT_CENTER);
-    name->set_theme_type_variation(GameTheme::CAPTION);
-    name->set_text_overrun_behavior(Label::OVERRUN_TRIM_ELLIPSIS);
-    name->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+    VBoxContainer* column = MyEmployeeUI::build_card(seat, "employee_state_ui", 66, {46, 60});
     auto* role_row = part(column, new HBoxContainer(), "RoleRow", seat);
     role_row->set_alignment(BoxContainer::ALIGNMENT_CENTER);
     role_row->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
-    auto* icon = part(role_row, new TextureRect(), "role_icon", seat, true);
-    icon->set_expand_mode(TextureRect::EXPAND_IGNORE_SIZE);
-    icon->stretch_mode = TextureRect::STRETCH_KEEP_ASPECT_CENTERED;
-    icon->set_custom_minimum_size({18, 18});
-    icon->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+    MyEmployeeUI::add_icon(role_row, "role_icon", seat, 18);
     auto* role = part(role_row, new Label(), "seat_role_label", seat, true);
     role->set_text_overrun_behavior(Label::OVERRUN_TRIM_ELLIPSIS);
     role->set_theme_type_variation(GameTheme::CAPTION);
     role->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     // The book in the corner while the seated employee studies.
-    auto* marker = part(seat, new TextureRect(), "learning_state_effect", seat, true);
+    TextureRect* marker = MyEmployeeUI::add_icon(seat, "learning_state_effect", seat, 22);
     marker->set_texture(TextureCache::load(EmployeeStateUI::LEARNING_MARK));
-    marker->set_expand_mode(TextureRect::EXPAND_IGNORE_SIZE);
-    marker->stretch_mode = TextureRect::STRETCH_KEEP_ASPECT_CENTERED;
-    marker->set_custom_minimum_size({22, 22});
     marker->set_h_size_flags(Control::SIZE_SHRINK_END);
     marker->set_v_size_flags(Control::SIZE_SHRINK_BEGIN);
-    marker->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     marker->hide();
     auto* outline = part(seat, new Panel(), "outline", seat, true);
     outline->set_theme_type_variation(GameTheme::OUTLINE);
     outline->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     outline->hide();
-    auto* button = part(seat, new Button(), "employee_button", seat, true);
-    button->set_theme_type_variation(GameTheme::FLAT_BUTTON);
-    button->set_default_cursor_shape(CURSOR_DRAG);
+    MyEmployeeUI::add_button(seat);
     return seat;
 }
 

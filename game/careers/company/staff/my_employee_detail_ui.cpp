@@ -1,7 +1,6 @@
 #include "game/careers/company/staff/my_employee_detail_ui.h"
 
 #include "engine/core/print.h"
-#include "engine/core/translation.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
@@ -9,11 +8,11 @@
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/panel_container.h"
-#include "game/careers/avatar_utils.h"
 #include "game/careers/company/avatar_skin.h"
 #include "game/careers/company/item_ui_1.h"
 #include "game/careers/company/select_key_panel.h"
 #include "game/careers/company/staff/staff_company.h"
+#include "game/careers/recruitment/people_detail_panel.h"
 #include "game/interface/close_owner_parent_button.h"
 #include "game/interface/game_theme.h"
 #include "game/interface/menu_manager.h"
@@ -72,19 +71,9 @@ void MyEmployeeDetailUI::_ready() {
 void MyEmployeeDetailUI::register_ui(const Ref<Employee>& employee) {
     cache_employee = employee;
     if (employee.is_null()) return;
-    AvatarUtils::register_avatar(employee.ptr(), unique<AvatarSkin>(this, "avatar"));
-    show_text(this, "employee_name_label", employee->employee_name);
-    show_text(this, "leadership_label", format("%.1f", employee->leadership));
-    show_text(this, "mana_pow_label", format("%.1f", employee->management_power));
-    show_text(this, "work_pow_label", format("%.1f", employee->work_power));
-    String talents;
-    for (const Variant& t : employee->talent) talents += (talents.empty() ? "" : ",") + tr(t.to_string());
-    if (auto* l = unique<Label>(this, "talent_label")) {
-        l->set_auto_translate(false);
-        l->set_text(talents);
-    }
-    show_text(this, "potential_label", format("%d", employee->potential));
-    show_text(this, "salary_req_label", format("%d", int64_t(employee->salary_req)));
+    PeopleDetailPanel::show_figures(this, *employee, unique<AvatarSkin>(this, "avatar"),
+                                    {"employee_name_label", "leadership_label", "mana_pow_label", "work_pow_label",
+                                     "talent_label", "potential_label", "salary_req_label"});
     if (auto* input = unique<LineEdit>(this, "current_salary_input")) {
         writing_salary_ = true;
         input->set_text(format("%d", employee->current_salary));

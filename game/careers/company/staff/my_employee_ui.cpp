@@ -1,17 +1,24 @@
 #include "game/careers/company/staff/my_employee_ui.h"
 
 #include "engine/scene/scene_registry.h"
-#include "engine/ui/base_button.h"
+#include "engine/ui/box_container.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/texture_rect.h"
 #include "game/careers/avatar_utils.h"
 #include "game/careers/company/avatar_skin.h"
 #include "game/careers/company/staff/current_employee_ui.h"
 #include "game/careers/company/staff/my_employee_detail_ui.h"
 #include "game/careers/company/staff/staff_company.h"
+#include "game/interface/game_theme.h"
 #include "game/interface/menu_manager.h"
 #include "game/interface/widget_layout.h"
+#include "game/items/ui_icon.h"
+#include "game/simulation/services/cached_record.h"
 
 REGISTER_CLASS(MyEmployeeUI);
 
+using widget_layout::part;
 using widget_layout::unique;
 
 const Dictionary& MyEmployeeUI::ROLE_ICON_DICT() {
@@ -21,6 +28,12 @@ const Dictionary& MyEmployeeUI::ROLE_ICON_DICT() {
 }
 
 String MyEmployeeUI::role_icon(const String& role_id) { return ROLE_ICON_DICT().get(role_id, "").to_string(); }
+
+Ref<Texture> MyEmployeeUI::role_texture(const String& role_id) {
+    const String path = role_icon(role_id);
+    Ref<UiIcon> record = path.empty() ? Ref<UiIcon>() : cached_record<UiIcon>(path);
+    return record.is_valid() ? record->load_texture() : Ref<Texture>();
+}
 
 AvatarSkin* MyEmployeeUI::avatar() const { return unique<AvatarSkin>(this, "avatar"); }
 
@@ -117,4 +130,37 @@ void MyEmployeeUI::bind_members(ClassBinder& b) {
     b.method_v("register_ui", [](Object* o, const Array& a) {
         static_cast<MyEmployeeUI*>(o)->register_ui(Ref<Employee>(variant_as<Employee>(a.get(0))));
     });
+}
+
+VBoxContainer* MyEmployeeUI::build_card(MyEmployeeUI* tile, const String& name, double min_width, Vector2 avatar_size) {
+    tile->set_name(name);
+    tile->set_theme_type_variation(GameTheme::CARD);
+    tile->set_custom_minimum_size({min_width, 0});
+    auto* column = part(tile, new VBoxContainer(), "Column", tile);
+    column->set_mouse_filter(MOUSE_FILTER_IGNORE);
+    column->add_theme_constant_override("separation", 2);
+    auto* avatar = part(column, object_cast<AvatarSkin>(SceneRegistry::instantiate(AvatarSkin::SCENE)), "avatar", tile,
+                        true);
+    avatar->set_custom_minimum_size(avatar_size);
+    auto* label = part(column, new Label(), "employee_name_label", tile, true);
+    label->set_horizontal_alignment(HORIZONTAL_ALIGNMENT_CENTER);
+    label->set_theme_type_variation(GameTheme::CAPTION);
+    label->set_text_overrun_behavior(Label::OVERRUN_TRIM_ELLIPSIS);
+    label->set_mouse_filter(MOUSE_FILTER_IGNORE);
+    return column;
+}
+
+TextureRect* MyEmployeeUI::add_icon(Node* parent, const String& name, MyEmployeeUI* owner, double size) {
+    auto* icon = part(parent, new TextureRect(), name, owner, true);
+    icon->set_expand_mode(TextureRect::EXPAND_IGNORE_SIZE);
+    icon->stretch_mode = TextureRect::STRETCH_KEEP_ASPECT_CENTERED;
+    icon->set_custom_minimum_size({size, size});
+    icon->set_mouse_filter(MOUSE_FILTER_IGNORE);
+    return icon;
+}
+
+void MyEmployeeUI::add_button(MyEmployeeUI* tile) {
+    auto* button = part(tile, new Button(), "employee_button", tile, true);
+    button->set_theme_type_variation(GameTheme::FLAT_BUTTON);
+    button->set_default_cursor_shape(CURSOR_DRAG);
 }

@@ -4,10 +4,13 @@
 // company runs a business cycle. Seats and staff list tiles are its kinds.
 #pragma once
 
+#include "engine/render/texture.h"
 #include "engine/ui/panel_container.h"
 #include "game/careers/employee.h"
 
 class AvatarSkin;
+class TextureRect;
+class VBoxContainer;
 
 class MyEmployeeUI : public PanelContainer {
     OBJ_CLASS(MyEmployeeUI, PanelContainer)
@@ -17,6 +20,8 @@ public:
     static const Dictionary& ROLE_ICON_DICT();
     // The icon record path of the role, or "".
     static String role_icon(const String& role_id);
+    // The picture of the role's icon, or null.
+    static Ref<Texture> role_texture(const String& role_id);
 
     // The employee shown, or null.
     Ref<Employee> cache_employee;
@@ -49,4 +54,11 @@ public:
     // The dragged employee and its source of employee drag data.
     static Ref<Employee> dragged_employee(const Variant& data);
     static Object* drag_origin(const Variant& data);
+
+    // Scene parts shared by the tile kinds, all leaving the pointer to the button: the card look
+    // with a column of the avatar and the name label (the column is returned), an icon picture,
+    // and the button laid over the whole tile (added last).
+    static VBoxContainer* build_card(MyEmployeeUI* tile, const String& name, double min_width, Vector2 avatar_size);
+    static TextureRect* add_icon(Node* parent, const String& name, MyEmployeeUI* owner, double size);
+    static void add_button(MyEmployeeUI* tile);
 };
