@@ -19,7 +19,7 @@ using widget_layout::unique;
 void MyEmployeePanel::_ready() { connect("visibility_changed", Callable(this, "_on_visibility_changed")); }
 
 void MyEmployeePanel::on_visibility_changed() {
-    if (is_visible_in_tree()) update_ui1();
+    if (is_visible()) update_ui1();
 }
 
 void MyEmployeePanel::register_ui(const Array& hired) {
