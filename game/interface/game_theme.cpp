@@ -206,6 +206,12 @@ void add_buttons(Theme& t) {
                      &StyleBoxFlatPlus::set_margin_right, &StyleBoxFlatPlus::set_margin_bottom})
         ((*ring).*set)(-3);
     t.set_stylebox("focus", GameTheme::ITEM_TILE, ring);
+    Ref<StyleBoxFlatPlus> outline = Ref<StyleBoxFlatPlus>::make();
+    outline->draw_center = false;
+    outline->border_color = ACCENT;
+    outline->set_border_width_all(3);
+    outline->set_corner_radius_all(10);
+    t.set_stylebox("panel", GameTheme::OUTLINE, outline);
     button_states(t, GameTheme::TAB_BUTTON, SAND, Color::from_html("#fff1dc"), ACCENT,
                   Color(SAND.r, SAND.g, SAND.b, 0.6), TEXT_DIM, ACCENT_DARK, TEXT_ON_ACCENT, 16, 1, BORDER, 16, 6);
     t.set_font_size("font_size", GameTheme::TAB_BUTTON, TEXT_SMALL);

@@ -43,6 +43,7 @@ public:
     static constexpr const char* TRANSITION_COVER = "TransitionCover";  // colour "color" of the scene-change cover
     static constexpr const char* TRANSITION_PROGRESS = "TransitionProgress";  // its load percentage
     static constexpr const char* PICK_TILE = "PickTile";    // a toggle tile that is picked (gift offers)
+    static constexpr const char* OUTLINE = "OutlinePanel";  // an accent ring round a drop target
     static constexpr const char* ITEM_TILE = "ItemTile";    // an item tile of the item grid; colour "sold_out"
     static constexpr const char* TAB_BUTTON = "TabButton";  // a tab of an item category
     static constexpr const char* CATEGORY_BUTTON = "CategoryButton";  // a category of the inventory's column

@@ -7,6 +7,7 @@
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/sprite_2d.h"
 #include "game/careers/company/company_scene.h"
+#include "game/careers/company/company_seat_layout.h"
 #include "game/careers/company_data.h"
 
 namespace {
@@ -14,23 +15,22 @@ namespace {
 constexpr const char* DECO = "scene/start_company/inner_scene/deco/";
 
 struct SceneKind {
-    const char* name;  // after the scene folder
+    const char* kind;  // of company_seat_layout
     const char* wall;
     const char* floor;
-    int seats;
     const char* desk_item;  // glyph on each desk
     const char* corner_items[3];
 };
 
 const SceneKind KINDS[] = {
-    {"company_scene_internet", "#dfe9f3", "#c9b79c", 4, "computer", {"plant", "router", "coffee"}},
-    {"company_scene_media", "#f3e1ea", "#c4ad93", 4, "camera", {"light", "plant", "clapper"}},
-    {"company_scene_clothing", "#f6ecd9", "#bfa88c", 4, "sewing", {"dress", "thread", "plant"}},
-    {"company_scene_restaurant", "#f7e6cf", "#b8a48e", 6, "dish", {"stove", "chef", "plant"}},
-    {"company_scene_architecture", "#e6eef0", "#c2b6a4", 6, "ruler", {"blueprint", "building", "plant"}},
-    {"company_scene_technology", "#e3e8f6", "#b9b4aa", 6, "computer", {"chip", "robot", "plant"}},
-    {"company_scene_hospital", "#eaf5f1", "#cfd6d2", 8, "stethoscope", {"bed", "microscope", "plant"}},
-    {"company_scene_manufacturing", "#ece7df", "#a9a196", 8, "gear", {"factory", "box", "wrench"}},
+    {"internet", "#dfe9f3", "#c9b79c", "computer", {"plant", "router", "coffee"}},
+    {"media", "#f3e1ea", "#c4ad93", "camera", {"light", "plant", "clapper"}},
+    {"clothing", "#f6ecd9", "#bfa88c", "sewing", {"dress", "thread", "plant"}},
+    {"restaurant", "#f7e6cf", "#b8a48e", "dish", {"stove", "chef", "plant"}},
+    {"architecture", "#e6eef0", "#c2b6a4", "ruler", {"blueprint", "building", "plant"}},
+    {"technology", "#e3e8f6", "#b9b4aa", "computer", {"chip", "robot", "plant"}},
+    {"hospital", "#eaf5f1", "#cfd6d2", "stethoscope", {"bed", "microscope", "plant"}},
+    {"manufacturing", "#ece7df", "#a9a196", "gear", {"factory", "box", "wrench"}},
 };
 
 std::vector<Vector2> rect(double x0, double y0, double x1, double y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
@@ -57,9 +57,9 @@ Sprite2D* item(Node* parent, const String& name, const char* glyph, Vector2 at, 
     return s;
 }
 
-Node* make_company_scene(const SceneKind& kind) {
+Node* make_company_scene(const SceneKind& kind, int seat_count) {
     auto* scene = new CompanyScene();
-    scene->set_name(kind.name);
+    scene->set_name(String("company_scene_") + kind.kind);
     const double w = CompanyScene::WIDTH, h = CompanyScene::HEIGHT, wall_h = 190;
     auto* room = add(scene, new Node2D(), "room");
     shape(room, "wall", rect(0, 0, w, wall_h), kind.wall);
@@ -73,10 +73,10 @@ Node* make_company_scene(const SceneKind& kind) {
     auto* desks = add(scene, new Node2D(), "desks");
     desks->y_sort_enabled = true;
     auto* seats = add(scene, new Node2D(), "employee_pos_parent");
-    const int per_row = kind.seats <= 4 ? kind.seats : (kind.seats + 1) / 2;
-    const int rows = kind.seats <= 4 ? 1 : 2;
+    const int per_row = seat_count <= 4 ? seat_count : (seat_count + 1) / 2;
+    const int rows = seat_count <= 4 ? 1 : 2;
     const double avatar_scale = 0.7;
-    for (int k = 0; k < kind.seats; ++k) {
+    for (int k = 0; k < seat_count; ++k) {
         const int row = rows == 1 ? 0 : (k < per_row ? 1 : 0);
         const int col = rows == 1 ? k : (k < per_row ? k : k - per_row);
         const double gap = (w - 160) / per_row;
@@ -104,8 +104,12 @@ Node* make_company_scene(const SceneKind& kind) {
 
 const bool registered [[maybe_unused]] = [] {
     for (const SceneKind& kind : KINDS)
-        SceneRegistry::register_scene(String(CompanyData::SCENE_FOLDER) + kind.name,
-                                      [&kind] { return make_company_scene(kind); });
+        for (const company_seat_layout::Kind& seats : company_seat_layout::kinds())
+            if (String(seats.name) == kind.kind) {
+                const int count = int(seats.roles.size());
+                SceneRegistry::register_scene(String(CompanyData::SCENE_FOLDER) + "company_scene_" + kind.kind,
+                                              [&kind, count] { return make_company_scene(kind, count); });
+            }
     return true;
 }();
 

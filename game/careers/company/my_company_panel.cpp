@@ -674,6 +674,11 @@ void MyCompanyPanel::bind_members(ClassBinder& b) {
         static_cast<P*>(o)->place_employee(Ref<Employee>(variant_as<Employee>(a.get(0))), a.get(1).to_int());
     });
     b.method("recalculate_company_value", &P::recalculate_company_value);
+    b.method_v("get_hired_employees", [](Object* o, const Array&) {
+        Array out;
+        for (const Ref<Employee>& e : static_cast<P*>(o)->hired_employees) out.push_back(Variant(static_cast<Object*>(e.ptr())));
+        return Variant(out);
+    });
     b.method("update_in_desk_scene", &P::update_in_desk_scene);
     b.method("checkrun_company", &P::checkrun_company);
     b.method("execute_run_result", &P::execute_run_result);

@@ -38,23 +38,29 @@ PeopleDetailPanel::PeopleDetailPanel() {
     set_anchors_and_offsets_preset(PRESET_FULL_RECT);
 }
 
-void PeopleDetailPanel::register_ui(const Ref<Employee>& candidate) {
-    employee = candidate;
-    if (candidate.is_null()) return;
-    AvatarUtils::register_avatar(candidate.ptr(), unique<AvatarSkin>(this, "avatar_skin"));
-    show_text(this, "name_label", candidate->employee_name);
-    show_text(this, "leadership_label", format("%.1f", candidate->leadership));
-    show_text(this, "management_label", format("%.1f", candidate->management_power));
-    show_text(this, "work_label", format("%.1f", candidate->work_power));
-    show_text(this, "attitude_label", format("%.1f", candidate->attitude));
+void PeopleDetailPanel::show_figures(const Node* root, const Employee& e, Object* avatar, const FigureLabels& labels) {
+    AvatarUtils::register_avatar(&e, avatar);
+    show_text(root, labels.name, e.employee_name);
+    show_text(root, labels.leadership, format("%.1f", e.leadership));
+    show_text(root, labels.management, format("%.1f", e.management_power));
+    show_text(root, labels.work, format("%.1f", e.work_power));
     String talents;
-    for (const Variant& t : candidate->talent) talents += (talents.empty() ? "" : ",") + tr(t.to_string());
-    if (auto* l = unique<Label>(this, "talent_label")) {
+    for (const Variant& t : e.talent) talents += (talents.empty() ? "" : ",") + tr(t.to_string());
+    if (auto* l = unique<Label>(root, labels.talent)) {
         l->set_auto_translate(false);
         l->set_text(talents);
     }
-    show_text(this, "potential_label", format("%d", candidate->potential));
-    show_text(this, "salary_label", format("%d", int64_t(candidate->salary_req)));
+    show_text(root, labels.potential, format("%d", e.potential));
+    show_text(root, labels.salary_req, format("%d", int64_t(e.salary_req)));
+}
+
+void PeopleDetailPanel::register_ui(const Ref<Employee>& candidate) {
+    employee = candidate;
+    if (candidate.is_null()) return;
+    show_figures(this, *candidate, unique<AvatarSkin>(this, "avatar_skin"),
+                 {"name_label", "leadership_label", "management_label", "work_label", "talent_label", "potential_label",
+                  "salary_label"});
+    show_text(this, "attitude_label", format("%.1f", candidate->attitude));
     if (auto* b = unique<BaseButton>(this, "hire_button")) b->set_disabled(!company_panel());
 }
 

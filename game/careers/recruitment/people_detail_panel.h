@@ -17,6 +17,20 @@ public:
 
     Ref<Employee> employee;
 
+    // Names of the labels that show an employee's figures in a detail scene.
+    struct FigureLabels {
+        const char* name;
+        const char* leadership;
+        const char* management;
+        const char* work;
+        const char* talent;
+        const char* potential;
+        const char* salary_req;
+    };
+    // Dresses the avatar and fills the figure labels of root (unique names): powers as "%.1f",
+    // the talents translated and joined with ",", potential and salary requirement as "%d".
+    static void show_figures(const Node* root, const Employee& e, Object* avatar, const FigureLabels& labels);
+
     // Keeps the candidate and shows it; the hire button is disabled without a company panel.
     void register_ui(const Ref<Employee>& candidate);
     // Hands the candidate to the company panel's hire_candidate, hides at once and frees itself

@@ -240,6 +240,9 @@ using widget_layout::part;
 Node* make_recruitment_panel() {
     auto* panel = new RecruitmentPanel();
     panel->set_theme_type_variation(GameTheme::DIALOG);
+    // Centred where it is placed, it grows to both sides as the cards come in.
+    panel->set_h_grow_direction(Control::GROW_DIRECTION_BOTH);
+    panel->set_v_grow_direction(Control::GROW_DIRECTION_BOTH);
     const Variant pool = FileUtils::read_json(EmployeeData::POOL_FILE);
     if (pool.is_dict())
         panel->employee_template_pool = pool.as_dict();
