@@ -158,12 +158,13 @@ void StartCompanyEntrance::set_selected_key(const Ref<ItemSlot>& v) {
 
 void StartCompanyEntrance::refresh_key_list() {
     ItemManager* items = ItemManager::get();
-    if (auto* list = unique<SelectKeyPanel>(this, "select_key_panel"))
-        list->register_ui(items ? items->get_house_key_for_company() : std::vector<Ref<ItemSlot>>());
+    const std::vector<Ref<ItemSlot>> keys = items ? items->get_house_key_for_company() : std::vector<Ref<ItemSlot>>();
+    if (auto* list = unique<SelectKeyPanel>(this, "select_key_panel")) list->register_ui(keys);
+    if (auto* none = unique<Label>(this, "no_key_label")) none->set_visible(keys.empty());
 }
 
 void StartCompanyEntrance::on_key_slot_toggled(bool on) {
-    auto* list = unique<Control>(this, "select_key_panel");
+    auto* list = unique<Control>(this, "key_list_column");
     if (!list) return;
     if (on) refresh_key_list();
     list->set_visible(on);
@@ -356,10 +357,14 @@ Node* make_entrance() {
     auto* go = part(form, new Button(), "my_business_button", entrance, true);
     go->set_text("START_COMPANY_BUTTON");
     go->set_theme_type_variation(GameTheme::ACCENT_BUTTON);
-    if (Node* keys = SceneRegistry::instantiate(SelectKeyPanel::SCENE)) {
-        part(body, keys, "select_key_panel", entrance, true);
-        if (auto* c = object_cast<Control>(keys)) c->hide();
-    }
+    auto* key_column = part(body, new VBoxContainer(), "key_list_column", entrance, true);
+    key_column->hide();
+    if (Node* keys = SceneRegistry::instantiate(SelectKeyPanel::SCENE)) part(key_column, keys, "select_key_panel", entrance, true);
+    auto* no_key = part(key_column, new Label(), "no_key_label", entrance, true);
+    no_key->set_text("START_COMPANY_NO_KEY");
+    no_key->set_theme_type_variation(GameTheme::CAPTION);
+    no_key->set_autowrap_mode(Label::AUTOWRAP_WORD);
+    no_key->set_custom_minimum_size({260, 0});
     if (Variant pool = FileUtils::read_json(String(CompanyData::FOLDER) + CompanyData::POOL_FILE); pool.is_dict())
         entrance->company_pool = pool.as_dict();
     return entrance;

@@ -16,6 +16,7 @@
 #include "game/interface/widget_layout.h"
 #include "game/items/item_manager.h"
 
+#include "tests/game/careers/company/message_boxes.h"
 #include "tests/game/simulation/menu/menu_test_world.h"
 
 namespace {
@@ -70,17 +71,7 @@ struct EntranceWorld {
         ASSERT_TRUE(entrance->key_slot_can_drop({}, data));
         entrance->key_slot_drop({}, data);
     }
-    std::vector<String> boxes() const {
-        std::vector<String> out;
-        for (Node* n : w.tree.get_root()->find_children_of_class("OnetimeConfirmPanel"))
-            if (!n->is_queued_for_deletion()) out.push_back(object_cast<ConfirmPanel>(n)->confirm_text);
-        return out;
-    }
-    size_t box_count(const String& text) const {
-        size_t n = 0;
-        for (const String& t : boxes()) n += t == text;
-        return n;
-    }
+    size_t box_count(const String& text) { return message_box_count(w.tree, text); }
 };
 
 TEST(StartCompanyEntrance, TheTypeAndTheKeysSizePickTheRecordAndItsPrice) {
