@@ -47,6 +47,8 @@ const Slot OPTIONAL_PANELS[] = {
     {"scene/job/job_type_choice_panel", "job_choice_panel"},
     {"scene/job/current_job_panel", "current_job_panel"},
     {"scene/company/my_company_panel", "my_company_panel"},
+    // After the company panel: the entrance follows the panel's signals from its start.
+    {"scene/start_company/start_company_entrance", "start_company_entrance"},
     {"scene/start_company/tutorial/video_tutorial_panel", "video_tutorial_panel"},
     {"scene/lucky_scratch_card/lucky_scratch_card_panel", "lucky_scratch_card_panel"},
     {"scene/ui_inventory/ui_inventory", "UIInventory"},

@@ -12,6 +12,7 @@
 #include "game/careers/company/video_tutorial_panel.h"
 #include "game/careers/company_data.h"
 #include "game/careers/employee_data.h"
+#include "game/careers/job_data.h"
 #include "game/simulation/utils/file_utils.h"
 
 #include "tests/game/content/content_check.h"
@@ -69,6 +70,32 @@ TEST(CompanyContent, TheTutorialClipShowsPicturesThatExist) {
         EXPECT_TRUE(TextureCache::exists(frame.as_dict().get("picture", "").to_string()));
         EXPECT_EQ(texts.entries.count(frame.as_dict().get("caption", "").to_string()), 1u);
     }
+}
+
+TEST(CompanyContent, EveryCompanysMaterialIsSoldAndEveryCompanyPerkIsHeldByAJob) {
+    Shipped root;
+    const Dictionary tags = FileUtils::read_json("resource/data/item_catalog.json").as_dict().get("ids_by_tag", Dictionary()).as_dict();
+    const Array sold = tags.get("supermarket_item_random_draw", Array()).as_array();
+    for (const char* tag : CompanyData::MATERIAL_TAGS) {
+        SCOPED_TRACE(tag);
+        bool in_shop = false;
+        for (const Variant& id : tags.get(tag, Array()).as_array()) in_shop = in_shop || sold.has(id);
+        EXPECT_TRUE(in_shop) << "the supermarket offers some material of every tag";
+    }
+    Dictionary held;
+    for (const String& path : ResourceLoader::list_dir("resource/job/")) {
+        Ref<JobData> job = ResourceLoader::load_as<JobData>(path);
+        if (job.is_null()) continue;
+        for (const auto& [key, value] : job->job_context) {
+            if (key.to_string().rfind("com_", 0) != 0) continue;
+            SCOPED_TRACE(path);
+            EXPECT_NE(value.to_string().find('V'), String::npos) << "a perk is <mask>V<value>";
+            held[key] = true;
+        }
+    }
+    for (const char* perk :
+         {"com_talent_offset", "com_attitude_offset", "com_production_offset", "com_management_offset", "com_reputation_base"})
+        EXPECT_TRUE(held.has(perk)) << perk;
 }
 
 }  // namespace

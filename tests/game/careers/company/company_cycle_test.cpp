@@ -20,6 +20,7 @@
 #include "game/simulation/time_units.h"
 #include "game/simulation/timers/update_time_data.h"
 
+#include "tests/game/careers/company/message_boxes.h"
 #include "tests/game/simulation/menu/menu_test_world.h"
 
 namespace {
@@ -66,18 +67,7 @@ struct CycleWorld {
         company->place_employee(e, seat);
         return e;
     }
-    // The texts of the message boxes on screen.
-    std::vector<String> boxes() const {
-        std::vector<String> out;
-        for (Node* n : w.tree.get_root()->find_children_of_class("OnetimeConfirmPanel"))
-            if (!n->is_queued_for_deletion()) out.push_back(object_cast<ConfirmPanel>(n)->confirm_text);
-        return out;
-    }
-    bool box_shown(const String& text) const {
-        for (const String& t : boxes())
-            if (t == text) return true;
-        return false;
-    }
+    bool box_shown(const String& text) { return message_box_count(w.tree, text) > 0; }
     // Game hours on the cycle timer until the cycle ends (at most limit).
     int hours_until_end(int limit = 200) {
         int hours = 0;
