@@ -252,7 +252,8 @@ void FishingQTE::bind_members(ClassBinder& b) {
 
 namespace {
 
-// Track 400 px high, a hit zone of 150, a cursor of 40; the bars beside the track.
+// Track 400 px high, a hit zone of 150, a cursor of 40; the bars beside the track. The frame
+// starts 56 px below the bar's top, so that the settings gear in the corner above stays clear.
 template <typename Bar>
 Node* build_bar(const char* name) {
     auto* root = new Bar();
@@ -261,9 +262,10 @@ Node* build_bar(const char* name) {
     root->set_size({170, 560});
     auto* frame = part(root, new PanelContainer(), "Frame", root);
     frame->set_theme_type_variation(GameTheme::DIALOG);
-    frame->set_size({170, 560});
+    frame->set_position({0, 56});
+    frame->set_size({170, 504});
     auto* field = part(root, new Control(), "Field", root);
-    field->set_position({24, 24});
+    field->set_position({24, 40});
     field->set_size({60, 460});
     const Color accent = GameTheme::palette("accent"), dim = GameTheme::palette("text_dim");
     auto* track = part(field, new ColorRect(), "Bar", root, true);
@@ -280,18 +282,18 @@ Node* build_bar(const char* name) {
     cursor->set_custom_minimum_size({36, 40});
     cursor->set_size({36, 40});
     auto* success = part(root, new ProgressBar(), "SuccessProgress", root, true);
-    success->set_position({100, 64});
+    success->set_position({100, 80});
     success->set_size({20, 400});
     success->fill_mode = ProgressBar::FILL_BOTTOM_TO_TOP;
     success->show_percentage = false;
     auto* end = part(root, new ProgressBar(), "EndProgress", root, true);
-    end->set_position({130, 64});
+    end->set_position({130, 80});
     end->set_size({14, 400});
     end->fill_mode = ProgressBar::FILL_BOTTOM_TO_TOP;
     end->show_percentage = false;
     auto* click = part(root, new Button("QTE_PULL"), "ClickButton", root, true);
     click->set_theme_type_variation(GameTheme::ACCENT_BUTTON);
-    click->set_position({24, 496});
+    click->set_position({24, 500});
     click->set_size({122, 44});
     return root;
 }
