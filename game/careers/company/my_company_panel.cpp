@@ -276,10 +276,8 @@ void MyCompanyPanel::fire_employee(const Ref<Employee>& employee) {
             break;
         }
     rebuild_staff_list();
-    if (Control* view = cache_employee_ui.get())
-        call_view(view, "remove_dup_before_place", Array{as_variant(employee)});
-    else
-        recalculate_company_value();
+    call_view(cache_employee_ui.get(), "remove_dup_before_place", Array{as_variant(employee)});
+    recalculate_company_value();
 }
 
 void MyCompanyPanel::place_employee(const Ref<Employee>& employee, int64_t position) {
@@ -631,8 +629,8 @@ void MyCompanyPanel::load_ui() {
         return;
     }
     if (CompanyScene* scene = cache_company_scene.get()) scene->register_walkers(company_walker);
-    if (Control* view = cache_employee_ui.get()) {
-        call_view(view, "load_ui");
+    if (Control* view = cache_employee_ui.get(); view && view->has_method("load_ui")) {
+        view->call("load_ui");
     } else {
         if (CompanyScene* scene = cache_company_scene.get()) scene->update_employee_pos(in_desk_employee);
         recalculate_company_value();

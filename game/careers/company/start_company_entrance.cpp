@@ -348,6 +348,7 @@ Node* make_entrance() {
     hint->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
     hint->set_horizontal_alignment(HORIZONTAL_ALIGNMENT_CENTER);
     hint->set_vertical_alignment(VERTICAL_ALIGNMENT_CENTER);
+    hint->set_autowrap_mode(Label::AUTOWRAP_WORD);
     hint->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     auto* price_row = part(form, new HBoxContainer(), "PriceRow", entrance);
     caption(price_row, "START_COMPANY_PRICE", entrance);
