@@ -17,6 +17,11 @@
 
 REGISTER_CLASS(PeopleDetailPanel);
 
+namespace {
+const PeopleDetailPanel::FigureLabels FIGURES{"name_label",   "leadership_label", "management_label", "work_label",
+                                              "talent_label", "potential_label",  "salary_label"};
+}  // namespace
+
 using widget_layout::part;
 using widget_layout::unique;
 
@@ -57,9 +62,7 @@ void PeopleDetailPanel::show_figures(const Node* root, const Employee& e, Object
 void PeopleDetailPanel::register_ui(const Ref<Employee>& candidate) {
     employee = candidate;
     if (candidate.is_null()) return;
-    show_figures(this, *candidate, unique<AvatarSkin>(this, "avatar_skin"),
-                 {"name_label", "leadership_label", "management_label", "work_label", "talent_label", "potential_label",
-                  "salary_label"});
+    show_figures(this, *candidate, unique<AvatarSkin>(this, "avatar_skin"), FIGURES);
     show_text(this, "attitude_label", format("%.1f", candidate->attitude));
     if (auto* b = unique<BaseButton>(this, "hire_button")) b->set_disabled(!company_panel());
 }
@@ -100,6 +103,29 @@ void stat(GridContainer* grid, const char* caption, const char* value_name, Node
     part(grid, new Label(), value_name, owner, true)->set_theme_type_variation(GameTheme::ACCENT_TEXT);
 }
 
+}  // namespace
+
+void PeopleDetailPanel::build_figures(Node* row, Node* owner, const char* avatar_name, const FigureLabels& labels,
+                                      const char* attitude_caption, const char* attitude_label) {
+    auto* avatar = part(row, object_cast<AvatarSkin>(SceneRegistry::instantiate(AvatarSkin::SCENE)), avatar_name,
+                        owner, true);
+    avatar->set_custom_minimum_size({160, 200});
+    auto* facts = part(row, new VBoxContainer(), "Facts", owner);
+    part(facts, new Label(), labels.name, owner, true)->set_theme_type_variation(GameTheme::TITLE);
+    auto* grid = part(facts, new GridContainer(), "Stats", owner);
+    grid->set_columns(2);
+    grid->add_theme_constant_override("h_separation", 14);
+    stat(grid, "RECRUIT_LEADERSHIP", labels.leadership, owner);
+    stat(grid, "RECRUIT_MANAGEMENT", labels.management, owner);
+    stat(grid, "RECRUIT_WORK_POWER", labels.work, owner);
+    stat(grid, attitude_caption, attitude_label, owner);
+    stat(grid, "RECRUIT_TALENT", labels.talent, owner);
+    stat(grid, "RECRUIT_POTENTIAL", labels.potential, owner);
+    stat(grid, "RECRUIT_SALARY_REQ", labels.salary_req, owner);
+}
+
+namespace {
+
 Node* make_detail() {
     auto* panel = new PeopleDetailPanel();
     PanelContainer* box = widget_layout::modal_frame(panel, "Box", panel);
@@ -108,22 +134,7 @@ Node* make_detail() {
     part(column, new Label("RECRUIT_DETAIL_TITLE"), "Title", panel)->set_theme_type_variation(GameTheme::TITLE);
     auto* row = part(column, new HBoxContainer(), "Row", panel);
     row->add_theme_constant_override("separation", 16);
-    auto* avatar = part(row, object_cast<AvatarSkin>(SceneRegistry::instantiate(AvatarSkin::SCENE)), "avatar_skin",
-                        panel, true);
-    avatar->set_custom_minimum_size({160, 200});
-    auto* facts = part(row, new VBoxContainer(), "Facts", panel);
-    auto* name = part(facts, new Label(), "name_label", panel, true);
-    name->set_theme_type_variation(GameTheme::TITLE);
-    auto* grid = part(facts, new GridContainer(), "Stats", panel);
-    grid->set_columns(2);
-    grid->add_theme_constant_override("h_separation", 14);
-    stat(grid, "RECRUIT_LEADERSHIP", "leadership_label", panel);
-    stat(grid, "RECRUIT_MANAGEMENT", "management_label", panel);
-    stat(grid, "RECRUIT_WORK_POWER", "work_label", panel);
-    stat(grid, "RECRUIT_ATTITUDE", "attitude_label", panel);
-    stat(grid, "RECRUIT_TALENT", "talent_label", panel);
-    stat(grid, "RECRUIT_POTENTIAL", "potential_label", panel);
-    stat(grid, "RECRUIT_SALARY_REQ", "salary_label", panel);
+    PeopleDetailPanel::build_figures(row, panel, "avatar_skin", FIGURES, "RECRUIT_ATTITUDE", "attitude_label");
     auto* buttons = part(column, new HBoxContainer(), "Buttons", panel);
     buttons->set_alignment(BoxContainer::ALIGNMENT_END);
     part(buttons, new Button("RECRUIT_CLOSE_BUTTON"), "close_button", panel, true);

@@ -31,6 +31,11 @@ public:
     // the talents translated and joined with ",", potential and salary requirement as "%d".
     static void show_figures(const Node* root, const Employee& e, Object* avatar, const FigureLabels& labels);
 
+    // Lays out under row the avatar (unique, avatar_name) and a column of the name and the figure
+    // labels with their captions, the attitude row (attitude_caption, attitude_label) after work.
+    static void build_figures(Node* row, Node* owner, const char* avatar_name, const FigureLabels& labels,
+                              const char* attitude_caption, const char* attitude_label);
+
     // Keeps the candidate and shows it; the hire button is disabled without a company panel.
     void register_ui(const Ref<Employee>& candidate);
     // Hands the candidate to the company panel's hire_candidate, hides at once and frees itself

@@ -69,7 +69,7 @@ Node* make_card() {
     auto* column = part(card, new VBoxContainer(), "Column", card);
     auto* avatar = part(column, object_cast<AvatarSkin>(SceneRegistry::instantiate(AvatarSkin::SCENE)), "avatar_skin",
                         card, true);
-    avatar->set_custom_minimum_size({180, 110});
+    avatar->set_custom_minimum_size({180, 90});
     auto* name = part(column, new Label(), "name_label", card, true);
     name->set_horizontal_alignment(HORIZONTAL_ALIGNMENT_CENTER);
     stat_row(column, "RECRUIT_WORK_POWER", "work_label", card);

@@ -37,10 +37,10 @@ void EmployeeStateUI::update_ui() {
     MyEmployeeUI::update_ui();
     if (auto* icon = unique<TextureRect>(this, "role_icon")) icon->set_texture(role_texture(seat_role));
     const char* role = seat_role == Employee::ROLE_MANAGER ? "SEAT_ROLE_MANAGER" : "SEAT_ROLE_WORKER";
-    if (auto* label = unique<Label>(this, "seat_role_label")) label->set_text(role);
     if (auto* button = unique<Control>(this, "employee_button")) button->set_tooltip_text(role);
+    // An empty seat names its role; a filled one its employee.
     if (auto* name = unique<Label>(this, "employee_name_label"))
-        name->set_text(cache_employee.is_valid() ? cache_employee->employee_name : String("SEAT_EMPTY"));
+        name->set_text(cache_employee.is_valid() ? cache_employee->employee_name : String(role));
     update_ui2();
 }
 
@@ -88,10 +88,6 @@ Node* make_seat() {
     role_row->set_alignment(BoxContainer::ALIGNMENT_CENTER);
     role_row->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     MyEmployeeUI::add_icon(role_row, "role_icon", seat, 18);
-    auto* role = part(role_row, new Label(), "seat_role_label", seat, true);
-    role->set_text_overrun_behavior(Label::OVERRUN_TRIM_ELLIPSIS);
-    role->set_theme_type_variation(GameTheme::CAPTION);
-    role->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     // The book in the corner while the seated employee studies.
     TextureRect* marker = MyEmployeeUI::add_icon(seat, "learning_state_effect", seat, 22);
     marker->set_texture(TextureCache::load(EmployeeStateUI::LEARNING_MARK));

@@ -33,6 +33,10 @@ void show_text(const Node* root, const char* label, const String& text) {
 
 Variant object_or_nil(Object* o) { return o ? Variant(o) : Variant(); }
 
+const PeopleDetailPanel::FigureLabels FIGURES{"employee_name_label", "leadership_label", "mana_pow_label",
+                                              "work_pow_label",      "talent_label",     "potential_label",
+                                              "salary_req_label"};
+
 }  // namespace
 
 const Dictionary& MyEmployeeDetailUI::ATITUDE_DICT() {
@@ -71,9 +75,7 @@ void MyEmployeeDetailUI::_ready() {
 void MyEmployeeDetailUI::register_ui(const Ref<Employee>& employee) {
     cache_employee = employee;
     if (employee.is_null()) return;
-    PeopleDetailPanel::show_figures(this, *employee, unique<AvatarSkin>(this, "avatar"),
-                                    {"employee_name_label", "leadership_label", "mana_pow_label", "work_pow_label",
-                                     "talent_label", "potential_label", "salary_req_label"});
+    PeopleDetailPanel::show_figures(this, *employee, unique<AvatarSkin>(this, "avatar"), FIGURES);
     if (auto* input = unique<LineEdit>(this, "current_salary_input")) {
         writing_salary_ = true;
         input->set_text(format("%d", employee->current_salary));
@@ -256,11 +258,6 @@ void MyEmployeeDetailUI::bind_members(ClassBinder& b) {
 
 namespace {
 
-void stat(GridContainer* grid, const char* caption, const char* value_name, Node* owner) {
-    part(grid, new Label(caption), String(value_name) + "_caption", owner)->set_theme_type_variation(GameTheme::CAPTION);
-    part(grid, new Label(), value_name, owner, true)->set_theme_type_variation(GameTheme::ACCENT_TEXT);
-}
-
 Node* make_detail() {
     auto* detail = new MyEmployeeDetailUI();
     PanelContainer* box = widget_layout::modal_frame(detail, "Box", detail);
@@ -276,21 +273,7 @@ Node* make_detail() {
 
     auto* row = part(column, new HBoxContainer(), "Row", detail);
     row->add_theme_constant_override("separation", 16);
-    auto* avatar = part(row, object_cast<AvatarSkin>(SceneRegistry::instantiate(AvatarSkin::SCENE)), "avatar", detail,
-                        true);
-    avatar->set_custom_minimum_size({150, 190});
-    auto* facts = part(row, new VBoxContainer(), "Facts", detail);
-    part(facts, new Label(), "employee_name_label", detail, true)->set_theme_type_variation(GameTheme::TITLE);
-    auto* grid = part(facts, new GridContainer(), "Stats", detail);
-    grid->set_columns(2);
-    grid->add_theme_constant_override("h_separation", 14);
-    stat(grid, "RECRUIT_LEADERSHIP", "leadership_label", detail);
-    stat(grid, "RECRUIT_MANAGEMENT", "mana_pow_label", detail);
-    stat(grid, "RECRUIT_WORK_POWER", "work_pow_label", detail);
-    stat(grid, "RECRUIT_TALENT", "talent_label", detail);
-    stat(grid, "RECRUIT_POTENTIAL", "potential_label", detail);
-    stat(grid, "EMPLOYEE_ATTITUDE_LEVEL", "attitude_label", detail);
-    stat(grid, "RECRUIT_SALARY_REQ", "salary_req_label", detail);
+    PeopleDetailPanel::build_figures(row, detail, "avatar", FIGURES, "EMPLOYEE_ATTITUDE_LEVEL", "attitude_label");
 
     auto* salary = part(column, new HBoxContainer(), "SalaryRow", detail);
     salary->add_theme_constant_override("separation", 8);

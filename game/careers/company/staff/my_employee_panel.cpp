@@ -56,15 +56,12 @@ Node* make_staff_list() {
     panel->set_theme_type_variation(GameTheme::DIALOG);
     // A column along the right edge of the screen, clear of the company panel's box.
     panel->set_anchors_and_offsets_preset(Control::PRESET_RIGHT_WIDE, Control::PRESET_MODE_MINSIZE, 8);
-    panel->set_offset(SIDE_TOP, 60);
-    panel->set_offset(SIDE_BOTTOM, -60);
+    panel->set_offset(SIDE_TOP, 90);
+    panel->set_offset(SIDE_BOTTOM, -70);
+    panel->set_h_grow_direction(Control::GROW_DIRECTION_BEGIN);
     auto* column = part(panel, new VBoxContainer(), "Column", panel);
     column->add_theme_constant_override("separation", 8);
-    auto* head = part(column, new HBoxContainer(), "Head", panel);
-    auto* title = part(head, new Label("MY_EMPLOYEE_TITLE"), "Title", panel);
-    title->set_theme_type_variation(GameTheme::TITLE);
-    title->set_h_size_flags(Control::SIZE_EXPAND_FILL);
-    part(head, new CloseOwnerParentButton(), "CloseButton", panel, true)->set_text("MY_EMPLOYEE_CLOSE");
+    part(column, new Label("MY_EMPLOYEE_TITLE"), "Title", panel)->set_theme_type_variation(GameTheme::ACCENT_TEXT);
     auto* hint = part(column, new Label("MY_EMPLOYEE_HINT"), "Hint", panel);
     hint->set_theme_type_variation(GameTheme::CAPTION);
     hint->set_autowrap_mode(Label::AUTOWRAP_WORD);
@@ -79,6 +76,7 @@ Node* make_staff_list() {
     grid->set_columns(1);
     grid->add_theme_constant_override("h_separation", 6);
     grid->add_theme_constant_override("v_separation", 6);
+    part(column, new CloseOwnerParentButton(), "CloseButton", panel, true)->set_text("MY_EMPLOYEE_CLOSE");
     return panel;
 }
 

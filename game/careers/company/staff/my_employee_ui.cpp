@@ -54,12 +54,16 @@ void MyEmployeeUI::register_ui(const Ref<Employee>& e) {
 void MyEmployeeUI::update_ui() { update_avatar(); }
 
 void MyEmployeeUI::update_avatar() {
-    AvatarSkin* a = avatar();
-    if (!a) return;
-    if (cache_employee.is_valid())
-        AvatarUtils::register_avatar(cache_employee.ptr(), a);
+    if (AvatarSkin* a = avatar()) dress(a, cache_employee, 1.0);
+}
+
+void MyEmployeeUI::dress(AvatarSkin* a, const Ref<Employee>& e, double opacity) {
+    if (e.is_valid())
+        AvatarUtils::register_avatar(e.ptr(), a);
     else
         a->clear_skin_ani();
+    // A bare figure stands for nobody: an empty tile shows none.
+    a->set_modulate(Color(1, 1, 1, e.is_valid() ? opacity : 0.0));
 }
 
 Control* MyEmployeeUI::update_avatar_to_dup() const {
@@ -75,11 +79,7 @@ Control* MyEmployeeUI::update_avatar_to_dup() const {
     copy->set_custom_minimum_size(size);
     copy->set_size(size);
     copy->set_position(-size / 2);
-    copy->set_modulate(Color(1, 1, 1, 0.5));
-    if (cache_employee.is_valid())
-        AvatarUtils::register_avatar(cache_employee.ptr(), copy);
-    else
-        copy->clear_skin_ani();
+    dress(copy, cache_employee, 0.5);
     return holder;
 }
 

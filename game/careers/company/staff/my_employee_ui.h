@@ -32,6 +32,8 @@ public:
     virtual void update_ui();
     // Dresses the avatar as the employee, or clears it.
     void update_avatar();
+    // Dresses a as e at the opacity; without an employee the figure is cleared and not shown.
+    static void dress(AvatarSkin* a, const Ref<Employee>& e, double opacity);
     // A half-transparent copy of the avatar dressed as the employee, for the drag preview.
     Control* update_avatar_to_dup() const;
     // A new employee detail under MenuManager's custom_preview_parent; nothing for an empty tile.
