@@ -1,11 +1,14 @@
 // A diagnostic view of the company panel with an open company, for screenshots:
 //   lifesim --scene res://diagnostics/company/staff --screenshot out.png --quit-after-frames 400
-// Three candidates of a free refresh are hired and seated, and the walkers stroll as they do
-// while a business cycle runs.
+// Three candidates of a free refresh are hired and seated through the desk seats (the first with a
+// learning item), the staff list is open, and the walkers stroll as they do while a business
+// cycle runs.
 #include "engine/scene/coroutine.h"
 #include "engine/scene/scene_registry.h"
 #include "game/careers/company/company_scene.h"
 #include "game/careers/company/my_company_panel.h"
+#include "game/careers/company/staff/current_employee_ui.h"
+#include "game/careers/company/staff/employee_state_ui.h"
 #include "game/careers/recruitment/recruitment_panel.h"
 #include "game/interface/menu_manager.h"
 #include "game/simulation/menu/world_roots.h"
@@ -27,12 +30,17 @@ private:
         if (!board) co_return;
         company->register_ui("resource/start_company/company_data/company4");
         board->refresh_employee();
-        for (int seat = 0; seat < 3 && !board->current_candidates.empty(); ++seat) {
+        auto* seats = object_cast<CurrentEmployeeUI>(company->cache_employee_ui.get());
+        for (int seat = 0; seat < 3 && seats && !board->current_candidates.empty(); ++seat) {
             Ref<Employee> hire = board->current_candidates.front();
             company->hire_candidate(hire);
-            company->place_employee(hire, seat * 2);
+            // The first one studies: the seat shows its book.
+            if (seat == 0) hire->learning_item = Ref<ItemSlot>::make("WP74", 1, 0, Dictionary());
+            hire->is_learning = seat == 0;
+            if (EmployeeStateUI* s = seats->seat(seat * 2)) s->register_ui(hire);
         }
         menu->toggle_node_with_animation(company, true);
+        company->open_staff_list();
         // Walkers walk between global points: place them once the panel stands still.
         co_await seconds(1.0);
         if (CompanyScene* scene = company->cache_company_scene.get()) scene->place_walker();

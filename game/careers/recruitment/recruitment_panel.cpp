@@ -174,6 +174,7 @@ void RecruitmentPanel::update_ui2(int64_t hired_count) {
 void RecruitmentPanel::on_hired(const Ref<Employee>& employee) {
     std::erase(current_candidates, employee);
     update_ui();
+    emit_signal("employee_hired");
 }
 
 Dictionary RecruitmentPanel::get_save_data() const {
@@ -208,6 +209,7 @@ void RecruitmentPanel::_ready() {
 }
 
 void RecruitmentPanel::bind_members(ClassBinder& b) {
+    b.signal("employee_hired");
     b.property("employee_template_pool", &RecruitmentPanel::employee_template_pool);
     b.property("npc_count", &RecruitmentPanel::npc_count);
     b.property("random_count", &RecruitmentPanel::random_count);

@@ -54,7 +54,7 @@ public:
     void update_ui();
     // The hired count in HiredCountLabel.
     void update_ui2(int64_t hired_count);
-    // Drops the hired candidate and rebuilds the cards.
+    // Drops the hired candidate, rebuilds the cards and announces employee_hired.
     void on_hired(const Ref<Employee>& employee);
 
     Dictionary get_save_data() const;

@@ -9,6 +9,7 @@
 #include "game/careers/company/staff/staff_company.h"
 #include "game/interface/close_owner_parent_button.h"
 #include "game/interface/game_theme.h"
+#include "game/interface/menu_manager.h"
 #include "game/interface/widget_layout.h"
 
 REGISTER_CLASS(MyEmployeePanel);
@@ -16,7 +17,19 @@ REGISTER_CLASS(MyEmployeePanel);
 using widget_layout::part;
 using widget_layout::unique;
 
-void MyEmployeePanel::_ready() { connect("visibility_changed", Callable(this, "_on_visibility_changed")); }
+void MyEmployeePanel::_ready() {
+    connect("visibility_changed", Callable(this, "_on_visibility_changed"));
+    // The board registers itself in its own start-up: look for it once every sibling stands.
+    call_deferred("_follow_recruitment");
+}
+
+void MyEmployeePanel::follow_recruitment() {
+    MenuManager* menu = MenuManager::get();
+    Node* board = menu ? menu->recruitment_panel.get() : nullptr;
+    if (board && board->has_signal("employee_hired") &&
+        !board->is_connected("employee_hired", Callable(this, "_on_visibility_changed")))
+        board->connect("employee_hired", Callable(this, "_on_visibility_changed"));
+}
 
 void MyEmployeePanel::on_visibility_changed() {
     if (is_visible()) update_ui1();
@@ -46,6 +59,7 @@ void MyEmployeePanel::bind_members(ClassBinder& b) {
     b.method("register_ui", &MyEmployeePanel::register_ui);
     b.method("update_ui1", &MyEmployeePanel::update_ui1);
     b.method("_on_visibility_changed", &MyEmployeePanel::on_visibility_changed);
+    b.method("_follow_recruitment", &MyEmployeePanel::follow_recruitment);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // The staff list of the company panel (its child MyEmployeePanel): one tile per hired employee in
 // hiring order, from which employees are dragged onto desk seats and back. It shows the company
-// panel's own hire list (shared, not copied) and rebuilds itself whenever it becomes visible.
+// panel's own hire list (shared, not copied) and rebuilds itself whenever it becomes visible and,
+// while shown, whenever the recruitment board hands over a hire.
 #pragma once
 
 #include "engine/ui/panel_container.h"
@@ -24,5 +25,7 @@ public:
     static void bind_members(ClassBinder& b);
 
 private:
+    // Rebuilds while shown.
     void on_visibility_changed();
+    void follow_recruitment();
 };

@@ -178,6 +178,10 @@ TEST(StaffInTheCompany, SeatsFillTheCompanysTableScenesAndTotals) {
     ASSERT_TRUE(s.company->staff_list()->is_visible());
     EXPECT_NE(s.tile(s.a), nullptr);
     EXPECT_NE(s.tile(s.b), nullptr);
+    // A hire while the list is open shows at once.
+    Ref<Employee> late = s.hire("EMP_NAME_3", 1, 1);
+    s.company->hire_candidate(late);
+    EXPECT_NE(s.tile(late), nullptr);
     s.drop_on_seat(s.a, 1);
     s.drop_on_seat(s.b, 0);
     EXPECT_EQ(variant_as<Employee>(s.company->in_desk_employee.get(1, Variant())), s.a.ptr());
