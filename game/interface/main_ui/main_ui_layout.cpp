@@ -1,6 +1,7 @@
 // The layout of the main interface: the canvas layer with its main menus, the HUD container,
 // the placement panel and mode switch, and the parents of bags, message boxes and previews.
 // The menu trees are laid out from the menu definition documents.
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/runtime/dialogue_runtime.h"
 #include "engine/scene/animation_player.h"
@@ -117,17 +118,22 @@ Ref<Animation> fade_animation(double alpha) {
 }
 
 void build_left_menu(Node* layer, Node* owner) {
+    constexpr double TOP = 130, MARGIN = 16;
     auto* menu = part(layer, new MainMenuNode(), "LeftMenu", owner);
-    place(menu, Control::PRESET_LEFT_WIDE, 16, 130, 16 + 520, -16);
+    place(menu, Control::PRESET_LEFT_WIDE, MARGIN, TOP, MARGIN + 520, -MARGIN);
     menu->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     auto* tree = part(menu, new VBoxContainer(), "left_panel", owner);
     tree->add_theme_constant_override("separation", 8);
     tree->set_position({0, 0});
     auto* level2 = part(menu, new Control(), "Level2", owner);
+    // A submenu panel grows no taller than the menu's room on the screen.
+    const double room = Renderer::LOGICAL_HEIGHT - TOP - MARGIN;
     level2->set_position({170, 0});
+    level2->set_size({0, room});
     level2->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     auto* level3 = part(menu, new Control(), "Level3", owner);
     level3->set_position({350, 0});
+    level3->set_size({0, room});
     level3->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     auto* buffs = part(menu, new HBoxContainer(), "BuffPanelV", owner);
     buffs->add_theme_constant_override("separation", 6);
