@@ -4,6 +4,7 @@
 
 #include "engine/core/json.h"
 #include "engine/core/random.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/box_container.h"
@@ -37,6 +38,8 @@ using widget_layout::unique;
 namespace {
 
 constexpr double TURN_SECONDS = 0.3;
+// The status button's picture (the theme's font has no turning-arrow sign).
+const char* STATUS_PICTURE = "resource/ui_store/icon_switch_status";
 constexpr int64_t DELICIOUS_BONUS = 5;
 
 // Store type -> title key; other types show no title.
@@ -93,7 +96,10 @@ UIStore::UIStore() {
     part(header, new Label(), "StatusLabel", this, true)->set_v_size_flags(SIZE_SHRINK_CENTER);
     auto* status = part(header, new Button(), "StatusButton", this, true);
     status->set_theme_type_variation(GameTheme::ROUND_BUTTON);
-    status->set_text("⟳");
+    if (TextureCache::exists(STATUS_PICTURE))
+        status->set_icon(TextureCache::load(STATUS_PICTURE));
+    else
+        status->set_text("STORE_SWITCH_STATUS");
     status->set_custom_minimum_size({44, 44});
     status->set_pivot_offset({22, 22});
     status->set_tooltip_text("STORE_SWITCH_STATUS");

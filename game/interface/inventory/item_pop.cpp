@@ -358,6 +358,12 @@ void ItemPop::switch_wallpaper() {
     close_pop();
 }
 
+void ItemPop::_show_details(const Ref<ItemSlot>& slot) {
+    _show(slot);
+    for (BaseButton* action : {use_button(), rent_button(), drop_button()})
+        if (action) action->hide();
+}
+
 void ItemPop::eat() {
     ItemManager* items = ItemManager::get();
     if (!items || item_slot.is_null()) return;
@@ -440,6 +446,7 @@ void ItemPop::bind_members(ClassBinder& b) {
     b.property("item_slot", &ItemPop::item_slot, PROPERTY_NONE);
     b.property("item", &ItemPop::item, PROPERTY_NONE);
     b.method("_show", &ItemPop::_show);
+    b.method("_show_details", &ItemPop::_show_details);
     b.method("_on_use_button_pressed", &ItemPop::_on_use_button_pressed);
     b.method("_on_rent_button_pressed", &ItemPop::_on_rent_button_pressed);
     b.method("_on_drop_button_pressed", &ItemPop::_on_drop_button_pressed);

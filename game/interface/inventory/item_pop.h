@@ -36,6 +36,9 @@ public:
 
     // Fills the pop-up for the slot and shows it.
     void _show(const Ref<ItemSlot>& slot);
+    // Fills it for a slot that is not the inventory's own (the copy a loadout card holds): the
+    // details alone, without use, rent or drop, which act on inventory slots only.
+    void _show_details(const Ref<ItemSlot>& slot);
     void _on_use_button_pressed();
     void _on_rent_button_pressed();
     void _on_drop_button_pressed();

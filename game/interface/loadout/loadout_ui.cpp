@@ -388,7 +388,8 @@ void LoadoutUI::_on_card_chosen(const Ref<ItemSlot>& slot) {
     Node* pop = SceneRegistry::instantiate(ITEM_POP_SCENE);
     if (!pop) return;
     add_child(pop);
-    pop->call("_show", Array{Variant(slot)});
+    // The card holds a copy of the inventory slot: the pop-up shows it without its actions.
+    pop->call("_show_details", Array{Variant(slot)});
 }
 
 // ---------------------------------------------------------------------------------------------

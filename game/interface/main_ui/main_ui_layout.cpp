@@ -1,6 +1,7 @@
 // The layout of the main interface: the canvas layer with its main menus, the HUD container,
 // the placement panel and mode switch, and the parents of bags, message boxes and previews.
 // The menu trees are laid out from the menu definition documents.
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/runtime/dialogue_runtime.h"
 #include "engine/scene/animation_player.h"
@@ -27,6 +28,10 @@
 namespace {
 
 using widget_layout::part;
+
+// The left menu's top and its margin from the screen's edges; its third level stands right of
+// a second-level panel and that panel's scroll bar.
+constexpr double LEFT_MENU_TOP = 130, LEFT_MENU_MARGIN = 16, LEVEL3_X = 360;
 
 // The menu trees of the world, one document each.
 const char* MENU_DOCUMENTS[] = {"menus/left_panel.json"};
@@ -118,16 +123,20 @@ Ref<Animation> fade_animation(double alpha) {
 
 void build_left_menu(Node* layer, Node* owner) {
     auto* menu = part(layer, new MainMenuNode(), "LeftMenu", owner);
-    place(menu, Control::PRESET_LEFT_WIDE, 16, 130, 16 + 520, -16);
+    place(menu, Control::PRESET_LEFT_WIDE, LEFT_MENU_MARGIN, LEFT_MENU_TOP, LEFT_MENU_MARGIN + 520, -LEFT_MENU_MARGIN);
     menu->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     auto* tree = part(menu, new VBoxContainer(), "left_panel", owner);
     tree->add_theme_constant_override("separation", 8);
     tree->set_position({0, 0});
     auto* level2 = part(menu, new Control(), "Level2", owner);
+    // A submenu panel grows no taller than the menu's room on the screen.
+    const double room = Renderer::LOGICAL_HEIGHT - LEFT_MENU_TOP - LEFT_MENU_MARGIN;
     level2->set_position({170, 0});
+    level2->set_size({0, room});
     level2->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     auto* level3 = part(menu, new Control(), "Level3", owner);
-    level3->set_position({350, 0});
+    level3->set_position({LEVEL3_X, 0});
+    level3->set_size({0, room});
     level3->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     auto* buffs = part(menu, new HBoxContainer(), "BuffPanelV", owner);
     buffs->add_theme_constant_override("separation", 6);
@@ -216,7 +225,7 @@ Node* make_main_ui() {
     place_slots(layer, std::begin(OPTIONAL_PANELS), std::end(OPTIONAL_PANELS), ui);
     // The wardrobe and the current job open where the left menu's third level stands.
     for (const char* beside_menu : {"change_skin_panel", "current_job_panel"})
-        if (auto* panel = layer->get_node_as<Control>(beside_menu)) panel->set_position({16 + 350, 130});
+        if (auto* panel = layer->get_node_as<Control>(beside_menu)) panel->set_position({LEFT_MENU_MARGIN + LEVEL3_X, LEFT_MENU_TOP});
     full_rect(layer, "custom_preview_parent", ui, true);
     full_rect(layer, "loadout_parent", ui, true)->hide();
     full_rect(layer, "onetime_confirm_panel_parent", ui, true);

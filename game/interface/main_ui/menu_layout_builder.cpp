@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/panel_container.h"
 #include "game/interface/game_theme.h"
+#include "game/interface/main_ui/submenu_scroll.h"
 #include "game/simulation/services/logger.h"
 
 namespace {
@@ -59,10 +60,14 @@ void MenuLayoutBuilder::build_entry(Node* button_parent, const Dictionary& entry
         panel->set_name(name);
         panel->set_theme_type_variation(GameTheme::BUBBLE);
         column->add_child(panel);
+        auto* scroll = new SubmenuScroll();
+        scroll->set_name("Scroll");
+        scroll->max_panel_height = column->get_size().y;
+        panel->add_child(scroll);
         auto* buttons = new VBoxContainer();
         buttons->set_name("Buttons");
         buttons->add_theme_constant_override("separation", 6);
-        panel->add_child(buttons);
+        scroll->add_child(buttons);
         panel->hide();
         children_parent = buttons;
     }

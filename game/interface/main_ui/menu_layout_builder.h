@@ -13,8 +13,9 @@ class Control;
 class MenuLayoutBuilder {
 public:
     // root: where the top node is looked up; levels: the parent of the submenu panels of each
-    // level (index 0 is level 2), the last one used for deeper levels. False when the top node
-    // is missing.
+    // level (index 0 is level 2), the last one used for deeper levels; a column's height, when
+    // set, is the tallest its panels grow, their buttons scrolling beyond it. False when the top
+    // node is missing.
     static bool build(Node* root, const Dictionary& top, const std::vector<Control*>& levels);
 
 private:

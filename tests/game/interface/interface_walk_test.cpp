@@ -6,7 +6,9 @@
 #include <set>
 
 #include "engine/scene/camera_2d.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/base_button.h"
+#include "engine/ui/scroll_container.h"
 #include "game/characters/player.h"
 #include "game/characters/player_state_machine.h"
 #include "game/interface/main_ui/main_ui.h"
@@ -118,6 +120,29 @@ private:
         return dynamic_cast<BaseButton*>(ui()->find_menu_node(definition.get("node_name", "").to_string() + "_button"));
     }
 
+    // A shown entry lies wholly on the screen, scrolled into its panel's view where the panel
+    // scrolls, and a click on its middle lands on it.
+    ::testing::AssertionResult in_reach(BaseButton* button) const {
+        if (!button->is_visible_in_tree()) return ::testing::AssertionSuccess();
+        for (Node* up = button->get_parent(); up; up = up->get_parent())
+            if (auto* scroll = dynamic_cast<ScrollContainer*>(up)) {
+                scroll->ensure_control_visible(button);
+                break;
+            }
+        Control::flush_layout();
+        const Rect2 rect = button->get_global_rect();
+        const Rect2 screen(0, 0, Renderer::LOGICAL_WIDTH, Renderer::LOGICAL_HEIGHT);
+        const Vector2 end = rect.end();
+        if (rect.position.x < 0 || rect.position.y < 0 || end.x > screen.size.x || end.y > screen.size.y)
+            return ::testing::AssertionFailure() << button->get_name() << " reaches past the screen: bottom "
+                                                 << end.y << ", right " << end.x;
+        Control* hit = w_.router.find_control_at(rect.center());
+        if (hit != button && !button->is_ancestor_of(hit))
+            return ::testing::AssertionFailure() << button->get_name() << " is covered by "
+                                                 << (hit ? hit->get_path().str() : String("nothing"));
+        return ::testing::AssertionSuccess();
+    }
+
     void walk_definition(const Dictionary& definition, std::vector<Dictionary> ancestors) {
         if (BaseButton* own = button_of(definition)) {
             SCOPED_TRACE(own->get_name());
@@ -125,6 +150,7 @@ private:
             for (const Dictionary& a : ancestors)
                 if (BaseButton* up = button_of(a)) up->press();
             w_.step(3);
+            EXPECT_TRUE(in_reach(own));
             EXPECT_TRUE(press(own));
             pressed.insert(own->get_name());
         }

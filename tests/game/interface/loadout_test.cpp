@@ -2,6 +2,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
+#include "game/interface/inventory/item_pop.h"
 #include "game/interface/loadout/loadout_bag.h"
 #include "game/interface/loadout/loadout_item_card.h"
 #include "game/interface/loadout/loadout_ui.h"
@@ -313,6 +314,27 @@ TEST_F(LoadoutTest, CardsShowOnlyTheirNewestIconAndDragA64PixelPreview) {
     EXPECT_EQ(data.get("origin", ""), Variant("warehouse"));
     EXPECT_EQ(data.get("target", ""), Variant("crafting"));
     EXPECT_EQ(Ref<ItemSlot>(data.get("item_slot", Variant()))->item_id, "B2");
+}
+
+// A card holds a copy of its inventory slot, on which use and drop could only fail: its pop-up
+// shows the item without them, and the inventory stays as it was.
+TEST_F(LoadoutTest, PressingACardShowsTheItemWithoutActions) {
+    ASSERT_TRUE(items->add_item("B1", 2));
+    LoadoutUI* panel = open("WorkBag");
+    ASSERT_TRUE(panel);
+    Node* grid = panel->get_node_or_null(NodePath("Center/Panel/Column/Body/OfferColumn/OfferScroll/OfferGrid"));
+    auto* card = grid ? dynamic_cast<LoadoutItemCard*>(grid->get_child(0)) : nullptr;
+    ASSERT_TRUE(card);
+    card->_on_button_pressed();
+    ItemPop* pop = nullptr;
+    for (Node* child : panel->get_children())
+        if (auto* p = dynamic_cast<ItemPop*>(child)) pop = p;
+    ASSERT_TRUE(pop);
+    EXPECT_TRUE(pop->is_visible());
+    EXPECT_EQ(pop->item_slot->item_id, "B1");
+    for (BaseButton* action : {pop->use_button(), pop->rent_button(), pop->drop_button()})
+        EXPECT_FALSE(action && action->is_visible()) << (action ? action->get_name() : String());
+    EXPECT_EQ(items->get_item_count("B1"), 2);
 }
 
 }  // namespace
