@@ -7,6 +7,7 @@
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/grid_container.h"
+#include "engine/ui/scroll_container.h"
 #include "game/interface/game_theme.h"
 #include "game/interface/item_grid/item_control.h"
 #include "game/interface/item_grid/touch_scroll_container.h"
@@ -18,7 +19,8 @@ using widget_layout::part;
 
 namespace {
 
-constexpr const char* TABS_PATH = "VBoxContainer/TabRow/Tabs";
+constexpr const char* TAB_SCROLL_PATH = "VBoxContainer/TabRow/TabScroll";
+constexpr const char* TABS_PATH = "VBoxContainer/TabRow/TabScroll/Tabs";
 constexpr const char* SCROLL_PATH = "VBoxContainer/Items/TouchScrollContainer";
 constexpr const char* GRID_PATH = "VBoxContainer/Items/TouchScrollContainer/GridContainer";
 
@@ -111,6 +113,8 @@ void RightCategoryItems::on_tab_toggled(ObjectID button_id, bool pressed) {
     auto* button = dynamic_cast<Node*>(ObjectDB::get_instance(button_id));
     if (!button) return;
     current_tab = button->get_meta("id", "").to_string();
+    if (auto* scroll = get_node_as<ScrollContainer>(TAB_SCROLL_PATH))
+        if (auto* control = dynamic_cast<Control*>(button)) scroll->ensure_control_visible(control);
     load_items(current_category, current_tab);
 }
 
@@ -297,8 +301,13 @@ Node* make_right_panel() {
     left->set_theme_type_variation(GameTheme::ARROW_BUTTON);
     left->set_custom_minimum_size({40, 36});
     left->connect("pressed", Callable(panel, "_on_left_arrow_pressed"));
-    auto* tabs = part(row, new HBoxContainer(), "Tabs", panel);
-    tabs->set_h_size_flags(Control::SIZE_EXPAND_FILL);
+    // More tabs than fit scroll sideways between the arrows instead of pushing them off the panel.
+    auto* tab_scroll = part(row, new ScrollContainer(), "TabScroll", panel);
+    tab_scroll->set_h_size_flags(Control::SIZE_EXPAND_FILL);
+    tab_scroll->set_horizontal_scroll_mode(ScrollContainer::SCROLL_MODE_SHOW_NEVER);
+    tab_scroll->set_vertical_scroll_mode(ScrollContainer::SCROLL_MODE_DISABLED);
+    tab_scroll->set_mouse_filter(Control::MOUSE_FILTER_PASS);
+    auto* tabs = part(tab_scroll, new HBoxContainer(), "Tabs", panel);
     tabs->add_theme_constant_override("separation", 6);
     auto* right = part(row, new Button("▶"), "RightArrow", panel);
     right->set_theme_type_variation(GameTheme::ARROW_BUTTON);

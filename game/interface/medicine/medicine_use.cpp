@@ -23,6 +23,7 @@ namespace {
 constexpr const char* LIST = "Box/Column/List";
 constexpr const char* GRID = "Box/Column/List/Scroll/Grid";
 constexpr const char* TEXTS = "Box/Column/Details/Texts";
+constexpr const char* USE = "Box/Column/Details/UseButton";
 }  // namespace
 
 MedicineUse::MedicineUse() { set_name("MedicineUse"); }
@@ -33,7 +34,7 @@ ScrollBar* MedicineUse::scroll_bar() const { return get_node_as<ScrollBar>(Strin
 void MedicineUse::_ready() {
     if (ItemManager* items = ItemManager::get())
         items->connect("item_updated", Callable([this](const Array&) { _load_items(TAG); }, this));
-    if (auto* use = get_node_as<BaseButton>("Box/Column/Details/UseButton"))
+    if (auto* use = get_node_as<BaseButton>(USE))
         use->connect("pressed", Callable(this, "_use_medicine"));
     if (auto* close = get_node_as<BaseButton>("Box/Column/Top/CloseButton"))
         close->connect("pressed", Callable(this, "_on_close_pressed"));
@@ -70,6 +71,20 @@ void MedicineUse::_load_items(const String& tag) {
         g->add_child(card);
         card->set_item(slot);
     }
+    if (auto* empty = get_node_as<Control>(String(GRID) + "/Empty")) empty->set_visible(cards().empty());
+    refresh_use_button();
+}
+
+// The use button is greyed, with the reason as its tooltip, while a press could take nothing.
+void MedicineUse::refresh_use_button() {
+    auto* use = get_node_as<BaseButton>(USE);
+    if (!use) return;
+    ItemManager* items = ItemManager::get();
+    const char* reason = current_item.is_null()                                  ? "MEDICINE_PICK_FIRST"
+                         : !items || items->get_item_count(current_item->id) < 1 ? "MEDICINE_NONE_LEFT"
+                                                                                  : "";
+    use->set_disabled(*reason != 0);
+    use->set_tooltip_text(reason);
 }
 
 void MedicineUse::judge_scroll_bar() {
@@ -91,6 +106,7 @@ void MedicineUse::_on_item_pressed(MedicineCard* card) {
             l->set_text(text);
             l->set_tooltip_text(text);
         }
+    refresh_use_button();
 }
 
 void MedicineUse::_use_medicine() {
@@ -149,6 +165,9 @@ Node* make_medicine_use() {
     scroll->set_vertical_scroll_mode(ScrollContainer::SCROLL_MODE_SHOW_NEVER);
     auto* grid = part(scroll, new GridContainer(), "Grid", panel);
     grid->set_columns(MedicineUse::CARDS_PER_ROW);
+    auto* empty = part(grid, new Label("MEDICINE_EMPTY"), "Empty", panel);  // stands alone in an empty grid
+    empty->set_theme_type_variation(GameTheme::CAPTION);
+    empty->hide();
     grid->add_theme_constant_override("h_separation", 14);
     grid->add_theme_constant_override("v_separation", 14);
     auto* bar = part(list, new VScrollBar(), "ScrollBar", panel);

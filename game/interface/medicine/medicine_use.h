@@ -40,4 +40,5 @@ public:
 
 private:
     void judge_scroll_bar();
+    void refresh_use_button();
 };

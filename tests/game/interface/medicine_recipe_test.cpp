@@ -62,12 +62,16 @@ TEST_F(ItemPanelsTest, MedicineCardsPerSlotAndTakingOne) {
     for (MedicineCard* c : panel->cards()) quantities.push_back(c->quantity_label()->get_text());
     EXPECT_EQ(quantities, (std::vector<String>{"2", "1", "1"})) << "slots of one item are not merged";
 
+    auto* use = panel->get_node_as<BaseButton>("Box/Column/Details/UseButton");
+    EXPECT_TRUE(use->is_disabled()) << "nothing selected: the button is greyed";
+    EXPECT_FALSE(panel->get_node_as<Control>("Box/Column/List/Scroll/Grid/Empty")->is_visible());
     panel->_use_medicine();  // nothing selected: only an info line
     EXPECT_TRUE(buffs->buff_list.empty());
     EXPECT_EQ(items->get_item_count("MED1"), 2);
     panel->_on_item_pressed(panel->cards()[2]);
     EXPECT_TRUE(panel->cards()[2]->is_selected());
     EXPECT_FALSE(panel->cards()[0]->is_selected());
+    EXPECT_FALSE(use->is_disabled());
     panel->_use_medicine();
     tree->step_frames(1);
     EXPECT_EQ(items->get_item_count("MED2"), 0);
@@ -78,14 +82,19 @@ TEST_F(ItemPanelsTest, MedicineCardsPerSlotAndTakingOne) {
     Ref<BuffData> record(items->get_item_ref("MED2")->properties->buffs.get(0));
     EXPECT_NE(active->buff_data.ptr(), record.ptr()) << "a copy, so module writes stay with the buff";
 
+    EXPECT_TRUE(use->is_disabled()) << "the last one taken";
     panel->_use_medicine();  // none left: only an info line
     EXPECT_EQ(items->get_item_count("MED1"), 2);
     EXPECT_EQ(buffs->buff_list.size(), 1u);
 }
 
 TEST_F(ItemPanelsTest, MedicineScrollBarShowsFromTheSeventhCard) {
-    for (int i = 0; i < 6; ++i) items->add_item_slot(Ref<ItemSlot>(new ItemSlot("MED1", 1)));
     auto* panel = open<MedicineUse>(MedicineUse::SCENE);
+    auto* empty = panel->get_node_as<Control>("Box/Column/List/Scroll/Grid/Empty");
+    EXPECT_TRUE(empty->is_visible()) << "an empty chest says so";
+    for (int i = 0; i < 6; ++i) items->add_item_slot(Ref<ItemSlot>(new ItemSlot("MED1", 1)));
+    tree->step_frames(1);
+    EXPECT_FALSE(empty->is_visible());
     EXPECT_FALSE(panel->scroll_bar()->is_visible());
     items->add_item_slot(Ref<ItemSlot>(new ItemSlot("MED2", 1)));
     panel->_load_items(MedicineUse::TAG);

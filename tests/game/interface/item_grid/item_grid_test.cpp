@@ -160,6 +160,24 @@ TEST_F(ItemGrid, ArrowsWrapAroundTheTabs) {
     EXPECT_EQ(loader->queries, queries);
 }
 
+TEST_F(ItemGrid, ManyTabsStayBetweenTheArrowsAndThePressedOneScrollsIntoView) {
+    loader->tabs.clear();
+    for (int i = 0; i < 14; ++i) loader->tabs.push_back(tab(format("t%d", i)));
+    panel->_on_changed_category("物品");
+    step();
+    auto* right = panel->get_node_as<Control>("VBoxContainer/TabRow/RightArrow");
+    const Rect2 box = panel->get_global_rect();
+    EXPECT_LE(right->get_global_rect().end().x, box.end().x + 0.5);
+
+    panel->get_node_as<BaseButton>("VBoxContainer/TabRow/LeftArrow")->press();  // from the first to the last
+    ASSERT_EQ(pressed_tab(), "t13");
+    step();
+    const Rect2 last = panel->tab_buttons().back()->get_global_rect();
+    auto* strip = panel->get_node_as<Control>("VBoxContainer/TabRow/TabScroll");
+    EXPECT_LE(last.end().x, strip->get_global_rect().end().x + 0.5);
+    EXPECT_GE(last.position.x, strip->get_global_rect().position.x - 0.5);
+}
+
 TEST_F(ItemGrid, FillsFifteenTilesAFrameAndANewerLoadStopsTheOld) {
     loader->slots = 16;
     panel->_on_changed_category("物品");
