@@ -271,6 +271,12 @@ void DialogueRuntime::place_bubble() {
     Vector2 pos(anchor.x - size.x / 2, anchor.y - size.y);
     pos.x = std::clamp(pos.x, SCREEN_MARGIN, std::max(SCREEN_MARGIN, 1280 - size.x - SCREEN_MARGIN));
     pos.y = std::clamp(pos.y, SCREEN_MARGIN, std::max(SCREEN_MARGIN, 720 - size.y - SCREEN_MARGIN));
+    if (keep_clear) {
+        std::vector<Rect2> clear = keep_clear();
+        std::sort(clear.begin(), clear.end(), [](const Rect2& a, const Rect2& b) { return a.position.y < b.position.y; });
+        for (const Rect2& r : clear)
+            if (Rect2(pos, size).intersects(r)) pos.y = r.end().y + SCREEN_MARGIN;
+    }
     bubble->set_size(size);
     bubble->set_position(pos);
 }

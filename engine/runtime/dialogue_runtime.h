@@ -14,6 +14,7 @@
 // itself after a reading pause.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -86,6 +87,9 @@ public:
     // A shown line stays this long, plus reading time per letter, before the next one.
     double hold_seconds = 1.2;
     double hold_per_letter = 0.06;
+    // Screen rectangles a bubble keeps off (an interface drawn above the bubbles): a bubble
+    // that would overlap one moves down below it.
+    std::function<std::vector<Rect2>()> keep_clear;
 
     void _process(double delta) override;
     static void bind_members(ClassBinder& b);

@@ -196,6 +196,7 @@ void AnimationPlayer::play(const String& name, double custom_speed, bool from_en
     }
     bool same_paused = n == assigned_ && !playing_ && name.empty() && position_ > 0 && position_ < anim->get_length();
     assigned_ = n;
+    ++plays_;
     speed_ = custom_speed;
     if (!same_paused) {
         position_ = from_end ? anim->get_length() : 0.0;
@@ -278,8 +279,10 @@ void AnimationPlayer::advance(double delta) {
     }
     position_ = to;
     ObjectID self = get_instance_id();
+    const uint64_t plays = plays_;
     apply(*anim, from, to, include_from, true);
     if (!ObjectDB::get_instance(self)) return;
+    if (plays != plays_) return;  // a key played the next animation: it is not over
     if (finished && playing_) {
         playing_ = false;
         emit_signal("animation_finished", Array{assigned_});

@@ -113,4 +113,5 @@ private:
     double speed_scale_ = 1.0;
     bool playing_ = false;
     bool fresh_ = false;  // keys at the start position have not fired yet
+    uint64_t plays_ = 0;  // counts play(): a method key that starts another animation hands over
 };

@@ -92,7 +92,15 @@ void build_confirm_box(Control* root, const ConfirmBoxParts& parts) {
         if (parts.gift_effect) {
             auto* sprite = part(holder, new AnimatedSprite2D(), "gift_effect", root, true);
             sprite->set_sprite_frames(gift_effect_frames());
-            sprite->set_position({PICTURE_SIZE / 2, PICTURE_SIZE / 2});
+            // The holder spans the column and centres the picture: the sparkles follow its centre.
+            const ObjectID holder_id = holder->get_instance_id(), sprite_id = sprite->get_instance_id();
+            holder->connect("resized", Callable(
+                                           [holder_id, sprite_id](const Array&) {
+                                               auto* h = dynamic_cast<Control*>(ObjectDB::get_instance(holder_id));
+                                               auto* s = dynamic_cast<Node2D*>(ObjectDB::get_instance(sprite_id));
+                                               if (h && s) s->set_position(h->get_size() / 2.0);
+                                           },
+                                           holder));
         }
         auto* picture = part(holder, new TextureRect(), parts.picture_name, root, true);
         picture->set_custom_minimum_size({PICTURE_SIZE, PICTURE_SIZE});

@@ -35,6 +35,8 @@ void CourseProgressEntry::register_ui(const Dictionary& course_point) {
             req->set_visible(!course_->description.empty());
         }
     }
+    // Without a description the button would open nothing.
+    if (auto* b = unique<Button>(this, "DescriptionButton")) b->set_visible(course_.is_valid() && !course_->description.empty());
     update_ui(course_point);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/animated_sprite_2d.h"
 #include "engine/scene/scene_registry.h"
+#include "engine/scene/scene_tree.h"
 #include "engine/scene/timer.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/center_container.h"
@@ -66,7 +67,20 @@ void Hud::toggle_panel(const String& panel_name) {
     }
 }
 
-void Hud::_ready() { start_task(this, gate_buttons()); }
+void Hud::_ready() {
+    add_to_group(GROUP);
+    start_task(this, gate_buttons());
+}
+
+std::vector<Rect2> Hud::top_card_rects(SceneTree* tree) {
+    std::vector<Rect2> out;
+    Node* hud = tree ? tree->get_first_node_in_group(GROUP) : nullptr;
+    if (!hud) return out;
+    for (const char* name : {"InfoBar", "TickerCard", "StatusCard"})
+        if (auto* card = hud->get_node_as<Control>(name); card && card->is_visible_in_tree())
+            out.push_back(card->get_global_rect());
+    return out;
+}
 
 Task Hud::gate_buttons() {
     // The panels register themselves as they start and the rental feature is set up with the
@@ -85,6 +99,7 @@ REGISTER_CLASS(Hud);
 
 namespace {
 
+constexpr double GEAR_ROOM = 72;  // the settings gear's width and gap in the top-right corner
 const double ICON_SMALL = GameTheme::icon_size(GameTheme::IconSize::SMALL);
 
 TextureRect* icon(Node* parent, const String& name, const String& picture, Node* owner, double size = ICON_SMALL) {
@@ -251,10 +266,13 @@ Node* make_hud() {
     ticker->set_custom_minimum_size({540, 28});
     label(ticker, "MarqueeLabel", "", hud);
     ticker_card->set_anchors_and_offsets_preset(Control::PRESET_TOP_RIGHT, Control::PRESET_MODE_MINSIZE, 12);
+    // Left of the settings gear in the top-right corner.
+    ticker_card->set_offset(SIDE_LEFT, ticker_card->get_offset(SIDE_LEFT) - GEAR_ROOM);
+    ticker_card->set_offset(SIDE_RIGHT, ticker_card->get_offset(SIDE_RIGHT) - GEAR_ROOM);
 
     Control* status = part(hud, status_panel(hud), "StatusCard", hud);
     status->set_anchors_and_offsets_preset(Control::PRESET_TOP_RIGHT, Control::PRESET_MODE_MINSIZE, 12);
-    status->set_offset(SIDE_TOP, 64);
+    status->set_offset(SIDE_TOP, 84);  // below the gear
 
     Control* buttons = part(hud, activity_row(hud), "ActivityBar", hud);
     // Right of the main interface's buff icons and left of its bottom-right menu.

@@ -6,6 +6,8 @@
 #include "engine/scene/coroutine.h"
 #include "engine/ui/control.h"
 
+class SceneTree;
+
 class Hud : public Control {
     OBJ_CLASS(Hud, Control)
 
@@ -18,6 +20,11 @@ public:
     static constexpr const char* PANEL_NAMES[4] = {"InvestPanel", "CourseChoicePanel", "TrainingCoursePanel",
                                                    "CourseProgressPanel"};
     static constexpr const char* PANEL_GROUP = "hud_panels";
+    static constexpr const char* GROUP = "hud";
+
+    // Screen rectangles of the shown cards along the top (clock and gold, ticker, need bars) of
+    // the tree's HUD; empty without one. Speech bubbles keep off them.
+    static std::vector<Rect2> top_card_rects(SceneTree* tree);
 
     // Shows the named panel (hiding the others of the group), or hides it when shown.
     void toggle_panel(const String& panel_name);

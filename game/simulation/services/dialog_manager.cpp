@@ -10,6 +10,7 @@
 #include "game/characters/dialog_data.h"
 #include "game/characters/diary_manager.h"
 #include "game/interface/game_theme.h"
+#include "game/interface/hud/hud.h"
 #include "game/interface/warning_text.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/services/logger.h"
@@ -131,6 +132,9 @@ DialogueRuntime* layout(Node* from) {
         r->name_variation = GameTheme::ACCENT_TEXT;
         r->choice_variation = GameTheme::ACCENT_BUTTON;
         r->advance_caption = DialogManager::ADVANCE_CAPTION;
+        // The HUD is drawn above the bubbles: they keep off its top cards.
+        SceneTree* tree = from->get_tree();
+        if (!r->keep_clear) r->keep_clear = [tree] { return Hud::top_card_rects(tree); };
     }
     return r;
 }

@@ -97,3 +97,32 @@ TEST(AnimatedSprite2D, FramesAdvanceAndFinish) {
     EXPECT_EQ(sprite->get_frame(), 0);
     EXPECT_EQ(finished, 2);
 }
+
+TEST(AnimationPlayer, AKeyOnTheLastFrameThatPlaysTheNextAnimationKeepsItPlaying) {
+    SceneTree tree;
+    auto* holder = new Node2D();
+    auto* player = new AnimationPlayer();
+    player->set_name("Player");
+    holder->add_child(player);
+    tree.get_root()->add_child(holder);
+    Ref<Animation> away = Ref<Animation>::make(), back = Ref<Animation>::make();
+    away->set_length(0.2);
+    back->set_length(0.2);
+    const int move = back->add_track(Animation::TYPE_VALUE, ".:position");
+    back->track_insert_key(move, 0.0, Vector2(0, 0));
+    back->track_insert_key(move, 0.2, Vector2(10, 0));
+    player->add_animation("away", away);
+    player->add_animation("back", back);
+    const int call = away->add_track(Animation::TYPE_METHOD, "Player");
+    away->track_insert_method_key(call, 0.2, "play", Array{"back"});
+    int finished = 0;
+    player->connect("animation_finished", counter(&finished));
+
+    player->play("away");
+    player->advance(0.3);  // "away" ends and its last key starts "back"
+    EXPECT_TRUE(player->is_playing());
+    EXPECT_EQ(player->get_assigned_animation(), "back");
+    player->advance(0.3);
+    EXPECT_EQ(holder->get_position(), Vector2(10, 0));
+    EXPECT_EQ(finished, 1) << "only \"back\" finished";
+}

@@ -132,6 +132,35 @@ TEST_F(GuiRouting, ATouchTapPressesOnceEvenWithEmulationBothWays) {
     EXPECT_EQ(pressed.count, 2);
 }
 
+// A pop-up over a button that hides itself when pressed (as item pop-ups do): the next click
+// on the button underneath presses it, with touch emulated from the mouse as in the game.
+TEST_F(GuiRouting, AClickAfterAPopUpHidOnItsPressReachesTheButtonUnderneath) {
+    InputRouter::set_emulate_touch_from_mouse(true);
+    InputRouter::set_emulate_mouse_from_touch(true);
+    auto* b = new Button("Under");
+    root()->add_child(b);
+    b->set_rect(Rect2(10, 10, 80, 30));
+    SignalProbe pressed;
+    pressed.watch(b, "pressed");
+    struct HidingPop : Control {
+        void _gui_input(const InputEvent& e) override {
+            accept_event();
+            if (e.is_mouse_button() && e.pressed && e.button_index == MOUSE_BUTTON_LEFT) hide();
+        }
+    };
+    auto* pop = new HidingPop();
+    pop->set_mouse_filter(Control::MOUSE_FILTER_STOP);
+    root()->add_child(pop);
+    pop->set_rect(Rect2(0, 0, 300, 300));
+    move({0, 0}, {150, 150});
+    click({150, 150});
+    EXPECT_FALSE(pop->is_visible());
+    EXPECT_EQ(pressed.count, 0);
+    move({150, 150}, {20, 20});
+    click({20, 20});
+    EXPECT_EQ(pressed.count, 1);
+}
+
 TEST_F(GuiRouting, ToggleButtonsInAGroupKeepExactlyOnePressed) {
     Ref<ButtonGroup> group = Ref<ButtonGroup>::make();
     std::vector<Button*> tabs;

@@ -178,7 +178,8 @@ TEST_F(CourseUiTest, ProgressPanelShowsEveryCourseAndFollowsTheLedger) {
     auto* points = dynamic_cast<Label*>(entry->get_node_or_null(NodePath("%PointsLabel")));
     ASSERT_NE(points, nullptr);
     EXPECT_EQ(points->get_text(), "42%");
-    // A course without a requirement text: its description button opens nothing.
+    // A course without a requirement text: its description button is hidden and opens nothing.
+    EXPECT_FALSE(dynamic_cast<Control*>(entry->get_node_or_null(NodePath("%DescriptionButton")))->is_visible());
     size_t before = boxes().size();
     entry->on_description_pressed();
     EXPECT_EQ(boxes().size(), before);

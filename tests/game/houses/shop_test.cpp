@@ -10,12 +10,14 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rich_text_label.h"
 #include "engine/ui/rich_text_parser.h"
+#include "engine/ui/texture_rect.h"
 #include "game/careers/job_data.h"
 #include "game/characters/current_job.h"
 #include "game/houses/shop_loader.h"
 #include "game/houses/ui_map/shop_option.h"
 #include "game/houses/ui_map/ui_map.h"
 #include "game/houses/ui_shop/store_item_pop.h"
+#include "game/houses/ui_shop/store_pop.h"
 #include "game/houses/ui_shop/ui_shop.h"
 #include "game/interface/game_theme.h"
 #include "game/interface/item_grid/item_badge.h"
@@ -56,6 +58,7 @@ protected:
         item("STALL", "家具", "小店铺", 100, R"("furniture_fixed_sale")");
         item("STALL2", "家具", "小店铺", 25, R"("furniture_fixed_sale")");
         item("DOG", "宠物", "dog", 300, R"("pet_fixed_sale")");
+        item("WP359", "房型", "出租房", 4000, "");
         root.write("resource/data/item_catalog.json", R"({"record_type": "ItemCatalog", "ids_by_tag": {
             "supermarket_ingredient_fixed_sale": ["FIX", "BOTH"], "supermarket_ingredient_random_draw": ["BOTH"],
             "supermarket_item_random_draw": ["FREE"], "furniture_fixed_sale": ["WP20", "WP100", "CHEAP", "SOFA",
@@ -259,6 +262,19 @@ TEST_F(Shop, ThePopUpPricesRaisesDiscountsAndSellsOneUnitAPress) {
     pop->_show(record("COAT"), true);
     EXPECT_EQ(pop->price_label()->get_text(), tr("ITEM_STORE_POP_OWNED"));
     EXPECT_TRUE(pop->buy_button()->is_disabled());
+}
+
+TEST_F(Shop, AHousePreviewTurnsThePictureToTheInteriorAndBack) {
+    auto* pop = dynamic_cast<StorePop*>(SceneRegistry::instantiate(StorePop::SCENE));
+    world->add_child(pop);
+    pop->_show(items->get_item_ref("WP359"));
+    ASSERT_TRUE(pop->preview_button()->is_visible());
+    pop->preview_button()->emit_signal("pressed");
+    EXPECT_FALSE(pop->preview_button()->is_visible());
+    step(30);
+    EXPECT_EQ(pop->picture()->get_scale(), Vector2(1, 1)) << "turned back, not left edge-on";
+    ASSERT_TRUE(pop->picture()->get_texture().is_valid());
+    EXPECT_EQ(pop->picture()->get_texture()->get_path(), StoreItemPop::interior_picture_of(pop->item)->get_path());
 }
 
 TEST_F(Shop, TheMapOpensAShopScreenWhoseTilesOpenThePopUp) {

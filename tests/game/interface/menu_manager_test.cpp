@@ -409,6 +409,10 @@ TEST_F(MenuManagerTest, PictureBoxShowsItsPictureOrTheDefaultAndTheEffectOnlyFor
     EXPECT_FALSE(panel->is_deny_visible());
     EXPECT_TRUE(effect->is_visible());
     EXPECT_TRUE(effect->is_playing());
+    tree->step_frames(2, 1.0 / 60);
+    const Rect2 shown = picture->get_global_rect();
+    EXPECT_NEAR(effect->get_global_position().x, shown.center().x, 1.0) << "the sparkles ring the picture";
+    EXPECT_NEAR(effect->get_global_position().y, shown.center().y, 1.0);
 
     panel->show_confirm2("PRIZE", probe, "yes", "", "", "resource/menu/gold_icon");
     EXPECT_EQ(picture->get_texture()->get_path(), TextureCache::load("resource/menu/gold_icon")->get_path());

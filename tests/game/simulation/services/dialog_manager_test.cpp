@@ -8,11 +8,16 @@
 #include "engine/core/random.h"
 #include "engine/core/translation.h"
 #include "engine/runtime/dialogue_runtime.h"
+#include "engine/scene/canvas_layer.h"
+#include "engine/scene/scene_registry.h"
+#include "engine/ui/control.h"
 #include "engine/scene/node_2d.h"
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_tree.h"
 #include "game/careers/investment_system.h"
 #include "game/characters/diary_manager.h"
+#include "game/interface/game_theme.h"
+#include "game/interface/hud/hud.h"
 #include "game/simulation/game_system.h"
 
 namespace {
@@ -183,4 +188,24 @@ TEST(DialogManager, NpcLinesWaitForARunningTimelineButThePlayerSpeaksAnyway) {
     w.gs->talker = WeakRef<Node>();
     w.manager->player_talk_res("resource/dialog_data/quiz");  // no talker: nothing
     EXPECT_FALSE(runtime->is_running());
+}
+
+// The HUD is drawn above the bubbles: a bubble that would stand under its top cards (the ticker
+// over a speaker near the top of the screen) moves below them.
+TEST(DialogManager, ABubbleKeepsOffTheHudCardsAlongTheTop) {
+    DialogWorld w;
+    GameTheme::install();
+    auto* layer = new CanvasLayer();
+    layer->set_layer(DialogueRuntime::INTERFACE_LAYER);
+    w.tree.get_current_scene()->add_child(layer);
+    layer->add_child(SceneRegistry::instantiate(Hud::SCENE));
+    w.player->set_position({900, 200});
+    w.manager->talk_resource("resource/dialog_data/talk", w.player);
+    for (int i = 0; i < 3; ++i) w.tree.step(1.0 / 60.0);
+    DialogueRuntime* runtime = DialogueRuntime::get();
+    ASSERT_NE(runtime, nullptr);
+    const std::vector<Rect2> cards = Hud::top_card_rects(&w.tree);
+    ASSERT_EQ(cards.size(), 3u);
+    const Rect2 bubble = runtime->get_bubble()->get_global_rect();
+    for (const Rect2& card : cards) EXPECT_FALSE(bubble.intersects(card)) << card.position.x << "," << card.position.y;
 }
