@@ -132,6 +132,7 @@ Node* build_tv_panel() {
     auto* panel = new WatchTvPanel();
     panel->set_name("WatchTvPanel");
     panel->set_custom_minimum_size({480, 0});
+    panel->set_position({640 - 240, 150});  // centred, clear of the left menus and the HUD bar
     auto* column = part(panel, new VBoxContainer(), "Column", panel);
     column->add_theme_constant_override("separation", 10);
     auto* title = part(column, new Label("TV_TITLE"), "Title", panel);

@@ -1,10 +1,13 @@
 #include "game/houses/radial_menu_button.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/scene_tree.h"
 #include "game/houses/radial_menu_factory.h"
+#include "game/interface/hud/hud.h"
 #include "game/interface/screen_overlay.h"
 #include "game/items/item.h"
 #include "game/items/item_manager.h"
@@ -86,7 +89,17 @@ void RadialMenuButton::_exit_tree() {
     if (box && !is_ancestor_of(box)) box->queue_free();
 }
 
-void RadialMenuButton::place_buttons() { screen_overlay::centre_on(buttons(), this); }
+void RadialMenuButton::place_buttons() {
+    Control* box = buttons();
+    screen_overlay::centre_on(box, this);
+    if (!box || !is_inside_tree()) return;
+    // The HUD is drawn above the ring: a ring that would reach under its top cards moves down.
+    const Rect2 ring = box->get_global_rect().grow(radius);
+    double down = 0;
+    for (const Rect2& card : Hud::top_card_rects(get_tree()))
+        if (ring.intersects(card)) down = std::max(down, card.end().y + RING_CLEARANCE - ring.position.y);
+    if (down > 0) box->set_global_position(box->get_global_position() + Vector2(0, down));
+}
 
 void RadialMenuButton::_process(double) {
     if (active) place_buttons();

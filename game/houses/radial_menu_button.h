@@ -25,6 +25,7 @@ public:
     static constexpr const char* OVERLAY_LAYER_NAME = "FurnitureRadialMenuLayer";
     static constexpr const char* OVERLAY_ROOT_NAME = "OverlayRoot";
     static constexpr int OVERLAY_LAYER_INDEX = 1;
+    static constexpr double RING_CLEARANCE = 8;  // pixels between the ring and a HUD card above it
     static constexpr const char* BUTTONS_NAME = "Buttons";
     static inline const Vector2 ACTION_BUTTON_SIZE{150, 64};
 

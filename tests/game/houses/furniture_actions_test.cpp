@@ -2,6 +2,7 @@
 // do in the shipped starting house (sleep and waking, no bed, a shower, the wardrobe's groups).
 #include <gtest/gtest.h>
 
+#include "engine/scene/camera_2d.h"
 #include "engine/scene/canvas_layer.h"
 #include "engine/scene/sprite_2d.h"
 #include "engine/ui/label.h"
@@ -17,6 +18,7 @@
 #include "game/houses/furniture_action_provider.h"
 #include "game/houses/radial_menu_factory.h"
 #include "game/interface/confirm_panel.h"
+#include "game/interface/hud/hud.h"
 #include "game/interface/menu_manager.h"
 #include "game/items/item.h"
 #include "game/simulation/game_logic.h"
@@ -251,6 +253,27 @@ TEST_F(StartingHouseActions, TheRingOpensInTheSharedOverlayStraightAboveThePiece
     seconds(0.3);
     EXPECT_FALSE(r->buttons()->is_visible());
     EXPECT_TRUE(player->is_player_in_given_state(Array{"reading"}) || !logic->event_queue.empty());
+}
+
+// The HUD is drawn above the ring: a piece shown under its need bars opens its ring below them.
+TEST_F(StartingHouseActions, ARingUnderTheHudCardsOpensBelowThem) {
+    const std::vector<Rect2> cards = Hud::top_card_rects(&w.tree);
+    ASSERT_FALSE(cards.empty());
+    Camera2D* cam = Camera2D::get_current();
+    ASSERT_NE(cam, nullptr);
+    RadialMenuButton* r = ring("JJ300");
+    ASSERT_NE(r, nullptr);
+    // The piece stands where the ring would reach up under the need bars at the top right.
+    const Vector2 under_bars(1100, 230);
+    const Vector2 centre = r->get_global_transform_with_canvas().xform(r->get_size() / 2);
+    piece("JJ300")->set_global_position(piece("JJ300")->get_global_position() +
+                                        cam->screen_to_world(under_bars) - cam->screen_to_world(centre));
+    stand_by("JJ300");
+    press("JJ300");
+    seconds(0.3);
+    const Rect2 ring_rect = r->buttons()->get_global_rect().grow(r->radius);
+    for (const Rect2& card : cards) EXPECT_FALSE(ring_rect.intersects(card));
+    EXPECT_LT(ring_rect.end().y, 720) << "still on the screen";
 }
 
 TEST_F(StartingHouseActions, TheRingClosesAfterSevenSecondsOfRealTimeWhileTheGameRunsFaster) {
