@@ -29,6 +29,18 @@ inline Variant read_json_file(const String& file) {
     return JSON::parse(text, &error);
 }
 
+// Expects out to hold "<name>.json" equal to each entry of the fixture's expected file (an object
+// of file name to record); returns the expected object.
+inline Dictionary expect_expected_output(const String& expected_file, const String& out) {
+    const Dictionary expected = read_json_file(expected_file).as_dict();
+    EXPECT_FALSE(expected.empty()) << expected_file;
+    for (const auto& [name, value] : expected) {
+        SCOPED_TRACE(name.to_string());
+        EXPECT_EQ(read_json_file(out + "/" + name.to_string() + ".json"), value);
+    }
+    return expected;
+}
+
 // Runs "contenttool TOOL TABLE OUT" on a shipped table (content-relative) and expects it to write
 // exactly the shipped files of folder (content-relative); the failure says how to regenerate.
 inline void expect_shipped_output(const String& tool, const String& table, const String& folder, const String& out) {

@@ -24,12 +24,7 @@ TEST(GenCompanies, TableBecomesTheExpectedRecordsAndIndex) {
     const int rc = run_contenttool("gen-companies " + FIXTURE + "/company_table.csv " + out, &log);
     ASSERT_NE(rc, -1) << "contenttool not built";
     EXPECT_EQ(rc, 0) << log;
-    const Dictionary expected = read_json_file(FIXTURE + "/expected.json").as_dict();
-    ASSERT_FALSE(expected.empty());
-    for (const auto& [name, value] : expected) {
-        SCOPED_TRACE(name.to_string());
-        EXPECT_EQ(read_json_file(out + "/" + name.to_string() + ".json"), value);
-    }
+    expect_expected_output(FIXTURE + "/expected.json", out);
     for (const char* absent : {"company2", "company5", "company6"})
         EXPECT_FALSE(FileAccess::exists(out + "/" + absent + ".json")) << absent;
     for (const char* line : {"company_table.csv row 5 column cost: \"abc\" is not a number",

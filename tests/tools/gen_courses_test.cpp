@@ -12,12 +12,6 @@ namespace {
 const String ROOT = String(LIFESIM_BINARY_DIR) + "/test-gen-courses";
 const String FIXTURE = String(LIFESIM_FIXTURES_DIR) + "/courses";
 
-Variant read_json(const String& file) {
-    String text, error;
-    if (!FileAccess::read_text(file, text, &error)) return Variant();
-    return JSON::parse(text, &error);
-}
-
 // The table's named rows of the header's width become the fixture's records and index files;
 // the unnamed row and the short row are left out.
 TEST(GenCourses, TableBecomesTheExpectedRecordsAndIndexFiles) {
@@ -26,12 +20,7 @@ TEST(GenCourses, TableBecomesTheExpectedRecordsAndIndexFiles) {
     int rc = run_contenttool("gen-courses " + FIXTURE + "/course_table.csv " + out);
     ASSERT_NE(rc, -1) << "contenttool not built";
     EXPECT_EQ(rc, 0);
-    const Dictionary expected = read_json(FIXTURE + "/expected.json").as_dict();
-    ASSERT_FALSE(expected.empty());
-    for (const auto& [name, value] : expected) {
-        SCOPED_TRACE(name.to_string());
-        EXPECT_EQ(read_json(out + "/" + name.to_string() + ".json"), value);
-    }
+    expect_expected_output(FIXTURE + "/expected.json", out);
     EXPECT_FALSE(FileAccess::exists(out + "/course8.json"));
     EXPECT_FALSE(FileAccess::exists(out + "/course9.json"));
 }

@@ -26,12 +26,7 @@ TEST(GenEmployees, TableBecomesTheExpectedTemplatesAndPool) {
     const int rc = run_contenttool("gen-employees " + FIXTURE + "/employee_table.csv " + out, &log);
     ASSERT_NE(rc, -1) << "contenttool not built";
     EXPECT_EQ(rc, 0) << log;
-    const Dictionary expected = read_json_file(FIXTURE + "/expected.json").as_dict();
-    ASSERT_FALSE(expected.empty());
-    for (const auto& [name, value] : expected) {
-        SCOPED_TRACE(name.to_string());
-        EXPECT_EQ(read_json_file(out + "/" + name.to_string() + ".json"), value);
-    }
+    expect_expected_output(FIXTURE + "/expected.json", out);
     EXPECT_FALSE(FileAccess::exists(out + "/employee4.json"));
 }
 
@@ -123,7 +118,9 @@ TEST(ImportFixPeople, EachProblemStopsTheImportWithItsMessage) {
         String log;
         EXPECT_NE(run_contenttool("import-fix-people " + dir + "/table.csv " + dir + "/fix_people.json " + dir + "/npc", &log), 0);
         EXPECT_NE(log.find(c.message), String::npos) << log;
-        if (c.roster) EXPECT_EQ(read_json_file(dir + "/fix_people.json"), JSON::parse(empty_roster));
+        if (c.roster) {
+            EXPECT_EQ(read_json_file(dir + "/fix_people.json"), JSON::parse(empty_roster));
+        }
     }
     EXPECT_NE(run_contenttool("import-fix-people a b"), 0);
 }

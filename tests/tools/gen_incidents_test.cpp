@@ -11,12 +11,6 @@ namespace {
 const String ROOT = String(LIFESIM_BINARY_DIR) + "/test-gen-incidents";
 const String FIXTURE = String(LIFESIM_FIXTURES_DIR) + "/incidents";
 
-Variant read_json(const String& file) {
-    String text;
-    if (!FileAccess::read_text(file, text)) return Variant();
-    return JSON::parse(text);
-}
-
 // Records of the named rows of the header's width, and a pool without any row's child (the child
 // row stands before its parent); the cells the notations read otherwise are warned about by row
 // and column while the notations' values stand.
@@ -29,12 +23,7 @@ TEST(GenIncidents, TableBecomesRecordsAndAPoolOfRootIncidents) {
     const int rc = run_contenttool("gen-incidents " + FIXTURE + "/incident_table.csv " + out, &log);
     ASSERT_NE(rc, -1) << "contenttool not built";
     EXPECT_EQ(rc, 0);
-    const Dictionary expected = read_json(FIXTURE + "/expected.json").as_dict();
-    ASSERT_FALSE(expected.empty());
-    for (const auto& [name, value] : expected) {
-        SCOPED_TRACE(name.to_string());
-        EXPECT_EQ(read_json(out + "/" + name.to_string() + ".json"), value);
-    }
+    const Dictionary expected = expect_expected_output(FIXTURE + "/expected.json", out);
     EXPECT_EQ(FileAccess::list_dir(out).size(), size_t(expected.size())) << "no unnamed or short row";
     for (const char* line : {
              "incident_table.csv row 2 column fail_result: entry \"gold 5\" read as gold 1",
@@ -71,7 +60,7 @@ TEST(GenIncidents, ShippedIncidentsAreWhatTheGeneratorWrites) {
     EXPECT_EQ(written.size(), FileAccess::list_dir(content + "/resource/incident").size());
     for (const String& name : written) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(read_json(out + "/" + name), read_json(content + "/resource/incident/" + name))
+        EXPECT_EQ(read_json_file(out + "/" + name), read_json_file(content + "/resource/incident/" + name))
             << "regenerate with contenttool gen-incidents";
     }
 }
