@@ -20,13 +20,12 @@ constexpr SalaryStep SALARY_STEPS[] = {{1.5, 7},  {1.2, 5},  {1.1, 3},  {1.05, 2
 constexpr double BELOW_ALL_STEPS = -25;
 
 // Keys read with their expected kind; optional ones may be absent without a log line.
-enum class Kind { TEXT, NUMBER, WHOLE, FLAG, LIST, DICT };
+enum class Kind { TEXT, NUMBER, FLAG, LIST, DICT };
 
 bool has_kind(const Variant& v, Kind kind) {
     switch (kind) {
         case Kind::TEXT: return v.get_type() == Variant::STRING;
-        case Kind::NUMBER:
-        case Kind::WHOLE: return v.get_type() == Variant::INT || v.get_type() == Variant::FLOAT;
+        case Kind::NUMBER: return v.get_type() == Variant::INT || v.get_type() == Variant::FLOAT;
         case Kind::FLAG: return v.get_type() == Variant::BOOL;
         case Kind::LIST: return v.get_type() == Variant::ARRAY;
         case Kind::DICT: return v.get_type() == Variant::DICTIONARY;
@@ -115,7 +114,7 @@ Ref<Employee> Employee::from_dict(const Dictionary& data) {
         if (!v.is_nil()) field = v.to_float();
     };
     auto whole = [&](const char* key, int64_t& field, bool optional = false) {
-        const Variant v = read_key(data, key, Kind::WHOLE, optional);
+        const Variant v = read_key(data, key, Kind::NUMBER, optional);
         if (!v.is_nil()) field = int64_t(v.to_float());
     };
     String saved_id;

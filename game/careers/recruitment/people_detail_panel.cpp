@@ -10,6 +10,7 @@
 #include "engine/ui/panel_container.h"
 #include "game/careers/avatar_utils.h"
 #include "game/careers/company/avatar_skin.h"
+#include "game/careers/company/staff/staff_company.h"
 #include "game/careers/recruitment/recruitment_panel.h"
 #include "game/interface/game_theme.h"
 #include "game/interface/menu_manager.h"
@@ -26,11 +27,6 @@ using widget_layout::part;
 using widget_layout::unique;
 
 namespace {
-
-Node* company_panel() {
-    MenuManager* menu = MenuManager::get();
-    return menu ? menu->my_company_panel.get() : nullptr;
-}
 
 void show_text(const Node* root, const char* label, const String& text) {
     if (auto* l = unique<Label>(root, label)) l->set_text(text);
@@ -64,11 +60,11 @@ void PeopleDetailPanel::register_ui(const Ref<Employee>& candidate) {
     if (candidate.is_null()) return;
     show_figures(this, *candidate, unique<AvatarSkin>(this, "avatar_skin"), FIGURES);
     show_text(this, "attitude_label", format("%.1f", candidate->attitude));
-    if (auto* b = unique<BaseButton>(this, "hire_button")) b->set_disabled(!company_panel());
+    if (auto* b = unique<BaseButton>(this, "hire_button")) b->set_disabled(!staff_company::panel());
 }
 
 void PeopleDetailPanel::hire() {
-    Node* company = company_panel();
+    Node* company = staff_company::panel();
     if (!company || is_queued_for_deletion()) return;
     company->call("hire_candidate", Array{Variant(static_cast<Object*>(employee.ptr()))});
     hide();

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/grid_container.h"
 #include "engine/ui/label.h"
+#include "game/careers/company/staff/staff_company.h"
 #include "game/careers/employee_data.h"
 #include "game/careers/recruitment/recruitment_people_card.h"
 #include "game/characters/npc_data.h"
@@ -28,28 +29,21 @@ RecruitmentPanel::RecruitmentPanel() { set_name("RecruitmentPanel"); }
 
 std::vector<Ref<Employee>> RecruitmentPanel::batch_generate_employee(const Array& pool, int64_t count, bool repeatable,
                                                                      const Dictionary& options) const {
-    std::vector<Dictionary> entries;
+    // Path -> pool entry, in pool order; the shared weighted draw picks by "chance".
+    Dictionary entries;
     const Array blacklist = options.get("blacklist_temp", Array()).as_array();
-    for (const Variant& v : pool.duplicate(true)) {
+    for (const Variant& v : pool) {
         const Dictionary entry = v.as_dict();
-        if (!blacklist.empty() && blacklist.has(entry.get("path", String()))) continue;
-        entries.push_back(entry);
+        const Variant path = entry.get("path", String());
+        if (!blacklist.empty() && blacklist.has(path)) continue;
+        entries[path] = entry;
     }
     std::vector<Ref<Employee>> out;
     for (int64_t n = 0; n < count; ++n) {
-        double total = 0.0;
-        for (const Dictionary& e : entries) total += e.get("chance", 0.0).to_float();
-        double f = Random::randf_range(0.0, total);
-        for (size_t i = 0; i < entries.size(); ++i) {
-            const double chance = entries[i].get("chance", 0.0).to_float();
-            if (chance > f) {
-                Ref<Employee> e = generate_employee_from_template(entries[i].get("path", String()).to_string());
-                if (e.is_valid()) out.push_back(e);
-                if (!repeatable) entries.erase(entries.begin() + std::ptrdiff_t(i));
-                break;
-            }
-            f -= chance;
-        }
+        const Variant path = RandomUtils::random_pick1_fromdict_withchance(entries);
+        if (path.is_nil()) continue;
+        if (Ref<Employee> e = generate_employee_from_template(path.to_string()); e.is_valid()) out.push_back(e);
+        if (!repeatable) entries.erase(path);
     }
     return out;
 }
@@ -123,8 +117,7 @@ int64_t RecruitmentPanel::calculate_salary_req(const Employee& e) const {
 void RecruitmentPanel::refresh_employee() {
     current_candidates.clear();
     Dictionary options;
-    MenuManager* menu = MenuManager::get();
-    if (Node* company = menu ? menu->my_company_panel.get() : nullptr)
+    if (Node* company = staff_company::panel())
         options["blacklist_temp"] = company->get("fired_npc").as_array();
     for (const Ref<Employee>& e :
          batch_generate_employee(employee_template_pool.get(EmployeeData::NPC_POOL, Array()).as_array(), npc_count,
