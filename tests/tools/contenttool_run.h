@@ -7,6 +7,7 @@
 
 #include "engine/core/file_access.h"
 #include "engine/core/json.h"
+#include "game/simulation/utils/file_utils.h"
 
 // The exit status of "contenttool <args>"; its output (both streams) goes to *output when given,
 // else it is dropped. -1 when the tool is not built.
@@ -23,11 +24,7 @@ inline int run_contenttool(const String& args, String* output = nullptr) {
 }
 
 // A JSON file's value; nil when it cannot be read or parsed.
-inline Variant read_json_file(const String& file) {
-    String text, error;
-    if (!FileAccess::read_text(file, text, &error)) return Variant();
-    return JSON::parse(text, &error);
-}
+inline Variant read_json_file(const String& file) { return FileUtils::read_json(file); }
 
 // Expects out to hold "<name>.json" equal to each entry of the fixture's expected file (an object
 // of file name to record); returns the expected object.

@@ -16,17 +16,12 @@
 #include "game/simulation/utils/file_utils.h"
 
 #include "tests/game/content/content_check.h"
+#include "tests/game/simulation/menu/menu_test_world.h"
 
 namespace {
 
-struct Shipped {
-    String saved = Paths::content_root();
-    Shipped() { Paths::set_content_root(LIFESIM_CONTENT_DIR); }
-    ~Shipped() { Paths::set_content_root(saved); }
-};
-
 TEST(CompanyContent, EveryCompanySceneHasSeatsAndWaypoints) {
-    Shipped root;
+    ShippedContent root;
     for (const String& path : ResourceLoader::list_dir(CompanyData::FOLDER)) {
         Ref<CompanyData> data = ResourceLoader::load_as<CompanyData>(path);
         if (data.is_null()) continue;  // the index file
@@ -42,7 +37,7 @@ TEST(CompanyContent, EveryCompanySceneHasSeatsAndWaypoints) {
 }
 
 TEST(CompanyContent, EveryTemplateIsPooledAndDressesAnAvatar) {
-    Shipped root;
+    ShippedContent root;
     const Dictionary pool = FileUtils::read_json(EmployeeData::POOL_FILE).as_dict();
     size_t pooled = 0;
     for (const char* key : {EmployeeData::NPC_POOL, EmployeeData::RANDOM_POOL})
@@ -60,7 +55,7 @@ TEST(CompanyContent, EveryTemplateIsPooledAndDressesAnAvatar) {
 }
 
 TEST(CompanyContent, TheTutorialClipShowsPicturesThatExist) {
-    Shipped root;
+    ShippedContent root;
     Ref<VideoClip> clip = ResourceLoader::load_as<VideoClip>(VideoTutorialPanel::CLIP);
     ASSERT_TRUE(clip.is_valid());
     for (const String& problem : clip->validate()) ADD_FAILURE() << problem;
@@ -73,7 +68,7 @@ TEST(CompanyContent, TheTutorialClipShowsPicturesThatExist) {
 }
 
 TEST(CompanyContent, EveryCompanysMaterialIsSoldAndEveryCompanyPerkIsHeldByAJob) {
-    Shipped root;
+    ShippedContent root;
     const Dictionary tags = FileUtils::read_json("resource/data/item_catalog.json").as_dict().get("ids_by_tag", Dictionary()).as_dict();
     const Array sold = tags.get("supermarket_item_random_draw", Array()).as_array();
     for (const char* tag : CompanyData::MATERIAL_TAGS) {
