@@ -71,11 +71,6 @@ std::vector<T*> standing_children(Node* parent) {
     return out;
 }
 
-void free_children(Node* parent) {
-    if (parent)
-        for (Node* child : parent->get_children()) child->queue_free();
-}
-
 }  // namespace
 
 UIStore::UIStore() {
@@ -197,14 +192,20 @@ Task UIStore::start_later() {
         if (!items->is_connected("item_updated", rebuild)) items->connect("item_updated", rebuild);
     }
     started_ = true;
-    _load_items();
-    if (has_pending_load_) apply_store_data(pending_store_data_);
+    // A restore rebuilds the goods itself.
+    if (has_pending_load_)
+        apply_store_data(pending_store_data_);
+    else
+        _load_items();
 }
 
 void UIStore::_visibility_changed() {
     if (!is_visible()) return;
-    _load_items();
-    if (has_pending_load_) apply_store_data(pending_store_data_);
+    // A restore rebuilds the goods itself.
+    if (has_pending_load_)
+        apply_store_data(pending_store_data_);
+    else
+        _load_items();
 }
 
 void UIStore::_gui_input(const InputEvent&) {
@@ -224,7 +225,7 @@ std::vector<StoreGoodsCard*> UIStore::goods_cards() const { return standing_chil
 
 void UIStore::_load_items() {
     if (!started_) return;
-    free_children(goods_grid());
+    widget_layout::free_children(goods_grid());
     if (auto* title = unique<Label>(this, "Title")) title->set_text(title_key(store_type));
     ItemManager* items = ItemManager::get();
     if (items && goods_grid())
