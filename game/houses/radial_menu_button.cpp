@@ -9,6 +9,7 @@
 #include "game/houses/radial_menu_factory.h"
 #include "game/interface/hud/hud.h"
 #include "game/interface/screen_overlay.h"
+#include "game/interface/widget_layout.h"
 #include "game/items/item.h"
 #include "game/items/item_manager.h"
 #include "game/simulation/game_system.h"
@@ -115,11 +116,7 @@ bool RadialMenuButton::requirement_disables(const ActionButtonBinding& binding) 
 
 void RadialMenuButton::clear_buttons() {
     bindings_.clear();
-    if (Control* box = buttons())
-        for (Node* c : std::vector<Node*>(box->get_children())) {
-            box->remove_child(c);
-            c->queue_free();
-        }
+    widget_layout::free_children(buttons());
 }
 
 void RadialMenuButton::show_for_entity(Node* entity) {
@@ -170,8 +167,7 @@ void RadialMenuButton::refresh_requirements() {
 // --- Opening and closing --------------------------------------------------------------------------
 
 Vector2 RadialMenuButton::open_offset(size_t index, size_t count) const {
-    const double spacing = 2 * M_PI / double(std::max<size_t>(count, 1));
-    return Vector2(radius, 0).rotated(double(index) * spacing - M_PI / 2);
+    return screen_overlay::ring_offset(index, count, radius);
 }
 
 void RadialMenuButton::_on_pressed() {
@@ -218,25 +214,13 @@ void RadialMenuButton::hide_menu() {
 
 void RadialMenuButton::animate(bool opening) {
     Control* box = buttons();
+    std::vector<Control*> list;
+    if (box)
+        for (Node* child : box->get_children())
+            if (auto* button = dynamic_cast<Control*>(child)) list.push_back(button);
     if (tween_.is_valid()) tween_->kill();
-    tween_ = create_tween(this);
-    tween_->set_ignore_time_scale(true);
-    tween_->set_parallel(true);
-    const std::vector<Node*> children = box ? box->get_children() : std::vector<Node*>();
-    for (size_t i = 0; i < children.size(); ++i) {
-        auto* button = dynamic_cast<Control*>(children[i]);
-        if (!button) continue;
-        if (opening) {
-            button->set_position({0, 0});
-            button->set_scale({CLOSED_SCALE, CLOSED_SCALE});
-        }
-        tween_->tween_property(button, "position", opening ? open_offset(i, children.size()) : Vector2(), speed)
-            .set_trans(Tween::TRANS_BACK)
-            .set_ease(opening ? Tween::EASE_OUT : Tween::EASE_IN);
-        tween_->tween_property(button, "scale", opening ? Vector2(1, 1) : Vector2(CLOSED_SCALE, CLOSED_SCALE), speed);
-    }
-    tween_->chain().tween_callback(
-        Callable([this, opening](const Array&) { on_animation_finished(opening); }, this));
+    tween_ = screen_overlay::tween_ring(this, list, radius, speed, {CLOSED_SCALE, CLOSED_SCALE}, opening,
+                                        [this, opening] { on_animation_finished(opening); });
 }
 
 void RadialMenuButton::on_animation_finished(bool) {

@@ -86,8 +86,7 @@ void TrashRadialMenuButton::build_buttons() {
 }
 
 Vector2 TrashRadialMenuButton::open_position(size_t index, size_t count) const {
-    const double angle = double(index) * 2 * M_PI / double(std::max<size_t>(count, 1)) - M_PI / 2;
-    return Vector2(std::cos(angle), std::sin(angle)) * radius;
+    return screen_overlay::ring_offset(index, count, radius);
 }
 
 void TrashRadialMenuButton::place_buttons() {
@@ -128,22 +127,8 @@ void TrashRadialMenuButton::animate(bool opening) {
     _is_animating = true;
     const std::vector<Button*> list = action_buttons();
     if (tween_.is_valid()) tween_->kill();
-    tween_ = create_tween(this);
-    tween_->set_ignore_time_scale(true);
-    tween_->set_parallel(true);
-    for (size_t i = 0; i < list.size(); ++i) {
-        Button* button = list[i];
-        if (opening) {
-            button->set_position({0, 0});
-            button->set_scale(MIN_BUTTON_SCALE);
-        }
-        tween_->tween_property(button, "position", opening ? open_position(i, list.size()) : Vector2(), speed)
-            .set_trans(Tween::TRANS_BACK)
-            .set_ease(opening ? Tween::EASE_OUT : Tween::EASE_IN);
-        tween_->tween_property(button, "scale", opening ? Vector2(1, 1) : MIN_BUTTON_SCALE, speed);
-    }
-    tween_->chain().tween_callback(
-        Callable([this, opening](const Array&) { on_animation_finished(opening); }, this));
+    tween_ = screen_overlay::tween_ring(this, std::vector<Control*>(list.begin(), list.end()), radius, speed,
+                                        MIN_BUTTON_SCALE, opening, [this, opening] { on_animation_finished(opening); });
 }
 
 void TrashRadialMenuButton::on_animation_finished(bool opening) {
