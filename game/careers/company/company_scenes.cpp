@@ -9,8 +9,11 @@
 #include "game/careers/company/company_scene.h"
 #include "game/careers/company/company_seat_layout.h"
 #include "game/careers/company_data.h"
+#include "game/interface/widget_layout.h"
 
 namespace {
+
+using widget_layout::add;
 
 constexpr const char* DECO = "scene/start_company/inner_scene/deco/";
 
@@ -34,13 +37,6 @@ const SceneKind KINDS[] = {
 };
 
 std::vector<Vector2> rect(double x0, double y0, double x1, double y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
-
-template <typename T>
-T* add(Node* parent, T* node, const String& name) {
-    node->set_name(name);
-    parent->add_child(node);
-    return node;
-}
 
 Polygon2D* shape(Node* parent, const String& name, std::vector<Vector2> points, const char* colour) {
     auto* p = add(parent, new Polygon2D(), name);

@@ -15,10 +15,7 @@ using widget_layout::unique;
 void SelectKeyPanel::register_ui(const std::vector<Ref<ItemSlot>>& slots) {
     Node* parent = unique<Node>(this, "item_parent");
     if (!parent) return;
-    for (Node* child : std::vector<Node*>(parent->get_children())) {
-        parent->remove_child(child);
-        child->queue_free();
-    }
+    widget_layout::free_children(parent);
     for (const Ref<ItemSlot>& slot : slots) {
         auto* tile = object_cast<ItemUI1>(SceneRegistry::instantiate(ItemUI1::SCENE));
         if (!tile) return;

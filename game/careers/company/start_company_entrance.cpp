@@ -32,17 +32,11 @@ void message(const String& key) {
     if (MenuManager* menu = MenuManager::get()) menu->show_onetime_confirm_panel(key, nullptr, "", "");
 }
 
-// The first inventory slot of the item.
-Ref<ItemSlot> inventory_slot(const String& item_id) {
-    ItemManager* items = ItemManager::get();
-    if (!items || item_id.empty()) return Ref<ItemSlot>();
-    for (const Ref<ItemSlot>& slot : items->get_all_item_slots())
-        if (slot->item_id == item_id) return slot;
-    return Ref<ItemSlot>();
-}
-
 void mark_company_use(const String& item_id, bool on) {
-    if (Ref<ItemSlot> slot = inventory_slot(item_id); slot.is_valid()) slot->custom_properties[CompanyData::IS_UFRC] = on;
+    ItemManager* items = ItemManager::get();
+    if (!items || item_id.empty()) return;
+    if (Ref<ItemSlot> slot = items->get_item_slot_without_properties(item_id); slot.is_valid())
+        slot->custom_properties[CompanyData::IS_UFRC] = on;
 }
 
 }  // namespace
