@@ -192,9 +192,8 @@ void MyCompanyPanel::clear_company_view() {
 
 void MyCompanyPanel::free_company_views() {
     free_node(cache_employee_ui.get());
-    if (Node* parent = unique<Node>(this, "company_scene_viewport"))
-        for (Node* child : std::vector<Node*>(parent->get_children())) free_node(child);
-    free_node(cache_company_scene.get());
+    // The company scene is a child of the viewport.
+    widget_layout::free_children(unique<Node>(this, "company_scene_viewport"));
     cache_employee_ui.reset();
     cache_company_scene.reset();
 }
@@ -287,7 +286,9 @@ void MyCompanyPanel::place_employee(const Ref<Employee>& employee, int64_t posit
         in_desk_employee[position] = as_variant(employee);
     else
         in_desk_employee.erase(position);
-    scene->update_employee_pos(in_desk_employee);
+    // Only this seat's avatar changes.
+    scene->remove_employee(position);
+    if (employee.is_valid()) scene->place_employee(employee, position);
     rebuild_staff_list();
     recalculate_company_value();
 }
