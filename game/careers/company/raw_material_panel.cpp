@@ -18,7 +18,6 @@
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/texture_rect.h"
 #include "game/careers/company/company_page_layout.h"
-#include "game/characters/current_job.h"
 #include "game/characters/player.h"
 #include "game/interface/game_theme.h"
 #include "game/interface/widget_layout.h"
@@ -40,9 +39,7 @@ Ref<Item> entry_item(const Dictionary& entry) { return Ref<Item>(entry.get("item
 
 bool has_raw_material_perk() {
     Player* player = Player::current();
-    CurrentJob* job = player ? player->current_job() : nullptr;
-    return job && job->current_job_data.is_valid() &&
-           job->current_job_data->job_context.has(RawMaterialPanel::RAW_MATERIAL_PERK);
+    return player && player->current_job_context().has(RawMaterialPanel::RAW_MATERIAL_PERK);
 }
 
 }  // namespace
