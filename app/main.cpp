@@ -109,6 +109,7 @@ bool parse_args(int argc, char** argv, Options& opt) {
 // The translation tables, the game theme and the global singletons, set up before any scene.
 void add_autoloads(SceneTree& tree) {
     TranslationServer::get()->load_dir(Paths::content_path("translations"));
+    TranslationServer::get()->warn_missing_texts();
     GameTheme::install();
     register_simulation_autoloads(&tree);
 }

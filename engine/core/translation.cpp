@@ -52,6 +52,17 @@ bool TranslationServer::load_csv_text(const String& text, const String& source_n
         if (row.empty()) continue;  // a blank line
         const String key = trim(row[0]);
         if (key.empty()) continue;
+        if (row.size() != locales.size()) {
+            const String where = source_name + " row " + std::to_string(r + 1) + " (" + key + "): " +
+                                 std::to_string(row.size()) + " cells, header has " + std::to_string(locales.size());
+            if (row.size() < locales.size())
+                print_warning("[TranslationServer] " + where + "; column " + std::to_string(row.size() + 1) + " (\"" +
+                              locales[row.size()] + "\") and after fall back");
+            else
+                print_warning("[TranslationServer] " + where + "; column " + std::to_string(locales.size() + 1) +
+                              " and after are ignored");
+        }
+        sources_[key] = source_name;
         for (size_t c = 1; c < row.size() && c < locales.size(); ++c) {
             if (locales[c].empty() || row[c].empty()) continue;  // empty cells fall back
             tables_[locales[c]][key] = row[c];
@@ -69,7 +80,10 @@ int TranslationServer::load_dir(const String& dir) {
     return loaded;
 }
 
-void TranslationServer::clear() { tables_.clear(); }
+void TranslationServer::clear() {
+    tables_.clear();
+    sources_.clear();
+}
 
 void TranslationServer::set_locale(const String& locale) {
     if (locale == locale_) return;
@@ -103,6 +117,7 @@ String TranslationServer::translate(const String& key) const {
     if (size_t sep = locale_.find_first_of("_-"); sep != String::npos)
         if (const String* s = lookup(locale_.substr(0, sep))) return *s;
     if (const String* s = lookup("en")) return *s;
+    if (const String* s = lookup("zh")) return *s;
     return key;
 }
 
@@ -110,6 +125,35 @@ bool TranslationServer::has_key(const String& key) const {
     for (const auto& [loc, table] : tables_)
         if (table.count(key)) return true;
     return false;
+}
+
+std::vector<String> TranslationServer::missing_texts() const {
+    const std::vector<String> locales = get_loaded_locales();
+    std::vector<String> keys;
+    keys.reserve(sources_.size());
+    for (const auto& [key, source] : sources_) keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    std::vector<String> out;
+    for (const String& key : keys) {
+        String missing;
+        for (const String& loc : locales)
+            if (!tables_.at(loc).count(key)) missing += (missing.empty() ? "" : ", ") + loc;
+        if (missing.empty()) continue;
+        String shown = "the key";
+        for (const char* fallback : {"en", "zh"}) {
+            auto t = tables_.find(fallback);
+            if (t != tables_.end() && t->second.count(key)) {
+                shown = String("\"") + fallback + "\"";
+                break;
+            }
+        }
+        out.push_back(key + " (" + sources_.at(key) + "): no text in " + missing + "; shows " + shown);
+    }
+    return out;
+}
+
+void TranslationServer::warn_missing_texts() const {
+    for (const String& line : missing_texts()) print_warning("[TranslationServer] " + line);
 }
 
 String tr(const String& key) { return TranslationServer::get()->translate(key); }

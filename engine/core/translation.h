@@ -1,5 +1,5 @@
 // Translated texts: content/translations/*.csv with a "key" column followed by one column per
-// locale. Lookups fall back to "en", then to the key itself.
+// locale, any set of locales per table. Lookups fall back to "en", then "zh", then the key itself.
 #pragma once
 
 #include <unordered_map>
@@ -13,7 +13,8 @@ public:
     static TranslationServer* get();
 
     // Adds the rows of one table; false (and a log line) when it cannot be read or has no
-    // "key" column. Later tables override earlier keys.
+    // "key" column. Later tables override earlier keys. A row with more or fewer cells than the
+    // header is warned about (table, row, column) and keeps the cells it has.
     bool load_csv(const String& path);
     // Loads every *.csv of dir in name order; the number of tables loaded.
     int load_dir(const String& dir);
@@ -28,6 +29,11 @@ public:
     // The key's text in one locale, without fallback; the key itself when that locale lacks it.
     String translate_in(const String& key, const String& locale) const;
     bool has_key(const String& key) const;
+    // One line per key that lacks a text in some loaded locale, naming its table, the locales
+    // and the text shown instead; sorted by key.
+    std::vector<String> missing_texts() const;
+    // Warns each line of missing_texts() once; meant for start-up, after the tables are loaded.
+    void warn_missing_texts() const;
 
     static void bind_members(ClassBinder& b);
 
@@ -35,6 +41,8 @@ private:
     String locale_ = "zh";
     // locale -> key -> text
     std::unordered_map<String, std::unordered_map<String, String>> tables_;
+    // key -> the table that defined it last
+    std::unordered_map<String, String> sources_;
 };
 
 String tr(const String& key);
