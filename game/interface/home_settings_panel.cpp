@@ -28,9 +28,6 @@ REGISTER_CLASS(HomeSettingsPanel);
 
 namespace {
 
-// The languages the list offers, as values of Language (whose order is the index of each
-// locale), with their own names. A language with translations adds a row.
-const std::pair<Language, const char*> LANGUAGES[] = {{Language::ZH, "中文"}, {Language::EN, "English"}};
 
 // The information buttons with the titles of their pages.
 const std::pair<const char*, const char*> INFO_BUTTONS[] = {
@@ -75,7 +72,7 @@ HomeSettingsPanel::HomeSettingsPanel() {
     auto* list = part(row, new OptionButton(), "LanguageList", this, true);
     list->set_auto_translate(false);
     list->set_custom_minimum_size({200, 44});
-    for (const auto& [language, name] : LANGUAGES) list->add_item(name, int(language));
+    for (const auto& [language, name] : LANGUAGE_NAMES) list->add_item(name, int(language));
 
     auto* info = part(column, new GridContainer(), "InfoButtons", this);
     info->set_columns(2);
@@ -114,8 +111,8 @@ void HomeSettingsPanel::_ready() {
         ConfigUtils::get_setting(LanguageButton::SETTINGS_SECTION, LanguageButton::SETTINGS_KEY, "zh").to_string();
     TranslationServer::get()->set_locale(saved);
     if (auto* list = unique<OptionButton>(this, "LanguageList")) {
-        for (size_t i = 0; i < std::size(LANGUAGES); ++i)
-            if (language_code(int64_t(LANGUAGES[i].first)) == saved) list->select(int(i));
+        for (size_t i = 0; i < std::size(LANGUAGE_NAMES); ++i)
+            if (language_code(int64_t(LANGUAGE_NAMES[i].first)) == saved) list->select(int(i));
         list->connect("item_selected", Callable(this, "_on_language_selected"));
     }
 
@@ -136,8 +133,8 @@ void HomeSettingsPanel::_ready() {
 }
 
 void HomeSettingsPanel::_on_language_selected(int64_t index) {
-    if (index < 0 || size_t(index) >= std::size(LANGUAGES)) return;
-    const String code = language_code(int64_t(LANGUAGES[size_t(index)].first));
+    if (index < 0 || size_t(index) >= std::size(LANGUAGE_NAMES)) return;
+    const String code = language_code(int64_t(LANGUAGE_NAMES[size_t(index)].first));
     TranslationServer::get()->set_locale(code);
     ConfigUtils::set_setting(LanguageButton::SETTINGS_SECTION, LanguageButton::SETTINGS_KEY, code);
 }

@@ -139,15 +139,15 @@ MainMenu::MainMenu() {
 
     auto* languages = add(this, new HBoxContainer(), "LanguageButtons");
     languages->set_anchors_and_offsets_preset(PRESET_BOTTOM_RIGHT);
-    languages->set_offset(SIDE_LEFT, -250);
+    languages->set_offset(SIDE_LEFT, -24 - (6 * 100 + 5 * 8));
     languages->set_offset(SIDE_RIGHT, -24);
     languages->set_offset(SIDE_TOP, -70);
     languages->set_offset(SIDE_BOTTOM, -24);
-    languages->add_theme_constant_override("separation", 10);
-    for (auto [language, caption] : {std::pair{Language::ZH, "中文"}, std::pair{Language::EN, "English"}}) {
+    languages->add_theme_constant_override("separation", 8);
+    for (auto [language, caption] : LANGUAGE_NAMES) {
         auto* b = add(languages, new LanguageButton(int64_t(language), caption),
                       String("Language_") + language_code(int64_t(language)));
-        b->set_custom_minimum_size({104, 44});
+        b->set_custom_minimum_size({100, 44});
         b->set_default_cursor_shape(CURSOR_POINTING_HAND);
     }
 
