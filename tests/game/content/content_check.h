@@ -3,6 +3,7 @@
 // in words, one line per fault, so a failing test names every broken file at once.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <regex>
@@ -20,11 +21,14 @@
 
 namespace content_check {
 
-// Texts of one translation key and the table that holds it.
+// Texts of one translation key and the table and row that hold it.
 struct TranslationEntry {
     String zh;
     String en;
     String source;
+    size_t row = 0;
+    // locale -> text, for every locale column of the table
+    std::map<String, String> texts;
 };
 
 struct TranslationTables {
@@ -98,6 +102,17 @@ inline std::vector<String> placeholders(const String& text) {
     return out;
 }
 
+// The named placeholders ("{0}", "{name}") and rich-text tags ("[b]", "[color=#FF3366]",
+// "[/color]") of a text, sorted: a translation may move them but keeps every one.
+inline std::vector<String> markup(const String& text) {
+    static const std::regex mark("\\{[0-9A-Za-z_]*\\}|\\[/?[a-z_]+(=[^\\]]*)?\\]");
+    std::vector<String> out;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), mark); it != std::sregex_iterator(); ++it)
+        out.push_back(it->str());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 inline bool has_suffix(const String& s, const char* suffix) {
     const String suf(suffix);
     return s.size() >= suf.size() && s.compare(s.size() - suf.size(), suf.size(), suf) == 0;
@@ -118,8 +133,8 @@ inline bool read_rows(const String& path, std::vector<std::vector<String>>& rows
     return true;
 }
 
-// Every *.csv of dir: rows of the header's width, a key, non-empty zh and en cells with the same
-// placeholders, and each key in one row only.
+// Every *.csv of dir: rows of the header's width, a key, a non-empty zh cell, and each key in one
+// row only. The texts of the other locales are judged by check_locales.
 inline TranslationTables read_translation_tables(const String& dir) {
     TranslationTables out;
     const std::vector<String> names = FileAccess::list_dir(dir);
@@ -154,11 +169,9 @@ inline TranslationTables read_translation_tables(const String& dir) {
                 out.problems.push_back(where + ": empty key");
                 continue;
             }
-            TranslationEntry e{row[zh_col], row[en_col], path};
+            TranslationEntry e{row[zh_col], row[en_col], path, r + 1, {}};
+            for (size_t c = 1; c < header.size(); ++c) e.texts[trimmed(header[c])] = row[c];
             if (trimmed(e.zh).empty()) out.problems.push_back(where + " (" + key + "): empty zh cell");
-            if (trimmed(e.en).empty()) out.problems.push_back(where + " (" + key + "): empty en cell");
-            if (placeholders(e.zh) != placeholders(e.en))
-                out.problems.push_back(where + " (" + key + "): zh and en have different placeholders");
             auto [it, inserted] = out.entries.emplace(key, e);
             if (!inserted) out.problems.push_back(where + ": key " + key + " already defined in " + it->second.source);
         }
@@ -311,6 +324,38 @@ inline std::vector<String> untranslated(const TranslationTables& tables, const s
             problems.push_back(use.origin + ": key " + use.key + " has no translation");
         else if (trimmed(it->second.zh).empty() || trimmed(it->second.en).empty())
             problems.push_back(use.origin + ": key " + use.key + " lacks a zh or en text");
+    }
+    return problems;
+}
+
+// Every key of the tables against the given locales: a table without a locale's column (once
+// per table), an empty text (per row and locale), and a text that drops, adds or reorders the
+// zh text's format directives or drops or adds a placeholder or tag.
+inline std::vector<String> check_locales(const TranslationTables& tables, const std::vector<String>& locales) {
+    std::vector<String> problems;
+    std::map<String, std::vector<const std::pair<const String, TranslationEntry>*>> by_table;
+    for (const auto& entry : tables.entries) by_table[entry.second.source].push_back(&entry);
+    for (auto& [source, entries] : by_table) {
+        std::sort(entries.begin(), entries.end(), [](auto* a, auto* b) { return a->second.row < b->second.row; });
+        const TranslationEntry& first = entries.front()->second;
+        for (const String& locale : locales)
+            if (!first.texts.count(locale)) problems.push_back(source + ": no \"" + locale + "\" column");
+        for (const auto* entry : entries) {
+            const TranslationEntry& e = entry->second;
+            const String where = e.source + " row " + std::to_string(e.row) + " (" + entry->first + ")";
+            for (const String& locale : locales) {
+                auto text = e.texts.find(locale);
+                if (text == e.texts.end() || locale == "zh") continue;
+                if (trimmed(text->second).empty()) {
+                    problems.push_back(where + " \"" + locale + "\": empty text");
+                    continue;
+                }
+                if (placeholders(text->second) != placeholders(e.zh))
+                    problems.push_back(where + " \"" + locale + "\": format directives differ from zh");
+                if (markup(text->second) != markup(e.zh))
+                    problems.push_back(where + " \"" + locale + "\": placeholders or tags differ from zh");
+            }
+        }
     }
     return problems;
 }

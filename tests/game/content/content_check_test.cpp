@@ -1,5 +1,6 @@
 // Checks the game's content: every record loads, every record path resolves, every table is well
-// formed and every key a record or the code shows has its zh and en texts. The first test runs
+// formed, every key a record or the code shows has its zh and en texts, and every key has its text
+// in each language the player can choose. The first test runs
 // the same pass over a small broken content root to show each fault is caught.
 #include "tests/game/content/content_check.h"
 
@@ -11,6 +12,7 @@
 #include "engine/scene/scene_registry.h"
 #include "game/careers/job_constant.h"
 #include "game/interface/warning_text.h"
+#include "game/simulation/menu/language.h"
 
 using namespace content_check;
 
@@ -25,6 +27,10 @@ public:
 private:
     String saved_;
 };
+
+long count_in(const std::vector<String>& problems, const String& what) {
+    return std::count_if(problems.begin(), problems.end(), [&](const String& p) { return p.find(what) != String::npos; });
+}
 
 bool mentions(const std::vector<String>& problems, const String& a, const String& b) {
     for (const String& p : problems)
@@ -113,6 +119,16 @@ TEST(ContentCheck, CatchesEveryKindOfBrokenContent) {
           "ARGS,%s 和 %s,%s only\n\"QUOTED,KEY\",\"逗号,中文\",\"comma, en\"\n");
     write(root / "translations/b.csv", "key,zh,en\nANSWER_KEY,又一个,Again\n");
     write(root / "translations/bad_header.csv", "id,zh,en\nX,x,x\n");
+    write(root / "translations/c.csv",
+          "key,zh,en,de,fr,ja,ko\n"
+          "GOOD,好 %s [b]粗[/b],good %s [b]bold[/b],gut %s [b]fett[/b],bon %s [b]gras[/b],良い %s [b]太[/b],"
+          "좋은 %s [b]굵게[/b]\n"
+          "NO_JA,无,none,kein,aucun,,없음\n"
+          "LOST_ARG,%s 与 %d,%s and %d,%s und,%s et %d,%s と %d,%s 와 %d\n"
+          "SWAPPED,%s 与 %d,%s and %d,%s und %d,%d et %s,%s と %d,%s 와 %d\n"
+          "LOST_TAG,[color=#FF3366]红[/color],[color=#FF3366]red[/color],[color=#FF3366]rot[/color],"
+          "[color=#FF3366]rouge[/color],赤,[color=#FF3366]빨강[/color]\n"
+          "LOST_NAMED,{0} 到了,{0} arrived,{0} ist da,{0} est là,{0}が来た,도착했다\n");
     write(root / "tables/t.csv", "id,a,b\n1,2,3\n4,5\n");
 
     ContentRootScope scope(root.string());
@@ -120,6 +136,9 @@ TEST(ContentCheck, CatchesEveryKindOfBrokenContent) {
     const TranslationTables tables = read_translation_tables((root / "translations").string());
     const std::vector<String> table_problems = check_table_widths((root / "tables").string());
     const std::vector<String> keys = untranslated(tables, records.text_keys);
+    std::vector<String> locales;
+    for (const auto& [language, name] : LANGUAGE_NAMES) locales.push_back(language_code(int64_t(language)));
+    const std::vector<String> texts = check_locales(tables, locales);
 
     struct Case {
         const std::vector<String>* problems;
@@ -137,8 +156,14 @@ TEST(ContentCheck, CatchesEveryKindOfBrokenContent) {
         {&records.problems, "resource/job/job1.self_talk_list.good[0]", "resource/dialog/talk9"},
         {&keys, "resource/job/job1.job_name", "JOB_UNTRANSLATED"},
         {&tables.problems, "a.csv row 3", "2 cells"},
-        {&tables.problems, "a.csv row 4", "empty en"},
-        {&tables.problems, "a.csv row 5", "placeholders"},
+        {&texts, "a.csv row 4 (NO_EN) \"en\"", "empty text"},
+        {&texts, "a.csv row 5 (ARGS) \"en\"", "format directives"},
+        {&texts, "a.csv", "no \"ko\" column"},
+        {&texts, "c.csv row 3 (NO_JA) \"ja\"", "empty text"},
+        {&texts, "c.csv row 4 (LOST_ARG) \"de\"", "format directives"},
+        {&texts, "c.csv row 5 (SWAPPED) \"fr\"", "format directives"},
+        {&texts, "c.csv row 6 (LOST_TAG) \"ja\"", "tags"},
+        {&texts, "c.csv row 7 (LOST_NAMED) \"ko\"", "tags"},
         {&tables.problems, "b.csv row 2", "already defined"},
         {&tables.problems, "bad_header.csv", "header"},
         {&table_problems, "t.csv row 3", "2 cells"},
@@ -157,6 +182,8 @@ TEST(ContentCheck, CatchesEveryKindOfBrokenContent) {
     EXPECT_EQ(keys.size(), 1u) << joined(keys);  // "Just a plain line." is text; ANSWER_KEY is translated
     EXPECT_EQ(tables.entries.count("QUOTED,KEY"), 1u);
     EXPECT_EQ(tables.entries.at("QUOTED,KEY").en, "comma, en");
+    EXPECT_EQ(count_in(texts, "c.csv"), 5) << joined(texts);  // the good row gives none
+    EXPECT_EQ(count_in(texts, "a.csv"), 6) << joined(texts);  // four missing columns, two bad texts
     EXPECT_EQ(records.records, 8u);
     std::filesystem::remove_all(root);
 }
@@ -210,16 +237,27 @@ TEST_F(GameContent, KeysOfRecordsAndCodeAreTranslated) {
     const std::vector<String> category_keys = untranslated(tables, seed_keys);
     EXPECT_TRUE(category_keys.empty()) << joined(category_keys);
 
-    // The game's own loader reads the same texts.
+    // The game's own loader reads the same texts in every language.
     TranslationServer server;
     EXPECT_GT(server.load_dir(translations_dir_), 0);
-    for (const char* locale : {"zh", "en"}) {
+    for (const auto& [language, name] : LANGUAGE_NAMES) {
+        const String locale = language_code(int64_t(language));
         server.set_locale(locale);
         for (const KeyUse& use : code_message_keys()) {
             auto it = tables.entries.find(use.key);
-            if (it == tables.entries.end()) continue;
-            EXPECT_EQ(server.translate(use.key), String(locale) == "zh" ? it->second.zh : it->second.en)
-                << locale << " " << use.key;
+            if (it == tables.entries.end() || !it->second.texts.count(locale)) continue;
+            EXPECT_EQ(server.translate(use.key), it->second.texts.at(locale)) << locale << " " << use.key;
         }
     }
+}
+
+// Each key has its text in every language of the settings panel, keeping the zh text's format
+// directives in order and its placeholders and tags.
+TEST_F(GameContent, EveryKeyHasItsTextInEveryLanguage) {
+    const TranslationTables tables = read_translation_tables(translations_dir_);
+    ASSERT_FALSE(tables.entries.empty());
+    std::vector<String> locales;
+    for (const auto& [language, name] : LANGUAGE_NAMES) locales.push_back(language_code(int64_t(language)));
+    const std::vector<String> problems = check_locales(tables, locales);
+    EXPECT_TRUE(problems.empty()) << problems.size() << " problems:" << joined(problems);
 }
