@@ -9,6 +9,7 @@
 #include "engine/render/headless_renderer.h"
 #include "engine/ui/check_box.h"
 #include "engine/ui/link_button.h"
+#include "engine/ui/option_button.h"
 #include "engine/ui/rich_text_label.h"
 #include "game/interface/home_settings_panel.h"
 #include "game/interface/setting_link_button.h"
@@ -262,6 +263,41 @@ TEST(HomeSettingsPanel, ShownFromTheMenuAndItsListKeepsTheLanguage) {
     w.step();
     InputRouter::dispatch(InputEvent::mouse_button({10, 10}, MOUSE_BUTTON_LEFT, true));
     EXPECT_FALSE(panel->is_visible());
+}
+
+TEST(HomeSettingsPanel, OffersTheSixLanguagesAndEachRelabelsTheOpenPanel) {
+    MenuTestWorld w;
+    ASSERT_TRUE(TranslationServer::get()->load_csv_text(
+        "key,zh,en,de,fr,ja,ko\nMENU_SETTINGS,设置,Settings,Einstellungen,Paramètres,設定,설정\n", "six test"));
+    ConfigUtils::set_setting("lang_setting", "lang", "ko");
+    MainMenu* menu = w.open_menu();
+    auto* panel = menu->get_node_as<HomeSettingsPanel>("HomeSettingsPanel");
+    ASSERT_NE(panel, nullptr);
+    auto* list = dynamic_cast<OptionButton*>(panel->find_child("LanguageList"));
+    auto* title = dynamic_cast<Label*>(panel->find_child("Title"));
+    ASSERT_TRUE(list && title);
+    EXPECT_EQ(list->get_selected(), 5);  // the saved "ko"
+    menu->_on_settings_button_pressed();
+
+    struct Row {
+        const char* code;
+        const char* name;
+        const char* title;
+    };
+    const Row rows[] = {{"zh", "中文", "设置"},         {"en", "English", "Settings"}, {"de", "Deutsch", "Einstellungen"},
+                        {"fr", "Français", "Paramètres"}, {"ja", "日本語", "設定"},    {"ko", "한국어", "설정"}};
+    ASSERT_EQ(list->get_item_count(), int(std::size(rows)));
+    for (int i = 0; i < int(std::size(rows)); ++i) {
+        SCOPED_TRACE(rows[i].code);
+        EXPECT_EQ(list->get_item_text(i), rows[i].name);
+        panel->_on_language_selected(i);
+        EXPECT_EQ(TranslationServer::get()->get_locale(), rows[i].code);
+        EXPECT_EQ(ConfigUtils::get_setting("lang_setting", "lang"), Variant(rows[i].code));
+        Control::flush_layout();
+        EXPECT_EQ(title->get_lines(), (std::vector<String>{rows[i].title}));
+        // The main menu offers the same language as a button.
+        EXPECT_NE(menu->get_node_as<LanguageButton>(String("LanguageButtons/Language_") + rows[i].code), nullptr);
+    }
 }
 
 TEST(HomeSettingsPanel, AppliesTheSavedWindowModeAndReadsBackTheOneItGot) {
