@@ -24,9 +24,15 @@ void LanguageButton::_ready() {
     set_pivot_offset({get_size().x / 2, get_size().y});
     connect("resized", Callable([this](const Array&) { set_pivot_offset({get_size().x / 2, get_size().y}); }, this));
     set_button_group(shared_group());
-    set_pressed_no_signal(TranslationServer::get()->get_locale() == language_code(language_region));
+    show_locale();
+    // The settings panel's list switches the language too; the pressed button follows it.
+    TranslationServer::get()->connect("locale_changed", Callable(this, "show_locale"));
     connect("button_down", Callable(this, "on_button_down"));
     connect("button_up", Callable(this, "on_button_up"));
+}
+
+void LanguageButton::show_locale() {
+    set_pressed_no_signal(TranslationServer::get()->get_locale() == language_code(language_region));
 }
 
 void LanguageButton::on_button_down() {
@@ -49,4 +55,5 @@ void LanguageButton::bind_members(ClassBinder& b) {
     b.property("language_region", &LanguageButton::language_region);
     b.method("on_button_down", &LanguageButton::on_button_down);
     b.method("on_button_up", &LanguageButton::on_button_up);
+    b.method("show_locale", &LanguageButton::show_locale);
 }

@@ -28,6 +28,8 @@ public:
     static void bind_members(ClassBinder& b);
 
 private:
+    // Pressed exactly while the game's language is this button's.
+    void show_locale();
     void on_button_down();
     void on_button_up();
 

@@ -295,8 +295,12 @@ TEST(HomeSettingsPanel, OffersTheSixLanguagesAndEachRelabelsTheOpenPanel) {
         EXPECT_EQ(ConfigUtils::get_setting("lang_setting", "lang"), Variant(rows[i].code));
         Control::flush_layout();
         EXPECT_EQ(title->get_lines(), (std::vector<String>{rows[i].title}));
-        // The main menu offers the same language as a button.
-        EXPECT_NE(menu->get_node_as<LanguageButton>(String("LanguageButtons/Language_") + rows[i].code), nullptr);
+        // The main menu's button of that language is the pressed one.
+        for (const Row& other : rows) {
+            auto* button = menu->get_node_as<LanguageButton>(String("LanguageButtons/Language_") + other.code);
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->is_pressed(), &other == &rows[i]) << other.code;
+        }
     }
 }
 
