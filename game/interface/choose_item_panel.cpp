@@ -20,8 +20,10 @@ void ChooseItemPanel::register_ui(const Dictionary& offer, int64_t number) {
     ItemManager* items = ItemManager::get();
     Ref<Item> item = items ? items->get_item_ref(item_id) : Ref<Item>();
     if (auto* l = widget_layout::unique<Label>(this, "number_label")) l->set_text(format("%d", number));
-    if (auto* l = widget_layout::unique<Label>(this, "name_label"))
-        l->set_text(item.is_valid() ? item->display_name() : item_id);
+    const String name = item.is_valid() ? item->display_name() : item_id;
+    if (auto* l = widget_layout::unique<Label>(this, "name_label")) l->set_text(name);
+    // A name too long for the tile is cut short there and shown whole on hover.
+    if (auto* b = widget_layout::unique<Button>(this, "check_button")) b->set_tooltip_text(name);
     if (auto* l = widget_layout::unique<Label>(this, "amount_label")) l->set_text(format("%d", amount()));
     if (auto* icon = widget_layout::unique<TextureRect>(this, "item_image"))
         if (item.is_valid()) icon->set_texture(TextureCache::load(item->image));
@@ -84,6 +86,7 @@ REGISTER_SCENE(ChooseItemPanel::SCENE, false, [] {
     image->set_h_size_flags(Control::SIZE_SHRINK_CENTER);
     auto* name = part(column, new Label(), "name_label", tile, true);
     name->set_horizontal_alignment(HORIZONTAL_ALIGNMENT_CENTER);
+    name->set_text_overrun_behavior(Label::OVERRUN_TRIM_ELLIPSIS);
     auto* amount = part(column, new Label(), "amount_label", tile, true);
     amount->set_theme_type_variation(GameTheme::ACCENT_TEXT);
     amount->set_horizontal_alignment(HORIZONTAL_ALIGNMENT_CENTER);
