@@ -300,6 +300,8 @@ void Object::disconnect(const String& signal, const Callable& callable) {
                list.end());
 }
 
+void Object::disconnect_all(const String& signal) { connections_.erase(signal); }
+
 bool Object::is_connected(const String& signal, const Callable& callable) const {
     auto it = connections_.find(signal);
     if (it == connections_.end()) return false;

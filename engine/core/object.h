@@ -70,6 +70,8 @@ public:
     // Signals. Connections to a freed object drop out on the next emit.
     bool connect(const String& signal, const Callable& callable, uint32_t flags = 0);
     void disconnect(const String& signal, const Callable& callable);
+    // Drops every connection of the signal.
+    void disconnect_all(const String& signal);
     bool is_connected(const String& signal, const Callable& callable) const;
     bool has_signal(const String& signal) const;
     void add_user_signal(const String& signal);

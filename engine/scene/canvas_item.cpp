@@ -101,3 +101,15 @@ Vector2 CanvasItem::get_local_mouse_position() const {
 }
 
 Rect2 CanvasItem::get_viewport_rect() const { return Rect2(0, 0, Renderer::LOGICAL_WIDTH, Renderer::LOGICAL_HEIGHT); }
+
+void CanvasItem::_copy_state_from(const Node& source) {
+    Node::_copy_state_from(source);
+    const auto& s = static_cast<const CanvasItem&>(source);
+    visible_ = s.visible_;
+    modulate_ = s.modulate_;
+    self_modulate_ = s.self_modulate_;
+    z_index_ = s.z_index_;
+    z_as_relative_ = s.z_as_relative_;
+    top_level_ = s.top_level_;
+    light_mask = s.light_mask;
+}

@@ -89,6 +89,9 @@ public:
 
     static void bind_members(ClassBinder& b);
 
+protected:
+    void _copy_state_from(const Node& source) override;
+
 private:
     bool visible_ = true;
     Color modulate_{1, 1, 1, 1};

@@ -422,6 +422,53 @@ bool Node::can_process() const {
 double Node::get_process_delta_time() const { return tree_ ? tree_->get_process_delta() : 0.0; }
 double Node::get_physics_process_delta_time() const { return tree_ ? tree_->get_physics_delta() : 0.0; }
 
+std::unique_ptr<Node> Node::duplicate() const {
+    std::unique_ptr<Node> copy(dynamic_cast<Node*>(ClassDB::instantiate(get_class())));
+    if (!copy) {
+        print_error(String("Node::duplicate: class ") + get_class() + " cannot be made by name");
+        return nullptr;
+    }
+    std::vector<std::pair<const Node*, Node*>> pairs;
+    copy_subtree(*this, *copy, pairs);
+    for (const auto& [from, to] : pairs) {
+        const Node* owner = from->get_owner();
+        Node* mapped = nullptr;
+        for (const auto& [f, t] : pairs)
+            if (f == owner) mapped = t;
+        to->set_owner(mapped);
+    }
+    return copy;
+}
+
+void Node::_copy_state_from(const Node& source) {
+    groups_ = source.groups_;
+    scene_file_path_ = source.scene_file_path_;
+    unique_in_owner_ = source.unique_in_owner_;
+    process_mode_ = source.process_mode_;
+    process_enabled_ = source.process_enabled_;
+    physics_process_enabled_ = source.physics_process_enabled_;
+}
+
+void Node::copy_subtree(const Node& source, Node& copy, std::vector<std::pair<const Node*, Node*>>& pairs) {
+    copy.set_name(source.get_name());
+    copy._copy_state_from(source);
+    pairs.emplace_back(&source, &copy);
+    for (const Node* child : source.get_children()) {
+        Node* made = copy.get_node_or_null(NodePath(child->get_name()));
+        if (made && made->get_parent() == &copy && String(made->get_class()) == child->get_class()) {
+            copy_subtree(*child, *made, pairs);
+            continue;
+        }
+        std::unique_ptr<Node> twin(dynamic_cast<Node*>(ClassDB::instantiate(child->get_class())));
+        if (!twin) {
+            print_error(String("Node::duplicate: class ") + child->get_class() + " cannot be made by name");
+            continue;
+        }
+        copy_subtree(*child, *twin, pairs);
+        copy.add_child(std::move(twin));
+    }
+}
+
 String Node::to_string() const { return name_ + ":<" + get_class() + "#" + std::to_string(get_instance_id()) + ">"; }
 
 void Node::bind_members(ClassBinder& b) {

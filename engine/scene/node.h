@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -104,6 +105,14 @@ public:
     bool is_unique_name_in_owner() const { return unique_in_owner_; }
     void set_unique_name_in_owner(bool unique) { unique_in_owner_ = unique; }
 
+    // A copy of this node and its subtree, in no tree: a new node of the same class with this
+    // node's name, groups, process settings and the state each class copies in _copy_state_from,
+    // and copies of the children in order. A child the class's constructor already made (same
+    // name) takes the copied state instead of getting a twin. Owners inside the subtree map to
+    // their copies; others are left unset. Signal connections are not copied. Null when the
+    // class cannot be made by name.
+    [[nodiscard]] std::unique_ptr<Node> duplicate() const;
+
     // Lifetime. queue_free frees at the end of the frame (at once when no tree exists);
     // free() removes the node from its parent and deletes it now.
     void queue_free();
@@ -142,6 +151,12 @@ public:
 
     static void bind_members(ClassBinder& b);
 
+protected:
+    // Copies the state this class adds to its base from source, a node of the same class, for
+    // duplicate(). Overrides call Super's first. The tree, parent, children and owner are not
+    // touched.
+    virtual void _copy_state_from(const Node& source);
+
 private:
     // add_child without the typing: true when child was taken and is still alive.
     bool adopt_child(Node* child);
@@ -156,6 +171,8 @@ private:
     Node* resolve_path(const NodePath& path) const;
     const Node* find_unique_in_scene(const String& name) const;
     ProcessMode effective_process_mode() const;
+    // duplicate(): copies source's subtree into copy (of source's class), noting each pair.
+    static void copy_subtree(const Node& source, Node& copy, std::vector<std::pair<const Node*, Node*>>& pairs);
 
     String name_;
     Node* parent_ = nullptr;

@@ -55,3 +55,11 @@ void Node2D::look_at(Vector2 global_point) {
     Vector2 from = get_global_position();
     set_global_rotation((global_point - from).angle());
 }
+
+void Node2D::_copy_state_from(const Node& source) {
+    CanvasItem::_copy_state_from(source);
+    const auto& s = static_cast<const Node2D&>(source);
+    position_ = s.position_;
+    rotation_ = s.rotation_;
+    scale_ = s.scale_;
+}

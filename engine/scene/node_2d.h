@@ -48,6 +48,9 @@ public:
 
     static void bind_members(ClassBinder& b);
 
+protected:
+    void _copy_state_from(const Node& source) override;
+
 private:
     Transform2D parent_global() const;
 

@@ -147,3 +147,14 @@ void BaseButton::bind_members(ClassBinder& b) {
     b.signal("button_down");
     b.signal("button_up");
 }
+
+void BaseButton::_copy_state_from(const Node& source) {
+    Control::_copy_state_from(source);
+    const auto& s = static_cast<const BaseButton&>(source);
+    toggle_mode_ = s.toggle_mode_;
+    pressed_ = s.pressed_;
+    disabled_ = s.disabled_;
+    action_mode_ = s.action_mode_;
+    set_button_group(s.group_);
+    toggle_mode_ = s.toggle_mode_;
+}

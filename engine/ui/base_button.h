@@ -43,6 +43,7 @@ public:
     static void bind_members(ClassBinder& b);
 
 protected:
+    void _copy_state_from(const Node& source) override;
     // Hook for subclasses: a completed press, before the signals.
     virtual void _pressed() {}
     virtual void _toggled(bool pressed) { (void)pressed; }

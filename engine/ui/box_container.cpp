@@ -103,3 +103,10 @@ void BoxContainer::_sort_children() {
 void BoxContainer::bind_members(ClassBinder& b) {
     b.property("alignment", &BoxContainer::get_alignment, &BoxContainer::set_alignment, PROPERTY_NONE);
 }
+
+void BoxContainer::_copy_state_from(const Node& source) {
+    Container::_copy_state_from(source);
+    const auto& s = static_cast<const BoxContainer&>(source);
+    vertical_ = s.vertical_;
+    alignment_ = s.alignment_;
+}

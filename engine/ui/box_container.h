@@ -31,6 +31,7 @@ public:
     static void bind_members(ClassBinder& b);
 
 protected:
+    void _copy_state_from(const Node& source) override;
     void _sort_children() override;
 
 private:

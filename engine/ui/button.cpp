@@ -122,3 +122,13 @@ void Button::bind_members(ClassBinder& b) {
     b.method("set_text", &Button::set_text);
     b.method("get_text", &Button::get_text);
 }
+
+void Button::_copy_state_from(const Node& source) {
+    BaseButton::_copy_state_from(source);
+    const auto& s = static_cast<const Button&>(source);
+    text_ = s.text_;
+    icon_ = s.icon_;
+    flat_ = s.flat_;
+    clip_text_ = s.clip_text_;
+    alignment_ = s.alignment_;
+}

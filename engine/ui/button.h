@@ -32,6 +32,7 @@ public:
     static void bind_members(ClassBinder& b);
 
 protected:
+    void _copy_state_from(const Node& source) override;
     // The style of the current state, with fallbacks to "normal".
     Ref<StyleBox> current_style() const;
     Color current_font_color() const;

@@ -7,3 +7,8 @@ void ColorRect::_draw(Renderer& renderer) {
 }
 
 void ColorRect::bind_members(ClassBinder& b) { b.property("color", &ColorRect::color); }
+
+void ColorRect::_copy_state_from(const Node& source) {
+    Control::_copy_state_from(source);
+    color = static_cast<const ColorRect&>(source).color;
+}

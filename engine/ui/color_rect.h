@@ -12,4 +12,7 @@ public:
     void _draw(Renderer& renderer) override;
 
     static void bind_members(ClassBinder& b);
+
+protected:
+    void _copy_state_from(const Node& source) override;
 };

@@ -591,3 +591,35 @@ void Control::bind_members(ClassBinder& b) {
     b.signal("focus_exited");
     b.signal("minimum_size_changed");
 }
+
+void Control::_copy_state_from(const Node& source) {
+    CanvasItem::_copy_state_from(source);
+    const auto& s = static_cast<const Control&>(source);
+    std::copy(std::begin(s.anchor_), std::end(s.anchor_), anchor_);
+    std::copy(std::begin(s.offset_), std::end(s.offset_), offset_);
+    h_grow_ = s.h_grow_;
+    v_grow_ = s.v_grow_;
+    pos_ = s.pos_;
+    size_ = s.size_;
+    rotation_ = s.rotation_;
+    scale_ = s.scale_;
+    pivot_offset_ = s.pivot_offset_;
+    custom_minimum_size_ = s.custom_minimum_size_;
+    h_size_flags_ = s.h_size_flags_;
+    v_size_flags_ = s.v_size_flags_;
+    stretch_ratio_ = s.stretch_ratio_;
+    clip_contents_ = s.clip_contents_;
+    mouse_filter_ = s.mouse_filter_;
+    focus_mode_ = s.focus_mode_;
+    cursor_shape_ = s.cursor_shape_;
+    tooltip_text_ = s.tooltip_text_;
+    auto_translate_ = s.auto_translate_;
+    theme_ = s.theme_;
+    theme_type_variation_ = s.theme_type_variation_;
+    color_overrides_ = s.color_overrides_;
+    constant_overrides_ = s.constant_overrides_;
+    font_size_overrides_ = s.font_size_overrides_;
+    font_overrides_ = s.font_overrides_;
+    stylebox_overrides_ = s.stylebox_overrides_;
+    min_cache_valid_ = false;
+}

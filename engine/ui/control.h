@@ -236,6 +236,7 @@ public:
     static void bind_members(ClassBinder& b);
 
 protected:
+    void _copy_state_from(const Node& source) override;
     // Recomputes position and size from anchors and offsets.
     void update_rect();
     // Called when the size changes, before "resized".

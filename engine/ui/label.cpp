@@ -109,3 +109,13 @@ void Label::bind_members(ClassBinder& b) {
     b.method("set_text", &Label::set_text);
     b.method("get_text", &Label::get_text);
 }
+
+void Label::_copy_state_from(const Node& source) {
+    Control::_copy_state_from(source);
+    const auto& s = static_cast<const Label&>(source);
+    text_ = s.text_;
+    h_align_ = s.h_align_;
+    v_align_ = s.v_align_;
+    autowrap_ = s.autowrap_;
+    overrun_ = s.overrun_;
+}

@@ -107,3 +107,17 @@ void TextureRect::bind_members(ClassBinder& b) {
     b.property("masked", &TextureRect::masked);
     b.property("mask_color", &TextureRect::mask_color);
 }
+
+void TextureRect::_copy_state_from(const Node& source) {
+    Control::_copy_state_from(source);
+    const auto& s = static_cast<const TextureRect&>(source);
+    texture_ = s.texture_;
+    expand_mode_ = s.expand_mode_;
+    stretch_mode = s.stretch_mode;
+    flip_h = s.flip_h;
+    flip_v = s.flip_v;
+    outline_color = s.outline_color;
+    outline_width = s.outline_width;
+    masked = s.masked;
+    mask_color = s.mask_color;
+}

@@ -40,6 +40,9 @@ public:
 
     static void bind_members(ClassBinder& b);
 
+protected:
+    void _copy_state_from(const Node& source) override;
+
 private:
     void draw_picture(Renderer& renderer, const Rect2& dest, const Rect2* src);
     Ref<Texture> texture_;
