@@ -146,6 +146,8 @@ void add_panels(Theme& t) {
     t.set_stylebox("panel", "TabContainer", box(CREAM, 12, 10, 10, 1));
     t.set_stylebox("panel", GameTheme::PRICE_STRIP, box(Color(TEXT.r, TEXT.g, TEXT.b, 0.72), 8, 0, 0));
     t.set_stylebox("panel", "ScrollContainer", clear_box(0, 0));
+    t.set_stylebox("panel", GameTheme::GUIDE_BLOCK, clear_box(0, 0));
+    t.set_stylebox("panel", GameTheme::RED_POINT, box(ERROR_RED, 999, 0, 0, 2, CREAM));
 }
 
 void add_buttons(Theme& t) {

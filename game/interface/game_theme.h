@@ -49,6 +49,8 @@ public:
     static constexpr const char* CATEGORY_BUTTON = "CategoryButton";  // a category of the inventory's column
     static constexpr const char* ARROW_BUTTON = "ArrowButton";        // the arrows beside a tab row
     static constexpr const char* PRICE_STRIP = "PriceStrip";          // the dark strip under a shop price
+    static constexpr const char* GUIDE_BLOCK = "GuideBlockPanel";     // a guide-book block: no frame, no margins
+    static constexpr const char* RED_POINT = "RedPointPanel";         // the dot on something not yet opened
 
     static constexpr const char* NEED_NAMES[5] = {"emotion", "health", "sleep", "hunger", "hygiene"};
 

@@ -113,8 +113,9 @@ void InGameMenu::_on_guide_visiting_requested() {
             return;
         }
         viewer->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-        viewer->set_process_mode(PROCESS_MODE_ALWAYS);
         layer->add_child(viewer);
+        // After adding: entering the world sets the viewer to run only while paused.
+        viewer->set_process_mode(PROCESS_MODE_ALWAYS);
         viewer->connect("closed", Callable(this, "_on_guide_visiting_closed"));
         viewer_ = WeakRef<Control>(viewer);
     }

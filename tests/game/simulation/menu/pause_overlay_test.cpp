@@ -79,18 +79,23 @@ TEST(PauseOverlay, TheGuideBookGivesWayBackToThePausedPanel) {
     ASSERT_NE(p.menu, nullptr);
     p.menu->_on_menu_button_pressed();
     SettingsPanel* panel = p.menu->get_panel();
-    // The button works once the book has pages; the way back works either way.
+    // The default book has pages, so the button works and opens the book over the paused world.
     auto* button = widget_layout::unique<Button>(panel, "GuideVisitingButton");
-    EXPECT_EQ(button->is_disabled(), !GuideVisiting::has_pages());
-    button->emit_signal("pressed");
-    Control* viewer = p.menu->get_viewer();
+    EXPECT_TRUE(GuideVisiting::has_pages());
+    EXPECT_FALSE(button->is_disabled());
+    button->press();
+    auto* viewer = dynamic_cast<GuideVisiting*>(p.menu->get_viewer());
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(viewer->get_parent(), p.menu->get_overlay());
+    EXPECT_EQ(viewer->get_process_mode(), Node::PROCESS_MODE_ALWAYS);
     EXPECT_TRUE(viewer->is_visible());
     EXPECT_FALSE(panel->is_visible());
     EXPECT_TRUE(p.w.tree.is_paused());
+    p.w.step(12);
+    EXPECT_EQ(viewer->get_current_tab(), 0);
+    EXPECT_EQ(viewer->get_valid_tabs().size(), 5u);
     // Closing the book shows the panel, still paused; ESC in the book does the same.
-    viewer->call("_on_close_button_pressed");
+    widget_layout::unique<Button>(viewer, "CloseButton")->press();
     EXPECT_TRUE(panel->is_visible());
     EXPECT_FALSE(viewer->is_visible());
     EXPECT_TRUE(p.w.tree.is_paused());
