@@ -83,6 +83,7 @@ Button* add_arrow(Control* nav, const char* name, const char* text, GuideVisitin
     arrow->set_auto_translate(false);
     arrow->set_theme_type_variation(GameTheme::ARROW_BUTTON);
     arrow->set_custom_minimum_size({64, 44});
+    arrow->add_theme_font_size_override("font_size", 22);
     arrow->set_default_cursor_shape(CURSOR_POINTING_HAND);
     return arrow;
 }
