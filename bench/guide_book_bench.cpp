@@ -68,10 +68,9 @@ void BM_GuideBookLargestTab(benchmark::State& state) {
         tree->step(1.0 / 60.0);
         std::vector<double> heights(views.size(), 0.0);
         for (size_t i = 0; i < views.size(); ++i)
-            if (views[i])
-                heights[i] = std::max({views[i]->get_size().y, views[i]->get_combined_minimum_size().y, 1.0});
-        const Array spreads = engine.build_spreads(largest->blocks, heights, viewer->get_page_height(),
-                                                   viewer->get_page_spacing());
+            if (views[i]) heights[i] = std::max({views[i]->get_size().y, views[i]->get_combined_minimum_size().y, 1.0});
+        const Array spreads =
+            engine.build_spreads(largest->blocks, heights, viewer->get_page_height(), viewer->get_page_spacing());
         benchmark::DoNotOptimize(spreads.size());
         frame_ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         for (Control* v : views)
@@ -89,9 +88,10 @@ void print_figure() {
     std::vector<double> sorted = frame_ms;
     std::sort(sorted.begin(), sorted.end());
     const double median = sorted[sorted.size() / 2];
-    std::printf("guide book, largest tab of the default book (%zu blocks made, measured and paginated): %.3f ms, "
-                "median of %zu (goal: under 8 ms) -> %s [%s]\n",
-                blocks_laid, median, sorted.size(), bench_goal::verdict(median < 8.0), bench_goal::build_kind());
+    std::printf(
+        "guide book, largest tab of the default book (%zu blocks made, measured and paginated): %.3f ms, "
+        "median of %zu (goal: under 8 ms) -> %s [%s]\n",
+        blocks_laid, median, sorted.size(), bench_goal::verdict(median < 8.0), bench_goal::build_kind());
 }
 
 }  // namespace

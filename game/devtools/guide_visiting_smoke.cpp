@@ -48,9 +48,9 @@ void check_layout() {
     GuideLayoutEngine engine;
     Ref<GuideTabData> tab = Ref<GuideTabData>::make();
     const Ref<GuideBlockData> paragraph = block(GuideBlockData::PARAGRAPH, "GUIDE_STATUS_SLEEP_DESC");
-    tab->blocks = Array{Variant(block(GuideBlockData::TITLE_TEXT, "GUIDE_STATUS_TITLE_SLEEP").ptr()),
-                        Variant(paragraph.ptr()), Variant(block(GuideBlockData::PAGE_BREAK).ptr()),
-                        Variant(paragraph.ptr())};
+    tab->blocks =
+        Array{Variant(block(GuideBlockData::TITLE_TEXT, "GUIDE_STATUS_TITLE_SLEEP").ptr()), Variant(paragraph.ptr()),
+              Variant(block(GuideBlockData::PAGE_BREAK).ptr()), Variant(paragraph.ptr())};
     const Array spreads = engine.build_spreads(tab->blocks, {32.0, 64.0, 0.0, 64.0}, 120.0, 4.0);
     if (spreads.empty())
         print_error("[GuideSmoke] layout engine returned empty spreads.");

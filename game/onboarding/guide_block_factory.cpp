@@ -16,9 +16,9 @@ namespace {
 // View scenes by kind, checked once on first use; "" where a kind has no view.
 const std::array<String, GuideBlockData::BLOCK_TYPE_COUNT>& view_scenes() {
     static const std::array<String, GuideBlockData::BLOCK_TYPE_COUNT> scenes = [] {
-        std::array<String, GuideBlockData::BLOCK_TYPE_COUNT> s{
-            GuideTitleTextBlock::SCENE, GuideParagraphBlock::SCENE, GuideImageBlock::SCENE,
-            GuideIconTextBlock::SCENE,  GuideSpacerBlock::SCENE,    String()};
+        std::array<String, GuideBlockData::BLOCK_TYPE_COUNT> s{GuideTitleTextBlock::SCENE, GuideParagraphBlock::SCENE,
+                                                               GuideImageBlock::SCENE,     GuideIconTextBlock::SCENE,
+                                                               GuideSpacerBlock::SCENE,    String()};
         for (String& path : s)
             if (!path.empty() && !SceneRegistry::exists(path)) {
                 Logger::error("[GuideBlockFactory] Block view scene is not registered: %s", path);

@@ -236,8 +236,9 @@ TaskT<bool> GuideVisiting::build_all_spreads() {
         const std::vector<double> heights = co_await measure_tab(tabs[i]);
         if (generation != build_generation_) co_return false;
         Array spreads = layout_.build_spreads(tabs[i]->blocks, heights, page_height_, page_spacing_);
-        if (spreads.empty()) spreads.push_back(Dictionary{{GuideLayoutEngine::LEFT_BLOCKS, Array()},
-                                                          {GuideLayoutEngine::RIGHT_BLOCKS, Array()}});
+        if (spreads.empty())
+            spreads.push_back(
+                Dictionary{{GuideLayoutEngine::LEFT_BLOCKS, Array()}, {GuideLayoutEngine::RIGHT_BLOCKS, Array()}});
         spreads_[int(i)] = spreads;
     }
     co_return true;
@@ -430,7 +431,8 @@ void GuideVisiting::play_page_animation(bool forward) {
     const Ref<AudioStream>& sound = forward ? turn_the_page_right_audio : turn_the_page_left_audio;
     if (sound.is_valid())
         if (SoundManager* sounds = SoundManager::get()) sounds->play_sfx(sound, true);
-    if (auto* player = dynamic_cast<AudioStreamPlayer*>(find_child("AudioStreamPlayer")); player && player->get_stream().is_valid())
+    if (auto* player = dynamic_cast<AudioStreamPlayer*>(find_child("AudioStreamPlayer"));
+        player && player->get_stream().is_valid())
         player->play();
 }
 

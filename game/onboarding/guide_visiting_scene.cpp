@@ -141,8 +141,8 @@ Node* make_guide_visiting() {
     hint->play("default");
 
     auto* animation = part(root, new AnimatedSprite2D(), "diary_animation", root);
-    animation->set_sprite_frames(frames(GuideVisiting::PAGE_ANIMATION, TURN_FRAMES, 4, 4.0 / GuideVisiting::TURN_SECONDS,
-                                        false));
+    animation->set_sprite_frames(
+        frames(GuideVisiting::PAGE_ANIMATION, TURN_FRAMES, 4, 4.0 / GuideVisiting::TURN_SECONDS, false));
     animation->set_position({640 + TAB_W / 2, 330});
     animation->set_scale({2, 2});
     part(root, new AudioStreamPlayer(), "AudioStreamPlayer", root);

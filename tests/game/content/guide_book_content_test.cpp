@@ -7,6 +7,7 @@
 #include "game/onboarding/guide_book_data.h"
 #include "game/onboarding/guide_image_block.h"
 #include "game/onboarding/guide_visiting.h"
+
 #include "tests/game/content/content_check.h"
 
 using namespace content_check;

@@ -71,7 +71,9 @@ TEST(GuideVisitingSmoke, PrintsItsLinesForEachBook) {
          {header, "E [GuideSmoke] guide_book_default has no valid tabs.", viewer, layout, footer},
          ROOT,
          R"({"record_type": "GuideBookData", "tabs": [{"record_type": "GuideTabData", "tab_id": "a"}]})"},
-        {"another record", {header, "E [GuideSmoke] guide_book_default load failed.", viewer, layout, footer}, ROOT,
+        {"another record",
+         {header, "E [GuideSmoke] guide_book_default load failed.", viewer, layout, footer},
+         ROOT,
          R"({"record_type": "GuideTabData", "tab_label_key": "A"})"},
     };
     for (const Case& c : cases) {

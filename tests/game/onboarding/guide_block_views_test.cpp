@@ -1,6 +1,7 @@
 // The guide book's block views: what each shows for its block and how it sizes to a page.
 #include <gtest/gtest.h>
 
+#include "engine/core/paths.h"
 #include "engine/core/print.h"
 #include "engine/core/translation.h"
 #include "engine/scene/scene_tree.h"
@@ -14,7 +15,6 @@
 #include "game/onboarding/guide_image_block.h"
 #include "game/onboarding/guide_paragraph_block.h"
 #include "game/onboarding/guide_title_text_block.h"
-#include "engine/core/paths.h"
 
 namespace {
 

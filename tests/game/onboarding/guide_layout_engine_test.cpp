@@ -31,7 +31,8 @@ String describe(const Array& spreads, const Array& blocks) {
         for (const char* side : {GuideLayoutEngine::LEFT_BLOCKS, GuideLayoutEngine::RIGHT_BLOCKS}) {
             if (String(side) == GuideLayoutEngine::RIGHT_BLOCKS) out += "|";
             String page;
-            for (const Variant& b : spread.get(side, Array()).as_array()) page += (page.empty() ? "" : ",") + index_of(b);
+            for (const Variant& b : spread.get(side, Array()).as_array())
+                page += (page.empty() ? "" : ",") + index_of(b);
             out += page;
         }
     }
@@ -102,7 +103,7 @@ TEST(GuideBookData, ValidTabsAndProblemsOfARecordFile) {
                   "blocks": [{"record_type": "GuideBlockData", "block_type": 9}, null,
                              {"record_type": "GuideBlockData", "block_type": 2, "image": "resource/guide/nowhere"}]},
                  {"record_type": "GuideTabData", "tab_id": "b", "tab_label_key": "TAB_B"}]})")
-                                 .as_dict();
+                                .as_dict();
     Ref<GuideBookData> book = Ref<GuideBookData>::make();
     ResourceLoader::apply_record(book.ptr(), data, "test book");
     EXPECT_EQ(book->book_id, "guide_book_default");

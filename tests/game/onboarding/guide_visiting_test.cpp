@@ -44,8 +44,8 @@ String book(const std::vector<String>& tabs) {
 }
 
 // Tabs 0 and 1 of three spreads (five pages), the rest of one.
-const std::vector<String> FIVE_TABS = {tab("GT_STATUS", "PBPBPBPBP"), tab("GT_BUILD", "PBPBPBPBP"), tab("GT_CRAFT", "P"),
-                                       tab("GT_WORK", "P"), tab("GT_FUN", "P")};
+const std::vector<String> FIVE_TABS = {tab("GT_STATUS", "PBPBPBPBP"), tab("GT_BUILD", "PBPBPBPBP"),
+                                       tab("GT_CRAFT", "P"), tab("GT_WORK", "P"), tab("GT_FUN", "P")};
 
 struct GuideWorld {
     String saved_root = Paths::content_root();
@@ -72,11 +72,12 @@ struct GuideWorld {
         GameTheme::install();
         router.attach(&tree);
         register_simulation_autoloads(&tree);
-        TranslationServer::get()->load_csv_text("key,zh,en\n"
-                                                "GT_STATUS,状态,Status\nGT_BUILD,建造 房屋,Build Home\n"
-                                                "GT_CRAFT,制作,Craft\nGT_WORK,工作,Work\nGT_FUN,休闲,Fun\n"
-                                                "GT_TEXT,一段说明,Some words\nGUIDE_EMPTY,空空如也,Nothing here\n",
-                                                "guide test");
+        TranslationServer::get()->load_csv_text(
+            "key,zh,en\n"
+            "GT_STATUS,状态,Status\nGT_BUILD,建造 房屋,Build Home\n"
+            "GT_CRAFT,制作,Craft\nGT_WORK,工作,Work\nGT_FUN,休闲,Fun\n"
+            "GT_TEXT,一段说明,Some words\nGUIDE_EMPTY,空空如也,Nothing here\n",
+            "guide test");
         world = new Control();
         world->set_name("World");
         tree.change_scene_to_node(world);
@@ -138,10 +139,11 @@ TEST(GuideVisiting, VerticalLabelsAndPageNumbers) {
         const char* text;
         const char* shown;
     };
-    for (const Label_& c : {Label_{"", ""}, Label_{"Build Home", "Build\nHome"}, Label_{"Fives", "F\ni\nv\ne\ns"},
-                            Label_{"Eightchr", "E\ni\ng\nh\nt\nc\nh\nr"}, Label_{"Twelveletter", "Twelveletter"},
-                            Label_{"烹饪制作", "烹\n饪\n制\n作"}, Label_{"很长很长很长很长很长", "很\n长\n很\n长\n很\n长\n很\n长\n很\n长"},
-                            Label_{"Ab中", "A\nb\n中"}}) {
+    for (const Label_& c :
+         {Label_{"", ""}, Label_{"Build Home", "Build\nHome"}, Label_{"Fives", "F\ni\nv\ne\ns"},
+          Label_{"Eightchr", "E\ni\ng\nh\nt\nc\nh\nr"}, Label_{"Twelveletter", "Twelveletter"},
+          Label_{"烹饪制作", "烹\n饪\n制\n作"},
+          Label_{"很长很长很长很长很长", "很\n长\n很\n长\n很\n长\n很\n长\n很\n长"}, Label_{"Ab中", "A\nb\n中"}}) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(GuideVisiting::vertical_label(c.text), c.shown);
     }
@@ -157,35 +159,37 @@ TEST(GuideVisiting, VerticalLabelsAndPageNumbers) {
 }
 
 TEST(GuideVisiting, FiveTabsUseTheFixedButtonsAndTwoCopies) {
-  {
-    GuideWorld w(book(FIVE_TABS));
-    GuideVisiting* v = w.open();
-    ASSERT_EQ(v->get_current_tab(), 0);
-    EXPECT_EQ(v->get_process_mode(), Node::PROCESS_MODE_WHEN_PAUSED);
-    const std::vector<BaseButton*> buttons = v->get_tab_buttons();
-    ASSERT_EQ(buttons.size(), 5u);
-    const char* names[] = {"Status", "Building", "Crafting", "GuideTabButton_3", "GuideTabButton_4"};
-    const char* labels[] = {"状\n态", "建造\n房屋", "制\n作", "工\n作", "休\n闲"};
-    Node* row = v->find_child("ButtonsV");
-    for (size_t i = 0; i < 5; ++i) {
-        SCOPED_TRACE(names[i]);
-        EXPECT_EQ(buttons[i]->get_name(), names[i]);
-        EXPECT_TRUE(buttons[i]->is_visible());
-        EXPECT_FALSE(buttons[i]->is_disabled());
-        EXPECT_EQ(buttons[i]->is_pressed(), i == 0);
-        EXPECT_EQ(buttons[i]->get_button_group(), buttons[0]->get_button_group());
-        EXPECT_EQ(find<Label>(buttons[i], "TabLabel")->get_text(), labels[i]);
-        if (i >= 3) EXPECT_EQ(buttons[i]->get_parent(), row);
+    {
+        GuideWorld w(book(FIVE_TABS));
+        GuideVisiting* v = w.open();
+        ASSERT_EQ(v->get_current_tab(), 0);
+        EXPECT_EQ(v->get_process_mode(), Node::PROCESS_MODE_WHEN_PAUSED);
+        const std::vector<BaseButton*> buttons = v->get_tab_buttons();
+        ASSERT_EQ(buttons.size(), 5u);
+        const char* names[] = {"Status", "Building", "Crafting", "GuideTabButton_3", "GuideTabButton_4"};
+        const char* labels[] = {"状\n态", "建造\n房屋", "制\n作", "工\n作", "休\n闲"};
+        Node* row = v->find_child("ButtonsV");
+        for (size_t i = 0; i < 5; ++i) {
+            SCOPED_TRACE(names[i]);
+            EXPECT_EQ(buttons[i]->get_name(), names[i]);
+            EXPECT_TRUE(buttons[i]->is_visible());
+            EXPECT_FALSE(buttons[i]->is_disabled());
+            EXPECT_EQ(buttons[i]->is_pressed(), i == 0);
+            EXPECT_EQ(buttons[i]->get_button_group(), buttons[0]->get_button_group());
+            EXPECT_EQ(find<Label>(buttons[i], "TabLabel")->get_text(), labels[i]);
+            if (i >= 3) {
+                EXPECT_EQ(buttons[i]->get_parent(), row);
+            }
+        }
+        // A copy's press chooses its own tab, silently pressing it alone.
+        buttons[4]->press();
+        EXPECT_EQ(v->get_current_tab(), 4);
+        EXPECT_TRUE(buttons[4]->is_pressed());
+        EXPECT_FALSE(buttons[0]->is_pressed());
+        EXPECT_EQ(ConfigUtils::get_setting("Guide_1", "4"), Variant(true));
+        // The default book has pages; this one five tabs.
+        EXPECT_TRUE(GuideVisiting::has_pages());
     }
-    // A copy's press chooses its own tab, silently pressing it alone.
-    buttons[4]->press();
-    EXPECT_EQ(v->get_current_tab(), 4);
-    EXPECT_TRUE(buttons[4]->is_pressed());
-    EXPECT_FALSE(buttons[0]->is_pressed());
-    EXPECT_EQ(ConfigUtils::get_setting("Guide_1", "4"), Variant(true));
-    // The default book has pages; this one five tabs.
-    EXPECT_TRUE(GuideVisiting::has_pages());
-  }
     GuideWorld two(book({tab("GT_STATUS", "P"), tab("GT_BUILD", "P")}));
     GuideVisiting* small = two.open();
     auto* crafting = find<BaseButton>(small, "Crafting");
@@ -310,7 +314,8 @@ TEST(GuideVisiting, AMissingOrEmptyBookShowsTheEmptyState) {
         EXPECT_EQ(numbers(v), "1/2 2/2");
         EXPECT_TRUE(find<BaseButton>(v, "left_button")->is_disabled());
         EXPECT_TRUE(find<BaseButton>(v, "right_button")->is_disabled());
-        for (const char* name : GuideVisiting::FIXED_TABS) EXPECT_TRUE(find<BaseButton>(v, name)->is_disabled()) << name;
+        for (const char* name : GuideVisiting::FIXED_TABS)
+            EXPECT_TRUE(find<BaseButton>(v, name)->is_disabled()) << name;
         v->_on_right_button_pressed();
         v->_on_tab_pressed(0);
         EXPECT_FALSE(v->is_turning());
@@ -325,4 +330,23 @@ TEST(GuideVisiting, ABlockOfAnUnknownKindIsSkippedWithAWarning) {
     EXPECT_TRUE(w.warned("Tab \"GT_STATUS\" block 1 has an unknown block_type 17"));
     EXPECT_EQ(page_text(v, false) + page_text(v, true), "一段说明;一段说明;")
         << v->get_page_height() << " " << v->get_page_width();
+}
+
+TEST(GuideVisiting, AnUnreadableSettingsFileLeavesTheRedPointsOnAndIsKept) {
+    GuideWorld w(book(FIVE_TABS));
+    const String file = ConfigUtils::config_file_path();
+    FileAccess::write_text(file, "[Guide_1\n1=true\nnot a settings file");
+    ConfigUtils::unload();
+    GuideVisiting* v = w.open();
+    EXPECT_TRUE(red_point_shown(v, "Building"));
+    EXPECT_TRUE(red_point_shown(v, "Crafting"));
+    // The unreadable file is kept beside the new one, as it was.
+    bool kept = false;
+    for (const auto& entry : std::filesystem::directory_iterator(w.dir)) {
+        String text;
+        if (entry.path().filename().string().find("settings.cfg.corrupt") == 0 &&
+            FileAccess::read_text(entry.path().string(), text))
+            kept = text == "[Guide_1\n1=true\nnot a settings file";
+    }
+    EXPECT_TRUE(kept);
 }
