@@ -21,20 +21,21 @@ public:
             manager_->set_name("FishingManager");
             add_child(manager_);
             manager_->ui_container = WeakRef<Node>(this);
-            manager_->connect("qte_finished", Callable([this](const Array& a) {
+            manager_->connect("fishing_completed", Callable([this](const Array& a) {
                                   if (auto* l = dynamic_cast<Label*>(get_node_or_null(NodePath("%Result"))))
                                       l->set_text(a.get(0).to_bool() ? "钓到了 Landed" : "跑掉了 Lost");
                               }, this));
         }
-        if (manager_->qte_bar.get()) return;
+        if (manager_->qte_bar.get() || manager_->current_state != FishingManager::IDLE) return;
         Ref<FishData> fish = Ref<FishData>::make();
         fish->display_name = "diagnostic fish";
         fish->rarity = rarity;
         fish->qte_behavior_pattern = pattern;
+        fish->fish_id = "WP771";
         manager_->current_fish = fish;
         if (auto* l = dynamic_cast<Label*>(get_node_or_null(NodePath("%Result"))))
             l->set_text(fish->get_rarity_name() + " / " + fish->get_behavior_name());
-        manager_->start_qte_game();
+        manager_->change_state(FishingManager::QTE_ACTIVE);
     }
 
     static void bind_members(ClassBinder&) {}

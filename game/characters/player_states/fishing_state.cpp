@@ -4,6 +4,7 @@
 #include "game/characters/player.h"
 #include "game/characters/player_state_machine.h"
 #include "game/characters/player_states/activity_steps.h"
+#include "game/simulation/game_logic.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/services/logger.h"
 #include "game/simulation/states/state_machine.h"
@@ -31,7 +32,11 @@ void FishingState::enter(const Dictionary& context) {
     }
     gs->fishing_tscn_is_active = true;
     Logger::info("钓鱼控制器 %s", "已激活");
-    if (FishingManager* fishing = FishingManager::find(get_tree())) fishing->initialize();
+    FishingManager* fishing = FishingManager::find(get_tree());
+    if (!fishing) return;
+    fishing->initialize();
+    GameLogic* logic = gs->game_logic.get();
+    (void)fishing->start_fishing_session(logic ? logic->get_current_event_time() : -1.0, gs->fishing_mode);
 }
 
 void FishingState::exit() {

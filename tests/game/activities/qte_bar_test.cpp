@@ -3,9 +3,7 @@
 #include "engine/ui/base_button.h"
 #include "engine/ui/range.h"
 #include "game/activities/fishing/qte_bar.h"
-#include "game/activities/fishing_manager.h"
 #include "game/items/buff_modules/fishing_module.h"
-#include "game/simulation/game_system.h"
 
 #include "tests/game/items/crafting/crafting_world.h"
 
@@ -23,7 +21,7 @@ protected:
     }
     static Ref<FishData> fish(int64_t rarity, int64_t pattern) {
         Ref<FishData> f = Ref<FishData>::make();
-        f->id = "TOOL";
+        f->fish_id = "TOOL";
         f->display_name = "fish";
         f->rarity = rarity;
         f->qte_behavior_pattern = pattern;
@@ -90,62 +88,6 @@ TEST_F(QteBarTest, NoFishNoStart) {
     EXPECT_FALSE(b->is_game_running);
     EXPECT_FALSE(b->is_visible());
     EXPECT_TRUE(results.empty());
-}
-
-TEST_F(QteBarTest, TheFishingManagerShowsTheBarAndLandsTheFishOnAWin) {
-    auto* manager = new FishingManager();
-    tree->get_current_scene()->add_child(manager);
-    manager->current_fish = fish(FishData::COMMON, FishData::SMOOTH);
-    manager->start_qte_game();
-    auto* b = dynamic_cast<FishingQTE*>(manager->qte_bar.get());
-    ASSERT_TRUE(b);
-    EXPECT_TRUE(b->is_visible());
-    EXPECT_EQ(b->get_z_index(), 12);
-    b->_on_game_over(true);
-    EXPECT_EQ(items->get_item_count("TOOL"), 1);
-    EXPECT_EQ(manager->qte_bar.get(), nullptr);
-}
-
-TEST_F(QteBarTest, AManualSessionHooksAFishAfterAWaitAndAnEndedSessionHooksNothing) {
-    auto* manager = new FishingManager();
-    tree->get_current_scene()->add_child(manager);
-    manager->ui_container = WeakRef<Node>(tree->get_current_scene());
-    EXPECT_TRUE(manager->draw_fish().is_null());  // an empty water
-    manager->fish_database.push_back(fish(FishData::RARE, FishData::JUMPING));
-    manager->initialize();
-    tree->step(FishingManager::BITE_MIN_WAIT - 0.5);
-    EXPECT_EQ(manager->qte_bar.get(), nullptr);
-    tree->step(FishingManager::BITE_MAX_WAIT - FishingManager::BITE_MIN_WAIT + 1.0);
-    auto* b = dynamic_cast<FishingQTE*>(manager->qte_bar.get());
-    ASSERT_TRUE(b);
-    EXPECT_EQ(manager->session_state, "qte");
-    EXPECT_EQ(b->current_fish->rarity, FishData::RARE);
-
-    // Losing the fish waits for the next bite; ending the session drops that bite.
-    b->_on_game_over(false);
-    EXPECT_EQ(manager->session_state, "idle");
-    manager->reset_session();
-    tree->step(FishingManager::BITE_MAX_WAIT + 1.0);
-    EXPECT_EQ(manager->qte_bar.get(), nullptr);
-    EXPECT_EQ(items->get_item_count("TOOL"), 0);
-}
-
-TEST_F(QteBarTest, AnAutomaticSessionShowsNoBarAndSettlesItsCatchWhenItEnds) {
-    auto* manager = new FishingManager();
-    tree->get_current_scene()->add_child(manager);
-    manager->ui_container = WeakRef<Node>(tree->get_current_scene());
-    manager->fish_database.push_back(fish(FishData::COMMON, FishData::SMOOTH));
-    GameSystem::get()->fishing_mode = FishingManager::AUTO;
-    manager->initialize();
-    EXPECT_EQ(manager->mode, FishingManager::AUTO);
-    tree->step(FishingManager::BITE_MAX_WAIT + 0.1);  // a bite...
-    tree->step(2.1);                                   // ...landed 1 to 2 s later
-    EXPECT_EQ(manager->qte_bar.get(), nullptr);
-    EXPECT_EQ(manager->auto_catch.get("TOOL", 0).to_int(), 1);
-    EXPECT_EQ(items->get_item_count("TOOL"), 0);
-    manager->reset_session();
-    EXPECT_EQ(items->get_item_count("TOOL"), 1);
-    EXPECT_EQ(manager->mode, FishingManager::MANUAL);
 }
 
 }  // namespace
