@@ -5,6 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/core/translation.h"
+#include "engine/render/texture.h"
 #include "engine/scene/animated_sprite_2d.h"
 #include "engine/scene/node_2d.h"
 #include "engine/scene/resource_loader.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/timer.h"
 #include "engine/ui/control.h"
+#include "game/activities/fishing/fish_fly_animation.h"
 #include "game/activities/fishing/fishing_animation_controller.h"
 #include "game/activities/fishing/fishing_reward_calculator.h"
 #include "game/activities/fishing/fishing_result_ui.h"
@@ -592,10 +594,37 @@ void FishingManager::play_sfx(const Ref<AudioStream>& sound) {
 }
 
 void FishingManager::start_fly_animation() {
-    if (current_fish.is_null() || current_fish->image.empty()) {
+    if (current_fish.is_null() || current_fish->image.empty() || !TextureCache::exists(current_fish->image)) {
         Logger::debug("[FishingManager] 警告: 无法播放飞行动画,鱼类数据或图片缺失");
         return;
     }
+    const Rect2 view = get_viewport_rect_or_screen();
+    auto* point = dynamic_cast<Node2D*>(catch_point.get());
+    auto* final = dynamic_cast<Node2D*>(final_point.get());
+    if (!point) Logger::debug("[FishingManager] 警告: 未配置%s,使用默认位置", "catch_point");
+    if (!final) Logger::debug("[FishingManager] 警告: 未配置%s,使用默认位置", "final_point");
+    const Vector2 start = point ? point->get_global_position() : view.position + view.size * Vector2(0.5, 0.7);
+    const Vector2 end = final ? final->get_global_position() : view.position + view.size * Vector2(0.5, 0.3);
+    Node* parent = point && point->get_parent() ? point->get_parent() : (get_tree() ? get_tree()->get_current_scene() : nullptr);
+    if (!parent) return;
+    auto* flight = new FishFlyAnimation();
+    flight->set_name("FishFlyAnimation");
+    flight->flight_duration = fly_animation_duration;
+    flight->arc_height = fly_arc_height;
+    parent->add_child(flight);
+    flight->play_fly_animation(current_fish, current_fish_size, start, end);
+}
+
+Rect2 FishingManager::get_viewport_rect_or_screen() const {
+    // The visible area in world coordinates: the current camera's view, else the screen.
+    GameSystem* gs = GameSystem::get();
+    auto* group = gs ? dynamic_cast<CameraGroup*>(gs->camera_group.get()) : nullptr;
+    if (Camera2D* cam = group ? group->get_current_camera() : nullptr) {
+        const Vector2 zoom = cam->get_zoom();
+        const Vector2 size(1280 / std::max(zoom.x, 0.01), 720 / std::max(zoom.y, 0.01));
+        return Rect2(cam->get_screen_center_position() - size / 2.0, size);
+    }
+    return Rect2(0, 0, 1280, 720);
 }
 
 void FishingManager::after(double seconds, std::function<void()> fn) {

@@ -154,6 +154,7 @@ private:
     void play_player_animation(const String& name);
     void play_sfx(const Ref<AudioStream>& sound);
     void start_fly_animation();
+    Rect2 get_viewport_rect_or_screen() const;
     Node* spawn_parent() const;
     // Seconds the mode timer has run in this session.
     double session_elapsed() const;

@@ -1,5 +1,6 @@
 #include "game/characters/player_skeleton.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/renderer.h"
@@ -52,6 +53,20 @@ void add_animations(SkeletonData& d) {
            {wave("arm_front", C::ROTATE, -40 * DEG, 20 * DEG, 0, 2), wave("hip", C::MOVE_Y, 0, 2, 0, 2)});
     derive(d, "Fishing", "Idle",
            {wave("arm_front", C::ROTATE, -95 * DEG, 6 * DEG), wave("arm_back", C::ROTATE, -85 * DEG, 6 * DEG)});
+    // The fishing body: a cast swung from behind the head, the tug of a fish on the line, and
+    // the rod lifted to reel in (played once).
+    derive(d, "Fishing_start", "Idle",
+           {wave("arm_front", C::ROTATE, -140 * DEG, 45 * DEG, 0.25), wave("arm_back", C::ROTATE, -120 * DEG, 35 * DEG, 0.25),
+            wave("torso", C::ROTATE, -4 * DEG, 6 * DEG, 0.25)},
+           {}, 1.5);
+    derive(d, "Fishing_Continuous", "Idle",
+           {wave("arm_front", C::ROTATE, -100 * DEG, 9 * DEG, 0, 8), wave("arm_back", C::ROTATE, -90 * DEG, 9 * DEG, 0.5, 8),
+            wave("torso", C::ROTATE, 5 * DEG, 3 * DEG, 0, 8), wave("head", C::ROTATE, 6 * DEG, 3 * DEG, 0, 4)},
+           {}, 2.0);
+    derive(d, "Fishing_End", "Idle",
+           {wave("arm_front", C::ROTATE, -125 * DEG, 30 * DEG, 0.75, 0.5),
+            wave("arm_back", C::ROTATE, -115 * DEG, 25 * DEG, 0.75, 0.5), wave("torso", C::ROTATE, -6 * DEG, 6 * DEG, 0.75, 0.5)},
+           {}, 1.0);
     derive(d, "Invest", "Work", {wave("head", C::ROTATE, 6 * DEG, 5 * DEG, 0.5)});
     derive(d, "Workout", "Idle",
            {wave("arm_front", C::ROTATE, -90 * DEG, 80 * DEG), wave("arm_back", C::ROTATE, -90 * DEG, 80 * DEG),
@@ -134,7 +149,23 @@ void paint_emote(Renderer& r, const String& sign, const Color& c) {
     }
 }
 
+// A fishing rod held in the front hand, "rod#<rod colour>#<reel colour>", from behind the grip
+// to the tip at PlayerSkeleton::ROD_TIP.
+void paint_rod(Renderer& r, const Color& rod, const Color& reel) {
+    const Vector2 butt(-6, -7);
+    r.draw_line(butt, PlayerSkeleton::ROD_TIP, rod, 2.6);
+    r.draw_line(PlayerSkeleton::ROD_TIP * 0.55, PlayerSkeleton::ROD_TIP, rod.lerp(Color(1, 1, 1, rod.a), 0.25), 1.6);
+    r.draw_circle({-2, 3}, 4, reel);
+    r.draw_circle({-2, 3}, 1.5, rod);
+}
+
 void paint(Renderer& r, const String& slot, const String& attachment) {
+    if (slot == "rod") {
+        String shape;
+        Color main, second;
+        if (FigureSkeleton::parse_attachment(attachment, shape, main, second) && shape == "rod") paint_rod(r, main, second);
+        return;
+    }
     if (slot != "emote") {
         FigureSkeleton::paint(r, slot, attachment);
         return;
@@ -179,6 +210,11 @@ Ref<SkeletonData> PlayerSkeleton::build() {
     data->skins["Man"] = man;
     add_animations(*data);
     add_emotes(*data);
+    // The rod slot hangs on the front hand and is drawn under it; empty unless a rod skin is worn.
+    data->slot_bones["rod"] = "hand_front";
+    auto hand = std::find(data->draw_order.begin(), data->draw_order.end(), String("hand_front"));
+    data->draw_order.insert(hand, "rod");
+    data->setup_attachments["rod"] = "";
     data->painter = &paint;
     return data;
 }

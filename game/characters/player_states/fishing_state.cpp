@@ -4,7 +4,6 @@
 #include "game/characters/player.h"
 #include "game/characters/player_state_machine.h"
 #include "game/characters/player_states/activity_steps.h"
-#include "game/simulation/game_logic.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/services/logger.h"
 #include "game/simulation/states/state_machine.h"
@@ -32,11 +31,8 @@ void FishingState::enter(const Dictionary& context) {
     }
     gs->fishing_tscn_is_active = true;
     Logger::info("钓鱼控制器 %s", "已激活");
-    FishingManager* fishing = FishingManager::find(get_tree());
-    if (!fishing) return;
-    fishing->initialize();
-    GameLogic* logic = gs->game_logic.get();
-    (void)fishing->start_fishing_session(logic ? logic->get_current_event_time() : -1.0, gs->fishing_mode);
+    // The fishing scene's controller notices the flag and starts the session.
+    if (FishingManager* fishing = FishingManager::find(get_tree())) fishing->initialize();
 }
 
 void FishingState::exit() {
