@@ -1,8 +1,7 @@
 // "res://diagnostics/fishing_water": the lake surface with a bobbing float that stirs it, a
-// button that rebuilds the surface at rest ("重建 Water") and the space key (or Enter) that
-// splashes the middle of the surface at -100. Prints the pinned end segments after each splash.
+// button that rebuilds the surface at rest ("重建 Water"), and splashes of -100: the space key (or
+// Enter) in the middle, a click where it lands. Prints the pinned end segments after each splash.
 #include "engine/core/print.h"
-#include "engine/input/input_listener.h"
 #include "engine/scene/collision_shape_2d.h"
 #include "engine/scene/polygon_2d.h"
 #include "engine/scene/scene_registry.h"
@@ -16,16 +15,16 @@
 
 namespace {
 
-class FishingWaterDiagnostic : public Node2D, public InputListener {
+class FishingWaterDiagnostic : public Node2D {
     OBJ_CLASS(FishingWaterDiagnostic, Node2D)
 
 public:
     Water* water = nullptr;
 
-    void splash_middle() {
+    void splash_at(double x) {
         if (!water) return;
-        water->splash(water->get_global_position() + Vector2(water->water_size.x / 2.0, 0), -100.0);
-        print_line("水花: 中间 -100");
+        water->splash(Vector2(x, water->get_global_position().y), -100.0);
+        print_line(format("水花: x = %.0f, -100", x));
         get_tree()->create_timer(0.5)->connect("timeout", Callable([this](const Array&) { check_ends(); }, this));
     }
     void check_ends() const {
@@ -38,7 +37,10 @@ public:
     }
 
     void _unhandled_input(const InputEvent& event) override {
-        if (event.is_action_pressed("ui_accept")) splash_middle();
+        if (event.is_action_pressed("ui_accept"))
+            splash_at(water ? water->get_global_position().x + water->water_size.x / 2.0 : 0.0);
+        else if (event.is_mouse_button() && event.pressed && event.position.y > 200)
+            splash_at(event.position.x);
     }
 
     static void bind_members(ClassBinder&) {}
@@ -51,6 +53,7 @@ Node* make_fishing_water() {
     sky->set_name("Sky");
     sky->polygon = {{0, 0}, {1280, 0}, {1280, 720}, {0, 720}};
     sky->color = Color::from_html("#bfe6f5");
+    sky->set_z_index(-5);  // behind the water's fill
     root->add_child(sky);
     auto* water = new Water();
     water->set_name("FishingWater");
@@ -84,7 +87,7 @@ Node* make_fishing_water() {
                          print_line("已重建 Water");
                      }, water));
     auto* hint = stage.ui->create_child<Label>("Hint");
-    hint->set_text("空格 / 回车: 水花");
+    hint->set_text("空格 / 回车 / 点击水面: 水花");
     hint->set_position({200, 32});
     return root;
 }

@@ -24,7 +24,8 @@ void OutlinedPicture::_draw(Renderer& renderer) {
     renderer.draw_texture_rect(texture, dest);
 }
 
-FishFlyAnimation::FishFlyAnimation() { set_as_top_level(true); }
+// Placed by global position every frame, so its parent's moves do not carry it.
+FishFlyAnimation::FishFlyAnimation() = default;
 
 void FishFlyAnimation::play_fly_animation(const Ref<FishData>& fish, double, Vector2 start, Vector2 target) {
     const bool has_picture = fish.is_valid() && !fish->image.empty() && TextureCache::exists(fish->image);
