@@ -62,6 +62,7 @@ void Instructions::_ready() {
     show_task();
     if (auto* button = unique<Button>(this, "TaskButton"))
         button->connect("pressed", Callable(this, "_on_task_button_pressed"));
+    show_slide_direction();
     start_task(this, take_home_position());
 }
 
@@ -120,6 +121,13 @@ void Instructions::_on_task_button_pressed() {
     Ref<Tween> tween = create_tween(this);
     tween->tween_property(s, "position:x", to, SLIDE_SECONDS);
     expanded_ = !expanded_;
+    show_slide_direction();
+}
+
+// The button's badge points the way the next press slides the strip.
+void Instructions::show_slide_direction() {
+    if (auto* aside = unique<Control>(this, "SlideAside")) aside->set_visible(expanded_);
+    if (auto* back = unique<Control>(this, "SlideBack")) back->set_visible(!expanded_);
 }
 
 void Instructions::bind_members(ClassBinder& b) {
@@ -154,15 +162,26 @@ Node* make_instructions() {
     else
         button->set_text("TASK_STRIP_BUTTON");
     button->set_default_cursor_shape(CURSOR_POINTING_HAND);
+    for (const auto& [name, arrow] : {std::pair{"SlideAside", "›"}, std::pair{"SlideBack", "‹"}}) {
+        auto* badge = part(button, new Label(arrow), name, ui, true);
+        badge->set_theme_type_variation(GameTheme::ACCENT_TEXT);
+        badge->set_position({-2, 10});
+        badge->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+    }
+    // Only the button takes the pointer: taps on the card reach the room behind it.
     auto* margin = part(row, new PanelContainer(), "TextMargin", ui, true);
     margin->set_theme_type_variation(GameTheme::CARD);
     margin->set_custom_minimum_size({STRIP_WIDTH, 0});
+    margin->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     auto* column = part(margin, new VBoxContainer(), "Column", ui);
     column->add_theme_constant_override("separation", 2);
+    column->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     auto* caption = part(column, new Label("TASK_STRIP_TITLE"), "Caption", ui);
     caption->set_theme_type_variation(GameTheme::ACCENT_TEXT);
+    caption->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     auto* text = part(column, new Label(), "Text", ui, true);
     text->set_autowrap_mode(Label::AUTOWRAP_WORD);
+    text->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     return ui;
 }
 

@@ -43,6 +43,7 @@ public:
 private:
     Task take_home_position();
     void show_task();
+    void show_slide_direction();
     void pay_final_reward();
     Control* strip() const;
 

@@ -14,7 +14,6 @@
 #include "game/interface/main_ui/main_ui.h"
 #include "game/interface/menu_manager.h"
 #include "game/interface/target_gate.h"
-#include "game/onboarding/start_ui.h"
 #include "game/simulation/game_logic.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/states/state_machine.h"
@@ -178,11 +177,7 @@ TEST(InterfaceWalk, EveryButtonOfTheMainInterfaceOpensQueuesOrIsDisabled) {
         w.saving()->set_slot(world.slot);
         w.tree.change_scene_to_file(world.scene);
         w.step(30);
-        // A slot started before: the new-game overlay is done and leaves the interface free.
-        if (auto* overlay = dynamic_cast<StartUI*>(w.tree.get_current_scene()->get_node_or_null(NodePath("start_ui"))))
-            overlay->load_save_data(Dictionary{{"new_save_data", false},
-                                               {"is_first_rental_house_completed", true},
-                                               {"is_video_guide_completed", true}});
+        w.finish_new_game();
         w.step(2);
         InterfaceWalk walk(w);
         MainUI* ui = walk.ui();

@@ -13,7 +13,6 @@
 #include "game/interface/reward_confirm_panel.h"
 #include "game/items/item_manager.h"
 #include "game/items/purchase_result.h"
-#include "game/onboarding/start_ui.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/services/signal_manager.h"
 
@@ -27,12 +26,7 @@ protected:
     Instructions* open(const Variant& index) {
         ConfigUtils::set_setting("Task_1", Instructions::CONFIG_KEY, index);
         w.saving()->set_slot("1");
-        w.open_world(3);
-        if (auto* overlay = dynamic_cast<StartUI*>(w.tree.get_current_scene()->get_node_or_null(NodePath("start_ui"))))
-            overlay->load_save_data(Dictionary{{"new_save_data", false},
-                                               {"is_first_rental_house_completed", true},
-                                               {"is_video_guide_completed", true}});
-        w.step(3);
+        w.open_world(6);
         return strip();
     }
     Instructions* strip() {

@@ -38,7 +38,7 @@ protected:
 
     void open(const String& slot = "1") {
         w.saving()->set_slot(slot);
-        w.open_world(5);
+        w.open_world(5, true);
     }
     Node* world() { return w.tree.get_current_scene(); }
     StartUI* overlay() { return dynamic_cast<StartUI*>(world()->get_node_or_null(NodePath("start_ui"))); }

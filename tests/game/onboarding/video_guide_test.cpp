@@ -191,8 +191,7 @@ TEST(VideoGuideClips, ShippedClipsAreValidRecordsWithPicturesAndPlayToTheirWrapW
         ASSERT_TRUE(clip.is_valid());
         EXPECT_TRUE(clip->validate().empty());
         for (const Variant& frame : clip->frames)
-            EXPECT_TRUE(std::filesystem::exists(
-                Paths::content_path(frame.as_dict().get("picture", "").to_string() + ".png")))
+            EXPECT_TRUE(std::filesystem::exists(Paths::content_path(frame.as_dict().get("picture", "").to_string())))
                 << frame.as_dict().get("picture", "").to_string();
     }
 
