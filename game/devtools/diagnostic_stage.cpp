@@ -3,10 +3,12 @@
 #include "engine/runtime/figure_skeleton.h"
 #include "engine/runtime/skeleton_sprite.h"
 #include "engine/scene/canvas_layer.h"
+#include "engine/scene/coroutine.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/ui/panel.h"
 #include "game/interface/game_theme.h"
 #include "game/interface/menu_manager.h"
+#include "game/onboarding/start_ui.h"
 #include "game/simulation/game_logic_scene.h"
 
 namespace diagnostic_stage {
@@ -54,6 +56,22 @@ SkeletonSprite* add_figure(Node* parent) {
     figure->set_position({640, 560});
     figure->set_scale({1.6, 1.6});
     return figure;
+}
+
+namespace {
+
+Task finish_new_game(Node* world) {
+    co_await next_frame();
+    if (auto* overlay = dynamic_cast<StartUI*>(world->find_child("start_ui", false)))
+        overlay->load_save_data(Dictionary{{"new_save_data", false},
+                                           {"is_first_rental_house_completed", true},
+                                           {"is_video_guide_completed", true}});
+}
+
+}  // namespace
+
+void skip_new_game(Node* world) {
+    if (world) start_task(world, finish_new_game(world));
 }
 
 }  // namespace diagnostic_stage

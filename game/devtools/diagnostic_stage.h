@@ -25,5 +25,8 @@ Control* add_dialogs(Control* ui);
 Panel* add_backdrop(Node* parent);
 // The test figure ("Figure"): the "Woman2" skin standing idle at the foot of the screen.
 SkeletonSprite* add_figure(Node* parent);
+// One frame after the main world has started, marks its new-game overlay done, as for a slot
+// started before: hidden, the game running, no forced rental.
+void skip_new_game(Node* world);
 
 }  // namespace diagnostic_stage

@@ -8,6 +8,7 @@
 #include "engine/scene/coroutine.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/ui/base_button.h"
+#include "game/devtools/diagnostic_stage.h"
 #include "game/interface/food/ui_food.h"
 #include "game/interface/inventory/item_pop.h"
 #include "game/interface/inventory/ui_inventory.h"
@@ -21,6 +22,7 @@ namespace {
 
 Node* world_with(Task (*script)(Node*)) {
     Node* world = SceneRegistry::instantiate("World");
+    diagnostic_stage::skip_new_game(world);
     if (world) start_task(world, script(world));
     return world;
 }

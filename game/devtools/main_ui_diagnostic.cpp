@@ -4,6 +4,7 @@
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/ui/base_button.h"
+#include "game/devtools/diagnostic_stage.h"
 #include "game/interface/loadout/loadout_ui.h"
 #include "game/interface/menu_manager.h"
 #include "game/items/item_manager.h"
@@ -15,6 +16,7 @@ namespace {
 
 Node* world_with(Task (*script)(Node*)) {
     Node* world = SceneRegistry::instantiate("World");
+    diagnostic_stage::skip_new_game(world);
     if (world) start_task(world, script(world));
     return world;
 }

@@ -43,7 +43,8 @@ struct Slot {
     const char* scene;
     const char* name;
 };
-const Slot HUD_PANELS[] = {{"scene/ui/hud/hud", "HUDPanel"}};
+// The new-player task strip first: the HUD's cards and panels draw over it.
+const Slot HUD_PANELS[] = {{"scene/ui/instructions", "instructions"}, {"scene/ui/hud/hud", "HUDPanel"}};
 const Slot OPTIONAL_PANELS[] = {
     {"scene/ui/diary_panel", "diary_panel"},
     {"scene/change_skin/change_skin_panel", "change_skin_panel"},

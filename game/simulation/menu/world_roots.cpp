@@ -13,6 +13,7 @@
 #include "game/characters/npc_system.h"
 #include "game/characters/pet_system.h"
 #include "game/houses/decorate_manager.h"
+#include "game/onboarding/start_ui.h"
 #include "game/simulation/game_logic_scene.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/menu/difficulty_system.h"
@@ -48,6 +49,8 @@ MainWorldRoot::MainWorldRoot() {
         difficulty->set_unique_name_in_owner(true);
         add_child(difficulty);
     }
+    // Last, so that it draws over the interface and its record replays after the others'.
+    if (Node* overlay = SceneRegistry::instantiate(StartUI::SCENE)) add_child(overlay);
 }
 
 DifficultySystem* MainWorldRoot::get_difficulty_system() const {
@@ -100,7 +103,7 @@ namespace {
 
 Node* make_difficulty_system() {
     auto* d = new DifficultySystem();
-    // A new slot plays at normal until the new-game overlay chooses; a loaded slot keeps its own.
+    // A slot whose new-game overlay never chose plays at normal; a loaded slot keeps its own.
     d->current_difficulty = "normal";
     d->add_to_group(SavingManager::PERSIST_GROUP);
     return d;

@@ -1,6 +1,6 @@
 // The roots of the two worlds the main menu enters. The main world ("World") holds the world
-// scene, game logic, the difficulty system and the dialogue manager; when it has started it
-// loads the current slot and then applies the slot's difficulty. The tutorial world
+// scene, game logic, the difficulty system, the dialogue manager and the new-game overlay; when
+// it has started it loads the current slot and then applies the slot's difficulty. The tutorial world
 // ("World_tutorial") loads no save and gives the player its starting items.
 #pragma once
 

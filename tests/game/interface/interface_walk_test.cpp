@@ -177,6 +177,8 @@ TEST(InterfaceWalk, EveryButtonOfTheMainInterfaceOpensQueuesOrIsDisabled) {
         w.saving()->set_slot(world.slot);
         w.tree.change_scene_to_file(world.scene);
         w.step(30);
+        w.finish_new_game();
+        w.step(2);
         InterfaceWalk walk(w);
         MainUI* ui = walk.ui();
         ASSERT_NE(ui, nullptr);

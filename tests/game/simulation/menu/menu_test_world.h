@@ -10,6 +10,7 @@
 #include "engine/input/input_router.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/gui_router.h"
+#include "game/onboarding/start_ui.h"
 #include "game/simulation/menu/main_menu.h"
 #include "game/simulation/menu/world_roots.h"
 #include "game/simulation/saving/saving_manager.h"
@@ -59,10 +60,21 @@ struct MenuTestWorld {
         for (int i = 0; i < frames; ++i) tree.step(1.0 / 60.0);
     }
     SavingManager* saving() const { return SavingManager::get(); }
-    // Opens the main world on the current slot and lets it run for some frames.
-    void open_world(int frames) {
+    // Opens the main world on the current slot and lets it run for some frames; unless new_game,
+    // as a slot started before (its new-game overlay done).
+    void open_world(int frames, bool new_game = false) {
         tree.change_scene_to_file(MainWorldRoot::SCENE);
-        step(frames);
+        step();
+        if (!new_game) finish_new_game();
+        step(frames - 1);
+    }
+    // The main world's new-game overlay done, as the record of a started slot leaves it.
+    void finish_new_game() {
+        Node* scene = tree.get_current_scene();
+        if (auto* overlay = scene ? dynamic_cast<StartUI*>(scene->get_node_or_null(NodePath("start_ui"))) : nullptr)
+            overlay->load_save_data(Dictionary{{"new_save_data", false},
+                                               {"is_first_rental_house_completed", true},
+                                               {"is_video_guide_completed", true}});
     }
     // Saves the slot and waits until the file is written.
     void save_and_wait() {
