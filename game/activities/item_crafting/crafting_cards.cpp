@@ -21,8 +21,12 @@ REGISTER_CLASS(SyntheticMaterials);
 
 namespace {
 
+// Wide enough that a place name stays on its line in the bubble.
+constexpr double BUBBLE_WIDTH = 260;
+
 void toggle_tooltip(Control* target, const String& title, const String& body, TouchTooltipManager::TooltipMode mode) {
     Ref<TouchTooltipData> data = Ref<TouchTooltipData>::make();
+    if (mode == TouchTooltipManager::BUBBLE) data->preferred_width = BUBBLE_WIDTH;
     data->title = title;
     data->body = body;
     data->mode = mode;

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/input/input_router.h"
+#include "engine/ui/gui_router.h"
 #include "engine/scene/node_2d.h"
 #include "engine/ui/base_button.h"
 #include "game/simulation/game_system.h"
@@ -54,12 +55,18 @@ void TutorialStepMoveScreen::_ready() {
     target_marker = WeakRef<Node2D>(dynamic_cast<Node2D*>(get_node_or_null(NodePath("%target_marker"))));
 }
 
+bool gui_takes_pointer(const InputEvent& event) {
+    const bool pointer = event.type == InputEvent::MOUSE_BUTTON || event.type == InputEvent::MOUSE_MOTION ||
+                         event.type == InputEvent::SCREEN_TOUCH || event.type == InputEvent::SCREEN_DRAG;
+    GuiRouter* gui = GuiRouter::get();
+    return pointer && gui && gui->find_control_at(event.position) != nullptr;
+}
+
+// What the interface leaves reaches the camera by itself; only what the step's card or another
+// control would take is handed over, so that no touch moves the view twice.
 void TutorialStepMoveScreen::_input(const InputEvent& event) {
     TouchCameraController* cam = home_camera();
-    if (!cam) return;
-    cam->consume_input_event(event);
-    // Taken here, so the camera's own handler does not move the view a second time.
-    InputRouter::set_input_as_handled();
+    if (cam && gui_takes_pointer(event)) cam->consume_input_event(event);
 }
 
 void TutorialStepMoveScreen::_process(double) {

@@ -36,6 +36,9 @@ public:
 
 // The home camera of the world, or null.
 TouchCameraController* home_camera();
+// Whether the event is a pointer event over a control that takes it (the interface handles it
+// and nothing behind it sees it).
+bool gui_takes_pointer(const InputEvent& event);
 
 // Done in a frame in which the home camera's horizontal zoom is above the threshold.
 class TutorialStepZoomIn : public TutorialStep {
@@ -57,8 +60,8 @@ public:
     static void bind_members(ClassBinder& b);
 };
 
-// Hands every input event to the home camera before the interface sees it, so the view moves
-// under the step's cover; done in a frame in which the camera's pan offset is closer to the
+// Hands the input events that the interface would take to the home camera before the interface
+// sees them, so the view moves also under the step's card; done in a frame in which the camera's pan offset is closer to the
 // marker than dist_thres.
 class TutorialStepMoveScreen : public TutorialStep, public InputListener {
     OBJ_CLASS(TutorialStepMoveScreen, TutorialStep)

@@ -6,6 +6,7 @@
 #include "game/characters/player.h"
 #include "game/items/item.h"
 #include "game/items/item_manager.h"
+#include "game/onboarding/tutorial/tutorial_generic_steps.h"
 #include "game/onboarding/tutorial/tutorial_step.h"
 #include "game/simulation/menu/main_menu.h"
 #include "game/simulation/services/logger.h"
@@ -212,6 +213,8 @@ void TutorialSmallshop09::_pressed() {
     reset_tutorial_state(tree);
 }
 
+// What the interface leaves reaches the player by itself: a tap is never taken twice.
 void MoveHereButton::_input(const InputEvent& event) {
-    if (Player* player = Player::current()) player->consume_input_event(event);
+    Player* player = Player::current();
+    if (player && gui_takes_pointer(event)) player->consume_input_event(event);
 }

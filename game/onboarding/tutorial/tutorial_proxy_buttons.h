@@ -129,8 +129,9 @@ protected:
     void _pressed() override;
 };
 
-// Hands every input event of the window to the player before the interface sees it, so that
-// tapping the world sends the player walking while the step panel covers it.
+// Hands the window's input events that the interface would take to the player before the
+// interface sees them, so that a tap sends the player walking also where a step panel covers the
+// world.
 class MoveHereButton : public Button, public InputListener {
     OBJ_CLASS(MoveHereButton, Button)
 

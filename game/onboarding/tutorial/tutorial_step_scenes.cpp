@@ -21,7 +21,8 @@ using widget_layout::part;
 
 namespace {
 
-constexpr double CARD_W = 470, CARD_X = 1280 - CARD_W - 16, CARD_Y = 96;
+// Top, between the left menu's submenus and the needs card: clear of the HUD and the furniture bar.
+constexpr double CARD_W = 420, CARD_X = 560, CARD_Y = 72;
 
 // The card of a step: its picture, title and text; returns the row for its buttons.
 HBoxContainer* card(TutorialStep* root, const String& key, const char* picture) {
@@ -82,22 +83,29 @@ Node* watching(TutorialStep* root, const String& key, const char* picture) {
     return root;
 }
 
+// A card that every touch passes through, to the world behind it.
+void let_touches_through(Node* node) {
+    if (auto* c = dynamic_cast<Control*>(node)) c->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+    for (Node* child : node->get_children()) let_touches_through(child);
+}
+
 Node* move_screen() {
     auto* root = new TutorialStepMoveScreen();
-    // The whole screen is the step's: every touch drags or zooms the view.
-    root->set_mouse_filter(Control::MOUSE_FILTER_STOP);
     card(root, "TUTORIAL_MOVE_SCREEN", "resource/tutorial/hand");
+    let_touches_through(root->get_node(NodePath("Card")));
     auto* marker = part(root, new Node2D(), "target_marker", root, true);
-    marker->set_position({-330, 160});  // the garden, left of the house
+    // Up by the roof: within reach at every zoom but the farthest, whatever the player zoomed to.
+    marker->set_position({0, -200});
     return root;
 }
 
 Node* move_here() {
     auto* root = new TutorialStepButtonPress();
-    // Under the card, a cover over the world: a tap on it sends the player walking.
+    // Under the card and over the world, taking no touch itself: taps reach the player also
+    // where the interface lies over the floor.
     auto* cover = part(root, new MoveHereButton(), "move_here_button", root);
     cover->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-    cover->set_theme_type_variation(GameTheme::FLAT_BUTTON);
+    cover->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     cover->set_modulate(Color(1, 1, 1, 0));
     wired(card(root, "TUTORIAL_MOVE_HERE", "resource/tutorial/walk"), root, new Button(), "step_button",
           "TUTORIAL_NEXT", true);
