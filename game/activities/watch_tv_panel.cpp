@@ -1,6 +1,7 @@
 #include "game/activities/watch_tv_panel.h"
 
 #include "engine/core/random.h"
+#include "engine/core/translation.h"
 #include "engine/render/texture.h"
 #include "engine/scene/animation_player.h"
 #include "engine/scene/scene_registry.h"
@@ -143,7 +144,7 @@ void WatchTvPanel::update_finance_ui() {
     if (current_fc_index < 0 || current_fc_index >= int64_t(news.size())) return;
     Ref<DialogData> item = cached_record<DialogData>(news[size_t(current_fc_index)].to_string());
     auto* text = dynamic_cast<RichTextLabel*>(get_node_or_null(NodePath("%finance_content_label")));
-    if (item.is_valid() && text) text->set_text(item->content);
+    if (item.is_valid() && text) text->set_text(tr(item->content));
 }
 
 void WatchTvPanel::update_tv_countdown_ui(Object* state_machine, Object*) {
