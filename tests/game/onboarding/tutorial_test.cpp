@@ -95,6 +95,10 @@ protected:
         const String used = R"(, "properties": {"record_type": "ItemProperties", "use_consume": true})";
         root.item("resource/items_data/foods/WP104", "WP104", R"("tags": ["coffee", "potable"])" + used);
         root.item("resource/items_data/foods/TEA", "TEA", R"("tags": ["tea", "potable"])" + used);
+        root.write("resource/items_data/recipes/food/SP1.json",
+                   R"({"record_type": "CraftingRecipe", "id": "SP1", "craft_type": 0, "display_name": "SP1_NAME",
+                       "crafting_requirements": {"record_type": "CraftingRequirements", "ingredients": []},
+                       "crafting_output": "WP104"})");
         sink = add_print_sink([this](PrintChannel ch, const String& t) {
             if (ch == PrintChannel::LINE) lines.push_back(t);
         });
@@ -438,6 +442,24 @@ TEST_F(Tutorial, DrinkingTheCoffeeMovesOnOnlyWhenOneWasDrunk) {
     }
     EXPECT_EQ(ItemManager::get()->get_item_count("WP104"), 1);
     EXPECT_EQ(ItemManager::get()->get_item_count("TEA"), 1);
+}
+
+TEST_F(Tutorial, ChoosingTheDishSelectsItInTheCookingPanelAFrameLaterAfterTheStepHasGone) {
+    auto* panel = dynamic_cast<FoodCrafting*>(SceneRegistry::instantiate(FoodCrafting::SCENE));
+    ASSERT_NE(panel, nullptr);
+    panel->set_name("FoodCrafting");
+    world->add_child(panel);
+    panel->rebuild_recipe_cards();
+    auto* cook = new Button();
+    cook->set_name("cook_button");
+    world->add_child(cook);
+    auto* choose = proxy_in<TutorialCook03>(*this, world, counter);
+    choose->press();
+    EXPECT_EQ(counter->done, 1) << "the same press moves on";
+    choose->get_parent()->queue_free();  // the step leaves at the end of the frame
+    frames(2);
+    ASSERT_TRUE(panel->current_recipe.is_valid());
+    EXPECT_EQ(panel->current_recipe->id, "SP1");
 }
 
 TEST_F(Tutorial, EachLookupThatFailsSaysWhatIsMissingAndTheStepStays) {
