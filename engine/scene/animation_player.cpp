@@ -158,11 +158,14 @@ void AnimationPlayer::bind_members(ClassBinder& b) {
     b.method_v("stop", [](Object* o, const Array& a) {
         static_cast<AnimationPlayer*>(o)->stop(a.size() > 0 && a[0].to_bool());
     });
+    b.method("queue", &AnimationPlayer::queue);
+    b.method("clear_queue", &AnimationPlayer::clear_queue);
     b.method("is_playing", &AnimationPlayer::is_playing);
     b.method("has_animation", &AnimationPlayer::has_animation);
     b.method("seek", &AnimationPlayer::seek);
     b.signal("animation_started");
     b.signal("animation_finished");
+    b.signal("animation_changed");
 }
 
 void AnimationPlayer::add_animation(const String& name, const Ref<Animation>& anim) {
@@ -207,7 +210,20 @@ void AnimationPlayer::play(const String& name, double custom_speed, bool from_en
     emit_signal("animation_started", Array{assigned_});
 }
 
+void AnimationPlayer::queue(const String& name) {
+    if (!has_animation(name)) {
+        print_error("[AnimationPlayer] cannot queue unknown animation \"" + name + "\" on " + get_name());
+        return;
+    }
+    if (!playing_) {
+        play(name);
+        return;
+    }
+    queue_.push_back(name);
+}
+
 void AnimationPlayer::stop(bool keep_state) {
+    queue_.clear();
     playing_ = false;
     if (!keep_state) position_ = 0.0;
 }
@@ -284,6 +300,13 @@ void AnimationPlayer::advance(double delta) {
     if (!ObjectDB::get_instance(self)) return;
     if (plays != plays_) return;  // a key played the next animation: it is not over
     if (finished && playing_) {
+        if (!queue_.empty()) {
+            const String done = assigned_, next = queue_.front();
+            queue_.erase(queue_.begin());
+            play(next);
+            emit_signal("animation_changed", Array{done, next});
+            return;
+        }
         playing_ = false;
         emit_signal("animation_finished", Array{assigned_});
     }

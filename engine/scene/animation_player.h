@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "engine/scene/node.h"
 
@@ -75,7 +76,12 @@ public:
     void play(const String& name = "", double custom_speed = 1.0, bool from_end = false);
     void play_backwards(const String& name = "") { play(name, -1.0, true); }
     void set_current_animation(const String& name) { play(name); }
-    // Stops; without keep_state the position goes back to the start.
+    // Plays name after the current animation and the ones queued before it; at once when nothing
+    // plays. A looping animation never ends, so what is queued behind it waits for a play or stop.
+    void queue(const String& name);
+    const std::vector<String>& get_queue() const { return queue_; }
+    void clear_queue() { queue_.clear(); }
+    // Stops and empties the queue; without keep_state the position goes back to the start.
     void stop(bool keep_state = false);
     void pause() { playing_ = false; }
     bool is_playing() const { return playing_; }
@@ -114,4 +120,5 @@ private:
     bool playing_ = false;
     bool fresh_ = false;  // keys at the start position have not fired yet
     uint64_t plays_ = 0;  // counts play(): a method key that starts another animation hands over
+    std::vector<String> queue_;
 };

@@ -1,46 +1,68 @@
-// The TV: a screen that plays the chosen channel while the player watches, a countdown of the
-// time left, the finance channel's news line, and a close button that ends the watching.
-// Registers itself as watch_tv_panel of MenuManager.
+// The TV: previous and next flip through the channels, confirm queues the channel's event, and
+// while the player is in the state "watch_tv" the screen plays the channel with a countdown of
+// the time left. A finance news line changes whenever the investment timer fires. Registers
+// itself as watch_tv_panel of MenuManager and saves its channel and news index.
 #pragma once
 
-#include "engine/ui/panel_container.h"
+#include "engine/ui/panel.h"
 
-class WatchTvPanel : public PanelContainer {
-    OBJ_CLASS(WatchTvPanel, PanelContainer)
+class Label;
+
+class WatchTvPanel : public Panel {
+    OBJ_CLASS(WatchTvPanel, Panel)
 
 public:
     static constexpr const char* SCENE = "scene/watch_tv/watch_tv_panel";
-    static constexpr const char* FINANCE_CHANNEL = "finance";
+    static constexpr const char* FINANCE_NEWS_LIST = "resource/dialog_data/finance_content_list.json";
+    static constexpr const char* RESET_ANIMATION = "RESET";
 
     WatchTvPanel();
 
-    // Channel name -> the animation its screen plays.
-    Dictionary channel_animations{{"finance", "finance_news"}, {"entertainment", "variety_show"}};
-    String current_channel = "entertainment";
-    // Dialogue records of the finance news, one picked on each investment news tick.
-    Array finance_news_list;
-    String current_news;
-    // The animation playing now, "" when stopped; its time in seconds.
-    String playing_animation;
-    double animation_time = 0.0;
+    // Channel ids in remote-control order.
+    Array channel_list{"finance_channel", "entertainment_channel"};
+    String watch_finance_event = "resource/event/event191";
+    String watch_entertainment_event = "resource/event/event193";
+    // A JSON document whose "finance_content_list" lists the dialogue records of the news.
+    String finance_content_list = FINANCE_NEWS_LIST;
+    // Name -> music record path, for the panel's animations.
+    Dictionary global_ui_sound;
+    // Index into channel_list; negative counts from the end (-1 is the last channel).
+    int64_t current_channel_id = 0;
+    int64_t current_fc_index = 0;
 
-    // Shows the panel and plays the chosen channel.
+    // A channel's "display_name", "ani_name" and "on_confirm"; empty for an unknown id.
+    static Dictionary channel_data(const String& channel_id);
+    // The id at current_channel_id, wrapped into the list; "" for an empty list.
+    String current_channel() const;
+    // The dialogue record paths of the finance news (empty when the document does not load).
+    Array finance_news() const;
+
+    void update_ui();
+    void update_finance_content();
+    void update_finance_ui();
+    void update_tv_countdown_ui(Object* state_machine, Object* status);
+    void previous_channel();
+    void next_channel();
+    void confirm_channel();
+    void checkdo_finance();
+    void checkdo_entertainment();
     void play_current_channel();
-    // Stops the animation and hides the panel.
-    void on_close_tv();
-    // The close button: while the player watches, the event queue is cleared (back to idle).
     void on_close_button();
-    // Follows the player's need step: the countdown of the time left.
-    void on_status_updated(Object* state_machine, Object* status);
-    // A new finance news line (the investment news timer).
-    void pick_finance_news();
+    void on_close_tv();
+    void play_global_music(const String& name);
+    void stop_global_music();
+
+    Dictionary get_save_data() const;
+    void load_save_data(const Dictionary& data);
 
     void _ready() override;
-    void _process(double delta) override;
 
     static void bind_members(ClassBinder& b);
 
 private:
     void connect_world();
-    void show_news();
+    void checkdo(const String& event_path);
+    Label* label(const char* name) const;
+    mutable Array news_cache_;
+    mutable bool news_loaded_ = false;
 };

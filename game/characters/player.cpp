@@ -384,7 +384,9 @@ void Player::end_hookup() {
 
 // ---- tap-to-move --------------------------------------------------------------------------------
 
-void Player::_unhandled_input(const InputEvent& event) {
+void Player::_unhandled_input(const InputEvent& event) { consume_input_event(event); }
+
+void Player::consume_input_event(const InputEvent& event) {
     // A touch made from the mouse (or the reverse) repeats a real event: one tap, one step.
     if (event.emulated || !event.is_action("set_goal")) return;
     if (Object* decor = decorate_manager(); decor && decor->get("is_decor_mode").to_bool()) return;

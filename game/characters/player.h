@@ -136,6 +136,9 @@ public:
 
     void _ready() override;
     void _unhandled_input(const InputEvent& event) override;
+    // A tap on the world ("set_goal" pressed and released close together) sends the player
+    // walking there, in the states that allow it; what the interface did not take comes here.
+    void consume_input_event(const InputEvent& event);
     // Connects to the world's timers and the zoom once every node of the world has started.
     void connect_world_timers();
     static void bind_members(ClassBinder& b);

@@ -270,6 +270,7 @@ void FoodCraftingRecipe::_toggled(bool pressed) {
 }
 
 void FoodCraftingRecipe::bind_members(ClassBinder& b) {
+    b.property("recipe", &FoodCraftingRecipe::recipe, PROPERTY_NONE);
     b.method("set_food_recipe", &FoodCraftingRecipe::set_food_recipe);
     b.signal("recipe_selected");
 }

@@ -14,6 +14,8 @@
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/texture_rect.h"
 #include "game/activities/item_crafting/crafting_cards.h"
+#include "game/activities/item_crafting/crafting_scroll_bars.h"
+#include "engine/scene/scene_registry.h"
 #include "game/characters/player.h"
 #include "game/interface/game_theme.h"
 #include "game/interface/menu_manager.h"
@@ -119,7 +121,7 @@ std::vector<std::pair<Ref<CraftingRecipe>, bool>> ItemCrafting::sorted_recipes(c
     CraftingManager* crafting = CraftingManager::get();
     if (crafting)
         for (const Ref<CraftingRecipe>& r : crafting->get_recipes_by_type(CraftingEnums::ITEM)) {
-            if (r.is_null() || (!tag.empty() && !r->tags.has(tag))) continue;
+            if (r.is_null() || (!tag.empty() && !r->tags.has(tag)) || !names_known_items(r)) continue;
             Row row{r, true, 0};
             for (const Variant& v : r->get_ingredients()) {
                 const Dictionary ing = v.as_dict();
@@ -139,13 +141,29 @@ std::vector<std::pair<Ref<CraftingRecipe>, bool>> ItemCrafting::sorted_recipes(c
     return out;
 }
 
+bool ItemCrafting::names_known_items(const Ref<CraftingRecipe>& recipe) const {
+    ItemManager* items = ItemManager::get();
+    if (!items) return false;
+    String missing;
+    if (items->get_item_ref(recipe->crafting_output).is_null()) missing = recipe->crafting_output;
+    for (const Variant& v : recipe->get_ingredients()) {
+        const String id = v.as_dict().get("item_id", "").to_string();
+        if (missing.empty() && items->get_item_ref(id).is_null()) missing = id;
+    }
+    if (missing.empty()) return true;
+    if (warned_recipes_.insert(recipe->id).second)
+        Logger::warn("[ItemCrafting] 配方 %s 引用了不存在的物品 %s，不显示", recipe->id, missing);
+    return false;
+}
+
 void ItemCrafting::rebuild_recipe_list(const String& tag) {
     Node* grid = part("RecipeGrid");
     if (!grid) return;
     free_children(grid);
-    Ref<ButtonGroup> group = Ref<ButtonGroup>::make();
+    Ref<ButtonGroup> group = crafting_button_group(ItemRecipe::BUTTON_GROUP);
     for (const auto& [recipe, craftable] : sorted_recipes(tag)) {
-        auto* card = new ItemRecipe();
+        auto* card = dynamic_cast<ItemRecipe*>(SceneRegistry::instantiate(ItemRecipe::SCENE));
+        if (!card) return;
         card->set_name(recipe->id);
         card->set_button_group(group);
         grid->add_child(card);
@@ -199,7 +217,8 @@ void ItemCrafting::select_recipe(const Ref<CraftingRecipe>& recipe) {
         const int64_t needed = quantity_of(ing);
         const int64_t have = owned(id);
         if (cards) {
-            auto* card = new SyntheticMaterials();
+            auto* card = dynamic_cast<SyntheticMaterials*>(SceneRegistry::instantiate(SyntheticMaterials::SCENE));
+            if (!card) break;
             card->set_name(id);
             card->item_id = id;
             cards->add_child(card);
@@ -401,42 +420,61 @@ Node* build_item_crafting() {
     close->set_theme_type_variation(GameTheme::FLAT_BUTTON);
 
     auto* types = part(column, new HBoxContainer(), "AvailableGrid", panel, true);
-    Ref<ButtonGroup> group = Ref<ButtonGroup>::make();
+    types->add_theme_constant_override("separation", 4);
     for (const TypeButton& t : TYPE_BUTTONS) {
-        auto* b = part(types, new RecipeTypeSelect(), format("Type%d", int64_t(t.type)), panel);
-        b->set_type(t.type);
+        auto* b = dynamic_cast<RecipeTypeSelect*>(SceneRegistry::instantiate(RecipeTypeSelect::SCENE));
+        part(types, b, format("Type%d", int64_t(t.type)), panel);
+        b->type = t.type;
         b->recipe_tag = t.tag;
-        b->set_button_group(group);
         if (t.type == RecipeTypeSelect::GENERAL) b->set_pressed_no_signal(true);
     }
+
+    // The recipe cards, four a row, with the outer bar beside them.
+    auto* recipes = part(column, new HBoxContainer(), "Recipes", panel);
+    auto* scroll = part(recipes, new ScrollContainer(), "TouchScroll", panel, true);
+    scroll->set_custom_minimum_size({836, 142});
+    scroll->set_h_size_flags(Control::SIZE_EXPAND_FILL);
+    scroll->set_horizontal_scroll_mode(ScrollContainer::SCROLL_MODE_DISABLED);
+    scroll->set_vertical_scroll_mode(ScrollContainer::SCROLL_MODE_SHOW_NEVER);
+    auto* grid = part(scroll, new GridContainer(), "RecipeGrid", panel, true);
+    grid->set_columns(int(RecipeScroll::PER_PAGE));
+    grid->set_h_size_flags(Control::SIZE_EXPAND_FILL);
+    part(recipes, new RecipeScroll(), "RecipeScrollBar", panel);
 
     auto* body = part(column, new HBoxContainer(), "Body", panel);
     body->set_v_size_flags(Control::SIZE_EXPAND_FILL);
     body->add_theme_constant_override("separation", 16);
-    auto* scroll = part(body, new ScrollContainer(), "RecipeScroll", panel);
-    scroll->set_custom_minimum_size({470, 400});
-    auto* grid = part(scroll, new GridContainer(), "RecipeGrid", panel, true);
-    grid->set_columns(2);
-    grid->set_h_size_flags(Control::SIZE_EXPAND_FILL);
-
-    auto* detail = part(body, new VBoxContainer(), "Detail", panel);
-    detail->set_h_size_flags(Control::SIZE_EXPAND_FILL);
-    detail->add_theme_constant_override("separation", 10);
-    auto* image = part(detail, new TextureRect(), "RecipeImage", panel, true);
-    image->set_custom_minimum_size({120, 120});
+    auto* image = part(body, new TextureRect(), "RecipeImage", panel, true);
+    image->set_custom_minimum_size({110, 110});
     image->set_expand_mode(TextureRect::EXPAND_IGNORE_SIZE);
     image->stretch_mode = TextureRect::STRETCH_KEEP_ASPECT_CENTERED;
+    image->set_v_size_flags(Control::SIZE_SHRINK_BEGIN);
+
+    // The ingredient cards, six a row and two rows a page, with their outer bar.
+    auto* detail = part(body, new VBoxContainer(), "Detail", panel);
+    detail->add_theme_constant_override("separation", 6);
     part(detail, new Label("ITEM_CRAFT_INGREDIENTS"), "IngredientsTitle", panel)
         ->set_theme_type_variation(GameTheme::CAPTION);
-    auto* cards = part(detail, new HBoxContainer(), "HIngredientsCards", panel, true);
-    cards->set_custom_minimum_size({0, 100});
-    auto* crafting_label = part(detail, new Label("ITEM_CRAFT_IN_PROGRESS"), "CraftingLabel", panel, true);
+    auto* list_row = part(detail, new HBoxContainer(), "IngredientsRow", panel);
+    auto* list_scroll = part(list_row, new ScrollContainer(), "CraftingListScroll", panel, true);
+    list_scroll->set_custom_minimum_size({540, 176});
+    list_scroll->set_horizontal_scroll_mode(ScrollContainer::SCROLL_MODE_DISABLED);
+    list_scroll->set_vertical_scroll_mode(ScrollContainer::SCROLL_MODE_SHOW_NEVER);
+    auto* cards = part(list_scroll, new GridContainer(), "HIngredientsCards", panel, true);
+    cards->set_columns(int(ItemScroll::PER_PAGE / 2));
+    part(list_row, new ItemScroll(), "ItemsScrollBar", panel);
+
+    auto* make_column = part(body, new VBoxContainer(), "MakeColumn", panel);
+    make_column->set_h_size_flags(Control::SIZE_EXPAND_FILL);
+    make_column->set_alignment(BoxContainer::ALIGNMENT_CENTER);
+    make_column->add_theme_constant_override("separation", 10);
+    auto* crafting_label = part(make_column, new Label("ITEM_CRAFT_IN_PROGRESS"), "CraftingLabel", panel, true);
     crafting_label->set_horizontal_alignment(HORIZONTAL_ALIGNMENT_CENTER);
-    auto* left = part(detail, new Label(""), "TimeLeftLabel", panel, true);
+    auto* left = part(make_column, new Label(""), "TimeLeftLabel", panel, true);
     left->set_theme_type_variation(GameTheme::ACCENT_TEXT);
     left->set_horizontal_alignment(HORIZONTAL_ALIGNMENT_CENTER);
-    auto* make = part(detail, new Button("ITEM_CRAFT_MAKE"), "MakeButton", panel, true);
-    make->set_custom_minimum_size({160, 48});
+    auto* make = part(make_column, new Button("ITEM_CRAFT_MAKE"), "MakeButton", panel, true);
+    make->set_custom_minimum_size({140, 48});
     make->set_h_size_flags(Control::SIZE_SHRINK_CENTER);
     return panel;
 }

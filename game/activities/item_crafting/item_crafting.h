@@ -5,6 +5,7 @@
 // it from the last checkpoint whenever it is shown. MenuManager shows it from the "MakeBag" bag.
 #pragma once
 
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -61,5 +62,8 @@ private:
     void clear_ingredient_cards();
     void show_labels(bool shown);
     Node* part(const char* name) const;
+    // False, with one warning per recipe, when its output or an ingredient names no item.
+    bool names_known_items(const Ref<CraftingRecipe>& recipe) const;
+    mutable std::set<String> warned_recipes_;
     int64_t last_checkpoint_ = 0;
 };

@@ -41,6 +41,8 @@
 #include "game/interface/hud/treatment_button.h"
 #include "game/interface/hud/walk_pet_button.h"
 #include "game/interface/hud/watch_tv_button.h"
+#include "game/interface/hud/cook_button.h"
+#include "game/interface/hud/eat_food_button.h"
 #include "game/interface/hud/workout_button.h"
 #include "game/interface/main_ui/main_ui.h"
 #include "game/interface/menu_manager.h"
@@ -224,7 +226,7 @@ Control* activity_row(Hud* owner) {
     auto* card = new PanelContainer();
     card->set_theme_type_variation(GameTheme::CARD);
     auto* row = part(card, new GridContainer(), "Buttons", owner);
-    row->set_columns(10);
+    row->set_columns(12);
     row->add_theme_constant_override("h_separation", 4);
     row->add_theme_constant_override("v_separation", 4);
     const String pic = "resource/hud/button/";
@@ -237,7 +239,9 @@ Control* activity_row(Hud* owner) {
     activity<WalkPetButton>(row, "WalkPetButton", pic + "walk_pet", "HUD_WALK_PET", owner);
     activity<WorkoutButton>(row, "WorkoutButton", pic + "workout", "HUD_WORKOUT", owner);
     activity<FishingButton>(row, "FishingButton", pic + "fishing", "HUD_FISHING", owner);
-    activity<CraftButton>(row, "CraftButton", pic + "craft", "HUD_CRAFT", owner);
+    activity<CookButton>(row, "cook_button", pic + "cook", "HUD_COOK", owner);
+    activity<EatFoodButton>(row, "eat_food_button", pic + "eat_food", "HUD_EAT_FOOD", owner);
+    activity<CraftButton>(row, "craft_button", pic + "craft", "HUD_CRAFT", owner);
     activity<TreatmentButton>(row, "TreatmentButton", pic + "treatment", "HUD_TREATMENT", owner);
     activity<CurrentJobButton>(row, "CurrentJobButton", pic + "current_job", "HUD_CURRENT_JOB", owner);
     panel_button(row, "CourseBoardButton", pic + "course_board", "HUD_COURSE_BOARD", owner, "CourseChoicePanel");

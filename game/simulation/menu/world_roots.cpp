@@ -81,6 +81,8 @@ Task MainWorldRoot::start_world() {
 TutorialWorldRoot::TutorialWorldRoot() {
     set_name(SCENE);
     add_common_children();
+    if (SceneRegistry::exists(SEQUENCER_SCENE))
+        if (Node* steps = SceneRegistry::instantiate(SEQUENCER_SCENE)) add_child(steps);
 }
 
 void TutorialWorldRoot::_ready() {

@@ -57,6 +57,8 @@ class TutorialWorldRoot : public WorldRoot {
 
 public:
     static constexpr const char* SCENE = "World_tutorial";
+    // The step sequencer that leads through the tutorial.
+    static constexpr const char* SEQUENCER_SCENE = "scene/tutorial_scene/tutorial_scene";
 
     TutorialWorldRoot();
 

@@ -126,3 +126,46 @@ TEST(AnimationPlayer, AKeyOnTheLastFrameThatPlaysTheNextAnimationKeepsItPlaying)
     EXPECT_EQ(holder->get_position(), Vector2(10, 0));
     EXPECT_EQ(finished, 1) << "only \"back\" finished";
 }
+
+TEST(AnimationPlayer, QueuedAnimationsPlayInTurnAndStopEmptiesTheQueue) {
+    SceneTree tree;
+    auto* holder = new Node2D();
+    auto* player = new AnimationPlayer();
+    holder->add_child(player);
+    tree.get_root()->add_child(holder);
+    auto anim = [](double length, double x) {
+        Ref<Animation> a = Ref<Animation>::make();
+        a->set_length(length);
+        const int t = a->add_track(Animation::TYPE_VALUE, ".:position");
+        a->track_insert_key(t, 0.0, Vector2(x, 0));
+        return a;
+    };
+    player->add_animation("show", anim(0.2, 1));
+    player->add_animation("reset", anim(0.1, 0));
+    Ref<Animation> loop = anim(0.2, 5);
+    loop->set_loop_mode(Animation::LOOP_LINEAR);
+    player->add_animation("loop", loop);
+    int finished = 0;
+    player->connect("animation_finished", counter(&finished));
+
+    player->queue("show");  // nothing plays: at once
+    EXPECT_EQ(player->get_current_animation(), "show");
+    player->queue("reset");
+    player->queue("nope");  // refused, not queued
+    EXPECT_EQ(player->get_queue(), std::vector<String>{"reset"});
+    player->advance(0.25);
+    EXPECT_EQ(player->get_current_animation(), "reset");
+    EXPECT_EQ(holder->get_position(), Vector2(0, 0));
+    EXPECT_EQ(finished, 0) << "handing over is not finishing";
+    player->advance(0.2);
+    EXPECT_FALSE(player->is_playing());
+    EXPECT_EQ(finished, 1);
+
+    // Behind a looping animation the queue waits; stop drops it.
+    player->play("loop");
+    player->queue("reset");
+    player->advance(1.0);
+    EXPECT_EQ(player->get_current_animation(), "loop");
+    player->stop();
+    EXPECT_TRUE(player->get_queue().empty());
+}

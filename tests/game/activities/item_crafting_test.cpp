@@ -1,8 +1,14 @@
+#include "engine/core/translation.h"
 #include "engine/scene/scene_registry.h"
+#include "engine/ui/scroll_container.h"
+#include "game/activities/item_crafting/crafting_scroll_bars.h"
+#include "game/simulation/services/touch_tooltip_manager.h"
 #include "game/activities/item_crafting/crafting_cards.h"
 #include "game/activities/item_crafting/item_crafting.h"
 #include "game/items/buff_modules/crafting_module.h"
 
+#include "engine/ui/label.h"
+#include "game/interface/widget_layout.h"
 #include "tests/game/items/crafting/crafting_world.h"
 
 namespace {
@@ -149,6 +155,144 @@ TEST_F(ItemCraftingTest, TheTimeLeftReadsHoursMinutesOrSeconds) {
     EXPECT_EQ(ItemCrafting::format_time_left(3725), "1:02:05");
     EXPECT_EQ(ItemCrafting::format_time_left(125), "2:05");
     EXPECT_EQ(ItemCrafting::format_time_left(42.7), "42 s");
+}
+
+// The cards: effects and places as the player reads them, the drawer and the bubble.
+class CraftingCardsTest : public ItemCraftingTest {
+protected:
+    void SetUp() override {
+        root.item("resource/items_data/items/LAMP", "LAMP", R"("effect": "FIRST LINE\nSECOND LINE")");
+        root.item("resource/items_data/items/ROPE", "ROPE", R"("source_place": "T_PLACE_A,T_PLACE_B")");
+        recipe("item/lamp", "LAMP_R", "item", R"({"item_id": "ROPE", "quantity": 2})", "LAMP", 1.0);
+        recipe("item/ghost", "GHOST_R", "item", R"({"item_id": "NO_SUCH_ITEM", "quantity": 1})", "TOOL", 1.0);
+        recipe("item/lost", "LOST_R", "item", "", "NO_SUCH_OUTPUT", 1.0);
+        ItemCraftingTest::SetUp();
+        TranslationServer* ts = TranslationServer::get();
+        locale_ = ts->get_locale();
+        ts->load_csv_text("key,zh,en\nSOURCE_PLACE_TITLE,获取地点,Found at\nT_PLACE_A,甲地,Pier\nT_PLACE_B,乙地,Market\n",
+                          "cards test");
+        ts->set_locale("en");
+        panel->show();
+    }
+    void TearDown() override {
+        TranslationServer::get()->set_locale(locale_);
+        ItemCraftingTest::TearDown();
+    }
+    ItemRecipe* card(const String& id) const {
+        return dynamic_cast<ItemRecipe*>(panel->get_node("%RecipeGrid")->get_node_or_null(NodePath(id)));
+    }
+    Ref<TouchTooltipData> shown() const {
+        TouchTooltipManager* r = TouchTooltipManager::find_runtime();
+        return r ? r->get_current_data() : Ref<TouchTooltipData>();
+    }
+    String locale_;
+};
+
+TEST_F(CraftingCardsTest, ARecipeCardShowsTheEffectOnOneLineAndTheDrawerKeepsItsLines) {
+    ItemRecipe* lamp = card("LAMP_R");
+    ASSERT_TRUE(lamp);
+    EXPECT_EQ(lamp->get_node_as<Label>("V/ItemName")->get_text(), "NAME_LAMP_R");
+    EXPECT_EQ(lamp->get_node_as<Label>("V/Ingredients")->get_text(), "FIRST LINE SECOND LINE");
+    EXPECT_EQ(lamp->get_tooltip_text(), "FIRST LINE\nSECOND LINE");
+    EXPECT_FALSE(lamp->get_node_as<Control>("CanMakeTag")->is_visible());
+
+    lamp->show_touch_tooltip();
+    tree->step_frames(3, 0.016);
+    ASSERT_TRUE(shown().is_valid());
+    EXPECT_EQ(shown()->body, "FIRST LINE\nSECOND LINE");
+    EXPECT_EQ(shown()->title, "NAME_LAMP_R");
+    EXPECT_EQ(shown()->mode, TouchTooltipManager::TOP_DRAWER);
+    EXPECT_TRUE(TouchTooltipManager::find_runtime()->get_panel()->get_node_as<Control>("TopDrawerPanel")->is_visible());
+    lamp->show_touch_tooltip();  // the same card again closes it
+    EXPECT_TRUE(shown().is_null());
+
+    // No effect text: an empty line on the card and no drawer.
+    ItemRecipe* tool = card("TOOL_R");
+    ASSERT_TRUE(tool);
+    EXPECT_EQ(tool->get_node_as<Label>("V/Ingredients")->get_text(), "");
+    tool->show_touch_tooltip();
+    EXPECT_TRUE(shown().is_null());
+
+    // Owning the ingredients marks the card.
+    items->add_item("ROPE", 2);
+    panel->rebuild_recipe_list("");
+    EXPECT_TRUE(card("LAMP_R")->get_node_as<Control>("CanMakeTag")->is_visible());
+}
+
+TEST_F(CraftingCardsTest, AnIngredientCardListsEveryPlaceTranslatedAndToggleItsBubble) {
+    items->add_item("ROPE", 1);
+    panel->select_recipe(crafting->get_recipe("LAMP_R"));
+    auto* rope = dynamic_cast<SyntheticMaterials*>(panel->get_node("%HIngredientsCards")->get_node_or_null(NodePath("ROPE")));
+    ASSERT_TRUE(rope);
+    EXPECT_EQ(rope->item_id, "ROPE");
+    EXPECT_EQ(rope->get_node_as<Label>("V/Counts/LabelPre")->get_text(), "1");
+    EXPECT_EQ(rope->get_node_as<Label>("V/Counts/LabelSub")->get_text(), "2");
+    EXPECT_EQ(rope->tooltip_body, "Found at:\nPier , Market");
+    EXPECT_EQ(rope->get_tooltip_text(), "") << "no plain hover text";
+    // Pieces are translated as they stand: a blank after the comma names another key.
+    EXPECT_EQ(SyntheticMaterials::translate_places("T_PLACE_A, T_PLACE_B"), "Pier ,  T_PLACE_B");
+
+    rope->get_node_as<BaseButton>("ToolTipButton")->emit_signal("pressed");
+    ASSERT_TRUE(shown().is_valid());
+    EXPECT_EQ(shown()->mode, TouchTooltipManager::BUBBLE);
+    EXPECT_EQ(shown()->body, "Found at:\nPier , Market");
+    rope->get_node_as<BaseButton>("ToolTipButton")->emit_signal("pressed");
+    EXPECT_TRUE(shown().is_null());
+}
+
+TEST_F(CraftingCardsTest, ARecipeNamingNoItemGetsNoCardAndOneWarning) {
+    EXPECT_FALSE(card("GHOST_R"));
+    EXPECT_FALSE(card("LOST_R"));
+    panel->rebuild_recipe_list("");
+    EXPECT_EQ(count_lines("GHOST_R"), 1);
+    EXPECT_EQ(count_lines("LOST_R"), 1);
+    EXPECT_TRUE(card("LAMP_R"));
+}
+
+TEST_F(CraftingCardsTest, OnlyACategoryToggledOnChangesTheList) {
+    auto* grid = panel->get_node("%AvailableGrid");
+    auto* all = dynamic_cast<RecipeTypeSelect*>(grid->get_child(0));
+    auto* fishing = dynamic_cast<RecipeTypeSelect*>(grid->get_child(RecipeTypeSelect::FISHING));
+    ASSERT_TRUE(all && fishing);
+    EXPECT_EQ(fishing->get_text(), "ITEM_CRAFT_TYPE_4");
+    int announced = 0;
+    all->connect("type_selected", Callable([&](const Array&) { ++announced; }));
+    fishing->set_pressed(true);  // the general button goes off: it says nothing
+    EXPECT_EQ(announced, 0);
+    EXPECT_EQ(listed(), std::vector<String>{"TIMED40_R"});
+    fishing->set_pressed(false);
+    EXPECT_EQ(listed(), std::vector<String>{"TIMED40_R"});
+    all->set_pressed(true);
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(listed().size(), 6u);
+}
+
+TEST_F(CraftingCardsTest, TheOuterBarsShareTheirAreasRangeAndShowBeyondOnePage) {
+    auto* recipe_bar = panel->get_node_as<RecipeScroll>("Column/Recipes/RecipeScrollBar");
+    auto* item_bar = panel->get_node_as<ItemScroll>("Column/Body/Detail/IngredientsRow/ItemsScrollBar");
+    ASSERT_TRUE(recipe_bar && item_bar);
+    EXPECT_TRUE(recipe_bar->is_shared_with(panel->get_node_as<ScrollContainer>("%TouchScroll")->get_v_scroll_bar()));
+    EXPECT_TRUE(item_bar->is_shared_with(panel->get_node_as<ScrollContainer>("%CraftingListScroll")->get_v_scroll_bar()));
+
+    struct Case {
+        const char* list;
+        ScrollBar* bar;
+        int hidden_at;
+    };
+    for (const Case& c : {Case{"%RecipeGrid", recipe_bar, 4}, Case{"%HIngredientsCards", item_bar, 12}}) {
+        SCOPED_TRACE(c.list);
+        Node* list = panel->get_node(c.list);
+        widget_layout::free_children(list);
+        EXPECT_FALSE(c.bar->is_visible());
+        for (int i = 0; i < c.hidden_at; ++i) list->add_child(new Control());
+        EXPECT_FALSE(c.bar->is_visible());
+        list->add_child(new Control());
+        EXPECT_TRUE(c.bar->is_visible());
+        Node* last = list->get_child(c.hidden_at);
+        list->remove_child(last);  // one leaves: back to one page
+        last->queue_free();
+        EXPECT_FALSE(c.bar->is_visible());
+    }
 }
 
 }  // namespace

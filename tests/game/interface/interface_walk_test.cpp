@@ -54,7 +54,8 @@ public:
         for (const char* parent : {"onetime_confirm_panel_parent", "loadout_parent", "custom_preview_parent"})
             if (Node* n = ui()->get_node_or_null(NodePath(String("%") + parent)))
                 for (Node* child : std::vector<Node*>(n->get_children())) child->queue_free();
-        for (const char* panel : {"job_choice_panel", "current_job_panel", "diary_panel", "change_skin_panel"})
+        for (const char* panel :
+             {"job_choice_panel", "current_job_panel", "diary_panel", "change_skin_panel", "UiFood", "FoodCrafting"})
             if (auto* c = dynamic_cast<Control*>(ui()->find_child(panel, true))) c->hide();
         if (auto* show = dynamic_cast<BaseButton*>(ui()->get_node_or_null(NodePath("%ShowMainMenuButton"))))
             show->set_pressed_no_signal(false);
@@ -193,7 +194,8 @@ TEST(InterfaceWalk, EveryButtonOfTheMainInterfaceOpensQueuesOrIsDisabled) {
         walk.walk_buttons(ui->get_node_or_null(NodePath("CanvasLayer/BottomRightMenu")));
         walk.walk_buttons(ui->get_node_or_null(NodePath("%ShowMainMenuButton")));
         for (const char* reached : {"menu_job_board_button", "menu_current_job_button", "menu_workout_button",
-                                    "CurrentJobButton", "CraftButton", "WorkoutButton", "replacement01_button"})
+                                    "CurrentJobButton", "craft_button", "cook_button", "eat_food_button", "WorkoutButton",
+                                    "replacement01_button"})
             EXPECT_TRUE(walk.pressed.count(reached)) << reached;
     }
 }
