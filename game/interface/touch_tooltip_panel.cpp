@@ -72,11 +72,14 @@ Task TouchTooltipPanel::place_bubble(Rect2 anchor, Vector2 viewport) {
     PanelContainer* panel = bubble();
     if (drawer) drawer->hide();
     if (!panel) co_return;
+    // Open (visible) at once, but clear until its size has settled and it is placed.
+    panel->set_modulate(Color(1, 1, 1, 0));
+    panel->show();
     if (Label* body = label(this, "BubbleBody")) body->set_custom_minimum_size(anchor.size);
     co_await next_frame();
     panel->set_custom_minimum_size(anchor.size);
     co_await next_frame();
-    panel->show();
+    panel->set_modulate(Color(1, 1, 1, 1));
     // The anchor's size, grown to what the text needs so the bubble never covers its target.
     const Vector2 need = panel->get_combined_minimum_size();
     const Vector2 size(std::max(anchor.size.x, need.x), std::max(anchor.size.y, need.y));
