@@ -20,6 +20,7 @@
 #include "game/interface/widget_layout.h"
 #include "game/items/crafting/food_quality_display_helper.h"
 #include "game/items/item_manager.h"
+#include "game/simulation/saving/saved_number.h"
 #include "game/simulation/services/toast_manager.h"
 
 REGISTER_CLASS(UiFood);
@@ -90,7 +91,7 @@ std::vector<UiFood::Entry> UiFood::build_entries() const {
         const String key = entry_key(slot, items->is_slot_rotten(slot));
         auto found = index.find(key);
         if (found != index.end()) {
-            entries[found->second].quantity += slot->quantity;
+            entries[found->second].quantity = SavedNumber::saturating_add(entries[found->second].quantity, slot->quantity);
             continue;
         }
         index.emplace(key, entries.size());
