@@ -72,6 +72,7 @@ TEST(GeneratorReporting, DroppedOrChangedCellsAndRowsAreWarnedWithTableRowAndCol
           "2,short,100 gold\n"
           "3,third,\"[WP1  :2], 5 wood\",high\n"
           "4,long,,,extra\n");
+    write(dir + "/jobs.csv", "id,name\n1,JOB_A\xff\xfe\n2,JOB_B\n");
     write(dir + "/times.csv",
           "id,event_name,event_time,event_result\n"
           "1,tick,soon,\"1/2 [WP1:50, WP2  :50]\"\n");
@@ -91,6 +92,15 @@ TEST(GeneratorReporting, DroppedOrChangedCellsAndRowsAreWarnedWithTableRowAndCol
         "[gen-time-events] times.csv row 2 column event_result: entry \"WP2  :50\" dropped",
     };
     for (const char* line : expected_times) EXPECT_NE(times.find(line), String::npos) << line << "\n" << times;
+    // A cell that is not UTF-8 is named and read as empty, never written as replacement characters.
+    String jobs;
+    EXPECT_EQ(run_contenttool("gen-jobs " + dir + "/jobs.csv " + dir + "/jobs", &jobs), 0) << jobs;
+    EXPECT_NE(jobs.find("[gen-jobs] jobs.csv row 2 column name: the cell is not UTF-8 text, cell skipped"), String::npos)
+        << jobs;
+    String job1;
+    ASSERT_TRUE(FileAccess::read_text(dir + "/jobs/job1.json", job1));
+    EXPECT_EQ(job1.find("\\ufffd"), String::npos) << job1;
+    EXPECT_EQ(job1.find("\xef\xbf\xbd"), String::npos) << job1;
     EXPECT_TRUE(FileAccess::exists(dir + "/out/event1.json"));
     EXPECT_TRUE(FileAccess::exists(dir + "/out/event3.json"));
     EXPECT_FALSE(FileAccess::exists(dir + "/out/event2.json"));
