@@ -10,7 +10,8 @@ Dictionary HouseRentalContractData::to_dict() const { return house_rental_record
 
 Ref<HouseRentalContractData> HouseRentalContractData::from_dict(const Dictionary& data) {
     Ref<HouseRentalContractData> contract = Ref<HouseRentalContractData>::make();
-    if (!house_rental_record::read_into(*contract, data)) return Ref<HouseRentalContractData>();
+    // A contract with a bad field would pay out wrongly: it is dropped.
+    if (!house_rental_record::read_into(*contract, data, true)) return Ref<HouseRentalContractData>();
     // Without a length the contract would end at the first tick and pay out.
     if (contract->duration_days < 1) {
         Logger::warn("[SavingManager] 存档记录 HouseRentalContractData %s 的 duration_days 缺失或小于 1 (%s)，合同已丢弃",

@@ -22,7 +22,8 @@ Dictionary HouseRentalOfferData::to_dict() const { return house_rental_record::t
 
 Ref<HouseRentalOfferData> HouseRentalOfferData::from_dict(const Dictionary& data) {
     Ref<HouseRentalOfferData> offer = Ref<HouseRentalOfferData>::make();
-    if (!house_rental_record::read_into(*offer, data)) return Ref<HouseRentalOfferData>();
+    // An offer only shows: a bad field reads as its default.
+    (void)house_rental_record::read_into(*offer, data, false);
     return offer;
 }
 

@@ -9,8 +9,9 @@ namespace house_rental_record {
 // The saved properties of obj, in declaration order.
 Dictionary to_dict(const Object& obj);
 // Sets every saved property of obj from data: numbers convert between int and float within the
-// property's range, texts stay texts, a missing key leaves the default. False, with a warning
-// naming the record and field, at the first value of another type or out of range.
-[[nodiscard]] bool read_into(Object& obj, const Dictionary& data);
+// property's range, texts stay texts, a missing key leaves the default. A value of another type
+// or out of range is warned about naming the record and field; strict, the read stops there and
+// gives false, otherwise the field keeps its default and the read goes on.
+[[nodiscard]] bool read_into(Object& obj, const Dictionary& data, bool strict);
 
 }  // namespace house_rental_record
