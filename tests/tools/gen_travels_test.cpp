@@ -108,7 +108,8 @@ TEST(GenTravels, CellsReadOtherThanWrittenAreNamedByRowAndColumn) {
     for (const char* f : {"travel2.json", "travel3.json"}) EXPECT_FALSE(FileAccess::exists(dir + "/out/" + f)) << f;
     const Dictionary menu = read_json(dir + "/out/travel_menu.json").as_dict();
     EXPECT_EQ(menu.size(), 8u);
-    EXPECT_EQ(menu.get("travel_address_choice_panel8_1"), Variant(Array{"resource/travel/travel1"}));
+    EXPECT_EQ(menu.get("travel_address_choice_panel8_1"),
+              Variant(Array{"resource/travel/travel1", "resource/travel/travel5"}));
 }
 
 }  // namespace

@@ -97,10 +97,14 @@ TEST(GeneratorReporting, DroppedOrChangedCellsAndRowsAreWarnedWithTableRowAndCol
     EXPECT_EQ(run_contenttool("gen-jobs " + dir + "/jobs.csv " + dir + "/jobs", &jobs), 0) << jobs;
     EXPECT_NE(jobs.find("[gen-jobs] jobs.csv row 2 column name: the cell is not UTF-8 text, cell skipped"), String::npos)
         << jobs;
-    String job1;
-    ASSERT_TRUE(FileAccess::read_text(dir + "/jobs/job1.json", job1));
-    EXPECT_EQ(job1.find("\\ufffd"), String::npos) << job1;
-    EXPECT_EQ(job1.find("\xef\xbf\xbd"), String::npos) << job1;
+    // Without its name the row is not a job; nothing written holds a replacement character.
+    EXPECT_FALSE(FileAccess::exists(dir + "/jobs/job1.json"));
+    for (const char* file : {"job2.json", "job_progress.json"}) {
+        String text;
+        ASSERT_TRUE(FileAccess::read_text(dir + "/jobs/" + file, text)) << file;
+        EXPECT_EQ(text.find("\\ufffd"), String::npos) << text;
+        EXPECT_EQ(text.find("\xef\xbf\xbd"), String::npos) << text;
+    }
     EXPECT_TRUE(FileAccess::exists(dir + "/out/event1.json"));
     EXPECT_TRUE(FileAccess::exists(dir + "/out/event3.json"));
     EXPECT_FALSE(FileAccess::exists(dir + "/out/event2.json"));
