@@ -77,8 +77,9 @@ Ref<TravelData> TravelGenerator::build_record(const Dictionary& row, bool* bad) 
     }
     if (row.has("bind_event")) {
         const String id = cell(row, "bind_event");
-        if (id.empty()) warn_cell("bind_event", "empty, the destination starts no event");
-        else travel->bind_event = ExpressionUtils::record_path(event_resource_path, "event", id);
+        // The column always gives the path; an empty cell names the folder's bare "event" record.
+        if (id.empty()) warn_cell("bind_event", "empty, the path names no numbered event");
+        travel->bind_event = ExpressionUtils::record_path(event_resource_path, "event", id);
     }
     travel->set_path(ExpressionUtils::record_path(generate_resource_path, "travel", travel->tid));
     if (refused) {

@@ -105,6 +105,18 @@ bool open_table(const String& table_file, const String& out_dir, const char* too
         Logger::warn("[%s] %s row %d column %s: %d fields for the %d columns of the header, row dropped", tool,
                      table.name, row, column, int64_t(fields), int64_t(columns));
     });
+    // A cell that is not UTF-8 would reach the records as replacement characters: it reads as empty.
+    for (size_t i = 0; i < table.rows.size(); ++i) {
+        Dictionary row = table.rows[i].as_dict();  // shares the row's storage
+        std::vector<Variant> bad;
+        for (const auto& [column, value] : row)
+            if (value.is_string() && !JSON::is_valid_utf8(value.as_string())) bad.push_back(column);
+        for (const Variant& column : bad) {
+            Logger::warn("[%s] %s row %d column %s: the cell is not UTF-8 text, cell skipped", tool, table.name,
+                         i < table.row_numbers.size() ? table.row_numbers[i] : int64_t(i) + 2, column.to_string());
+            row[column] = String();
+        }
+    }
     return true;
 }
 

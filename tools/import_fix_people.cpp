@@ -95,7 +95,9 @@ bool FixPeopleImporter::run(const String& table_file, const String& roster_file,
         if (npc == npcs.end()) return fail(format("ImportFixPeople: 第 %d 行找不到 NPCData: %s", line, name));
         const String icon = npc->second->icon;
         if (icon.empty()) return fail(format("ImportFixPeople: 第 %d 行 NPC 图标路径为空: %s", line, name));
-        if (!TextureCache::exists(icon)) return fail(format("ImportFixPeople: 第 %d 行 NPC 图标无效: %s", line, icon));
+        // The icon must decode as a picture: an existing file that is not one would show as missing.
+        if (!TextureCache::exists(icon) || TextureCache::load(icon)->is_missing())
+            return fail(format("ImportFixPeople: 第 %d 行 NPC 图标无效: %s", line, icon));
         Ref<RecruitmentPeople> p = Ref<RecruitmentPeople>::make();
         String lower = name;
         std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return char(std::tolower(ch)); });

@@ -3,6 +3,7 @@
 // registry that finds classes by name.
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <type_traits>
@@ -30,9 +31,18 @@ struct PropertyInfo {
     uint32_t flags = PROPERTY_NONE;
     std::function<Variant(const Object*)> getter;
     std::function<void(Object*, const Variant&)> setter;
+    // The values a record may set a number property to (ClassBinder::range); unbounded by default.
+    double min_value = -HUGE_VAL;
+    double max_value = HUGE_VAL;
 
     bool settable() const { return (flags & PROPERTY_SETTABLE) && setter; }
     bool saved() const { return flags & PROPERTY_SAVED; }
+    // Whether a record's value fits the range: anything but a number always does.
+    bool in_range(const Variant& v) const {
+        if (v.get_type() == Variant::INT) return double(v.to_int()) >= min_value && double(v.to_int()) <= max_value;
+        if (v.get_type() == Variant::FLOAT) return v.to_float() >= min_value && v.to_float() <= max_value;
+        return true;
+    }
 };
 
 struct MethodInfo {
@@ -242,6 +252,8 @@ public:
         info_.signals.push_back(name);
         return *this;
     }
+    // Bounds the property declared last: a record's number outside [lo, hi] is not set.
+    ClassBinder& range(double lo, double hi);
 
 private:
     ClassBinder& add_property(PropertyInfo p);
@@ -273,6 +285,7 @@ private:
     using arg_t = typename arg_at<F, I>::type;
 
     ClassInfo& info_;
+    String last_property_;
 };
 
 template <typename C, typename Base>

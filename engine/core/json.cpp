@@ -394,3 +394,12 @@ String JSON::stringify(const Variant& v, const String& indent, bool sort_keys) {
         print_error("JSON: value nested deeper than " + std::to_string(MAX_DEPTH) + " levels written as null");
     return std::move(w.out);
 }
+
+bool JSON::is_valid_utf8(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const size_t n = utf8_sequence(text, i);
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}

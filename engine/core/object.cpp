@@ -77,12 +77,22 @@ std::vector<String> ClassDB::get_class_list() {
 }
 
 ClassBinder& ClassBinder::add_property(PropertyInfo p) {
+    last_property_ = p.name;
     auto it = info_.property_index.find(p.name);
     if (it != info_.property_index.end()) {
         info_.properties[it->second] = std::move(p);
     } else {
         info_.property_index[p.name] = info_.properties.size();
         info_.properties.push_back(std::move(p));
+    }
+    return *this;
+}
+
+ClassBinder& ClassBinder::range(double lo, double hi) {
+    auto it = info_.property_index.find(last_property_);
+    if (it != info_.property_index.end()) {
+        info_.properties[it->second].min_value = lo;
+        info_.properties[it->second].max_value = hi;
     }
     return *this;
 }
@@ -241,13 +251,13 @@ std::vector<Object::SkippedKey> Object::apply_settable(const Dictionary& record,
             skipped.push_back({name, SkippedKey::NOT_SETTABLE, p, value});
             continue;
         }
-        if (!rule) {
-            p->setter(this, value);
+        Variant converted = value;
+        if (rule && !rule(p->type, value, converted)) {
+            skipped.push_back({name, SkippedKey::WRONG_TYPE, p, value});
             continue;
         }
-        Variant converted;
-        if (!rule(p->type, value, converted)) {
-            skipped.push_back({name, SkippedKey::WRONG_TYPE, p, value});
+        if (!p->in_range(converted)) {
+            skipped.push_back({name, SkippedKey::OUT_OF_RANGE, p, value});
             continue;
         }
         p->setter(this, converted);

@@ -44,7 +44,7 @@ public:
 
     // A key of a record that apply_settable did not set, and why.
     struct SkippedKey {
-        enum Reason { UNKNOWN, NOT_SETTABLE, WRONG_TYPE };
+        enum Reason { UNKNOWN, NOT_SETTABLE, WRONG_TYPE, OUT_OF_RANGE };
         String name;
         Reason reason = UNKNOWN;
         const PropertyInfo* property = nullptr;  // null when unknown
@@ -53,7 +53,7 @@ public:
     // How a record value becomes a value of the property's type (NIL: any); false skips the key.
     using ValueRule = std::function<bool(Variant::Type want, const Variant& value, Variant& out)>;
     // Sets each key of record that names a settable property, its value passed through rule (none:
-    // as it is), and returns the keys it skipped in record order. Keys in `ignored` are passed over
+    // as it is) and held to the property's range, and returns the keys it skipped in record order. Keys in `ignored` are passed over
     // without a note.
     std::vector<SkippedKey> apply_settable(const Dictionary& record, const ValueRule& rule = nullptr,
                                            std::span<const std::string_view> ignored = {});

@@ -27,6 +27,14 @@ String sanitize_name(const String& name) {
     return out;
 }
 
+// "Name12" -> ("Name", 12); a name without a trailing number of at most 11 digits gives -1.
+std::pair<String, int64_t> split_number(const String& name) {
+    size_t digits = name.size();
+    while (digits > 0 && std::isdigit(static_cast<unsigned char>(name[digits - 1]))) --digits;
+    if (digits == name.size() || name.size() - digits >= 12) return {name.substr(0, digits), -1};
+    return {name.substr(0, digits), std::stoll(name.substr(digits))};
+}
+
 }  // namespace
 
 Node::Node() = default;
@@ -35,6 +43,7 @@ Node::~Node() {
     in_destructor_ = true;
     if (parent_) parent_->detach_child(this);
     if (tree_) tree_->tree_changed();
+    child_by_name_.clear();
     while (!children_.empty()) {
         Node* c = children_.back();
         children_.pop_back();
@@ -48,6 +57,10 @@ void Node::set_name(const String& name) {
     if (n.empty()) n = get_class();
     if (parent_) n = parent_->unique_child_name(n, this);
     if (n == name_) return;
+    if (parent_) {
+        parent_->forget_child_name(this);
+        parent_->child_by_name_[n] = this;
+    }
     name_ = n;
     if (tree_) tree_->tree_changed();
     emit_signal("renamed");
@@ -62,25 +75,34 @@ Node* Node::get_child(int i) const {
 
 String Node::unique_child_name(const String& wanted, const Node* except) const {
     auto taken = [&](const String& n) {
-        for (const Node* c : children_)
-            if (c != except && c->name_ == n) return true;
-        return false;
+        auto it = child_by_name_.find(n);
+        return it != child_by_name_.end() && it->second != except;
     };
     if (!taken(wanted)) return wanted;
-    // "Name" -> "Name2", "Name2" -> "Name3", ...
-    size_t digits = wanted.size();
-    while (digits > 0 && std::isdigit(static_cast<unsigned char>(wanted[digits - 1]))) --digits;
-    String base = wanted.substr(0, digits);
-    int64_t n = 2;
-    if (digits < wanted.size() && wanted.size() - digits < 12)
-        n = std::max<int64_t>(2, std::stoll(wanted.substr(digits)) + 1);
+    // "Name" -> "Name2", "Name2" -> "Name3", ...; the search starts past the numbers known taken.
+    auto [base, number] = split_number(wanted);
+    const int64_t start = std::max<int64_t>(2, number + 1);
+    auto hint = free_suffix_from_.find(base);
+    int64_t n = hint == free_suffix_from_.end() ? start : std::max(start, hint->second);
     while (taken(base + std::to_string(n))) ++n;
+    if (hint == free_suffix_from_.end() ? start == 2 : hint->second >= start) free_suffix_from_[base] = n;
     return base + std::to_string(n);
+}
+
+void Node::forget_child_name(const Node* child) {
+    auto it = child_by_name_.find(child->name_);
+    if (it == child_by_name_.end() || it->second != child) return;
+    child_by_name_.erase(it);
+    const auto [base, number] = split_number(child->name_);
+    if (number < 2) return;
+    auto hint = free_suffix_from_.find(base);
+    if (hint != free_suffix_from_.end() && number < hint->second) hint->second = number;
 }
 
 void Node::attach_child(Node* child, int index) {
     String n = child->name_.empty() ? String(child->get_class()) : child->name_;
     child->name_ = unique_child_name(n, child);
+    child_by_name_[child->name_] = child;
     child->parent_ = this;
     if (index < 0 || index > int(children_.size())) index = int(children_.size());
     children_.insert(children_.begin() + index, child);
@@ -88,7 +110,10 @@ void Node::attach_child(Node* child, int index) {
 }
 
 void Node::detach_child(Node* child) {
-    auto it = std::find(children_.begin(), children_.end(), child);
+    forget_child_name(child);
+    // Children leave mostly from the back (freeing, reloading): search from there.
+    auto rit = std::find(children_.rbegin(), children_.rend(), child);
+    auto it = rit == children_.rend() ? children_.end() : std::next(rit).base();
     if (it != children_.end()) children_.erase(it);
     child->parent_ = nullptr;
     if (tree_) tree_->tree_changed();
@@ -266,12 +291,15 @@ Node* Node::resolve_path(const NodePath& path) const {
         const Node* next = nullptr;
         if (n.size() > 1 && n[0] == '%') {
             next = cur->find_unique_in_scene(String(n.substr(1)));
-        } else {
+        } else if (cur->children_.size() <= 8) {
             for (const Node* c : cur->children_)
                 if (c->name_ == n) {
                     next = c;
                     break;
                 }
+        } else {
+            auto it = cur->child_by_name_.find(String(n));
+            if (it != cur->child_by_name_.end()) next = it->second;
         }
         if (!next) return nullptr;
         cur = next;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -174,9 +175,16 @@ private:
     // duplicate(): copies source's subtree into copy (of source's class), noting each pair.
     static void copy_subtree(const Node& source, Node& copy, std::vector<std::pair<const Node*, Node*>>& pairs);
 
+    // Forgets a child's name in the index below (it is leaving or being renamed).
+    void forget_child_name(const Node* child);
+
     String name_;
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
+    // The children by name, so that adding one with a unique name takes constant time.
+    std::unordered_map<String, Node*> child_by_name_;
+    // Per name without its number ("Card" of "Card7"): no free "Card<n>" lies below this n.
+    mutable std::unordered_map<String, int64_t> free_suffix_from_;
     std::set<String> groups_;
     String scene_file_path_;
     WeakRef<Node> owner_;

@@ -344,6 +344,9 @@ void ResourceLoader::apply_record(Object* obj, const Dictionary& data, const Str
             print_warning(TAG + String("record '") + origin + "': property '" + k.name + "' expects " +
                           Variant::type_name(k.property->type) + ", got " + Variant::type_name(k.value.get_type()) +
                           ", skipped");
+        else if (k.reason == Object::SkippedKey::OUT_OF_RANGE)
+            print_warning(TAG + String("record '") + origin + "': property '" + k.name + "' value " +
+                          k.value.stringify() + " is out of its range, skipped");
         else
             print_warning(TAG + String("record '") + origin + "': property '" + k.name +
                           "' is not a stored property of " + obj->get_class() + ", skipped");

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdlib>
 
+#include "game/simulation/saving/saved_number.h"
 #include "game/simulation/services/logger.h"
 
 namespace {
@@ -109,13 +110,15 @@ Ref<Employee> Employee::from_dict(const Dictionary& data) {
         const Variant v = read_key(data, key, Kind::TEXT, optional);
         if (!v.is_nil()) field = v.as_string();
     };
-    auto number = [&](const char* key, double& field) {
+    // Numbers are finite and within [0, MAX_AMOUNT] (attitude may fall below 0), or the default stays.
+    const String where = "Employee " + data.get("employee_id", "").to_string();
+    auto number = [&](const char* key, double& field, double lo = 0.0) {
         const Variant v = read_key(data, key, Kind::NUMBER);
-        if (!v.is_nil()) field = v.to_float();
+        if (!v.is_nil()) SavedNumber::read(v, lo, SavedNumber::MAX_AMOUNT, field, where, key);
     };
     auto whole = [&](const char* key, int64_t& field, bool optional = false) {
         const Variant v = read_key(data, key, Kind::NUMBER, optional);
-        if (!v.is_nil()) field = int64_t(v.to_float());
+        if (!v.is_nil()) SavedNumber::read_whole(v, 0, int64_t(SavedNumber::MAX_AMOUNT), field, where, key);
     };
     String saved_id;
     text("employee_id", saved_id);
@@ -127,9 +130,10 @@ Ref<Employee> Employee::from_dict(const Dictionary& data) {
     text("generate_from", e->generate_from);
     for (auto [key, field] : {std::pair{"leadership", &Employee::leadership},
                               std::pair{"management_power", &Employee::management_power},
-                              std::pair{"work_power", &Employee::work_power}, std::pair{"attitude", &Employee::attitude},
+                              std::pair{"work_power", &Employee::work_power},
                               std::pair{"salary_req", &Employee::salary_req}})
         number(key, (*e.ptr()).*field);
+    number("attitude", e->attitude, -SavedNumber::MAX_AMOUNT);
     whole("potential", e->potential);
     const Variant talents = read_key(data, "talent", Kind::LIST);
     if (!talents.is_nil()) e->talent = talents.as_array().duplicate();
@@ -152,13 +156,13 @@ void Employee::bind_members(ClassBinder& b) {
     b.property("employee_id", &Employee::employee_id);
     b.property("employee_name", &Employee::employee_name);
     b.property("generate_from", &Employee::generate_from);
-    b.property("leadership", &Employee::leadership);
-    b.property("management_power", &Employee::management_power);
-    b.property("work_power", &Employee::work_power);
-    b.property("potential", &Employee::potential);
-    b.property("attitude", &Employee::attitude);
+    b.property("leadership", &Employee::leadership).range(0, SavedNumber::MAX_AMOUNT);
+    b.property("management_power", &Employee::management_power).range(0, SavedNumber::MAX_AMOUNT);
+    b.property("work_power", &Employee::work_power).range(0, SavedNumber::MAX_AMOUNT);
+    b.property("potential", &Employee::potential).range(0, SavedNumber::MAX_AMOUNT);
+    b.property("attitude", &Employee::attitude).range(-SavedNumber::MAX_AMOUNT, SavedNumber::MAX_AMOUNT);
     b.property("attitude_offset", &Employee::attitude_offset, PROPERTY_NONE);
-    b.property("salary_req", &Employee::salary_req);
+    b.property("salary_req", &Employee::salary_req).range(0, SavedNumber::MAX_AMOUNT);
     b.property("talent", &Employee::talent);
     b.property("base_skin", &Employee::base_skin);
     b.property("eye", &Employee::eye);
@@ -167,8 +171,8 @@ void Employee::bind_members(ClassBinder& b) {
     b.property("legs", &Employee::legs);
     b.property("foot", &Employee::foot);
     b.property("is_learning", &Employee::is_learning);
-    b.property("current_salary", &Employee::current_salary);
-    b.property("experience", &Employee::experience);
+    b.property("current_salary", &Employee::current_salary).range(0, SavedNumber::MAX_AMOUNT);
+    b.property("experience", &Employee::experience).range(0, SavedNumber::MAX_AMOUNT);
     b.property("company_id", &Employee::company_id);
     b.property("role_id", &Employee::role_id);
     b.method("to_dict", &Employee::to_dict);

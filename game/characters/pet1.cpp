@@ -17,6 +17,7 @@
 #include "game/characters/player.h"
 #include "game/interface/menu_manager.h"
 #include "game/simulation/game_system.h"
+#include "game/simulation/saving/saved_number.h"
 #include "game/simulation/saving/saving_manager.h"
 #include "game/simulation/services/sound_manager.h"
 #include "game/simulation/services/zoom_manager.h"
@@ -165,10 +166,13 @@ void Pet1::load_save_data(const Dictionary& data) {
     static constexpr std::string_view OWN[] = {"filename", "parent",         "pos_x",
                                                "pos_y",    "current_hunger", "current_state"};
     SavingManager::apply_saved_record(this, data, get_save_data(), OWN);
-    if (const Variant* h = data.getptr("current_hunger"); h && h->is_num()) set_current_hunger(h->to_float());
-    const Variant* x = data.getptr("pos_x");
-    const Variant* y = data.getptr("pos_y");
-    if (x && y && x->is_num() && y->is_num()) set_position(Vector2(x->to_float(), y->to_float()));
+    const String where = "Pet1 " + get_scene_file_path();
+    double hunger = hunger_;
+    if (const Variant* h = data.getptr("current_hunger");
+        h && SavedNumber::read(*h, 0.0, std::max(max_hunger, 0.0), hunger, where, "current_hunger"))
+        set_current_hunger(hunger);
+    double x = get_position().x, y = get_position().y;
+    if (SavedNumber::read_position(data, x, y, where)) set_position(Vector2(x, y));
     // Entering the saved state again puts the pet where that state keeps it (outside at a new
     // offset for a walk).
     const Variant* state = data.getptr("current_state");
@@ -213,7 +217,7 @@ void Pet1::bind_members(ClassBinder& b) {
     b.property("player_emotion_effect", &Pet1::player_emotion_effect);
     b.property("pet_sfx_lib", &Pet1::pet_sfx_lib, PROPERTY_NONE);
     b.property("current_hunger", &Pet1::current_hunger, &Pet1::set_current_hunger, PROPERTY_SETTABLE);
-    b.property("starve_time", &Pet1::starve_time);
+    b.property("starve_time", &Pet1::starve_time).range(0, SavedNumber::MAX_TIME);
     b.method("consume_time", &Pet1::consume_time);
     b.method("eat_petfood", &Pet1::eat_petfood);
     b.method("change_hostile_state", &Pet1::change_hostile_state);

@@ -36,6 +36,7 @@
 #include "game/interface/warning_text.h"
 #include "game/simulation/game_logic.h"
 #include "game/simulation/game_system.h"
+#include "game/simulation/saving/saved_number.h"
 #include "game/simulation/saving/saving_manager.h"
 #include "game/simulation/services/logger.h"
 #include "game/simulation/services/sound_manager.h"
@@ -124,7 +125,7 @@ AnimatedSprite2D* Player::stink_effect() const { return part<AnimatedSprite2D>(t
 Node2D* Player::inspired_effect() const { return part<Node2D>(this, "InspiredEffect", part_slots_[11]); }
 
 void Player::add_gold(int64_t amount) {
-    set_current_gold(gold_ + amount);
+    set_current_gold(SavedNumber::saturating_add(gold_, amount));  // held to [0, MAX_GOLD] there
     play_sfx(amount > 0 ? "gain_gold_sfx" : "lose_gold_sfx", true);
     GameSystem* gs = GameSystem::get();
     if (gold_ >= 100000 && gs)
@@ -448,9 +449,8 @@ Dictionary Player::get_save_data() const {
 void Player::load_save_data(const Dictionary& data) {
     static constexpr std::string_view OWN[] = {"proxy", "proxy_prop", "parent", "pos_x", "pos_y"};
     SavingManager::apply_saved_record(this, data, get_save_data(), OWN);
-    const Variant* x = data.getptr("pos_x");
-    const Variant* y = data.getptr("pos_y");
-    if (x && y && x->is_num() && y->is_num()) set_position(Vector2(x->to_float(), y->to_float()));
+    double x = get_position().x, y = get_position().y;
+    if (SavedNumber::read_position(data, x, y, "player")) set_position(Vector2(x, y));
 }
 
 // ---- the player scene ---------------------------------------------------------------------------
@@ -617,9 +617,12 @@ void Player::connect_world_timers() {
 }
 
 void Player::bind_members(ClassBinder& b) {
-    b.property("current_gold", &Player::current_gold, &Player::set_current_gold, PROPERTY_SETTABLE);
-    b.property("current_investment", &Player::current_investment, &Player::set_current_investment, PROPERTY_SETTABLE);
-    b.property("current_reputation", &Player::current_reputation, &Player::set_current_reputation, PROPERTY_SETTABLE);
+    b.property("current_gold", &Player::current_gold, &Player::set_current_gold, PROPERTY_SETTABLE)
+        .range(0, double(MAX_GOLD));
+    b.property("current_investment", &Player::current_investment, &Player::set_current_investment, PROPERTY_SETTABLE)
+        .range(0, double(MAX_GOLD));
+    b.property("current_reputation", &Player::current_reputation, &Player::set_current_reputation, PROPERTY_SETTABLE)
+        .range(0, 100);
     b.property("is_inspired", &Player::get_is_inspired, &Player::set_is_inspired, PROPERTY_SETTABLE);
     b.property("init_gold", &Player::init_gold);
     b.property("can_start_business", &Player::can_start_business);

@@ -12,6 +12,7 @@
 #include "game/items/item_manager.h"
 #include "game/items/item_properties.h"
 #include "game/simulation/game_system.h"
+#include "game/simulation/saving/saved_number.h"
 #include "game/simulation/saving/saving_manager.h"
 #include "game/simulation/services/logger.h"
 #include "game/simulation/world/house_root.h"
@@ -329,7 +330,13 @@ Dictionary DecorateManager::get_save_data() const {
 }
 
 void DecorateManager::load_save_data(const Dictionary& data) {
-    if (data.has("pos_x")) set_position({data.get("pos_x", 0.0).to_float(), data.get("pos_y", 0.0).to_float()});
+    const String where = get_path().str();
+    double x = get_position().x, y = get_position().y;
+    if (SavedNumber::read_position(data, x, y, where)) set_position({x, y});
+    // A list of another type leaves the house as it stands; the load keeps the slot's copy.
+    if (data.has("furniture_list") &&
+        !SavingManager::expect_type(data.get("furniture_list"), Variant::ARRAY, where, "furniture_list"))
+        return;
     if (SceneTree* tree = get_tree())
         for (Node* piece : tree->get_nodes_in_group(GenericEntity::FURNITURE_GROUP)) {
             piece->remove_from_group(GenericEntity::FURNITURE_GROUP);

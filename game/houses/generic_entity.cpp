@@ -23,6 +23,7 @@
 #include "game/items/item_manager.h"
 #include "game/items/item_properties.h"
 #include "game/simulation/game_system.h"
+#include "game/simulation/saving/saved_number.h"
 #include "game/simulation/services/logger.h"
 #include "game/simulation/services/zoom_manager.h"
 #include "game/simulation/weather/house_lamp.h"
@@ -473,7 +474,9 @@ Dictionary GenericEntity::get_save_data() const {
 void GenericEntity::load_save_data(const Dictionary& data) {
     const String id = data.get("item_id", "").to_string();
     Logger::info("[GenericEntity.load_save_data] START, item_id=%s", id);
-    set_global_position({data.get("pos_x", 0.0).to_float(), data.get("pos_y", 0.0).to_float()});
+    // A position out of the world leaves the piece where its scene puts it, to be moved by hand.
+    double x = get_global_position().x, y = get_global_position().y;
+    if (SavedNumber::read_position(data, x, y, "GenericEntity " + id)) set_global_position({x, y});
     item_id_ = id;
     Ref<Item> item = get_item();
     if (item.is_null()) {

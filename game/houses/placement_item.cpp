@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
 #include "game/interface/game_theme.h"
+#include "game/interface/widget_layout.h"
 
 REGISTER_CLASS(PlacementItem);
 
@@ -18,13 +19,7 @@ PlacementItem::PlacementItem() {
     column->set_name("Column");
     column->set_mouse_filter(MOUSE_FILTER_IGNORE);
     add_child(column);
-    auto* icon = new TextureRect();
-    icon->set_name("Icon");
-    icon->set_expand_mode(TextureRect::EXPAND_IGNORE_SIZE);
-    icon->stretch_mode = TextureRect::STRETCH_KEEP_ASPECT_CENTERED;
-    icon->set_custom_minimum_size({64, 64});
-    icon->set_mouse_filter(MOUSE_FILTER_IGNORE);
-    column->add_child(icon);
+    widget_layout::item_icon(column);
     auto* quantity = new Label();
     quantity->set_name("Quantity");
     quantity->set_horizontal_alignment(HORIZONTAL_ALIGNMENT_CENTER);

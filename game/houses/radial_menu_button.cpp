@@ -72,22 +72,7 @@ void RadialMenuButton::_ready() {
 }
 
 void RadialMenuButton::setup_overlay() {
-    Control* box = buttons();
-    if (!box || !is_inside_tree()) return;
-    Control* root = screen_overlay::find_or_make_root(get_tree()->get_current_scene(), OVERLAY_LAYER_NAME,
-                                                      OVERLAY_LAYER_INDEX, OVERLAY_ROOT_NAME);
-    if (!root) {
-        Logger::error("RadialMenuButton 无法创建 OverlayRoot");
-        return;
-    }
-    if (box->get_parent() != root) box->reparent(root, false);
-    box->set_mouse_filter(MOUSE_FILTER_IGNORE);
-    place_buttons();
-}
-
-void RadialMenuButton::_exit_tree() {
-    Control* box = buttons();
-    if (box && !is_ancestor_of(box)) box->queue_free();
+    move_into_overlay({OVERLAY_LAYER_NAME, OVERLAY_LAYER_INDEX, OVERLAY_ROOT_NAME});
 }
 
 void RadialMenuButton::place_buttons() {
@@ -100,10 +85,6 @@ void RadialMenuButton::place_buttons() {
     for (const Rect2& card : Hud::top_card_rects(get_tree()))
         if (ring.intersects(card)) down = std::max(down, card.end().y + RING_CLEARANCE - ring.position.y);
     if (down > 0) box->set_global_position(box->get_global_position() + Vector2(0, down));
-}
-
-void RadialMenuButton::_process(double) {
-    if (active) place_buttons();
 }
 
 // --- Building -----------------------------------------------------------------------------------
@@ -218,9 +199,7 @@ void RadialMenuButton::animate(bool opening) {
     if (box)
         for (Node* child : box->get_children())
             if (auto* button = dynamic_cast<Control*>(child)) list.push_back(button);
-    if (tween_.is_valid()) tween_->kill();
-    tween_ = screen_overlay::tween_ring(this, list, radius, speed, {CLOSED_SCALE, CLOSED_SCALE}, opening,
-                                        [this, opening] { on_animation_finished(opening); });
+    animate_ring(list, {CLOSED_SCALE, CLOSED_SCALE}, opening);
 }
 
 void RadialMenuButton::on_animation_finished(bool) {
@@ -237,23 +216,14 @@ void RadialMenuButton::on_action_pressed(int64_t index) {
     if (ObjectDB::get_instance(self) && active) hide_menu();
 }
 
-void RadialMenuButton::on_auto_hide() {
-    if (active) hide_menu();
-}
-
 void RadialMenuButton::bind_members(ClassBinder& b) {
-    b.property("radius", &RadialMenuButton::radius);
-    b.property("speed", &RadialMenuButton::speed);
-    b.property("active", &RadialMenuButton::active, PROPERTY_NONE);
     b.property("num", &RadialMenuButton::num, PROPERTY_NONE);
     b.method("show_for_entity", &RadialMenuButton::show_for_entity);
     b.method("show_menu", &RadialMenuButton::show_menu);
-    b.method("hide_menu", &RadialMenuButton::hide_menu);
     b.method("refresh_requirements", &RadialMenuButton::refresh_requirements);
     b.method("_setup_overlay", &RadialMenuButton::setup_overlay);
     b.method("_on_pressed", &RadialMenuButton::_on_pressed);
     b.method("_on_action_pressed", &RadialMenuButton::on_action_pressed);
-    b.method("_on_auto_hide", &RadialMenuButton::on_auto_hide);
     b.signal("menu_toggled");
 }
 

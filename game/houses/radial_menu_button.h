@@ -8,15 +8,13 @@
 
 #include <vector>
 
-#include "engine/core/weak_ref.h"
 #include "engine/scene/timer.h"
-#include "engine/scene/tween.h"
-#include "engine/ui/button.h"
 #include "game/houses/furniture_action.h"
 #include "game/houses/furniture_requirement_service.h"
+#include "game/interface/ring_menu_button.h"
 
-class RadialMenuButton : public Button {
-    OBJ_CLASS(RadialMenuButton, Button)
+class RadialMenuButton : public RingMenuButton {
+    OBJ_CLASS(RadialMenuButton, RingMenuButton)
 
 public:
     static constexpr const char* SCENE = "scene/furniture/ui/components/radial_popup_menu/radial_menu_button";
@@ -41,12 +39,6 @@ public:
 
     RadialMenuButton();
 
-    // Distance of the action buttons from the centre when open, in pixels.
-    double radius = 120.0;
-    // Length of the open and close animations in seconds.
-    double speed = 0.2;
-    // The menu is open.
-    bool active = false;
     // The number of action buttons of the last menu built.
     int64_t num = 0;
 
@@ -56,12 +48,10 @@ public:
     Node* get_cur_entity() const { return cur_entity_.get(); }
     // Opens the ring; without actions nothing opens and the button is enabled again.
     void show_menu();
-    void hide_menu();
+    void hide_menu() override;
     // Re-asks the requirement of every action and greys or enables its button.
     void refresh_requirements();
 
-    // The container of the action buttons (in the overlay once the button started).
-    Control* buttons() const { return buttons_.get(); }
     const std::vector<ActionButtonBinding>& bindings() const { return bindings_; }
     // Where action button i of n ends when open, relative to its place when closed.
     Vector2 open_offset(size_t index, size_t count) const;
@@ -69,27 +59,22 @@ public:
     Timer* refresh_timer() const { return refresh_timer_.get(); }
 
     void _ready() override;
-    void _exit_tree() override;
-    void _process(double delta) override;
     static void bind_members(ClassBinder& b);
 
 private:
     void setup_overlay();
-    void place_buttons();
+    void place_buttons() override;
     void clear_buttons();
     // The action's requirement says it is disabled (asked with the hysteresis of its state).
     bool requirement_disables(const ActionButtonBinding& binding) const;
     void animate(bool opening);
-    void on_animation_finished(bool opening);
+    void on_animation_finished(bool opening) override;
     void on_action_pressed(int64_t index);
-    void on_auto_hide();
     void _on_pressed();
 
     WeakRef<Node> cur_entity_;
-    WeakRef<Control> buttons_;
     WeakRef<Timer> auto_hide_timer_;
     WeakRef<Timer> refresh_timer_;
     std::vector<ActionButtonBinding> bindings_;
     Ref<FurnitureRequirementService> requirements_ = Ref<FurnitureRequirementService>::make();
-    Ref<Tween> tween_;
 };

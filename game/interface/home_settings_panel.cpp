@@ -102,7 +102,7 @@ CheckBox* HomeSettingsPanel::get_fullscreen_toggle() const { return unique<Check
 void HomeSettingsPanel::_ready() {
     volume_rows::start(this);
     // The saved window mode (full screen when none is kept yet).
-    set_window_mode(ConfigUtils::get_setting(VIDEO_SECTION, FULLSCREEN_KEY, true).to_bool());
+    set_window_mode(ConfigUtils::get_flag(VIDEO_SECTION, FULLSCREEN_KEY, true));
     if (CheckBox* windowed = get_windowed_toggle())
         windowed->connect("toggled", Callable(this, "_on_windowed_toggled"));
     if (CheckBox* full = get_fullscreen_toggle()) full->connect("toggled", Callable(this, "_on_fullscreen_toggled"));
@@ -153,7 +153,7 @@ void HomeSettingsPanel::show_window_mode(bool fullscreen) {
 
 bool HomeSettingsPanel::current_window_mode() const {
     if (Renderer* r = Renderer::get_active()) return r->is_fullscreen();
-    return ConfigUtils::get_setting(VIDEO_SECTION, FULLSCREEN_KEY, true).to_bool();
+    return ConfigUtils::get_flag(VIDEO_SECTION, FULLSCREEN_KEY, true);
 }
 
 void HomeSettingsPanel::_on_windowed_toggled(bool on) {

@@ -6,6 +6,7 @@
 #include "engine/ui/h_slider.h"
 #include "engine/ui/label.h"
 #include "game/interface/widget_layout.h"
+#include "game/simulation/saving/saved_number.h"
 #include "game/simulation/services/sound_manager.h"
 
 using widget_layout::part;
@@ -31,7 +32,7 @@ const Row ROWS[] = {
 
 String percent_text(double v) {
     // The small epsilon keeps 0.29 from showing as 28 through binary rounding.
-    return std::to_string(int64_t(std::floor(v * 100.0 + 1e-9)));
+    return std::to_string(SavedNumber::to_whole(std::floor(v * 100.0 + 1e-9), 0, 100));
 }
 
 void build(Node* column, Node* owner) {

@@ -4,9 +4,11 @@
 
 #include "engine/ui/control.h"
 
+class GridContainer;
 class PanelContainer;
 class ScrollBar;
 class ScrollContainer;
+class TextureRect;
 
 namespace widget_layout {
 
@@ -46,6 +48,14 @@ PanelContainer* modal_frame(Control* root, const String& box_name, Node* owner, 
 // A visible bar that drives the scroll container (sharing its range), hidden to begin with;
 // judge runs whenever a child enters or leaves the list inside the container.
 void link_scroll_bar(ScrollContainer* scroll, ScrollBar* bar, Node* list, const Callable& judge);
+// A grid that scrolls up and down under parent: "List" (filling the height) holding "Scroll" with
+// the grid and, beside it, a hidden "ScrollBar" for link_scroll_bar. Every part is owned by owner.
+GridContainer* scrolled_grid(Node* parent, Node* owner, const String& grid_name, int columns, int separation,
+                             bool unique_grid = false);
+
+// An item's picture of size x size, kept in its proportions, that lets clicks through: "Icon".
+TextureRect* item_icon(Node* parent, double size = 64);
+
 // Whether the list is taller than the part the scroll container shows.
 bool overflows(const ScrollContainer* scroll, const Control* list);
 

@@ -13,6 +13,7 @@
 #include "game/interface/menu_manager.h"
 #include "game/simulation/game_logic.h"
 #include "game/simulation/game_system.h"
+#include "game/simulation/saving/saved_number.h"
 #include "game/simulation/services/logger.h"
 #include "game/simulation/services/signal_manager.h"
 #include "game/simulation/services/toast_manager.h"
@@ -496,9 +497,19 @@ void ItemManager::load_save_data(const Dictionary& data) {
             Logger::warn("[ItemManager] 存档中的槽位字段类型不符，已跳过: %s", entry);
             continue;
         }
+        // A stack of an item the game does not know, or of no whole quantity in range, is dropped.
+        if (get_item_ref(id.as_string()).is_null()) {
+            Logger::warn("[ItemManager] 存档中的槽位物品 %s 不存在，已跳过", id.as_string());
+            continue;
+        }
+        int64_t quantity = 0, slot_index = -1;
+        const String where = "ItemManager.items_data " + id.as_string();
+        if (!SavedNumber::read_whole(qty, 1, int64_t(SavedNumber::MAX_AMOUNT), quantity, where, "quantity") ||
+            !SavedNumber::read_whole(index, -1, int64_t(SavedNumber::MAX_AMOUNT), slot_index, where, "slot_index"))
+            continue;
         slot->item_id = id.as_string();
-        slot->quantity = qty.to_int();
-        slot->slot_index = index.to_int();
+        slot->quantity = quantity;
+        slot->slot_index = slot_index;
         slot->custom_properties = props.as_dict();
         item_slots.push_back(slot);
         ++loaded;

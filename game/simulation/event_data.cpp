@@ -1,6 +1,7 @@
 #include "game/simulation/event_data.h"
 
 #include "engine/core/print.h"
+#include "game/simulation/saving/saved_number.h"
 #include "game/simulation/saving/saving_manager.h"
 #include "game/simulation/utils/expression_utils.h"
 
@@ -78,7 +79,7 @@ void EventData::bind_members(ClassBinder& b) {
     b.property("tags", &EventData::tags);
     b.property("event_sound", &EventData::event_sound);
     b.property("event_context", &EventData::event_context);
-    b.property("execute_time", &EventData::execute_time);
+    b.property("execute_time", &EventData::execute_time).range(0, SavedNumber::MAX_TIME);
     b.property("event_duration", &EventData::event_duration);
     b.method("get_current_chance", &EventData::get_current_chance);
     b.method("serialise", &EventData::serialise);

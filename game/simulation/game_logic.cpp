@@ -21,6 +21,7 @@
 #include "game/interface/warning_text.h"
 #include "game/items/buff_handler.h"
 #include "game/simulation/game_system.h"
+#include "game/simulation/saving/saved_number.h"
 #include "game/simulation/saving/saving_manager.h"
 #include "game/simulation/services/cached_record.h"
 #include "game/simulation/services/logger.h"
@@ -573,7 +574,8 @@ void GameLogic::load_save_data(const Dictionary& data) {
 }
 
 void GameLogic::bind_members(ClassBinder& b) {
-    b.property("last_update_time", &GameLogic::get_last_update_time, &GameLogic::set_last_update_time);
+    b.property("last_update_time", &GameLogic::get_last_update_time, &GameLogic::set_last_update_time)
+        .range(0, SavedNumber::MAX_TIME);
     b.property("fix_update_time", &GameLogic::fix_update_time);
     b.property("max_update_time", &GameLogic::max_update_time);
     b.property("auto_start", &GameLogic::auto_start);

@@ -99,6 +99,8 @@ TEST(ImportFixPeople, EachProblemStopsTheImportWithItsMessage) {
          "ImportFixPeople: 第 2 行 NPC 图标路径为空: FX_NPC_B"},
         {"bad icon", header + "1,FX_NPC_C,5,4,7,4,16,256,1.1\n", true, true, false,
          "ImportFixPeople: 第 2 行 NPC 图标无效: resource/npc_data/icon/Nobody.png"},
+        {"icon that is no picture", header + "1,FX_NPC_D,5,4,7,4,16,256,1.1\n", true, true, false,
+         "ImportFixPeople: 第 2 行 NPC 图标无效: resource/npc_data/npc_pool.json"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,6 +114,8 @@ TEST(ImportFixPeople, EachProblemStopsTheImportWithItsMessage) {
             write(dir + "/npc/npcd2.json", "{\"record_type\": \"NPCData\", \"npc_name\": \"FX_NPC_B\", \"icon\": \"\"}");
             write(dir + "/npc/npcd3.json",
                   "{\"record_type\": \"NPCData\", \"npc_name\": \"FX_NPC_C\", \"icon\": \"resource/npc_data/icon/Nobody.png\"}");
+            write(dir + "/npc/npcd4.json", "{\"record_type\": \"NPCData\", \"npc_name\": \"FX_NPC_D\", \"icon\": "
+                                           "\"resource/npc_data/npc_pool.json\"}");
             write(dir + "/npc/npc_pool.json", "{\"not\": \"a record\"}");
             if (c.broken_npc) write(dir + "/npc/npcd9.json", "{ broken");
         }

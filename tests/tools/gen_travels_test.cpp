@@ -84,7 +84,8 @@ TEST(GenTravels, CellsReadOtherThanWrittenAreNamedByRowAndColumn) {
         "1,T_ONE,price1,12.5,\"5 gold, [G1:abc]\",,,,,3001\n"
         "2,T_TWO,price9,100,,,,,,3001\n"
         "3,T_THREE,price2,abc,,[R1:2],[p1:1],../up,/abs.wav,\n"
-        "bad id,T_FOUR,price3,10,,,,,,3001\n"));
+        "bad id,T_FOUR,price3,10,,,,,,3001\n"
+        "5,T_FIVE,price1,10,,,,,,\n"));
     String output;
     EXPECT_NE(run_contenttool("gen-travels " + table + " " + dir + "/prices.json " + dir + "/out", &output), 0);
     const char* lines[] = {
@@ -96,15 +97,19 @@ TEST(GenTravels, CellsReadOtherThanWrittenAreNamedByRowAndColumn) {
         "odd_travels.csv row 4 column photo: only plain photo names are allowed, row skipped",
         "odd_travels.csv row 4 column travel_scene: \"../up\" leaves the content folder, row skipped",
         "odd_travels.csv row 4 column travel_bgm: \"/abs.wav\" leaves the content folder, row skipped",
-        "odd_travels.csv row 4 column bind_event: empty, the destination starts no event",
+        "odd_travels.csv row 4 column bind_event: empty, the path names no numbered event",
+        "odd_travels.csv row 6 column bind_event: empty, the path names no numbered event",
         "odd_travels.csv row 5 \"T_FOUR\": unusable id \"bad id\", row skipped",
     };
     for (const char* line : lines) EXPECT_NE(output.find(line), String::npos) << line << "\n" << output;
     EXPECT_TRUE(FileAccess::exists(dir + "/out/travel1.json"));
+    // An empty cell still gives the column's path.
+    EXPECT_EQ(read_json(dir + "/out/travel5.json").as_dict().get("bind_event"), Variant("resource/event/event"));
     for (const char* f : {"travel2.json", "travel3.json"}) EXPECT_FALSE(FileAccess::exists(dir + "/out/" + f)) << f;
     const Dictionary menu = read_json(dir + "/out/travel_menu.json").as_dict();
     EXPECT_EQ(menu.size(), 8u);
-    EXPECT_EQ(menu.get("travel_address_choice_panel8_1"), Variant(Array{"resource/travel/travel1"}));
+    EXPECT_EQ(menu.get("travel_address_choice_panel8_1"),
+              Variant(Array{"resource/travel/travel1", "resource/travel/travel5"}));
 }
 
 }  // namespace

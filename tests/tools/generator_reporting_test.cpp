@@ -72,6 +72,7 @@ TEST(GeneratorReporting, DroppedOrChangedCellsAndRowsAreWarnedWithTableRowAndCol
           "2,short,100 gold\n"
           "3,third,\"[WP1  :2], 5 wood\",high\n"
           "4,long,,,extra\n");
+    write(dir + "/jobs.csv", "id,name\n1,JOB_A\xff\xfe\n2,JOB_B\n");
     write(dir + "/times.csv",
           "id,event_name,event_time,event_result\n"
           "1,tick,soon,\"1/2 [WP1:50, WP2  :50]\"\n");
@@ -91,6 +92,19 @@ TEST(GeneratorReporting, DroppedOrChangedCellsAndRowsAreWarnedWithTableRowAndCol
         "[gen-time-events] times.csv row 2 column event_result: entry \"WP2  :50\" dropped",
     };
     for (const char* line : expected_times) EXPECT_NE(times.find(line), String::npos) << line << "\n" << times;
+    // A cell that is not UTF-8 is named and read as empty, never written as replacement characters.
+    String jobs;
+    EXPECT_EQ(run_contenttool("gen-jobs " + dir + "/jobs.csv " + dir + "/jobs", &jobs), 0) << jobs;
+    EXPECT_NE(jobs.find("[gen-jobs] jobs.csv row 2 column name: the cell is not UTF-8 text, cell skipped"), String::npos)
+        << jobs;
+    // Without its name the row is not a job; nothing written holds a replacement character.
+    EXPECT_FALSE(FileAccess::exists(dir + "/jobs/job1.json"));
+    for (const char* file : {"job2.json", "job_progress.json"}) {
+        String text;
+        ASSERT_TRUE(FileAccess::read_text(dir + "/jobs/" + file, text)) << file;
+        EXPECT_EQ(text.find("\\ufffd"), String::npos) << text;
+        EXPECT_EQ(text.find("\xef\xbf\xbd"), String::npos) << text;
+    }
     EXPECT_TRUE(FileAccess::exists(dir + "/out/event1.json"));
     EXPECT_TRUE(FileAccess::exists(dir + "/out/event3.json"));
     EXPECT_FALSE(FileAccess::exists(dir + "/out/event2.json"));

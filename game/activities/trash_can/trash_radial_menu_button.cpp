@@ -10,6 +10,8 @@
 REGISTER_CLASS(TrashRadialMenuButton);
 
 TrashRadialMenuButton::TrashRadialMenuButton() {
+    radius = 88.0;
+    speed = 0.22;
     // Only an anchor: the trash can's own area opens the ring.
     set_flat(true);
     set_mouse_filter(MOUSE_FILTER_IGNORE);
@@ -32,23 +34,8 @@ void TrashRadialMenuButton::_ready() {
     call_deferred("_setup_overlay");
 }
 
-void TrashRadialMenuButton::_exit_tree() {
-    Control* b = buttons();
-    if (b && !is_ancestor_of(b)) b->queue_free();
-}
-
 void TrashRadialMenuButton::setup_overlay() {
-    Control* b = buttons();
-    if (!b || !is_inside_tree()) return;
-    Control* root = screen_overlay::find_or_make_root(get_tree()->get_current_scene(), OVERLAY_LAYER_NAME,
-                                                      OVERLAY_LAYER_INDEX, OVERLAY_ROOT_NAME);
-    if (!root) {
-        Logger::error("TrashRadialMenuButton 无法创建 OverlayRoot");
-        return;
-    }
-    b->reparent(root, false);
-    b->set_mouse_filter(MOUSE_FILTER_IGNORE);
-    place_buttons();
+    move_into_overlay({OVERLAY_LAYER_NAME, OVERLAY_LAYER_INDEX, OVERLAY_ROOT_NAME});
 }
 
 std::vector<Button*> TrashRadialMenuButton::action_buttons() const {
@@ -126,9 +113,7 @@ void TrashRadialMenuButton::hide_menu() {
 void TrashRadialMenuButton::animate(bool opening) {
     _is_animating = true;
     const std::vector<Button*> list = action_buttons();
-    if (tween_.is_valid()) tween_->kill();
-    tween_ = screen_overlay::tween_ring(this, std::vector<Control*>(list.begin(), list.end()), radius, speed,
-                                        MIN_BUTTON_SCALE, opening, [this, opening] { on_animation_finished(opening); });
+    animate_ring(std::vector<Control*>(list.begin(), list.end()), MIN_BUTTON_SCALE, opening);
 }
 
 void TrashRadialMenuButton::on_animation_finished(bool opening) {
@@ -142,26 +127,13 @@ void TrashRadialMenuButton::on_action_pressed(const String& action) {
     hide_menu();
 }
 
-void TrashRadialMenuButton::on_auto_hide() {
-    if (active) hide_menu();
-}
-
-void TrashRadialMenuButton::_process(double) {
-    if (active) place_buttons();
-}
-
 void TrashRadialMenuButton::bind_members(ClassBinder& b) {
-    b.property("radius", &TrashRadialMenuButton::radius);
-    b.property("speed", &TrashRadialMenuButton::speed);
     b.property("auto_hide_delay", &TrashRadialMenuButton::auto_hide_delay);
     b.property("menu_actions", &TrashRadialMenuButton::menu_actions);
-    b.property("active", &TrashRadialMenuButton::active, PROPERTY_NONE);
     b.property("_is_animating", &TrashRadialMenuButton::_is_animating, PROPERTY_NONE);
     b.method("toggle_menu", &TrashRadialMenuButton::toggle_menu);
     b.method("show_menu", &TrashRadialMenuButton::show_menu);
-    b.method("hide_menu", &TrashRadialMenuButton::hide_menu);
     b.method("_setup_overlay", &TrashRadialMenuButton::setup_overlay);
     b.method("_on_action_pressed", &TrashRadialMenuButton::on_action_pressed);
-    b.method("_on_auto_hide", &TrashRadialMenuButton::on_auto_hide);
     b.signal("action_selected").signal("menu_toggled");
 }

@@ -5,13 +5,11 @@
 // of real time. Presses that toggle the ring while it moves are ignored.
 #pragma once
 
-#include "engine/core/weak_ref.h"
 #include "engine/scene/timer.h"
-#include "engine/scene/tween.h"
-#include "engine/ui/button.h"
+#include "game/interface/ring_menu_button.h"
 
-class TrashRadialMenuButton : public Button {
-    OBJ_CLASS(TrashRadialMenuButton, Button)
+class TrashRadialMenuButton : public RingMenuButton {
+    OBJ_CLASS(TrashRadialMenuButton, RingMenuButton)
 
 public:
     static constexpr double AUTO_HIDE_DELAY_MIN = 0.1;
@@ -24,20 +22,16 @@ public:
 
     TrashRadialMenuButton();
 
-    double radius = 88.0;          // pixels
-    double speed = 0.22;           // seconds per animation
     double auto_hide_delay = 2.5;  // seconds
     Array menu_actions{"搜寻", "查看", "清理"};
 
-    bool active = false;  // the ring is open
     bool _is_animating = false;
 
     void toggle_menu();
     void show_menu();
-    void hide_menu();
+    void hide_menu() override;
 
-    // The action container (in the overlay once set up) and its action buttons in order.
-    Control* buttons() const { return buttons_.get(); }
+    // The action buttons in order.
     std::vector<Button*> action_buttons() const;
     // Where action button i stands when the ring is open, relative to the container's origin.
     Vector2 open_position(size_t index, size_t count) const;
@@ -45,21 +39,15 @@ public:
     Timer* auto_hide_timer() const { return timer_.get(); }
 
     void _ready() override;
-    void _exit_tree() override;
-    void _process(double delta) override;
-
     static void bind_members(ClassBinder& b);
 
 private:
     void setup_overlay();
     void build_buttons();
-    void place_buttons();
+    void place_buttons() override;
     void animate(bool opening);
-    void on_animation_finished(bool opening);
+    void on_animation_finished(bool opening) override;
     void on_action_pressed(const String& action);
-    void on_auto_hide();
 
-    WeakRef<Control> buttons_;
     WeakRef<Timer> timer_;
-    Ref<Tween> tween_;
 };

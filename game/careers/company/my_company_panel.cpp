@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
@@ -27,6 +28,7 @@
 #include "game/interface/widget_layout.h"
 #include "game/simulation/game_logic.h"
 #include "game/simulation/game_system.h"
+#include "game/simulation/saving/saved_number.h"
 #include "game/simulation/saving/saving_manager.h"
 #include "game/simulation/services/cached_record.h"
 #include "game/simulation/services/logger.h"
@@ -143,12 +145,12 @@ void MyCompanyPanel::set_total_salary(int64_t v) {
 
 void MyCompanyPanel::set_total_produce_power(double v) {
     total_produce_power_ = v;
-    set_label("total_produce_pow_label", format("%d", int64_t(v)));
+    set_label("total_produce_pow_label", format("%d", SavedNumber::to_whole(v)));
 }
 
 void MyCompanyPanel::set_total_material_value(double v) {
     total_material_value_ = v;
-    set_label("total_material_value_label", format("%d", int64_t(v)));
+    set_label("total_material_value_label", format("%d", SavedNumber::to_whole(v)));
 }
 
 void MyCompanyPanel::set_hired_count(int64_t count) {
@@ -557,12 +559,16 @@ Dictionary seat_dicts(const Dictionary& seats) {
     return out;
 }
 
-std::vector<Ref<Employee>> employees_from(const Variant& saved) {
+// The staff of a saved list; an entry that is no record is reported and left out.
+std::vector<Ref<Employee>> employees_from(const Array& saved, const String& where, const char* key) {
     std::vector<Ref<Employee>> out;
-    for (const Variant& v : saved.as_array())
-        if (v.is_dict()) out.push_back(Employee::from_dict(v.as_dict()));
+    for (const Variant& v : saved)
+        if (SavingManager::expect_type(v, Variant::DICTIONARY, where, key)) out.push_back(Employee::from_dict(v.as_dict()));
     return out;
 }
+
+// No company has more desks; a larger saved seat number is damage.
+constexpr int64_t MAX_SEAT_INDEX = 999;
 
 // Saved keys assigned through the fields' own rules; the staff lists and seats are rebuilt apart.
 constexpr const char* ASSIGNED_KEYS[] = {"current_company_path",
@@ -608,14 +614,42 @@ void MyCompanyPanel::load_save_data(const Dictionary& record) {
     for (const char* key : ASSIGNED_KEYS)
         if (record.has(key)) fields[key] = record.get(key);
     SavingManager::apply_saved_fields(this, fields);
-    hired_employees = employees_from(record.get("hired_employees", Array()));
-    company_walker.clear();
-    for (const Ref<Employee>& e : employees_from(record.get("company_walker", Array())))
-        company_walker.push_back(as_variant(e));
-    in_desk_employee = Dictionary();
-    for (const auto& [seat, saved] : record.get("in_desk_employee", Dictionary()).as_dict())
-        if (Ref<Employee> e = hired_by_id(saved.as_dict().get("employee_id", "").to_string()); e.is_valid())
-            in_desk_employee[seat.to_int()] = as_variant(e);
+    const String where = get_path().str();
+    // A list of the wrong type keeps what the panel holds; the load keeps the slot's copy.
+    const Variant hired = record.get("hired_employees", Array());
+    if (SavingManager::expect_type(hired, Variant::ARRAY, where, "hired_employees"))
+        hired_employees = employees_from(hired.as_array(), where, "hired_employees");
+    const Variant walkers = record.get("company_walker", Array());
+    if (SavingManager::expect_type(walkers, Variant::ARRAY, where, "company_walker")) {
+        company_walker.clear();
+        for (const Ref<Employee>& e : employees_from(walkers.as_array(), where, "company_walker"))
+            company_walker.push_back(as_variant(e));
+    }
+    const Variant seats = record.get("in_desk_employee", Dictionary());
+    if (SavingManager::expect_type(seats, Variant::DICTIONARY, where, "in_desk_employee")) {
+        in_desk_employee = Dictionary();
+        std::set<String> seated;
+        for (const auto& [seat, saved] : seats.as_dict()) {
+            // Seat keys are whole numbers (texts from the JSON-lines encoding).
+            int64_t index = -1;
+            const Variant key = seat.is_string() && !seat.as_string().empty() &&
+                                        seat.as_string().find_first_not_of("0123456789") == String::npos &&
+                                        seat.as_string().size() < 10
+                                    ? Variant(int64_t(std::stoll(seat.as_string())))
+                                    : seat;
+            if (!SavedNumber::read_whole(key, 0, MAX_SEAT_INDEX, index, where, "in_desk_employee"))
+                continue;
+            if (!SavingManager::expect_type(saved, Variant::DICTIONARY, where, "in_desk_employee")) continue;
+            const String id = saved.as_dict().get("employee_id", "").to_string();
+            Ref<Employee> e = hired_by_id(id);
+            if (e.is_null()) continue;
+            if (!seated.insert(id).second) {
+                Logger::warn("[SavingManager] 存档记录 %s 的 in_desk_employee 中员工 %s 坐了多个座位，只保留第一个", where, id);
+                continue;
+            }
+            in_desk_employee[index] = as_variant(e);
+        }
+    }
     rebuild_staff_list();
     load_ui();
 }
@@ -650,13 +684,13 @@ void MyCompanyPanel::bind_members(ClassBinder& b) {
     b.property("history_revenue", &P::history_revenue);
     b.property("business_progress", &P::get_business_progress, &P::set_business_progress);
     b.property("in_desk_employee", &P::in_desk_employee, PROPERTY_NONE);
-    b.property("total_salary", &P::get_total_salary, &P::set_total_salary);
-    b.property("total_produce_power", &P::get_total_produce_power, &P::set_total_produce_power);
-    b.property("total_material_value", &P::get_total_material_value, &P::set_total_material_value);
-    b.property("total_leadership", &P::total_leadership);
-    b.property("total_management_power", &P::total_management_power);
+    b.property("total_salary", &P::get_total_salary, &P::set_total_salary).range(0, SavedNumber::MAX_AMOUNT);
+    b.property("total_produce_power", &P::get_total_produce_power, &P::set_total_produce_power).range(0, SavedNumber::MAX_AMOUNT);
+    b.property("total_material_value", &P::get_total_material_value, &P::set_total_material_value).range(0, SavedNumber::MAX_AMOUNT);
+    b.property("total_leadership", &P::total_leadership).range(0, SavedNumber::MAX_AMOUNT);
+    b.property("total_management_power", &P::total_management_power).range(0, SavedNumber::MAX_AMOUNT);
     b.property("fired_npc", &P::fired_npc);
-    b.property("hired_count", &P::get_hired_count, &P::set_hired_count);
+    b.property("hired_count", &P::get_hired_count, &P::set_hired_count).range(0, SavedNumber::MAX_AMOUNT);
     b.property("start_company_key", &P::start_company_key);
     b.property("start_business_context", &P::start_business_context);
     b.property("is_running", &P::get_is_running, &P::set_is_running);

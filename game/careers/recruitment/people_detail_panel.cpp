@@ -15,6 +15,7 @@
 #include "game/interface/game_theme.h"
 #include "game/interface/menu_manager.h"
 #include "game/interface/widget_layout.h"
+#include "game/simulation/saving/saved_number.h"
 
 REGISTER_CLASS(PeopleDetailPanel);
 
@@ -52,7 +53,7 @@ void PeopleDetailPanel::show_figures(const Node* root, const Employee& e, Object
         l->set_text(talents);
     }
     show_text(root, labels.potential, format("%d", e.potential));
-    show_text(root, labels.salary_req, format("%d", int64_t(e.salary_req)));
+    show_text(root, labels.salary_req, format("%d", SavedNumber::to_whole(e.salary_req)));
 }
 
 void PeopleDetailPanel::register_ui(const Ref<Employee>& candidate) {

@@ -77,11 +77,12 @@ Ref<RecruitmentPeople> RecruitmentPeople::from_dict(const Dictionary& data) {
 
 Ref<Texture> RecruitmentPeople::load_avatar(const Variant& path) {
     if (!path.is_string() || path.as_string().empty()) return Ref<Texture>();
-    if (!TextureCache::exists(path.as_string())) {
+    Ref<Texture> avatar = TextureCache::exists(path.as_string()) ? TextureCache::load(path.as_string()) : Ref<Texture>();
+    if (avatar.is_null() || avatar->is_missing()) {
         Logger::error("RecruitmentPeople: 无法加载头像资源: %s", path.as_string());
         return Ref<Texture>();
     }
-    return TextureCache::load(path.as_string());
+    return avatar;
 }
 
 void RecruitmentPeople::bind_members(ClassBinder& b) {

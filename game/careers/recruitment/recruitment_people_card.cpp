@@ -12,6 +12,7 @@
 #include "game/interface/game_theme.h"
 #include "game/interface/menu_manager.h"
 #include "game/interface/widget_layout.h"
+#include "game/simulation/saving/saved_number.h"
 
 REGISTER_CLASS(RecruitmentPeopleCard);
 
@@ -25,7 +26,7 @@ void RecruitmentPeopleCard::register_ui(const Ref<Employee>& candidate) {
     if (auto* name = unique<Label>(this, "name_label")) name->set_text(candidate->employee_name);
     if (auto* work = unique<Label>(this, "work_label")) work->set_text(format("%.1f", candidate->work_power));
     if (auto* salary = unique<Label>(this, "salary_label"))
-        salary->set_text(format("%d", int64_t(candidate->salary_req)));
+        salary->set_text(format("%d", SavedNumber::to_whole(candidate->salary_req)));
 }
 
 void RecruitmentPeopleCard::open_detail() {

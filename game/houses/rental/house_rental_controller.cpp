@@ -4,6 +4,7 @@
 
 #include "engine/core/translation.h"
 #include "game/items/item_manager.h"
+#include "game/simulation/saving/saving_manager.h"
 #include "game/simulation/services/logger.h"
 #include "game/simulation/utils/time_format_utils.h"
 
@@ -167,10 +168,24 @@ Dictionary HouseRentalController::export_state() const {
 void HouseRentalController::import_state(const Dictionary& data) {
     offers_by_house_.clear();
     active_contract_.clear();
-    for (const Variant& record : data.get("offers_by_house", Array()).as_array())
-        if (record.is_dict()) offers_by_house_.push_back(HouseRentalOfferData::from_dict(record.as_dict()));
-    for (const Variant& record : data.get("active_contract", Array()).as_array())
-        if (record.is_dict()) active_contract_.push_back(HouseRentalContractData::from_dict(record.as_dict()));
+    // A record that does not read is dropped; the load's warning names it.
+    const auto records = [&](const char* key) {
+        const Variant list = data.get(key, Array());
+        if (!SavingManager::expect_type(list, Variant::ARRAY, "HouseRentalFeatureRoot.state", key)) return Array();
+        return list.as_array();
+    };
+    for (const Variant& record : records("offers_by_house")) {
+        if (!SavingManager::expect_type(record, Variant::DICTIONARY, "HouseRentalFeatureRoot.state", "offers_by_house"))
+            continue;
+        if (Ref<HouseRentalOfferData> offer = HouseRentalOfferData::from_dict(record.as_dict()); offer.is_valid())
+            offers_by_house_.push_back(offer);
+    }
+    for (const Variant& record : records("active_contract")) {
+        if (!SavingManager::expect_type(record, Variant::DICTIONARY, "HouseRentalFeatureRoot.state", "active_contract"))
+            continue;
+        if (Ref<HouseRentalContractData> c = HouseRentalContractData::from_dict(record.as_dict()); c.is_valid())
+            active_contract_.push_back(c);
+    }
     announce_state();
 }
 

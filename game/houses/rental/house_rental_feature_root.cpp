@@ -110,7 +110,9 @@ Dictionary HouseRentalFeatureRoot::get_save_data() const {
 }
 
 void HouseRentalFeatureRoot::load_save_data(const Dictionary& data) {
-    _pending_state = data.get("state", Dictionary()).as_dict();
+    const Variant state = data.get("state", Dictionary());
+    if (!SavingManager::expect_type(state, Variant::DICTIONARY, get_path().str(), "state")) return;
+    _pending_state = state.as_dict();
     if (_is_setup) restore_and_sync();
 }
 

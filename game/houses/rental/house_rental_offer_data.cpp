@@ -1,6 +1,7 @@
 #include "game/houses/rental/house_rental_offer_data.h"
 
 #include "game/houses/rental/house_rental_record.h"
+#include "game/simulation/saving/saved_number.h"
 #include "game/simulation/services/logger.h"
 
 REGISTER_CLASS(HouseRentalOfferData);
@@ -21,7 +22,8 @@ Dictionary HouseRentalOfferData::to_dict() const { return house_rental_record::t
 
 Ref<HouseRentalOfferData> HouseRentalOfferData::from_dict(const Dictionary& data) {
     Ref<HouseRentalOfferData> offer = Ref<HouseRentalOfferData>::make();
-    house_rental_record::read_into(*offer, data);
+    // An offer only shows: a bad field reads as its default.
+    (void)house_rental_record::read_into(*offer, data, false);
     return offer;
 }
 
@@ -31,11 +33,11 @@ void HouseRentalOfferData::bind_members(ClassBinder& b) {
     b.property("house_id", &HouseRentalOfferData::house_id, saved);
     b.property("house_type", &HouseRentalOfferData::house_type, saved);
     b.property("house_sub_category", &HouseRentalOfferData::house_sub_category, saved);
-    b.property("duration_days", &HouseRentalOfferData::duration_days, saved);
-    b.property("cycles", &HouseRentalOfferData::cycles, saved);
-    b.property("rent_per_cycle", &HouseRentalOfferData::rent_per_cycle, saved);
+    b.property("duration_days", &HouseRentalOfferData::duration_days, saved).range(1, SavedNumber::MAX_TIME / 360);
+    b.property("cycles", &HouseRentalOfferData::cycles, saved).range(0, SavedNumber::MAX_AMOUNT);
+    b.property("rent_per_cycle", &HouseRentalOfferData::rent_per_cycle, saved).range(0, SavedNumber::MAX_AMOUNT);
     b.property("fluctuation_rate", &HouseRentalOfferData::fluctuation_rate, saved);
-    b.property("estimated_total_rent", &HouseRentalOfferData::estimated_total_rent, saved);
+    b.property("estimated_total_rent", &HouseRentalOfferData::estimated_total_rent, saved).range(0, SavedNumber::MAX_AMOUNT);
     b.property("npc_icon_path", &HouseRentalOfferData::get_npc_icon_path, &HouseRentalOfferData::set_npc_icon_path,
                saved);
     b.property("npc_icon", &HouseRentalOfferData::npc_icon);

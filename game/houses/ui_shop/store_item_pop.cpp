@@ -29,31 +29,10 @@ namespace {
 constexpr const char* INFO = "Box/Row/Info";
 }
 
-BaseButton* StoreItemPop::buy_button() const { return get_node_as<BaseButton>(String(INFO) + "/Buttons/BuyButton"); }
-BaseButton* StoreItemPop::preview_button() const { return get_node_as<BaseButton>("Box/Row/Left/PreviewButton"); }
-Label* StoreItemPop::price_label() const { return get_node_as<Label>(String(INFO) + "/PriceRow/PriceLabel"); }
 ItemBadge* StoreItemPop::price_badge() const { return get_node_as<ItemBadge>(String(INFO) + "/PriceRow/Badge"); }
-TextureRect* StoreItemPop::picture() const { return get_node_as<TextureRect>("Box/Row/Left/Picture"); }
-
-void StoreItemPop::_ready() {
-    BasePopUp::_ready();
-    if (BaseButton* buy = buy_button()) buy->connect("pressed", Callable(this, "_on_buy_button_pressed"));
-    if (BaseButton* preview = preview_button()) {
-        preview->connect("pressed", Callable(this, "_on_preview_button_pressed"));
-        preview->hide();
-    }
-}
-
-void StoreItemPop::_gui_input(const InputEvent& event) { close_on_left_press(event); }
 
 int64_t StoreItemPop::job_discounted(int64_t price) {
     return ItemControl::has_discount_perk() ? int64_t(std::floor(double(price) * JOB_DISCOUNT)) : price;
-}
-
-Ref<Texture> StoreItemPop::picture_of(const Ref<Item>& shown) {
-    if (shown.is_null()) return Ref<Texture>();
-    if (!shown->image.empty() && TextureCache::exists(shown->image)) return TextureCache::load(shown->image);
-    return shown->icon.is_valid() ? shown->icon->load_texture() : Ref<Texture>();
 }
 
 void StoreItemPop::_show(const Ref<Item>& shown, bool owned) {
@@ -64,11 +43,6 @@ void StoreItemPop::_show(const Ref<Item>& shown, bool owned) {
     const int64_t base = item->properties.is_valid() ? item->properties->price : 0;
     const int64_t raised = int64_t(std::round(double(base) * SHOP_MARKUP));
     if (item->properties.is_valid()) item->properties->price = raised;
-    if (BaseButton* preview = preview_button()) preview->set_visible(item->category_id == HOUSE_CATEGORY);
-    if (TextureRect* pic = picture()) {
-        pic->set_texture(picture_of(item));
-        pic->set_scale({1, 1});
-    }
     ShopLoader* shop = ItemControl::game_shop_loader();
     int64_t price = shop && shop->daily_prices.has(item->id) ? shop->get_fluctuated_price(item->id) : raised;
     if (item->sub_category_id == ItemControl::DISCOUNT_TAB) price = job_discounted(price);
@@ -78,12 +52,7 @@ void StoreItemPop::_show(const Ref<Item>& shown, bool owned) {
         const bool consumed = item->properties.is_valid() && item->properties->use_consume;
         use->set_text(consumed ? "ITEM_POP_ONCE" : "ITEM_POP_CONT");
     }
-    if (Label* p = price_label()) p->set_text(owned ? tr("ITEM_STORE_POP_OWNED") : format("%d", price));
-    if (BaseButton* buy = buy_button()) buy->set_disabled(owned);
-    if (auto* name = get_node_as<Label>(String(INFO) + "/NameLabel")) {
-        name->set_text(item->display_name());
-        name->set_tooltip_text(item->display_name());
-    }
+    show_item_parts(owned);
     if (auto* desc = get_node_as<Label>(String(INFO) + "/DescriptionLabel")) {
         desc->set_text(item->description());
         desc->set_tooltip_text(item->description());
@@ -110,23 +79,7 @@ void StoreItemPop::_on_buy_button_pressed() {
         shop->daily_remaining.set(item->id, shop->daily_remaining.get(item->id).to_int() + 1);
 }
 
-void StoreItemPop::_on_preview_button_pressed() { item_pop_layout::flip_away(this, preview_button()); }
-
-Ref<Texture> StoreItemPop::interior_picture_of(const Ref<Item>& house) {
-    Ref<RoomBackgroundMap> map = RoomBackgroundMap::load();
-    const String room = map.is_valid() && house.is_valid() ? map->get_room_name_by_id(house->id) : "";
-    return TextureCache::load(String(HOUSE_PICTURES) + room + ".png");
-}
-
-void StoreItemPop::_show_preview_picture() { item_pop_layout::flip_back(this, picture(), interior_picture_of(item)); }
-
-void StoreItemPop::bind_members(ClassBinder& b) {
-    b.property("actual_price", &StoreItemPop::actual_price, PROPERTY_NONE);
-    b.method("_show", &StoreItemPop::_show);
-    b.method("_on_buy_button_pressed", &StoreItemPop::_on_buy_button_pressed);
-    b.method("_on_preview_button_pressed", &StoreItemPop::_on_preview_button_pressed);
-    b.method("_show_preview_picture", &StoreItemPop::_show_preview_picture);
-}
+void StoreItemPop::bind_members(ClassBinder&) {}
 
 namespace {
 

@@ -22,39 +22,13 @@ namespace {
 constexpr const char* INFO = "Box/Row/Info";
 }
 
-BaseButton* StorePop::buy_button() const { return get_node_as<BaseButton>(String(INFO) + "/Buttons/BuyButton"); }
-BaseButton* StorePop::preview_button() const { return get_node_as<BaseButton>("Box/Row/Left/PreviewButton"); }
-Label* StorePop::price_label() const { return get_node_as<Label>(String(INFO) + "/PriceRow/PriceLabel"); }
-TextureRect* StorePop::picture() const { return get_node_as<TextureRect>("Box/Row/Left/Picture"); }
-
-void StorePop::_ready() {
-    BasePopUp::_ready();
-    if (BaseButton* buy = buy_button()) buy->connect("pressed", Callable(this, "_on_buy_button_pressed"));
-    if (BaseButton* preview = preview_button()) {
-        preview->connect("pressed", Callable(this, "_on_preview_button_pressed"));
-        preview->hide();
-    }
-}
-
-void StorePop::_gui_input(const InputEvent& event) { close_on_left_press(event); }
-
 void StorePop::_show(const Ref<Item>& shown, bool owned) {
     show();
     is_showing = true;
     item = shown;
     if (item.is_null()) return;
-    if (BaseButton* preview = preview_button()) preview->set_visible(item->category_id == StoreItemPop::HOUSE_CATEGORY);
-    if (TextureRect* pic = picture()) {
-        pic->set_texture(StoreItemPop::picture_of(item));
-        pic->set_scale({1, 1});
-    }
     actual_price = StoreItemPop::job_discounted(item->properties.is_valid() ? item->properties->price : 0);
-    if (Label* p = price_label()) p->set_text(owned ? tr("ITEM_STORE_POP_OWNED") : format("%d", actual_price));
-    if (BaseButton* buy = buy_button()) buy->set_disabled(owned);
-    if (auto* name = get_node_as<Label>(String(INFO) + "/NameLabel")) {
-        name->set_text(item->display_name());
-        name->set_tooltip_text(item->display_name());
-    }
+    show_item_parts(owned);
     if (auto* desc = get_node_as<Label>(String(INFO) + "/DescriptionLabel")) desc->set_text(item->description());
 }
 
@@ -76,7 +50,7 @@ void StorePop::hand_out() {
 
 void StorePop::give_universal_wallpaper() const {
     ItemManager* items = ItemManager::get();
-    if (!items || item->category_id != StoreItemPop::HOUSE_CATEGORY) return;
+    if (!items || item->category_id != HOUSE_CATEGORY) return;
     if (!RoomBackgroundMap::EXCLUSIVE_ROOM_MAP.has(item->id)) return;
     if (items->get_item_slot_without_properties(DEFAULT_UNIVERSAL_WALLPAPER_ID).is_valid()) return;
     items->add_item(DEFAULT_UNIVERSAL_WALLPAPER_ID, 1);
@@ -100,19 +74,7 @@ void StorePop::give_bundled_items() const {
     if (ToastManager* toasts = ToastManager::get()) toasts->show_success(tr("HOUSE_FURNITURE_GET"), 2.0);
 }
 
-void StorePop::_on_preview_button_pressed() { item_pop_layout::flip_away(this, preview_button()); }
-
-void StorePop::_show_preview_picture() {
-    item_pop_layout::flip_back(this, picture(), StoreItemPop::interior_picture_of(item));
-}
-
-void StorePop::bind_members(ClassBinder& b) {
-    b.property("actual_price", &StorePop::actual_price, PROPERTY_NONE);
-    b.method("_show", &StorePop::_show);
-    b.method("_on_buy_button_pressed", &StorePop::_on_buy_button_pressed);
-    b.method("_on_preview_button_pressed", &StorePop::_on_preview_button_pressed);
-    b.method("_show_preview_picture", &StorePop::_show_preview_picture);
-}
+void StorePop::bind_members(ClassBinder&) {}
 
 namespace {
 

@@ -4,37 +4,20 @@
 // closes it. StorePopHouse adds the choice of the room's own wallpapers.
 #pragma once
 
-#include "game/interface/base_pop_up.h"
-#include "game/items/item.h"
+#include "game/houses/ui_shop/store_pop_base.h"
 
-class BaseButton;
-class Label;
-class TextureRect;
-
-class StorePop : public BasePopUp {
-    OBJ_CLASS(StorePop, BasePopUp)
+class StorePop : public StorePopBase {
+    OBJ_CLASS(StorePop, StorePopBase)
 
 public:
     static constexpr const char* SCENE = "scene/ui_map/store_pop";
     static constexpr const char* DEFAULT_UNIVERSAL_WALLPAPER_ID = "JJ1231";
     static constexpr const char* BUNDLED_ITEMS = "bundled_items";
 
-    // The house's item record itself.
-    Ref<Item> item;
-    int64_t actual_price = 0;
+    // Shows the house's item record itself.
+    void _show(const Ref<Item>& shown, bool owned = false) override;
+    void _on_buy_button_pressed() override;
 
-    virtual void _show(const Ref<Item>& shown, bool owned = false);
-    void _on_buy_button_pressed();
-    void _on_preview_button_pressed();
-    void _show_preview_picture();
-
-    BaseButton* buy_button() const;
-    BaseButton* preview_button() const;
-    Label* price_label() const;
-    TextureRect* picture() const;
-
-    void _ready() override;
-    void _gui_input(const InputEvent& event) override;
     static void bind_members(ClassBinder& b);
 
 protected:

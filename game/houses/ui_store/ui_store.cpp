@@ -26,6 +26,7 @@
 #include "game/items/crafting/crafting_enums.h"
 #include "game/items/item_manager.h"
 #include "game/simulation/game_system.h"
+#include "game/simulation/saving/saved_number.h"
 #include "game/simulation/saving/saving_manager.h"
 #include "game/simulation/services/logger.h"
 #include "game/simulation/services/toast_manager.h"
@@ -513,7 +514,11 @@ void UIStore::load_save_data(const Dictionary& data) {
     business_status = data.get("business_status", true).to_bool();
     update_status();
     const Variant entries = data.get("store_data", Array());
-    pending_store_data_ = entries.is_array() ? entries.as_array() : Array();
+    // Listings of another type leave the shelf as it stands; the load keeps the slot's copy.
+    if (!SavingManager::expect_type(entries, Variant::ARRAY, is_inside_tree() ? get_path().str() : String("UIStore"),
+                                    "store_data"))
+        return;
+    pending_store_data_ = entries.as_array();
     has_pending_load_ = true;
     if (started_) apply_store_data(pending_store_data_);
 }
@@ -529,9 +534,12 @@ void UIStore::apply_store_data(Array entries) {
         if (!entry.is_dict()) continue;
         const Dictionary e = entry.as_dict();
         const String id = e.get("item_id", "").to_string();
-        const int64_t quantity = e.get("quantity", 0).to_int();
-        const int64_t price = e.get("price", 0).to_int();
-        if (id.empty() || quantity <= 0 || price <= 0 || !items || items->get_item_ref(id).is_null()) {
+        int64_t quantity = 0, price = 0;
+        const String where = "UIStore.store_data " + id;
+        if (id.empty() || !items || items->get_item_ref(id).is_null() ||
+            !SavedNumber::read_whole(e.get("quantity", 0), 1, int64_t(SavedNumber::MAX_AMOUNT), quantity, where,
+                                     "quantity") ||
+            !SavedNumber::read_whole(e.get("price", 0), 1, int64_t(SavedNumber::MAX_AMOUNT), price, where, "price")) {
             Logger::warn("[UIStore] saved listing dropped: %s", JSON::stringify(entry));
             continue;
         }

@@ -148,10 +148,11 @@ void CloudbaseManager::on_sign_in_completed(int64_t result, int64_t code, const 
     }
     access_token = token.as_string();
     refresh_token = answer.get("refresh_token", "").to_string();
+    // A lifetime that is no number of seconds up to a year (negative, NaN, huge) counts as the default.
     const Variant expires = answer.get("expires_in", DEFAULT_EXPIRES_IN);
-    const int64_t expires_in = expires.get_type() == Variant::INT || expires.get_type() == Variant::FLOAT
-                                   ? expires.to_int()
-                                   : DEFAULT_EXPIRES_IN;
+    const bool usable = expires.is_num() && expires.to_float() >= 0.0 && expires.to_float() <= MAX_EXPIRES_IN;
+    if (!usable) Logger::warn("[CloudbaseManager] 登录响应的 expires_in 无效: %s", expires.stringify());
+    const int64_t expires_in = usable ? expires.to_int() : DEFAULT_EXPIRES_IN;
     token_expires_at = Clock::unix_time() + expires_in;
     Logger::info("[CloudbaseManager] 匿名登录成功，Token 有效期: %s  秒", expires_in);
     set_online(true);

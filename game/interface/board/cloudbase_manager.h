@@ -30,6 +30,7 @@ public:
     // A token counts as expired this many seconds before its expiry.
     static constexpr int64_t TOKEN_MARGIN = 60;
     static constexpr int64_t DEFAULT_EXPIRES_IN = 7200;
+    static constexpr int64_t MAX_EXPIRES_IN = 365 * 24 * 3600;
 
     CloudbaseManager();
 

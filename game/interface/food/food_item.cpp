@@ -104,17 +104,7 @@ void FoodItem::show_tooltip() {
 }
 
 void FoodItem::_gui_input(const InputEvent& event) {
-    const bool touch = event.is_touch(), mouse = event.is_mouse_button() && event.button_index == MOUSE_BUTTON_LEFT;
-    if (!touch && !mouse) return;
-    const Vector2 at = event.position + get_global_rect().position;
-    if (event.is_pressed()) {
-        pressing_ = true;
-        press_at_ = at;
-        return;
-    }
-    if (!pressing_) return;
-    pressing_ = false;
-    if ((at - press_at_).length() >= PRESS_THRESHOLD) return;
+    if (!tap_.ends_tap(*this, event, PRESS_THRESHOLD)) return;
     if (pressed_sfx_.is_valid())
         if (SoundManager* sounds = SoundManager::get()) sounds->play_sfx(pressed_sfx_);
     emit("item_pressed", entry_key);

@@ -5,6 +5,7 @@
 
 #include "engine/scene/tween.h"
 #include "engine/ui/panel_container.h"
+#include "game/interface/tap_tracker.h"
 #include "game/items/item.h"
 #include "game/items/item_slot.h"
 
@@ -54,6 +55,5 @@ private:
     Ref<Tween> bounce_;
     Ref<AudioStream> pressed_sfx_;
     bool selected_ = false;
-    bool pressing_ = false;
-    Vector2 press_at_;
+    TapTracker tap_;
 };

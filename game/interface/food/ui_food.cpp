@@ -20,6 +20,7 @@
 #include "game/interface/widget_layout.h"
 #include "game/items/crafting/food_quality_display_helper.h"
 #include "game/items/item_manager.h"
+#include "game/simulation/saving/saved_number.h"
 #include "game/simulation/services/toast_manager.h"
 
 REGISTER_CLASS(UiFood);
@@ -90,7 +91,7 @@ std::vector<UiFood::Entry> UiFood::build_entries() const {
         const String key = entry_key(slot, items->is_slot_rotten(slot));
         auto found = index.find(key);
         if (found != index.end()) {
-            entries[found->second].quantity += slot->quantity;
+            entries[found->second].quantity = SavedNumber::saturating_add(entries[found->second].quantity, slot->quantity);
             continue;
         }
         index.emplace(key, entries.size());
@@ -363,19 +364,7 @@ Node* make_ui_food() {
     column->add_theme_constant_override("separation", 10);
     auto* title = part(column, new Label("FOOD_PANEL_TITLE"), "Title", panel);
     title->set_theme_type_variation(GameTheme::TITLE);
-    auto* list = part(column, new HBoxContainer(), "List", panel);
-    list->set_v_size_flags(Control::SIZE_EXPAND_FILL);
-    auto* scroll = part(list, new ScrollContainer(), "Scroll", panel);
-    scroll->set_h_size_flags(Control::SIZE_EXPAND_FILL);
-    scroll->set_horizontal_scroll_mode(ScrollContainer::SCROLL_MODE_DISABLED);
-    scroll->set_vertical_scroll_mode(ScrollContainer::SCROLL_MODE_SHOW_NEVER);
-    auto* grid = part(scroll, new GridContainer(), "FoodGrid", panel, true);
-    grid->set_columns(3);
-    grid->add_theme_constant_override("h_separation", 12);
-    grid->add_theme_constant_override("v_separation", 12);
-    auto* bar = part(list, new VScrollBar(), "ScrollBar", panel);
-    bar->set_custom_minimum_size({14, 0});
-    bar->hide();
+    widget_layout::scrolled_grid(column, panel, "FoodGrid", 3, 12, true);
     auto* eat = part(column, new Button("FOOD_EAT_BUTTON"), "EatButton", panel);
     eat->set_theme_type_variation(GameTheme::ACCENT_BUTTON);
     eat->set_h_size_flags(Control::SIZE_SHRINK_CENTER);

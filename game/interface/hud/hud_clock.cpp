@@ -3,11 +3,12 @@
 #include "engine/ui/label.h"
 #include "game/simulation/game_logic.h"
 #include "game/simulation/game_system.h"
+#include "game/simulation/saving/saved_number.h"
 #include "game/simulation/utils/time_format_utils.h"
 
 String HudClock::day_text(double clock) { return format("%d", TimeFormatUtils::get_days_from_sec(clock)); }
 
-String HudClock::hour_text(double clock) { return format("%d", int64_t(TimeFormatUtils::get_hour_of_day(clock))); }
+String HudClock::hour_text(double clock) { return format("%d", SavedNumber::to_whole(TimeFormatUtils::get_hour_of_day(clock))); }
 
 void HudClock::_ready() { start_task(this, subscribe()); }
 

@@ -144,17 +144,7 @@ bool ItemControl::has_discount_perk() {
 }
 
 void ItemControl::_gui_input(const InputEvent& event) {
-    const bool touch = event.is_touch(), mouse = event.is_mouse_button() && event.button_index == MOUSE_BUTTON_LEFT;
-    if (!touch && !mouse) return;
-    const Vector2 at = event.position + get_global_rect().position;
-    if (event.is_pressed()) {
-        pressing_ = true;
-        press_at_ = at;
-        return;
-    }
-    if (!pressing_) return;
-    pressing_ = false;
-    if ((at - press_at_).length() < TAP_THRESHOLD) tap();
+    if (tap_.ends_tap(*this, event, TAP_THRESHOLD)) tap();
 }
 
 void ItemControl::tap() {

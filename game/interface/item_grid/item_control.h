@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/ui/control.h"
+#include "game/interface/tap_tracker.h"
 #include "game/items/item.h"
 #include "game/items/item_slot.h"
 
@@ -62,6 +63,5 @@ private:
     bool shows_price_ = false;
     bool sold_out_ = false;
     int64_t price_ = 0;
-    bool pressing_ = false;
-    Vector2 press_at_;
+    TapTracker tap_;
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
 #include "game/interface/game_theme.h"
+#include "game/interface/widget_layout.h"
 #include "game/items/item_manager.h"
 
 REGISTER_CLASS(LoadoutItemCard);
@@ -15,13 +16,7 @@ LoadoutItemCard::LoadoutItemCard() {
     set_name("LoadoutItemCard");
     set_theme_type_variation(GameTheme::CARD);
     set_custom_minimum_size({92, 92});
-    auto* icon = new TextureRect();
-    icon->set_name("Icon");
-    icon->set_expand_mode(TextureRect::EXPAND_IGNORE_SIZE);
-    icon->stretch_mode = TextureRect::STRETCH_KEEP_ASPECT_CENTERED;
-    icon->set_custom_minimum_size({64, 64});
-    icon->set_mouse_filter(MOUSE_FILTER_IGNORE);
-    add_child(icon);
+    widget_layout::item_icon(this);
     auto* quantity = new Label();
     quantity->set_name("Quantity");
     quantity->set_theme_type_variation(GameTheme::CAPTION);

@@ -230,18 +230,7 @@ Node* make_library() {
     tab(tabs, "MyRecipeButton", "RECIPE_LIBRARY_MINE", group, panel);
     tab(tabs, "RecipeLibraryButton", "RECIPE_LIBRARY_ALL", group, panel);
     part(top, new Button("RECIPE_LIBRARY_CLOSE"), "CloseButton", panel);
-    auto* list = part(column, new HBoxContainer(), "List", panel);
-    list->set_v_size_flags(Control::SIZE_EXPAND_FILL);
-    auto* scroll = part(list, new ScrollContainer(), "Scroll", panel);
-    scroll->set_h_size_flags(Control::SIZE_EXPAND_FILL);
-    scroll->set_horizontal_scroll_mode(ScrollContainer::SCROLL_MODE_DISABLED);
-    scroll->set_vertical_scroll_mode(ScrollContainer::SCROLL_MODE_SHOW_NEVER);
-    auto* grid = part(scroll, new GridContainer(), "Grid", panel);
-    grid->set_columns(5);
-    grid->add_theme_constant_override("h_separation", 14);
-    grid->add_theme_constant_override("v_separation", 14);
-    auto* bar = part(list, new VScrollBar(), "ScrollBar", panel);
-    bar->set_custom_minimum_size({14, 0});
+    widget_layout::scrolled_grid(column, panel, "Grid", 5, 14);
     part(panel, make_detail(panel), "FoodDetail", panel);
     panel->hide();  // opened from the home menu
     return panel;

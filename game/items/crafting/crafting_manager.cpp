@@ -332,11 +332,16 @@ Dictionary CraftingManager::get_save_data() const {
 }
 
 void CraftingManager::load_save_data(const Dictionary& data) {
-    if (data.has("proficiency")) _proficiency->import_data(data.get("proficiency").as_dict());
+    // A field of another type keeps what the manager holds; the load keeps the slot's copy.
+    const auto field = [&](const char* key, Variant::Type type) {
+        return data.has(key) && SavingManager::expect_type(data.get(key), type, "CraftingManager", key);
+    };
+    if (field("proficiency", Variant::DICTIONARY)) _proficiency->import_data(data.get("proficiency").as_dict());
     // Copies: the manager changes them as the player crafts.
-    if (data.has("crafting_history")) _crafting_history = data.get("crafting_history").as_dict().duplicate(true);
-    if (data.has("unlocked_recipes")) unlocked_recipes = data.get("unlocked_recipes").as_array().duplicate();
-    if (data.has("active_crafting_task"))
+    if (field("crafting_history", Variant::DICTIONARY))
+        _crafting_history = data.get("crafting_history").as_dict().duplicate(true);
+    if (field("unlocked_recipes", Variant::ARRAY)) unlocked_recipes = data.get("unlocked_recipes").as_array().duplicate();
+    if (field("active_crafting_task", Variant::DICTIONARY))
         active_crafting_task = data.get("active_crafting_task").as_dict().duplicate(true);
     Logger::info("CraftingManager: 存档数据已加载");
 }

@@ -80,6 +80,9 @@ void DifficultySystem::apply_entry(const String& name, const Dictionary& entry, 
             if (k.reason == Object::SkippedKey::WRONG_TYPE)
                 Logger::warn("[DifficultySystem] %s: %s.%s takes %s, not the value %s; skipped", name,
                              node->get_class(), property, Variant::type_name(k.property->type), k.value.to_string());
+            else if (k.reason == Object::SkippedKey::OUT_OF_RANGE)
+                Logger::warn("[DifficultySystem] %s: %s.%s is out of its range at %s; skipped", name, node->get_class(),
+                             property, k.value.to_string());
             else
                 Logger::warn("[DifficultySystem] %s: %s.%s is not a stored property, skipped", name, node->get_class(),
                              property);

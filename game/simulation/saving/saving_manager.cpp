@@ -20,6 +20,7 @@
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/scene_tree.h"
 #include "game/simulation/saving/save_file.h"
+#include "game/simulation/saving/saved_number.h"
 #include "game/simulation/services/config_utils.h"
 #include "game/simulation/services/logger.h"
 #include "game/simulation/services/toast_manager.h"
@@ -483,6 +484,7 @@ void SavingManager::load_game() {
     const String path = slot_file_path(save_slot);
     if (!FileAccess::exists(path)) return;
     loading_ = true;
+    damaged_kept_this_load_ = false;
     Bytes data;
     String error;
     if (!FileAccess::read_bytes(path, data, &error)) {
@@ -504,7 +506,26 @@ void SavingManager::load_game() {
     start_task(this, load_records(this, std::move(read.records), std::move(kept)));
 }
 
+void SavingManager::report_damaged_field(const String& where, const String& field, const String& problem,
+                                         const Variant& value) {
+    String shown = value.stringify();
+    if (shown.size() > 160) shown = shown.substr(0, 157) + "...";
+    Logger::warn("[SavingManager] 存档记录 %s 的 %s %s (%s)，保留当前值", where, field, problem, shown);
+    SavingManager* self = SavingManager::get();
+    if (!self || !self->loading_ || self->damaged_kept_this_load_) return;
+    self->keep_damaged(self->save_slot, slot_file_path(self->save_slot));
+}
+
+bool SavingManager::expect_type(const Variant& value, Variant::Type type, const String& where, const String& field) {
+    if (value.get_type() == type) return true;
+    report_damaged_field(where, field, format("应为 %s，存档中为 %s", Variant::type_name(type),
+                                              Variant::type_name(value.get_type())),
+                         value);
+    return false;
+}
+
 void SavingManager::keep_damaged(const String& slot, const String& path) {
+    damaged_kept_this_load_ = true;
     String error;
     const String copy = SaveFile::keep_damaged_copy(path, &error);
     if (copy.empty()) {
@@ -612,6 +633,9 @@ void SavingManager::apply_saved_fields(Object* target, const Dictionary& record,
                  !std::isfinite(k.value.to_float()))
             Logger::warn("[SavingManager] 存档记录 %s 的 %s 不是有限的数 (%s)，保留当前值", record_name(target, record),
                          k.name, k.value.stringify());
+        else if (k.reason == Object::SkippedKey::OUT_OF_RANGE)
+            Logger::warn(SavedNumber::refusal(k.value, k.property->min_value, k.property->max_value,
+                                              record_name(target, record), k.name));
         else if (k.reason == Object::SkippedKey::WRONG_TYPE)
             Logger::warn("[SavingManager] 存档记录 %s 的 %s 应为 %s，存档中为 %s (%s)，保留当前值",
                          record_name(target, record), k.name, Variant::type_name(k.property->type),
@@ -650,8 +674,9 @@ void SavingManager::apply_to(Object* target, const Dictionary& record) {
                      y ? y->stringify() : String("(无)"));
         return;
     }
-    if (target->has_property("global_position"))
-        target->set("global_position", Variant(Vector2(x->to_float(), y->to_float())));
+    double px = 0.0, py = 0.0;
+    if (!SavedNumber::read_position(record, px, py, record_name(target, record))) return;
+    if (target->has_property("global_position")) target->set("global_position", Variant(Vector2(px, py)));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -101,6 +101,19 @@ public:
     static void apply_saved_record(Object* target, const Dictionary& record, const Dictionary& saved,
                                    std::span<const std::string_view> own_keys = {});
 
+    // Gives target the data of its record, as the load does once the target is found or made:
+    // its load_save_data, else its saved fields and position.
+    void apply_to(Object* target, const Dictionary& record);
+
+    // A field of a save record holds a value its owner cannot read (a list or dictionary of the
+    // wrong type, an entry out of range): warns naming the record and field, and while a load
+    // runs keeps a copy of the slot file aside as a damaged save is, so the next save loses
+    // nothing the slot held. The owner keeps its current value.
+    static void report_damaged_field(const String& where, const String& field, const String& problem,
+                                     const Variant& value);
+    // The same as a check: true when value has the type, else reported as above.
+    static bool expect_type(const Variant& value, Variant::Type type, const String& where, const String& field);
+
     // The platform sends the application to the background: pending writes are flushed.
     void on_application_paused();
 
@@ -129,10 +142,10 @@ private:
     void finish_load();
     static Task load_records(SavingManager* self, std::vector<Dictionary> records, std::vector<WeakRef<Node>> kept);
     Object* resolve_target(const Dictionary& record) const;
-    void apply_to(Object* target, const Dictionary& record);
     static void run_writer(std::shared_ptr<Writer> writer);
 
     bool loading_ = false;
+    bool damaged_kept_this_load_ = false;
     bool save_requested_while_loading_ = false;
     int64_t last_save_frame_ = -1;
     bool end_of_frame_save_scheduled_ = false;

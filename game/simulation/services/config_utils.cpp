@@ -1,5 +1,7 @@
 #include "game/simulation/services/config_utils.h"
 
+#include <cmath>
+
 #include "engine/core/clock.h"
 #include "engine/core/file_access.h"
 #include "engine/core/paths.h"
@@ -56,6 +58,24 @@ Variant ConfigUtils::get_setting(const String& section, const String& key, const
 void ConfigUtils::set_setting(const String& section, const String& key, const Variant& value, bool auto_save) {
     config().set_value(section, key, value);
     if (auto_save) save();
+}
+
+double ConfigUtils::get_number(const String& section, const String& key, double def, double lo, double hi) {
+    const Variant v = get_setting(section, key, def);
+    if (v.is_num() && std::isfinite(v.to_float()) && v.to_float() >= lo && v.to_float() <= hi) return v.to_float();
+    Logger::warn("[SettingsManager] %s 中 [%s] %s 的值 %s 无效（应为 %s 到 %s 之间的数），已改用 %s", CONFIG_PATH, section, key,
+                 v.stringify(), lo, hi, def);
+    set_setting(section, key, def);
+    return def;
+}
+
+bool ConfigUtils::get_flag(const String& section, const String& key, bool def) {
+    const Variant v = get_setting(section, key, def);
+    if (v.get_type() == Variant::BOOL) return v.to_bool();
+    Logger::warn("[SettingsManager] %s 中 [%s] %s 的值 %s 无效（应为 true 或 false），已改用 %s", CONFIG_PATH, section, key,
+                 v.stringify(), def);
+    set_setting(section, key, def);
+    return def;
 }
 
 bool ConfigUtils::has_setting(const String& section, const String& key) {

@@ -29,6 +29,12 @@ public:
     // Stores the value and, unless auto_save is false, saves the file.
     static void set_setting(const String& section, const String& key, const Variant& value, bool auto_save = true);
     static bool has_setting(const String& section, const String& key);
+    // The stored number when it is finite and within [lo, hi], else def: a value of another
+    // type or out of range is warned about (naming the file, section and key) and replaced by
+    // def in the file.
+    static double get_number(const String& section, const String& key, double def, double lo, double hi);
+    // The stored flag, else def: a value that is no boolean is warned about and replaced by def.
+    static bool get_flag(const String& section, const String& key, bool def);
     // Keys of a section; empty for a missing section.
     static std::vector<String> get_section_keys(const String& section);
     // Removes an existing key and saves unless auto_save is false; a missing key saves nothing.

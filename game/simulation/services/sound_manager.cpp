@@ -170,7 +170,7 @@ double SoundManager::get_volume(Bus bus, bool from_config) const {
 }
 
 double SoundManager::get_volume_from_config(Bus bus) const {
-    return ConfigUtils::get_setting(SETTINGS_SECTION, volume_key(bus), 1.0).to_float();
+    return ConfigUtils::get_number(SETTINGS_SECTION, volume_key(bus), 1.0, 0.0, 1.0);
 }
 
 double SoundManager::get_volume_from_audio_server(Bus bus) const {

@@ -89,6 +89,39 @@ TEST(SceneTree, PathsNamesAndLookups) {
     EXPECT_EQ(world->find_child("Deep", false), nullptr);
 }
 
+// Loading a long list adds thousands of children of one name: each takes the next free number
+// (a freed one first), and the children are found by name, without searching every sibling.
+TEST(SceneTree, ThousandsOfChildrenOfOneNameGetNumbersInOrderAndFreedOnesAgain) {
+    SceneTree tree;
+    Node* list = new Node();
+    tree.get_root()->add_child(list);
+    std::vector<Node*> cards;
+    for (int i = 0; i < 5000; ++i) {
+        Node* card = new Node();
+        card->set_name("Card");
+        list->add_child(card);
+        cards.push_back(card);
+    }
+    EXPECT_EQ(cards[0]->get_name(), "Card");
+    EXPECT_EQ(cards[1]->get_name(), "Card2");
+    EXPECT_EQ(cards[4999]->get_name(), "Card5000");
+    EXPECT_EQ(list->get_node_or_null("Card4321"), cards[4320]);
+    list->remove_child(cards[99]);  // "Card100"
+    list->remove_child(cards[9]);   // "Card10"
+    for (const char* want : {"Card10", "Card100", "Card5001"}) {
+        Node* card = new Node();
+        card->set_name("Card");
+        list->add_child(card);
+        EXPECT_EQ(card->get_name(), want);
+        EXPECT_EQ(list->get_node_or_null(NodePath(want)), card);
+    }
+    cards[4999]->set_name("Other");
+    EXPECT_EQ(list->get_node_or_null("Card5000"), nullptr);
+    EXPECT_EQ(list->get_node_or_null("Other"), cards[4999]);
+    delete cards[99];
+    delete cards[9];
+}
+
 TEST(SceneTree, NotificationOrderAndSubtreeOwnership) {
     SceneTree tree;
     std::vector<String> log;

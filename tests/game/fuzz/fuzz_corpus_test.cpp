@@ -19,7 +19,11 @@ TEST(FuzzCorpus, EveryInputOfEveryTargetRunsClean) {
         {"csv", &csv_fuzz_one},
         {"cell_notation", &cell_notation_fuzz_one},
         {"records", &records_fuzz_one},
+        // Worlds of their own per input: before the main world below is opened.
+        {"board_replies", &board_replies_fuzz_one},
+        {"settings_values", &settings_values_fuzz_one},
         {"save_records", &save_records_fuzz_one},
+        {"spawn_records", &spawn_records_fuzz_one},
         {"glyph_table", &glyph_table_fuzz_one},
         {"dialogue_timeline", &dialogue_timeline_fuzz_one},
         {"content_file", &content_file_fuzz_one},

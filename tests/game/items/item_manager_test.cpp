@@ -246,10 +246,9 @@ TEST_F(InventoryWorld, TheSaveRecordRoundTripsAndLoadsOnlyTypedSlotFields) {
     hostile["item_db"] = Variant();
     hostile["_batch_update_depth"] = 5;
     items->load_save_data(hostile);
-    ASSERT_EQ(items->item_slots.size(), 3u);  // the two typed slots and the one that only lacks fields
-    EXPECT_EQ(items->item_slots[2]->item_id, "G2");
-    EXPECT_EQ(items->item_slots[2]->quantity, 0);
-    EXPECT_EQ(items->item_slots[2]->slot_index, -1);
+    // The two typed slots; the one that lacks its quantity would hold none and is dropped too.
+    ASSERT_EQ(items->item_slots.size(), 2u);
+    EXPECT_EQ(layout(), (Layout{{"G1", 3}, {"N1", 1}}));
     EXPECT_TRUE(items->item_db);
     items->add_item("G1", 1, Dictionary{{"quality", 1}});
     EXPECT_EQ(updates(), before + 1);  // no batch was opened by the save
