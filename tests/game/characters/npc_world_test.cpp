@@ -174,6 +174,7 @@ TEST(NPCWorld, APressOnAWalkingVisitorGreetsItBeforeThePieceBehindIt) {
     Player* player = world.gs->player.get();
     const Vector2 player_at = player->get_global_position();
     const Vector2 player_target = player->navigation_agent()->get_target_position();
+    InputRouter::set_emulate_touch_from_mouse(true);  // as the desktop game runs
     for (const Vector2 offset : {Vector2(-20, 0), Vector2(30, 5)}) {
         SCOPED_TRACE(offset.x);
         visitor->set_global_position(tree->get_global_position() + offset);
