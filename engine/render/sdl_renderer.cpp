@@ -400,6 +400,12 @@ void SdlRenderer::backend_text(Font* font, int size, const String& text, Vector2
     SDL_RenderCopy(renderer_, e.texture, nullptr, &d);
 }
 
+int64_t SdlRenderer::live_texture_count() const {
+    int64_t texts = 0;
+    for (const auto& [key, e] : text_cache_) texts += e.texture || e.pixels ? 1 : 0;
+    return texts + Texture::uploaded_count(renderer_);
+}
+
 void SdlRenderer::trim_text_cache() {
     if (text_cache_.size() <= TEXT_CACHE_SOFT_MAX) return;
     for (auto it = text_cache_.begin(); it != text_cache_.end();) {
