@@ -32,7 +32,8 @@ void WorldRoot::add_common_children() {
     for (const char* scene :
          {GAME_LOGIC_SCENE, WORLD_CONTENT_SCENE, DECORATE_MANAGER_SCENE, DIALOG_MANAGER_SCENE, DiaryManager::SCENE,
           InvestmentSystem::SCENE, IncidentSystem::SCENE, NPCSystem::SCENE, PetSystem::SCENE,
-          FishingManager::UI_SCENE, InfidelitySystem::SCENE, MAIN_UI_SCENE, PAUSE_MENU_SCENE})
+          RecruitmentSystem::SCENE, FishingManager::UI_SCENE, InfidelitySystem::SCENE, MAIN_UI_SCENE,
+          PAUSE_MENU_SCENE})
         if (SceneRegistry::exists(scene))
             if (Node* n = SceneRegistry::instantiate(scene)) add_child(n);
 }

@@ -219,3 +219,14 @@ TEST(WorldMusic, TheWorldsMusicPlaysAgainAfterADuel) {
         EXPECT_EQ(playing_music(), world_music);
     }
 }
+
+TEST(MainWorldRoot, TheRecruitmentSystemIsPlacedInTheWorldAndSaved) {
+    ShippedContent content;
+    MenuTestWorld w;
+    w.saving()->set_slot("1");
+    w.open_world(12);
+    Node* recruitment = GameSystem::get()->recruitment_system.get();
+    ASSERT_NE(recruitment, nullptr);
+    EXPECT_TRUE(recruitment->is_in_group(SavingManager::PERSIST_GROUP));
+    EXPECT_FALSE(recruitment->get_scene_file_path().empty()) << "a record of a scene the loader can address";
+}
