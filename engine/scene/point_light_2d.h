@@ -31,8 +31,8 @@ public:
     // Screen radius steps of the glow, its largest unscaled size, and how many glows of different
     // sizes or colours all lights keep between them.
     static constexpr int RADIUS_STEP = 8;
-    static constexpr int MAX_GLOW_RADIUS = 1024;
-    static constexpr size_t MAX_SHARED_GLOWS = 8;
+    static constexpr int MAX_GLOW_RADIUS = 512;
+    static constexpr size_t MAX_SHARED_GLOWS = 6;
     // The glow's screen radius for an exact one: 0 below RADIUS_STEP, else rounded to a step of
     // at most an eighth of it.
     static int glow_radius_for(double exact);

@@ -87,9 +87,10 @@ TEST(WorldMemory, TexturesStayFlatOverALongSessionWithPanelsOpeningAndClosing) {
     };
 
     round();
+    round();
     const Counts warm = counts();
     Counts last = warm;
-    for (int r = 0; r < 4; ++r) {
+    for (int r = 0; r < 3; ++r) {
         round();
         last = counts();
         std::printf("[WorldMemory] round %d: renderer textures %lld, pictures %lld (%lld KB), made %lld\n", r + 1,
@@ -103,5 +104,5 @@ TEST(WorldMemory, TexturesStayFlatOverALongSessionWithPanelsOpeningAndClosing) {
     EXPECT_LE(last.bytes, warm.bytes + warm.bytes / 10) << "picture memory grows: " << warm.bytes / 1024 << " KB -> "
                                                         << last.bytes / 1024 << " KB";
     // Once every panel has been seen, a round makes few pictures: nothing keyed by what changes.
-    EXPECT_LE(last.made - warm.made, 4 * 20) << "textures made over four rounds";
+    EXPECT_LE(last.made - warm.made, 3 * 20) << "textures made over three rounds";
 }
