@@ -100,7 +100,7 @@ TEST(NPCWorld, AnActiveNPCAtSixtyInvitesAndTheConfirmStartsTheChat) {
         world.npcs->npc_invite_event();
         boxes = open_boxes(world.w.tree);
         if (!boxes.empty() && boxes[0]->confirm_text == chat) break;
-        for (ConfirmPanel* box : boxes) box->on_deny();  // a trip together: not this case
+        for (ConfirmPanel* box : boxes) box->queue_free();  // a trip together: not this case
         world.w.step();
     }
     ASSERT_EQ(boxes.size(), 1u);

@@ -77,6 +77,10 @@ TEST(LayoutFit, EveryPanelOfTheMainInterfaceFitsTheScreenInEveryLanguage) {
         SCOPED_TRACE(locale);
         ShippedContent content;
         MenuTestWorld w;
+        // The shipped texts stay with this test: later tests read keys as they are.
+        struct Texts {
+            ~Texts() { TranslationServer::get()->clear(); }
+        } texts;
         TranslationServer::get()->load_dir(Paths::content_path("translations"));
         GameTheme::install();
         TranslationServer::get()->set_locale(locale);

@@ -39,6 +39,10 @@ TEST(WorldMemory, TexturesStayFlatOverALongSessionWithPanelsOpeningAndClosing) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     ShippedContent content;
     MenuTestWorld w;
+    // The shipped texts stay with this test: later tests read keys as they are.
+    struct Texts {
+        ~Texts() { TranslationServer::get()->clear(); }
+    } texts;
     TranslationServer::get()->load_dir(Paths::content_path("translations"));
     GameTheme::install();
     String error;
