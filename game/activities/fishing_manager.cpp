@@ -178,7 +178,7 @@ void FishingManager::reset_session() {
         emit("session_completed", current_mode, session_->get_results());
     }
     restore_menu();
-    WorldRoot::give_music_back();
+    if (is_initialized) WorldRoot::give_music_back();
     ++round_serial_;
     current_state = IDLE;
     current_mode = MANUAL;
