@@ -17,6 +17,7 @@ namespace {
 
 constexpr size_t TEXT_CACHE_SOFT_MAX = 1500;
 constexpr int64_t TEXT_CACHE_KEEP_FRAMES = 120;
+constexpr int64_t TEXT_CACHE_IDLE_FRAMES = 600;
 
 void fail(String* error, const String& message) {
     print_error(message);
@@ -400,10 +401,20 @@ void SdlRenderer::backend_text(Font* font, int size, const String& text, Vector2
     SDL_RenderCopy(renderer_, e.texture, nullptr, &d);
 }
 
+int64_t SdlRenderer::live_texture_count() const {
+    int64_t texts = 0;
+    for (const auto& [key, e] : text_cache_) texts += e.texture || e.pixels ? 1 : 0;
+    return texts + Texture::uploaded_count(renderer_);
+}
+
 void SdlRenderer::trim_text_cache() {
-    if (text_cache_.size() <= TEXT_CACHE_SOFT_MAX) return;
+    // Over the soft bound, texts not drawn for a moment go; below it, now and then, texts not
+    // drawn for a while (a clock's past minutes), so the cache follows what the screen shows.
+    const bool full = text_cache_.size() > TEXT_CACHE_SOFT_MAX;
+    if (!full && frame_ % TEXT_CACHE_KEEP_FRAMES != 0) return;
+    const int64_t keep = full ? TEXT_CACHE_KEEP_FRAMES : TEXT_CACHE_IDLE_FRAMES;
     for (auto it = text_cache_.begin(); it != text_cache_.end();) {
-        if (frame_ - it->second.last_frame > TEXT_CACHE_KEEP_FRAMES) {
+        if (frame_ - it->second.last_frame > keep) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             if (it->second.pixels) SDL_FreeSurface(it->second.pixels);
             it = text_cache_.erase(it);

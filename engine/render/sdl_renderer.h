@@ -33,6 +33,8 @@ public:
     // A pixel of the last frame (offscreen only); false when outside or not offscreen.
     bool get_pixel(int x, int y, Color& out) const;
     size_t text_cache_size() const { return text_cache_.size(); }
+    // Textures this renderer holds now: cached texts and uploaded pictures.
+    int64_t live_texture_count() const;
 
 protected:
     void backend_begin(const Color& clear_color) override;

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -18,6 +19,20 @@ REGISTER_CLASS(Texture);
 namespace {
 
 // Textures holding an upload, so a renderer going away can drop its uploads first.
+int64_t& live_textures() {
+    static int64_t n = 0;
+    return n;
+}
+int64_t& made_textures() {
+    static int64_t n = 0;
+    return n;
+}
+int64_t& pixel_bytes() {
+    static int64_t n = 0;
+    return n;
+}
+int64_t bytes_of(const SDL_Surface* s) { return s ? int64_t(s->pitch) * s->h : 0; }
+
 std::unordered_set<Texture*>& uploaded() {
     static std::unordered_set<Texture*> u;
     return u;
@@ -52,7 +67,23 @@ void Texture::bind_members(ClassBinder& b) {
     b.method("is_missing", &Texture::is_missing);
 }
 
+Texture::Texture() {
+    ++live_textures();
+    ++made_textures();
+}
+
+int64_t Texture::live_count() { return live_textures(); }
+int64_t Texture::live_bytes() { return pixel_bytes(); }
+int64_t Texture::created_count() { return made_textures(); }
+
+int64_t Texture::uploaded_count(SDL_Renderer* r) {
+    if (!r) return int64_t(uploaded().size());
+    return std::count_if(uploaded().begin(), uploaded().end(), [r](const Texture* t) { return t->gpu_owner_ == r; });
+}
+
 Texture::~Texture() {
+    --live_textures();
+    pixel_bytes() -= bytes_of(surface_);
     uploaded().erase(this);
     if (gpu_) SDL_DestroyTexture(gpu_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -77,6 +108,7 @@ Ref<Texture> Texture::create_from_rgba(int width, int height, const uint8_t* rgb
         return t;
     }
     t->surface_ = conv;
+    pixel_bytes() += bytes_of(conv);
     t->width_ = width;
     t->height_ = height;
     return t;
@@ -195,6 +227,7 @@ Ref<Texture> TextureCache::load(const String& path) {
             print_error("[Texture] cannot convert \"" + path + "\": " + SDL_GetError());
         } else {
             t->surface_ = conv;
+            pixel_bytes() += bytes_of(conv);
             t->width_ = conv->w;
             t->height_ = conv->h;
         }

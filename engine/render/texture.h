@@ -16,8 +16,16 @@ class Texture : public RefCounted {
     OBJ_CLASS(Texture, RefCounted)
 
 public:
-    Texture() = default;
+    Texture();
     ~Texture() override;
+
+    // Textures alive now, and those of them uploaded to the renderer r (any when null): what a
+    // session holds, for the checks that memory stays flat.
+    static int64_t live_count();
+    static int64_t uploaded_count(SDL_Renderer* r = nullptr);
+    // Pixel bytes of the live textures, and how many textures were ever made.
+    static int64_t live_bytes();
+    static int64_t created_count();
 
     // A texture from RGBA8 pixels (row-major, width*height*4 bytes).
     static Ref<Texture> create_from_rgba(int width, int height, const uint8_t* rgba, const String& name = "");

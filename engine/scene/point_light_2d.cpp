@@ -61,23 +61,55 @@ void PointLight2D::_draw(Renderer& r) {
     const double reach = radius * std::min(1.5, 0.6 + 0.4 * energy);
     Color c = color;
     c.a = color.a * RING_ALPHA;
-    // Round, so only the screen scale matters; drawn unscaled at the screen's pixel size, which
-    // steps by RADIUS_STEP so that a changing energy or zoom rarely makes it again. Below full
-    // energy the faint rings fade almost in proportion, so the strength fades the whole glow.
-    constexpr int RADIUS_STEP = 8;
+    // Round, so only the screen scale matters. Drawn unscaled at the screen's pixel size up to
+    // MAX_GLOW_RADIUS, scaled up beyond it; the size steps geometrically so that a changing energy
+    // or zoom rarely asks for another glow. Below full energy the faint rings fade almost in
+    // proportion, so the strength fades the whole glow.
     const Transform2D t = r.get_transform();
     const Vector2 scale = t.get_scale();
     const double exact = reach * std::max(std::abs(scale.x), std::abs(scale.y));
-    const int pixels = int(std::lround(exact / RADIUS_STEP)) * RADIUS_STEP;
-    if (pixels < RADIUS_STEP) return;
-    if (!glow_.is_valid() || pixels != glow_radius_ || c != glow_color_) {
-        glow_ = make_glow(pixels, c);
-        glow_radius_ = pixels;
+    const int pixels = glow_radius_for(exact);
+    if (pixels <= 0) return;
+    const int made = std::min(pixels, MAX_GLOW_RADIUS);
+    if (!glow_.is_valid() || made != glow_radius_ || c != glow_color_) {
+        glow_ = shared_glow(made, c);
+        glow_radius_ = made;
         glow_color_ = c;
     }
     r.set_transform(Transform2D::translation(t.get_origin()));
-    r.draw_texture(glow_, Vector2(-pixels, -pixels), Color(1, 1, 1, std::min(1.0, energy)));
+    const Color strength(1, 1, 1, std::min(1.0, energy));
+    if (made == pixels)
+        r.draw_texture(glow_, Vector2(-pixels, -pixels), strength);
+    else
+        r.draw_texture_rect(glow_, Rect2(-pixels, -pixels, 2.0 * pixels, 2.0 * pixels), strength);
     r.set_transform(t);
+}
+
+int PointLight2D::glow_radius_for(double exact) {
+    if (!(exact >= RADIUS_STEP)) return 0;
+    // Steps of an eighth: 8, 16, 24, ..., 64, 72, 80, 88, 96, 112, ...
+    const double step = std::max<double>(RADIUS_STEP, std::exp2(std::floor(std::log2(exact))) / 8);
+    const int s = int(std::lround(step / RADIUS_STEP)) * RADIUS_STEP;
+    return int(std::lround(exact / s)) * s;
+}
+
+Ref<Texture> PointLight2D::shared_glow(int pixels, const Color& c) {
+    struct Entry {
+        int pixels;
+        Color color;
+        Ref<Texture> glow;
+    };
+    // Most recently used first; the lights of a world use a handful. Never destroyed: a texture
+    // must not outlive the texture bookkeeping it reports to at exit.
+    static auto& glows = *new std::vector<Entry>();
+    for (size_t i = 0; i < glows.size(); ++i)
+        if (glows[i].pixels == pixels && glows[i].color == c) {
+            std::rotate(glows.begin(), glows.begin() + i, glows.begin() + i + 1);
+            return glows.front().glow;
+        }
+    glows.insert(glows.begin(), Entry{pixels, c, make_glow(pixels, c)});
+    if (glows.size() > MAX_SHARED_GLOWS) glows.pop_back();
+    return glows.front().glow;
 }
 
 void PointLight2D::bind_members(ClassBinder& b) {

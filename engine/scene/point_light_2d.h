@@ -28,11 +28,23 @@ public:
 
     void _draw(Renderer& r) override;
 
+    // Screen radius steps of the glow, its largest unscaled size, and how many glows of different
+    // sizes or colours all lights keep between them.
+    static constexpr int RADIUS_STEP = 8;
+    static constexpr int MAX_GLOW_RADIUS = 512;
+    static constexpr size_t MAX_SHARED_GLOWS = 6;
+    // The glow's screen radius for an exact one: 0 below RADIUS_STEP, else rounded to a step of
+    // at most an eighth of it.
+    static int glow_radius_for(double exact);
+
     static void bind_members(ClassBinder& b);
 
 private:
-    // The glow drawn once at the size it shows on the screen, made again when its size, colour
-    // or strength changes: one blend a frame instead of one for each ring.
+    // A glow of that radius and colour, shared by the lights that show the same one.
+    static Ref<Texture> shared_glow(int pixels, const Color& c);
+
+    // The glow drawn once at the size it shows on the screen (up to MAX_GLOW_RADIUS), taken again
+    // when its size or colour changes: one blend a frame instead of one for each ring.
     Ref<Texture> glow_;
     int glow_radius_ = 0;
     Color glow_color_;

@@ -6,6 +6,7 @@
 #include "engine/input/input_router.h"
 #include "engine/scene/canvas_layer.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/ui/base_button.h"
 #include "engine/ui/gui_input_event.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
@@ -179,7 +180,8 @@ bool GuiRouter::deliver(Control* target, const InputEvent& event) {
             if (!ctl) return true;  // freed by its own handler
             if (event.is_pointer() && filter == Control::MOUSE_FILTER_STOP) {
                 if (!climbs) return true;
-                stopped = true;
+                // A button has no use for the wheel: over one alone the wheel still zooms the view.
+                if (!dynamic_cast<BaseButton*>(ctl)) stopped = true;
             }
             c = parent;
             continue;

@@ -23,6 +23,7 @@
 #include "game/items/buff_modules/fishing_module.h"
 #include "game/items/item_manager.h"
 #include "game/simulation/game_system.h"
+#include "game/simulation/menu/world_roots.h"
 #include "game/simulation/services/logger.h"
 #include "game/simulation/services/sound_manager.h"
 #include "game/simulation/services/toast_manager.h"
@@ -177,7 +178,7 @@ void FishingManager::reset_session() {
         emit("session_completed", current_mode, session_->get_results());
     }
     restore_menu();
-    if (SoundManager* sounds = SoundManager::get()) sounds->stop_music();
+    if (is_initialized) WorldRoot::give_music_back();
     ++round_serial_;
     current_state = IDLE;
     current_mode = MANUAL;

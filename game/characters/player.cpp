@@ -18,6 +18,7 @@
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/sprite_2d.h"
+#include "engine/ui/gui_router.h"
 #include "game/careers/job_data.h"
 #include "game/characters/character_state.h"
 #include "game/characters/character_status.h"
@@ -32,6 +33,7 @@
 #include "game/characters/player_state_machine.h"
 #include "game/characters/sub_state_machine1.h"
 #include "game/characters/travel_progress.h"
+#include "game/houses/generic_entity.h"
 #include "game/interface/menu_manager.h"
 #include "game/interface/warning_text.h"
 #include "game/simulation/game_logic.h"
@@ -397,8 +399,11 @@ void Player::consume_input_event(const InputEvent& event) {
         if (current && not_moveable_substates.has(current->get_name())) return;
     }
     if (event.is_action_pressed("set_goal")) {
+        // A press on a piece is the piece's (its ring); the cover lets it through for the camera.
+        GuiRouter* gui = GuiRouter::get();
+        Control* under = gui ? gui->find_control_at(event.position) : nullptr;
+        press_recorded_ = !(under && under->is_in_group(GenericEntity::COVER_GROUP));
         click_pos = event.position;
-        press_recorded_ = true;
     } else if (event.is_action_released("set_goal") && press_recorded_) {
         press_recorded_ = false;
         if (click_pos.distance_to(event.position) < TAP_DISTANCE) on_tap(event.position);

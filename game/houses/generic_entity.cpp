@@ -75,6 +75,7 @@ void cover_sprite(Button* button, Sprite2D* sprite) {
     button->set_flat(true);
     button->set_focus_mode(Control::FOCUS_NONE);
     button->set_mouse_filter(Control::MOUSE_FILTER_PASS);
+    button->add_to_group(GenericEntity::COVER_GROUP);
     const Rect2 r = sprite->get_rect();
     button->set_position(r.position);
     button->set_size(r.size);

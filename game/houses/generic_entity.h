@@ -26,6 +26,8 @@ class GenericEntity : public RigidBody2D {
 public:
     static constexpr const char* SCENE = "scene/furniture/core/generic_entity";
     static constexpr const char* FURNITURE_GROUP = "furniture";
+    // The buttons over the pieces' pictures: a press on one is the piece's, not a walk.
+    static constexpr const char* COVER_GROUP = "furniture_cover";
     // Custom-data key of the picture a bed shows while slept in.
     static constexpr const char* SLEEPING_TEXTURE_KEY = "sleeping_texture";
     static constexpr const char* LAMP_SUB_CATEGORY = "灯";

@@ -88,6 +88,12 @@ bool ShopLoader::consume_stock(const String& item_id) {
     return true;
 }
 
+void ShopLoader::return_stock(const String& item_id) {
+    if (!daily_remaining.has(item_id)) return;
+    daily_remaining.set(item_id, daily_remaining.get(item_id).to_int() + 1);
+    if (SignalManager* bus = SignalManager::get()) bus->emit_signal(SignalManager::SHOP_STOCK_CHANGED, Array{item_id});
+}
+
 bool ShopLoader::is_sold_out(const String& item_id) const {
     return daily_remaining.has(item_id) && daily_remaining.get(item_id).to_int() <= 0;
 }

@@ -35,6 +35,8 @@ public:
     int64_t get_remaining_stock(const String& item_id) const;
     // Takes one unit and announces shop_stock_changed; false when none is left.
     bool consume_stock(const String& item_id);
+    // Gives back one unit taken for a purchase that was then refused; announced as a change.
+    void return_stock(const String& item_id);
     bool is_sold_out(const String& item_id) const;
 
     std::vector<Ref<Tab>> get_tabs(const String& category_id) const override;

@@ -6,10 +6,12 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/button.h"
 #include "engine/ui/panel.h"
+#include "game/houses/decorate_manager.h"
 #include "game/interface/game_theme.h"
 #include "game/interface/settings_panel.h"
 #include "game/interface/widget_layout.h"
 #include "game/onboarding/guide_visiting.h"
+#include "game/simulation/game_system.h"
 #include "game/simulation/services/logger.h"
 
 using widget_layout::add;
@@ -130,6 +132,10 @@ void InGameMenu::_on_guide_visiting_closed() {
 
 void InGameMenu::_unhandled_input(const InputEvent& event) {
     if (!event.is_action_pressed("ESC")) return;
+    // A piece being placed takes Escape as its cancel.
+    GameSystem* gs = GameSystem::get();
+    auto* decor = gs ? object_cast<DecorateManager>(gs->decorate_manager.get()) : nullptr;
+    if (decor && decor->current_state == DecorateManager::PLACING_NEW && decor->fur_bp.get()) return;
     InputRouter::set_input_as_handled();
     Control* viewer = viewer_.get();
     SettingsPanel* panel = get_panel();

@@ -1,5 +1,7 @@
 #include "game/activities/battle/battle_game.h"
 
+#include "game/simulation/menu/world_roots.h"
+
 #include <cmath>
 
 #include "engine/core/translation.h"
@@ -15,6 +17,7 @@
 #include "game/interface/menu_manager.h"
 #include "game/simulation/game_logic.h"
 #include "game/simulation/game_system.h"
+#include "game/simulation/menu/world_roots.h"
 #include "game/simulation/services/logger.h"
 #include "game/simulation/services/sound_manager.h"
 
@@ -155,12 +158,13 @@ void BattleGame::end_game(bool player_won, const String& reason) {
     show_time();
     for (Node* n : {static_cast<Node*>(get_field()), static_cast<Node*>(get_controller())})
         if (n) n->set_process_mode(PROCESS_MODE_DISABLED);
-    String message = player_won ? String("Victory")
-                                : tr(reason == "time_up" ? "GAME_BATTLE_RESULT_TIME_UP" : "GAME_BATTLE_RESULT_DEFEAT");
+    const String message = tr(player_won            ? "GAME_BATTLE_RESULT_VICTORY"
+                              : reason == "time_up" ? "GAME_BATTLE_RESULT_TIME_UP"
+                                                    : "GAME_BATTLE_RESULT_DEFEAT");
     if (MenuManager* menu = MenuManager::get()) menu->show_onetime_confirm_panel(message, nullptr, "", "");
     emit_signal("game_closed");
     queue_free();
-    if (SoundManager* sound = SoundManager::get()) sound->stop_music(true);
+    WorldRoot::give_music_back();
 }
 
 void BattleGame::_input(const InputEvent& event) {

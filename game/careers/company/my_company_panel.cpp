@@ -470,6 +470,8 @@ void MyCompanyPanel::execute_run_result() {
         message(format("%s: %s", tr(e->employee_name), tr("I quit!")));
         fire_employee(e);
     }
+    // A learner is back at work: its production counts in the display and the next cycle.
+    recalculate_company_value();
     update_in_desk_scene();
 }
 

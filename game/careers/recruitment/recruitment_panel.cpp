@@ -36,7 +36,14 @@ std::vector<Ref<Employee>> RecruitmentPanel::batch_generate_employee(const Array
         const Dictionary entry = v.as_dict();
         const Variant path = entry.get("path", String());
         if (!blacklist.empty() && blacklist.has(path)) continue;
-        entries[path] = entry;
+        // Entries of one path keep their own weights: the path is drawn with their sum.
+        if (entries.has(path)) {
+            Dictionary merged = entries.get(path).as_dict().duplicate();
+            merged["chance"] = merged.get("chance", 0).to_float() + entry.get("chance", 0).to_float();
+            entries[path] = merged;
+        } else {
+            entries[path] = entry;
+        }
     }
     std::vector<Ref<Employee>> out;
     for (int64_t n = 0; n < count; ++n) {

@@ -190,10 +190,8 @@ void WaybillPanel::set_buy_amount(int64_t amount) {
         field->set_caret_column(int(text.size()));
     }
     if (auto* label = unique<Label>(this, "buy_amount_label")) label->set_text(text);
-    const int64_t price = current_item.is_valid() && current_item->properties.is_valid() ? current_item->properties->price : 0;
-    set_total_cost(current_item.is_valid()
-                       ? int64_t(std::llround(double(buy_amount_) * double(price) * current_price_scale))
-                       : 0);
+    // The total is the shown unit price times the count.
+    set_total_cost(current_item.is_valid() ? buy_amount_ * unit_price(current_item, current_price_scale) : 0);
 }
 
 void WaybillPanel::set_total_cost(int64_t total) {

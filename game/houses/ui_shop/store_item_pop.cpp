@@ -75,8 +75,7 @@ void StoreItemPop::_on_buy_button_pressed() {
     ItemManager* items = ItemManager::get();
     const bool bought = items && items->purchase_item_with_toast(item->id, 1, actual_price);
     // A refused purchase gives the unit back, quietly.
-    if (!bought && shop && shop->daily_remaining.has(item->id))
-        shop->daily_remaining.set(item->id, shop->daily_remaining.get(item->id).to_int() + 1);
+    if (!bought && shop) shop->return_stock(item->id);
 }
 
 void StoreItemPop::bind_members(ClassBinder&) {}

@@ -123,7 +123,11 @@ void ItemControl::show_sold_out() {
 void ItemControl::on_shop_stock_changed(const String& item_id) {
     if (!shows_price_ || item.is_null() || item->id != item_id) return;
     ShopLoader* shop = game_shop_loader();
-    if (shop && shop->is_sold_out(item_id)) show_sold_out();
+    if (!shop) return;
+    if (shop->is_sold_out(item_id))
+        show_sold_out();
+    else if (sold_out_ && current_item_slot.is_valid())
+        set_item(Ref<ItemSlot>(current_item_slot));  // on sale again: its price and press come back
 }
 
 String ItemControl::screen_name() const {

@@ -4,6 +4,7 @@
 
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_registry.h"
+#include "engine/scene/scene_tree.h"
 #include "game/activities/fishing_manager.h"
 #include "game/careers/incident_system.h"
 #include "game/careers/investment_system.h"
@@ -31,13 +32,23 @@ void WorldRoot::add_common_children() {
     for (const char* scene :
          {GAME_LOGIC_SCENE, WORLD_CONTENT_SCENE, DECORATE_MANAGER_SCENE, DIALOG_MANAGER_SCENE, DiaryManager::SCENE,
           InvestmentSystem::SCENE, IncidentSystem::SCENE, NPCSystem::SCENE, PetSystem::SCENE,
-          FishingManager::UI_SCENE, InfidelitySystem::SCENE, MAIN_UI_SCENE, PAUSE_MENU_SCENE})
+          RecruitmentSystem::SCENE, FishingManager::UI_SCENE, InfidelitySystem::SCENE, MAIN_UI_SCENE,
+          PAUSE_MENU_SCENE})
         if (SceneRegistry::exists(scene))
             if (Node* n = SceneRegistry::instantiate(scene)) add_child(n);
 }
 
 void WorldRoot::start_music() const {
     if (SoundManager* sounds = SoundManager::get()) sounds->play_music_at(music);
+}
+
+void WorldRoot::give_music_back() {
+    SceneTree* tree = SceneTree::get_or_null();
+    auto* world = tree ? dynamic_cast<WorldRoot*>(tree->get_current_scene()) : nullptr;
+    if (world && !world->is_queued_for_deletion())
+        world->start_music();
+    else if (SoundManager* sounds = SoundManager::get())
+        sounds->stop_music();
 }
 
 void WorldRoot::bind_members(ClassBinder& b) { b.property("music", &WorldRoot::music); }

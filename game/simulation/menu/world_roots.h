@@ -27,6 +27,10 @@ public:
     // The world's music, cross-faded in when the world starts.
     String music = "resource/sound/music/world_day.wav";
 
+    // Cross-fades the running world's music back in; a scene that replaced or stopped the music
+    // calls it when it ends. Stops the music when no world runs.
+    static void give_music_back();
+
     static void bind_members(ClassBinder& b);
 
 protected:

@@ -70,6 +70,28 @@ TEST_F(GuiRouting, MouseFiltersDecideWhoSeesThePressAndWhetherItGoesOn) {
     }
 }
 
+// The wheel climbs past buttons, which have no use for it, to the view behind; a panel keeps it.
+TEST_F(GuiRouting, TheWheelOverAButtonAloneReachesTheViewAndAPanelKeepsIt) {
+    for (const bool in_panel : {false, true}) {
+        SCOPED_TRACE(in_panel);
+        Node* parent = root();
+        Panel* panel = nullptr;
+        if (in_panel) {
+            panel = new Panel();
+            root()->add_child(panel);
+            panel->set_rect(Rect2(50, 50, 300, 300));
+            parent = panel;
+        }
+        auto* button = new Button();
+        parent->add_child(button);
+        button->set_rect(in_panel ? Rect2(50, 50, 100, 40) : Rect2(100, 100, 100, 40));
+        unhandled->events.clear();
+        send(InputEvent::wheel({120, 110}, MOUSE_BUTTON_WHEEL_UP, true));
+        EXPECT_EQ(!unhandled->events.empty(), !in_panel);
+        if (panel) panel->free(); else button->free();
+    }
+}
+
 TEST_F(GuiRouting, TopmostControlWinsAndHiddenOrClippedOnesAreSkipped) {
     Probe* below = probe_at(root(), Rect2(0, 0, 100, 100), Control::MOUSE_FILTER_STOP);
     Probe* above = probe_at(root(), Rect2(0, 0, 100, 100), Control::MOUSE_FILTER_STOP);

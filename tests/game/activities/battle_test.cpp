@@ -333,7 +333,7 @@ TEST_F(BattleWorldTest, TheFirstEndStandsAndFreesTheGame) {
          tr("GAME_BATTLE_RESULT_DEFEAT")},
         {"time, then hit", [](BattleGame* g) { g->end_game(false, "time_up"); g->get_field()->get_player()->take_damage(50); },
          tr("GAME_BATTLE_RESULT_TIME_UP")},
-        {"enemy dies", [](BattleGame* g) { g->get_field()->get_enemy()->_die(); }, "Victory"},
+        {"enemy dies", [](BattleGame* g) { g->get_field()->get_enemy()->_die(); }, tr("GAME_BATTLE_RESULT_VICTORY")},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);

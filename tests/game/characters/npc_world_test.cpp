@@ -6,6 +6,7 @@
 #include "engine/core/translation.h"
 #include "engine/input/input_event.h"
 #include "engine/input/input_router.h"
+#include "engine/scene/navigation_agent_2d.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/ui/base_button.h"
 #include "game/characters/non_player_character.h"
@@ -52,7 +53,7 @@ struct NPCWorld {
 TEST(NPCWorld, TheHousesVisitorsComeFromAStreetEndToTheGardenTree) {
     NPCWorld world;
     ASSERT_TRUE(world.npcs && world.decor);
-    EXPECT_EQ(world.npcs->house_available_npc.size(), 4u);
+    EXPECT_EQ(world.npcs->house_available_npc.size(), 6u);
     EXPECT_EQ(world.npcs->npc_pool.get("active", Array()).as_array().size(), 4u);
     world.npcs->spawn_npc();
     ASSERT_EQ(world.npcs->in_scene_npc.size(), 1u);
@@ -90,13 +91,20 @@ TEST(NPCWorld, AnActiveNPCAtSixtyInvitesAndTheConfirmStartsTheChat) {
     ASSERT_TRUE(world.npcs);
     Player* player = world.gs->player.get();
     NPCProgress* ledger = player->npc_progress();
-    const String claire = "resource/npc_data/npcd3";  // active, no travel or date preference
+    const String claire = "resource/npc_data/npcd3";  // active, no date preference
     ASSERT_EQ(ledger->get_relationship(claire), -1);
     ledger->npc_progress()[claire].as_dict()["relationship"] = int64_t(60);
-    for (int i = 0; i < 30 && open_boxes(world.w.tree).empty(); ++i) world.npcs->npc_invite_event();
-    std::vector<ConfirmPanel*> boxes = open_boxes(world.w.tree);
+    const String chat = format(tr(WarningText::npc_invite3), tr("NPC_NAME_3"));
+    std::vector<ConfirmPanel*> boxes;
+    for (int i = 0; i < 60; ++i) {
+        world.npcs->npc_invite_event();
+        boxes = open_boxes(world.w.tree);
+        if (!boxes.empty() && boxes[0]->confirm_text == chat) break;
+        for (ConfirmPanel* box : boxes) box->queue_free();  // a trip together: not this case
+        world.w.step();
+    }
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0]->confirm_text, format(tr(WarningText::npc_invite3), tr("NPC_NAME_3")));
+    EXPECT_EQ(boxes[0]->confirm_text, chat);
     boxes[0]->on_confirm();
     GameLogic* logic = world.gs->game_logic.get();
     ASSERT_EQ(logic->event_queue.size(), 1u);
@@ -148,3 +156,41 @@ TEST(NPCWorld, AThiefWhoGetsAwayTakesAnIndoorPieceOnly) {
 }
 
 }  // namespace
+
+// A visitor walking past a piece of the yard takes the press on its body before the piece behind it
+// and before the walk of the player: it greets and counts as met.
+TEST(NPCWorld, APressOnAWalkingVisitorGreetsItBeforeThePieceBehindIt) {
+    NPCWorld world;
+    ASSERT_TRUE(world.npcs && world.decor);
+    EXPECT_EQ(world.npcs->house_available_npc.size(), 6u) << "every townsperson visits";
+    world.npcs->spawn_npc();
+    ASSERT_EQ(world.npcs->in_scene_npc.size(), 1u);
+    auto* visitor = object_cast<NonPlayerCharacter>(world.npcs->in_scene_npc.values()[0].as_object());
+    ASSERT_NE(visitor, nullptr);
+    NPCStateMachine1* machine = visitor->npc_state_machine_1();
+    machine->change_state("npc_go_shopping");
+    auto* tree = object_cast<GenericEntity>(visitor->visit_point.get());
+    ASSERT_NE(tree, nullptr);
+    Player* player = world.gs->player.get();
+    const Vector2 player_at = player->get_global_position();
+    const Vector2 player_target = player->navigation_agent()->get_target_position();
+    InputRouter::set_emulate_touch_from_mouse(true);  // as the desktop game runs
+    for (const Vector2 offset : {Vector2(-20, 0), Vector2(30, 5)}) {
+        SCOPED_TRACE(offset.x);
+        visitor->set_global_position(tree->get_global_position() + offset);
+        world.w.step(2);
+        ASSERT_EQ(machine->get_current_state()->get_name(), "npc_go_shopping");
+        BaseButton* tap = visitor->interact_button();
+        ASSERT_NE(tap, nullptr);
+        const Vector2 at = tap->get_screen_position() + tap->get_size() * Vector2(0.5, 0.4);
+        ASSERT_TRUE(Rect2(0, 0, 1280, 720).has_point(at)) << at.x << "," << at.y;
+        InputRouter::dispatch(InputEvent::mouse_button(at, MOUSE_BUTTON_LEFT, true));
+        InputRouter::dispatch(InputEvent::mouse_button(at, MOUSE_BUTTON_LEFT, false));
+        world.w.step();
+        EXPECT_EQ(machine->get_current_state()->get_name(), "npc_greeting");
+        EXPECT_EQ(player->npc_progress()->get_relationship(visitor->npc_res), 0);
+        EXPECT_EQ(player->navigation_agent()->get_target_position(), player_target) << "the player does not walk";
+        EXPECT_EQ(player->get_global_position(), player_at);
+        machine->change_state("npc_go_shopping");
+    }
+}

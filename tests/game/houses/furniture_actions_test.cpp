@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/camera_2d.h"
+#include "engine/input/input_router.h"
 #include "engine/scene/canvas_layer.h"
+#include "engine/scene/navigation_agent_2d.h"
 #include "engine/scene/sprite_2d.h"
 #include "engine/ui/label.h"
 #include "engine/ui/progress_bar.h"
@@ -397,3 +399,23 @@ TEST_F(StartingHouseActions, PointingAtAPieceShowsOneNameBubbleOverItThatTheRing
 }
 
 }  // namespace
+
+// A tap on a piece through the real input path opens its ring; the player stays on the floor.
+TEST_F(StartingHouseActions, ATapOnAPieceOpensItsRingAndDoesNotWalkThePlayerOntoIt) {
+    for (const char* id : {"JJ310", "JJ311", "JJ228"}) {
+        SCOPED_TRACE(id);
+        RadialMenuButton* r = ring(id);
+        ASSERT_NE(r, nullptr);
+        const Vector2 target = player->navigation_agent()->get_target_position();
+        const Vector2 at = r->get_global_transform_with_canvas().xform(r->get_size() * Vector2(0.5, 0.3));
+        ASSERT_TRUE(Rect2(0, 0, 1280, 720).has_point(at)) << at.x << "," << at.y;
+        InputRouter::dispatch(InputEvent::mouse_button(at, MOUSE_BUTTON_LEFT, true));
+        InputRouter::dispatch(InputEvent::mouse_button(at, MOUSE_BUTTON_LEFT, false));
+        w.step();
+        EXPECT_TRUE(r->active);
+        EXPECT_EQ(player->navigation_agent()->get_target_position(), target);
+        EXPECT_FALSE(player->is_player_in_given_state(Array{"move", "run"}));
+        r->hide_menu();
+        seconds(0.5);
+    }
+}

@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr Key CANCEL_KEY = SDLK_F9;
-
 struct Decoration : testing::Test {
     ShippedContent content;
     MenuTestWorld w;
@@ -96,11 +94,9 @@ TEST_F(Decoration, EachWayAPlacementEndsTakesOneItemOnlyForAPlacedPiece) {
          true},
         {"a drop on a red ghost (no base area)",
          [&] { mouse_to(sky), w.step(2), mouse_button(sky, true), mouse_button(sky, false); }, false},
-        {"the cancel action", [&] { send(InputEvent::key(CANCEL_KEY, true)), send(InputEvent::key(CANCEL_KEY, false)); }, false},
+        {"Escape", [&] { send(InputEvent::key(SDLK_ESCAPE, true)), send(InputEvent::key(SDLK_ESCAPE, false)); }, false},
         {"the right button held", [&] { mouse_button(free_spot, true, MOUSE_BUTTON_RIGHT); }, false},
     };
-    // A key of the standard cancel action that opens no pause menu.
-    InputMap::get().action_add_binding("ui_cancel", InputMap::key(CANCEL_KEY));
     InputRouter::set_emulate_touch_from_mouse(false);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,13 +114,13 @@ TEST_F(Decoration, EachWayAPlacementEndsTakesOneItemOnlyForAPlacedPiece) {
         EXPECT_EQ(completed - done, c.placed ? 1 : 0);
         EXPECT_EQ(cancelled - gone, c.placed ? 0 : 1);
         EXPECT_EQ(items->get_item_count("JJ604"), before - (c.placed ? 1 : 0));
+        EXPECT_FALSE(w.tree.is_paused()) << "the pause overlay stays closed";
         for (GenericEntity* p : decor->get_placed_furniture())
             if (p->get_item_id() == "JJ604") decor->recycle_entity(p, false);
         w.step();
         (void)items->force_remove_item("JJ604", items->get_item_count("JJ604"));
     }
     InputRouter::set_emulate_touch_from_mouse(true);
-    InputMap::get().load_defaults();
 }
 
 TEST_F(Decoration, TheFrameDelayHoldsTheMouseNotTheFingerAndASecondFingerIsIgnored) {

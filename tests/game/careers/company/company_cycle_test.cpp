@@ -270,6 +270,8 @@ TEST(CompanyCycle, LearnersStudyAndUseUpTheirItemAtTheEnd) {
     EXPECT_EQ(entry.get("employee").as_dict().get("employee_id"), Variant(learner->employee_id));
     EXPECT_EQ(entry.get("employee").as_dict().get("potential"), Variant(3));
     EXPECT_EQ(entry.size(), 2u);
+    // Back at work, the former learner's production counts at once.
+    EXPECT_DOUBLE_EQ(c.company->get_total_produce_power(), (learner->work_power + plain->work_power) * 5.0);
 }
 
 TEST(CompanyCycle, SeatedStaffBelowFifteenAttitudeMayQuit) {

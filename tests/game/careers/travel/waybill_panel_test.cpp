@@ -59,15 +59,15 @@ TEST_F(WaybillPanelTest, PricesTheGoodsByTheirScaleAndChargesTheRoundedTotal) {
     EXPECT_EQ(text("item1_price_label"), "14");
     panel->select(0);
     panel->set_buy_amount(3);
-    EXPECT_EQ(panel->get_total_cost(), 41);  // 3 x 15 x 0.9 = 40.5, not 3 x 14
-    EXPECT_EQ(text("total_cost_label"), "41");
+    EXPECT_EQ(panel->get_total_cost(), 42);  // 3 x the shown 14, not 3 x 15 x 0.9 = 40.5
+    EXPECT_EQ(text("total_cost_label"), "42");
     EXPECT_EQ(text("buy_amount_label"), "3");
 
-    player->set_current_gold(40);
-    EXPECT_FALSE(panel->confirm());
-    EXPECT_EQ(player->current_gold(), 40);
-    EXPECT_EQ(boxes->get_child_count(), 1u);  // "not enough money"
     player->set_current_gold(41);
+    EXPECT_FALSE(panel->confirm());
+    EXPECT_EQ(player->current_gold(), 41);
+    EXPECT_EQ(boxes->get_child_count(), 1u);  // "not enough money"
+    player->set_current_gold(42);
     ASSERT_TRUE(panel->confirm());
     EXPECT_EQ(player->current_gold(), 0);
     EXPECT_EQ(items->get_item_count("G15"), 3);

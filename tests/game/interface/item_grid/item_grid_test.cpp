@@ -281,6 +281,10 @@ TEST_F(ItemGrid, ShopTilesShowPricesBadgesDiscountAndSoldOut) {
     logic->shop_loader->daily_remaining = Dictionary{{"A1", 0}};
     SignalManager::get()->emit(SignalManager::SHOP_STOCK_CHANGED, "A1");
     EXPECT_TRUE(t->is_sold_out_look());
+    // A refused purchase gives the last unit back: the tile is on sale again.
+    logic->shop_loader->return_stock("A1");
+    EXPECT_FALSE(t->is_sold_out_look());
+    EXPECT_EQ(t->label_text(), ShopLoader::generate_price_bbcode(110.0));
 }
 
 TEST_F(ItemGrid, InventoryTilesShowQuantitiesAndTapsNeedAStillPointer) {

@@ -8,6 +8,9 @@
 #include "engine/audio/audio_stream_player_2d.h"
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_registry.h"
+#include "game/activities/battle/battle_ai.h"
+#include "game/activities/battle/battle_field.h"
+#include "game/activities/battle/battle_game.h"
 #include "game/characters/player.h"
 #include "game/characters/player_state_machine.h"
 #include "game/simulation/game_system.h"
@@ -50,6 +53,13 @@ public:
     }
     static void bind_members(ClassBinder& b) { b.method("add_item", &WorldTestInventory::add_item); }
 };
+
+// The track of the music player that plays now, or "".
+String playing_music() {
+    AudioStreamPlayer* player = SoundManager::get()->current_music_player();
+    return player && player->get_stream().is_valid() && player->is_playing() ? player->get_stream()->get_path()
+                                                                              : String();
+}
 
 }  // namespace
 
@@ -183,4 +193,40 @@ TEST(WorldMusic, EveryStateSoundIsInThePlayersLibrary) {
         EXPECT_TRUE(ResourceLoader::load_as<AudioStream>(player->player_sfx_lib.get(sfx).to_string()).is_valid());
     }
     for (const char* state : {"take_shower", "chat"}) EXPECT_TRUE(named.count(state)) << state;
+}
+
+TEST(WorldMusic, TheWorldsMusicPlaysAgainAfterADuel) {
+    ShippedContent content;
+    MenuTestWorld w;
+    w.saving()->set_slot("1");
+    w.open_world(12);
+    auto* world = dynamic_cast<WorldRoot*>(w.tree.get_current_scene());
+    ASSERT_NE(world, nullptr);
+    const String world_music = playing_music();
+    ASSERT_EQ(world_music, world->music);
+    for (bool won : {true, false}) {
+        SCOPED_TRACE(won);
+        auto* duel = dynamic_cast<BattleGame*>(SceneRegistry::instantiate(BattleGame::SCENE));
+        ASSERT_NE(duel, nullptr);
+        world->add_child(duel);
+        w.step(2);
+        EXPECT_NE(playing_music(), world_music) << "the duel plays its own music";
+        if (won)
+            duel->get_field()->get_enemy()->_die();
+        else
+            duel->end_game(false, "time_up");
+        w.step(90);  // past the cross-fade
+        EXPECT_EQ(playing_music(), world_music);
+    }
+}
+
+TEST(MainWorldRoot, TheRecruitmentSystemIsPlacedInTheWorldAndSaved) {
+    ShippedContent content;
+    MenuTestWorld w;
+    w.saving()->set_slot("1");
+    w.open_world(12);
+    Node* recruitment = GameSystem::get()->recruitment_system.get();
+    ASSERT_NE(recruitment, nullptr);
+    EXPECT_TRUE(recruitment->is_in_group(SavingManager::PERSIST_GROUP));
+    EXPECT_FALSE(recruitment->get_scene_file_path().empty()) << "a record of a scene the loader can address";
 }
