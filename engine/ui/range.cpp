@@ -14,7 +14,13 @@ Range::~Range() { unshare(); }
 
 double Range::clamp_value(double v) const {
     const Shared& s = *shared_;
-    if (s.step > 0) v = s.min + std::round((v - s.min) / s.step) * s.step;
+    if (s.step > 0) {
+        v = s.min + std::round((v - s.min) / s.step) * s.step;
+        // To the step's own decimals: a 0.01 step from -999999 keeps 0.1 as 0.1.
+        double scale = 1;
+        for (int d = 0; d < 9 && std::abs(s.step * scale - std::round(s.step * scale)) > 1e-9; ++d) scale *= 10;
+        v = std::round(v * scale) / scale;
+    }
     if (rounded_) v = std::round(v);
     double hi = std::max(s.min, s.max - s.page);
     if (v > hi && !allow_greater_) return hi;

@@ -3,7 +3,6 @@
 // the developer tools are on; the "moxi" action shows and hides it. It saves nothing itself.
 #pragma once
 
-#include "engine/input/input_listener.h"
 #include "engine/scene/canvas_layer.h"
 #include "engine/ui/control.h"
 
@@ -14,7 +13,7 @@ class MoxiRecipesTab;
 class TabContainer;
 
 // The shell: the tab container, lazy loading of the tabs, the add operation and the toggle.
-class MoxiShell : public Control, public InputListener {
+class MoxiShell : public Control {
     OBJ_CLASS(MoxiShell, Control)
 
 public:
