@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/core/json.h"
+#include "engine/core/translation.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/check_box.h"
@@ -154,8 +155,8 @@ void MoxiBuffConfigDialog::setup_buff(const Ref<BuffData>& buff) {
     module_editors_.clear();
     buff_data_ = buff.is_valid() ? buff->duplicate(true).cast<BuffData>() : Ref<BuffData>();
     if (buff_data_.is_null()) return;
-    moxi_ui::label(content_, "Header", format("Buff: %s", buff_data_->buff_name));
-    Label* description = moxi_ui::label(content_, "Description", buff_data_->description);
+    moxi_ui::label(content_, "Header", format("Buff: %s", tr(buff_data_->buff_name)));
+    Label* description = moxi_ui::label(content_, "Description", tr(buff_data_->description));
     description->set_autowrap_mode(Label::AUTOWRAP_WORD);
     content_->create_child<HSeparator>("Separator");
     for (const moxi_buff::HookSlotLabel& slot : moxi_buff::DIALOG_SLOTS) {
@@ -263,8 +264,8 @@ void MoxiBuffDetailDialog::setup_buff(const Ref<BuffInfo>& buff_info) {
     if (buff_info.is_null() || buff_info->buff_data.is_null()) return;
     const Ref<BuffData>& d = buff_info->buff_data;
     heading("基本信息");
-    row("名称", d->buff_name);
-    row("描述", d->description);
+    row("名称", tr(d->buff_name));
+    row("描述", tr(d->description));
     row("ID", d->id);
     row("优先级", format("%d", d->priority));
     heading("当前状态");

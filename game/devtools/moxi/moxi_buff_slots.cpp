@@ -28,15 +28,17 @@ const TagColour TAG_COLORS[] = {
 };
 // Row backgrounds, in the order the tags are tried.
 const TagColour BACKGROUNDS[] = {
-    {"schedule", {0.15, 0.25, 0.4, 1.0}}, {"crafting", {0.4, 0.28, 0.12, 1.0}}, {"fishing", {0.1, 0.3, 0.35, 1.0}},
-    {"shop", {0.38, 0.33, 0.1, 1.0}},     {"drink", {0.35, 0.15, 0.28, 1.0}},
+    {"schedule", {0.86, 0.91, 1.0, 1.0}}, {"crafting", {1.0, 0.92, 0.82, 1.0}}, {"fishing", {0.84, 0.95, 0.97, 1.0}},
+    {"shop", {1.0, 0.96, 0.8, 1.0}},      {"drink", {0.98, 0.88, 0.95, 1.0}},
 };
-const Color DEFAULT_BACKGROUND{0.18, 0.18, 0.22, 0.9};
+const Color DEFAULT_BACKGROUND{0.95, 0.93, 0.89, 1.0};
 
 TextureRect* make_icon(Node* parent) {
     auto* icon = parent->create_child<TextureRect>("Icon");
     icon->set_custom_minimum_size(Vector2(36, 36));
     icon->set_expand_mode(TextureRect::EXPAND_IGNORE_SIZE);
+    icon->stretch_mode = TextureRect::STRETCH_KEEP_ASPECT_CENTERED;
+    icon->set_v_size_flags(Control::SIZE_SHRINK_CENTER);
     return icon;
 }
 
@@ -55,7 +57,7 @@ Color background_of(const Ref<BuffData>& data, bool strong) {
     for (const TagColour& bg : BACKGROUNDS)
         if (data.is_valid() && data->tags.has(String(bg.tag))) {
             Color c = bg.colour;
-            if (strong) c = Color(std::min(1.0, c.r * 1.3), std::min(1.0, c.g * 1.3), std::min(1.0, c.b * 1.3), 1.0);
+            if (strong) c = Color(c.r * 0.9, c.g * 0.9, c.b * 0.9, 1.0);
             return c;
         }
     return DEFAULT_BACKGROUND;
@@ -74,8 +76,11 @@ MoxiBuffSlot::MoxiBuffSlot() {
     icon_ = make_icon(row);
     auto* texts = row->create_child<VBoxContainer>("Texts");
     texts->set_h_size_flags(SIZE_EXPAND_FILL);
+    // The record's own texts are translation keys.
     name_ = moxi_ui::label(texts, "Name");
+    name_->set_auto_translate(true);
     description_ = moxi_ui::label(texts, "Description");
+    description_->set_auto_translate(true);
     description_->add_theme_font_size_override("font_size", 12);
     description_->set_autowrap_mode(Label::AUTOWRAP_WORD);
     tags_ = texts->create_child<HBoxContainer>("Tags");
@@ -141,6 +146,7 @@ MoxiActiveBuffSlot::MoxiActiveBuffSlot() {
     auto* row = create_child<HBoxContainer>("Row");
     icon_ = make_icon(row);
     name_ = moxi_ui::label(row, "Name");
+    name_->set_auto_translate(true);
     name_->set_h_size_flags(SIZE_EXPAND_FILL);
     stack_ = moxi_ui::label(row, "Stack");
     duration_ = moxi_ui::label(row, "Duration");

@@ -48,8 +48,11 @@ MoxiBuffTab::MoxiBuffTab() {
     active_scroll_->hide();
 
     load_buffs();
-    config_dialog_ = create_child<MoxiBuffConfigDialog>("ConfigDialog");
-    detail_dialog_ = create_child<MoxiBuffDetailDialog>("DetailDialog");
+    // Outside the tab's layout: a plain holder leaves the pop-ups where they open.
+    auto* dialogs = create_child<Control>("Dialogs");
+    dialogs->set_mouse_filter(MOUSE_FILTER_IGNORE);
+    config_dialog_ = dialogs->create_child<MoxiBuffConfigDialog>("ConfigDialog");
+    detail_dialog_ = dialogs->create_child<MoxiBuffDetailDialog>("DetailDialog");
     config_dialog_->connect("buff_configured", Callable(
                                                    [this](const Array& args) {
                                                        apply_buff_to_player(Ref<BuffData>(args[0]));

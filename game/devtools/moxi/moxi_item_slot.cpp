@@ -24,6 +24,8 @@ MoxiItemSlot::MoxiItemSlot() {
     icon_ = create_child<TextureRect>("Icon");
     icon_->set_custom_minimum_size(Vector2(32, 32));
     icon_->set_expand_mode(TextureRect::EXPAND_IGNORE_SIZE);
+    icon_->stretch_mode = TextureRect::STRETCH_KEEP_ASPECT_CENTERED;
+    icon_->set_v_size_flags(SIZE_SHRINK_CENTER);
     auto* texts = create_child<VBoxContainer>("Texts");
     texts->set_h_size_flags(SIZE_EXPAND_FILL);
     name_ = moxi_ui::label(texts, "Name");
