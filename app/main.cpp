@@ -17,6 +17,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/scene_tree.h"
+#include "game/devtools/dev_tools.h"
 #include "game/interface/game_theme.h"
 #include "game/simulation/menu/main_menu.h"
 #include "game/simulation/services/logger.h"
@@ -35,6 +36,7 @@ struct Options {
     String screenshot;  // offscreen render, PNG written after the last frame
     String font;        // font file for all text (else $LIFESIM_FONT, else the system CJK font)
     String scene;       // a registered scene to start in instead of the main menu
+    bool dev_tools = false;
 };
 
 void print_usage() {
@@ -47,6 +49,7 @@ void print_usage() {
         "  --screenshot FILE          render offscreen and write the last frame as PNG\n"
         "  --font FILE                font for all text (default: $LIFESIM_FONT or a system CJK font)\n"
         "  --scene PATH               start in a registered scene (diagnostic scenes)\n"
+        "  --dev-tools                developer tools in any build (F1: developer panel)\n"
         "  --help                     show this help\n");
 }
 
@@ -71,6 +74,8 @@ bool parse_args(int argc, char** argv, Options& opt) {
         };
         if (a == "--help" || a == "-h") {
             opt.help = true;
+        } else if (a == "--dev-tools") {
+            opt.dev_tools = true;
         } else if (a == "--headless") {
             opt.headless = true;
         } else if (a == "--quit-after-frames" || a.rfind("--quit-after-frames=", 0) == 0) {
@@ -160,6 +165,8 @@ int main(int argc, char** argv) {
     if (!opt.content.empty()) Paths::set_content_root(opt.content);
     if (!opt.user_dir.empty()) Paths::set_user_dir(opt.user_dir);
     if (!opt.font.empty()) Font::set_default_path(opt.font);
+    if (opt.dev_tools) DevTools::set_enabled(true);
+    DevTools::register_actions();
     if (opt.headless && !opt.screenshot.empty()) print_warning("[lifesim] --screenshot is ignored with --headless");
 
     int code = 0;

@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 
 typedef struct _TTF_Font TTF_Font;
+struct SDL_Surface;
 
 class Font : public RefCounted {
     OBJ_CLASS(Font, RefCounted)
@@ -35,6 +36,17 @@ public:
 
     // Backend use: the face at a pixel size, opened on first use (null on failure).
     TTF_Font* face(int font_size);
+    // A stretch of a line drawn by one font: this one, or the colour emoji font for characters
+    // this font lacks and the emoji font has (a variation selector or joiner stays with its
+    // emoji).
+    struct TextRun {
+        String text;
+        bool emoji = false;
+    };
+    std::vector<TextRun> text_runs(const String& text, int font_size);
+    // Backend use: one line in the colour as an ARGB8888 surface owned by the caller, emoji
+    // runs in their own colours scaled to the line height; null when nothing can be drawn.
+    SDL_Surface* render_line(const String& text, int font_size, uint8_t r, uint8_t g, uint8_t b);
 
     static void bind_members(ClassBinder& b);
 

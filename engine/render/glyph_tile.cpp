@@ -90,6 +90,32 @@ String GlyphTile::find_font_path() {
     return "";
 }
 
+bool GlyphTile::has_emoji(uint32_t code_point) {
+    std::lock_guard lock(font_mutex());
+    TTF_Font* font = emoji_font();
+    return font && TTF_GlyphIsProvided32(font, code_point);
+}
+
+SDL_Surface* GlyphTile::render_emoji(const String& text, int height) {
+    if (height <= 0) return nullptr;
+    std::lock_guard lock(font_mutex());
+    TTF_Font* font = emoji_font();
+    if (!font) return nullptr;
+    SDL_Surface* drawn = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!drawn) return nullptr;
+    SDL_Surface* glyph = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(drawn);
+    if (!glyph) return nullptr;
+    const int w = std::max(1, int(std::lround(double(glyph->w) * height / std::max(1, glyph->h))));
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (scaled && SDL_SoftStretchLinear(glyph, nullptr, scaled, nullptr) != 0) {
+        SDL_FreeSurface(scaled);
+        scaled = nullptr;
+    }
+    SDL_FreeSurface(glyph);
+    return scaled;
+}
+
 SDL_Surface* GlyphTile::render(const GlyphEntry& entry) {
     const int n = entry.size;
     SDL_Surface* tile = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_ARGB8888);

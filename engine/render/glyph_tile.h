@@ -16,4 +16,9 @@ public:
     static SDL_Surface* render(const GlyphEntry& entry);
     // The emoji font file: $LIFESIM_EMOJI_FONT, else the system's Noto Color Emoji; "" when none.
     static String find_font_path();
+    // Whether the emoji font has a glyph for the code point (false without the font).
+    static bool has_emoji(uint32_t code_point);
+    // The UTF-8 emoji text drawn from the emoji font, scaled to the height, as an ARGB8888
+    // surface owned by the caller; null without the font or on failure.
+    static SDL_Surface* render_emoji(const String& text, int height);
 };

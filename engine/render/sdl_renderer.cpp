@@ -370,7 +370,7 @@ void SdlRenderer::backend_text(Font* font, int size, const String& text, Vector2
     auto it = text_cache_.find(key);
     if (it == text_cache_.end()) {
         TextEntry e;
-        SDL_Surface* s = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{r, g, b, 255});
+        SDL_Surface* s = font->render_line(text, size, r, g, b);
         if (s && surface_ && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
             SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
             SDL_FreeSurface(s);

@@ -14,10 +14,18 @@ Range::~Range() { unshare(); }
 
 double Range::clamp_value(double v) const {
     const Shared& s = *shared_;
-    if (s.step > 0) v = s.min + std::round((v - s.min) / s.step) * s.step;
+    if (s.step > 0) {
+        v = s.min + std::round((v - s.min) / s.step) * s.step;
+        // To the step's own decimals: a 0.01 step from -999999 keeps 0.1 as 0.1.
+        double scale = 1;
+        for (int d = 0; d < 9 && std::abs(s.step * scale - std::round(s.step * scale)) > 1e-9; ++d) scale *= 10;
+        v = std::round(v * scale) / scale;
+    }
     if (rounded_) v = std::round(v);
     double hi = std::max(s.min, s.max - s.page);
-    return std::clamp(v, s.min, hi);
+    if (v > hi && !allow_greater_) return hi;
+    if (v < s.min && !allow_lesser_) return s.min;
+    return v;
 }
 
 void Range::notify_value(bool emit) {
@@ -108,6 +116,8 @@ void Range::bind_members(ClassBinder& b) {
     b.property("max_value", &Range::get_max, &Range::set_max, PROPERTY_NONE);
     b.property("step", &Range::get_step, &Range::set_step, PROPERTY_NONE);
     b.property("page", &Range::get_page, &Range::set_page, PROPERTY_NONE);
+    b.property("allow_greater", &Range::is_greater_allowed, &Range::set_allow_greater, PROPERTY_NONE);
+    b.property("allow_lesser", &Range::is_lesser_allowed, &Range::set_allow_lesser, PROPERTY_NONE);
     b.method("set_value", &Range::set_value);
     b.method("get_value", &Range::get_value);
     b.signal("value_changed");

@@ -30,6 +30,12 @@ public:
     // value as a fraction 0..1 of the range.
     double get_as_ratio() const;
     void set_as_ratio(double r);
+    // Values above the maximum, or below the minimum, are kept rather than clamped (a number
+    // box whose bounds are only the arrows' range).
+    bool is_greater_allowed() const { return allow_greater_; }
+    void set_allow_greater(bool on) { allow_greater_ = on; }
+    bool is_lesser_allowed() const { return allow_lesser_; }
+    void set_allow_lesser(bool on) { allow_lesser_ = on; }
     bool is_rounded() const { return rounded_; }
     void set_rounded(bool on) { rounded_ = on; }
 
@@ -58,4 +64,6 @@ private:
 
     std::shared_ptr<Shared> shared_;
     bool rounded_ = false;
+    bool allow_greater_ = false;
+    bool allow_lesser_ = false;
 };

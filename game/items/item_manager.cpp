@@ -219,6 +219,17 @@ bool ItemManager::remove_by_id(const String& item_id, int64_t quantity, const Di
     return true;
 }
 
+int64_t ItemManager::purge_item_slots(const String& item_id) {
+    int64_t dropped = 0;
+    for (size_t i = item_slots.size(); i-- > 0;)
+        if (item_slots[i]->item_id == item_id) {
+            remove_slot_at(i);
+            ++dropped;
+        }
+    if (dropped > 0) notify_changed();
+    return dropped;
+}
+
 bool ItemManager::remove_item_slot(const Ref<ItemSlot>& item_slot, int64_t quantity) {
     return remove_from_slot(item_slot, quantity, false);
 }

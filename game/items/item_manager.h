@@ -52,6 +52,9 @@ public:
     bool remove_item_slot(const Ref<ItemSlot>& item_slot, int64_t quantity = 1);
     bool force_remove_item_slot(const Ref<ItemSlot>& item_slot, int64_t quantity = 1);
 
+    // Drops every slot of the id whole, with or without an item record (stale save data);
+    // announces the change when any went. The number of slots dropped.
+    int64_t purge_item_slots(const String& item_id);
     // Look-ups over the live slots, in inventory order; slots of unknown items are skipped.
     const std::vector<Ref<ItemSlot>>& get_all_item_slots() const { return item_slots; }
     Ref<ItemSlot> get_item_slot(const String& item_id, const Dictionary& custom_properties = Dictionary()) const;

@@ -1,5 +1,7 @@
 #include "game/houses/rental/house_rental_feature_root.h"
 
+#include "game/devtools/dev_tools.h"
+
 #include "engine/core/json.h"
 #include "engine/scene/scene_registry.h"
 #include "game/houses/rental/house_rental_debug_panel.h"
@@ -28,12 +30,12 @@ void HouseRentalFeatureRoot::_ready() {
     if (!_controller->is_connected("state_changed", Callable(this, "_on_state_changed")))
         _controller->connect("state_changed", Callable(this, "_on_state_changed"));
     if (auto* debug = get_node_as<HouseRentalDebugPanel>(DEBUG_PANEL)) {
-#ifdef LIFESIM_DEBUG_BUILD
-        debug->set_debug_service(_debug_service);
-#else
-        remove_child(debug);
-        debug->queue_free();
-#endif
+        if (DevTools::enabled()) {
+            debug->set_debug_service(_debug_service);
+        } else {
+            remove_child(debug);
+            debug->queue_free();
+        }
     }
 }
 

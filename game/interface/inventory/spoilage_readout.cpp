@@ -1,5 +1,7 @@
 #include "game/interface/inventory/spoilage_readout.h"
 
+#include "game/devtools/dev_tools.h"
+
 #include <cmath>
 
 #include "engine/ui/label.h"
@@ -22,10 +24,10 @@ SpoilageReadout::SpoilageReadout() {
 }
 
 void SpoilageReadout::_ready() {
-#ifndef LIFESIM_DEBUG_BUILD
-    queue_free();
-    return;
-#endif
+    if (!DevTools::enabled()) {
+        queue_free();
+        return;
+    }
     set_process(true);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/canvas_layer.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/scene_tree.h"
+#include "game/devtools/dev_tools.h"
 #include "game/simulation/game_system.h"
 
 REGISTER_CLASS(WorldNode);
@@ -44,15 +45,16 @@ Task WorldNode::finish_start() {
             if (Node* n = unique(marker)) points[key] = Variant(n);
         npc_system->set("npc_event_points", points);
     }
-#ifdef LIFESIM_DEBUG_BUILD
-    if (SceneRegistry::exists(MOXI_SCENE)) {
-        if (Node* moxi = SceneRegistry::instantiate(MOXI_SCENE)) {
-            if (auto* item = dynamic_cast<CanvasItem*>(moxi)) item->hide();
-            if (auto* layer = dynamic_cast<CanvasLayer*>(moxi)) layer->hide();
-            get_tree()->get_root()->add_child(moxi);
-        }
+    if (!DevTools::enabled() || !SceneRegistry::exists(MOXI_SCENE)) co_return;
+    Node* root = get_tree()->get_root();
+    // A later world start keeps the panel an earlier one added.
+    for (Node* child : root->get_children())
+        if (child->get_scene_file_path() == MOXI_SCENE) co_return;
+    if (Node* moxi = SceneRegistry::instantiate(MOXI_SCENE)) {
+        if (auto* item = dynamic_cast<CanvasItem*>(moxi)) item->hide();
+        if (auto* layer = dynamic_cast<CanvasLayer*>(moxi)) layer->hide();
+        root->add_child(moxi);
     }
-#endif
 }
 
 void WorldNode::bind_members(ClassBinder&) {}

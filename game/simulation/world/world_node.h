@@ -1,6 +1,6 @@
 // The world scene's own node: registers the world's spawn markers and parents in GameSystem
-// when it starts, hands the NPC system its event points one frame later, and in debug builds
-// adds the hidden developer panel under the tree root.
+// when it starts, hands the NPC system its event points one frame later, and with the developer
+// tools on adds the hidden developer panel under the tree root (once: later starts reuse it).
 #pragma once
 
 #include "engine/scene/coroutine.h"

@@ -86,3 +86,28 @@ TEST_F(WidgetSignals, TabsSwitchPagesAndRangesReportValues) {
     key(SDLK_DOWN);
     EXPECT_EQ(spin->get_value(), 9);
 }
+
+TEST_F(WidgetSignals, ASpinBoxAllowedPastItsBoundsKeepsTypedValues) {
+    struct Case {
+        bool greater, lesser;
+        const char* typed;
+        double expected;
+    };
+    for (const Case& c : {Case{true, true, "5000000", 5000000}, Case{true, true, "-5000000", -5000000},
+                          Case{false, true, "5000000", 999999}, Case{true, false, "-5000000", -999999},
+                          Case{true, true, "12.5", 13}}) {
+        SCOPED_TRACE(c.typed);
+        auto* spin = new SpinBox();
+        root()->add_child(spin);
+        spin->set_rect(Rect2(400, 300, 120, 30));
+        spin->set_min(-999999);
+        spin->set_max(999999);
+        spin->set_allow_greater(c.greater);
+        spin->set_allow_lesser(c.lesser);
+        click({410, 310});
+        send(InputEvent::text_input(c.typed));
+        key(SDLK_RETURN);
+        EXPECT_EQ(spin->get_value(), c.expected);  // still snapped to the step
+        spin->free();
+    }
+}

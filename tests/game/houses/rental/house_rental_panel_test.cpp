@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/texture_rect.h"
+#include "game/devtools/dev_tools.h"
 #include "game/houses/rental/house_rental_feature_root.h"
 #include "game/houses/rental/house_rental_key_button.h"
 #include "game/houses/rental/house_rental_offer_card.h"
@@ -80,10 +81,20 @@ TEST_F(RentalPanelBench, NothingOpensOrRunsUntilACompleteSetUp) {
     EXPECT_FALSE(entry->is_panel_open());
 }
 
-TEST_F(RentalPanelBench, TheDebugRowDrivesTheControllerInDebugBuildsOnly) {
+TEST_F(RentalPanelBench, TheDebugRowDrivesTheControllerOnlyWithTheDeveloperTools) {
     auto* debug = entry->get_node_or_null(NodePath(HouseRentalFeatureRoot::DEBUG_PANEL));
-#ifdef LIFESIM_DEBUG_BUILD
-    ASSERT_NE(debug, nullptr);
+    ASSERT_EQ(debug != nullptr, DevTools::enabled());
+    {
+        // A second entry made with the tools off has no developer row.
+        DevTools::set_enabled(false);
+        auto* plain = static_cast<HouseRentalFeatureRoot*>(SceneRegistry::instantiate(HouseRentalFeatureRoot::SCENE));
+        tree.get_root()->add_child(plain);
+        step();
+        EXPECT_EQ(plain->get_node_or_null(NodePath(HouseRentalFeatureRoot::DEBUG_PANEL)), nullptr);
+        plain->free();
+        DevTools::reset();
+    }
+    if (!debug) return;
     hold({"H1"});
     ASSERT_TRUE(set_up());
     const int batches = fixed_offers->batches;
@@ -95,9 +106,6 @@ TEST_F(RentalPanelBench, TheDebugRowDrivesTheControllerInDebugBuildsOnly) {
     dynamic_cast<BaseButton*>(debug->find_child("ClearContractButton"))->press();
     EXPECT_TRUE(entry->get_controller()->get_active_contracts().empty());
     EXPECT_EQ(rental_flag("H1"), Variant(false));
-#else
-    EXPECT_EQ(debug, nullptr);
-#endif
 }
 
 TEST_F(RentalPanelBench, TheSnapshotFillsCardsKeysAndCountdown) {
