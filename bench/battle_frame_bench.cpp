@@ -80,12 +80,9 @@ BENCHMARK(BM_BattleFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Itera
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (!bench_goal::run(&argc, argv)) return 1;
     if (frame_ms().empty()) return 1;
-    double ms = frame_bench::median(frame_ms());
+    double ms = bench_goal::median(frame_ms());
     std::printf("battle frame (2 fighters, %d projectiles, physics, headless): median %.3f ms, goal %.1f ms: %s (%s)\n",
                 PROJECTILES, ms, GOAL_MS, bench_goal::verdict(ms < GOAL_MS), bench_goal::build_kind());
     return 0;

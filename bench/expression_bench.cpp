@@ -144,10 +144,7 @@ void print_figure() {
 
 int main(int argc, char** argv) {
     set_print_to_console(false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (!bench_goal::run(&argc, argv)) return 1;
     print_figure();
     return 0;
 }

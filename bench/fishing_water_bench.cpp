@@ -60,12 +60,9 @@ BENCHMARK(BM_FishingWaterStep)->UseManualTime()->Unit(benchmark::kMillisecond)->
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (!bench_goal::run(&argc, argv)) return 1;
     if (step_ms().empty()) return 1;
-    double ms = frame_bench::median(step_ms());
+    double ms = bench_goal::median(step_ms());
     std::printf("fishing water step (200 segments, bobbing float, one flight, headless): median %.3f ms, goal %.1f ms: %s (%s)\n",
                 ms, GOAL_MS, bench_goal::verdict(ms < GOAL_MS), bench_goal::build_kind());
     return 0;

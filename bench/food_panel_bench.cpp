@@ -83,20 +83,15 @@ BENCHMARK(BM_FoodPanelRefresh)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void print_figure() {
     if (refresh_us.empty()) return;
-    std::vector<double> sorted = refresh_us;
-    std::sort(sorted.begin(), sorted.end());
-    const double median = sorted[sorted.size() / 2];
+    const double median = bench_goal::median(refresh_us);
     std::printf("food panel refresh (%d slots, %zu entries, nodes reused): %.3f ms, median of %zu (goal: under 1 ms) -> %s [%s]\n",
-                FOODS * QUALITIES * SLOTS_PER_ENTRY, entries_shown, median / 1000.0, sorted.size(),
+                FOODS * QUALITIES * SLOTS_PER_ENTRY, entries_shown, median / 1000.0, refresh_us.size(),
                 bench_goal::verdict(median < 1000.0), bench_goal::build_kind());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (!bench_goal::run(&argc, argv)) return 1;
     print_figure();
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench_goal.h"
 #include "engine/render/sdl_renderer.h"
 
 namespace frame_bench {
@@ -16,12 +17,6 @@ inline double thread_cpu_ms() {
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
-inline double median(std::vector<double> v) {
-    if (v.empty()) return 0.0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 // An offscreen 1280x720 renderer made the active one, or null with the benchmark skipped.

@@ -46,7 +46,7 @@ void BM_TraceOutline256(benchmark::State& state) {
         benchmark::DoNotOptimize(GenericManager::trace_outline(picture, 5.0));
         ms.push_back(frame_bench::thread_cpu_ms() - t0);
     }
-    const double median = frame_bench::median(ms);
+    const double median = bench_goal::median(ms);
     state.counters["median_ms"] = median;
     std::printf("Tracing a 256 x 256 picture: %.3f ms (goal under %.1f ms: %s; %s)\n", median, TRACE_GOAL_MS,
                 bench_goal::verdict(median < TRACE_GOAL_MS), bench_goal::build_kind());
@@ -97,7 +97,7 @@ void BM_RestoreFrame25(benchmark::State& state) {
         world.tree.step(1.0 / 60.0);
         state.ResumeTiming();
     }
-    const double median = frame_bench::median(ms);
+    const double median = bench_goal::median(ms);
     state.counters["median_ms"] = median;
     std::printf("A restore frame of 25 pieces (warm outline cache): %.3f ms (goal under %.1f ms: %s; %s)\n", median,
                 RESTORE_GOAL_MS, bench_goal::verdict(median < RESTORE_GOAL_MS), bench_goal::build_kind());

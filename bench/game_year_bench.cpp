@@ -106,23 +106,18 @@ BENCHMARK(BM_GameYear)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The headline figure: the median of every year timed, against the goal.
 void print_figure() {
     if (year_ms.empty()) return;
-    std::vector<double> sorted = year_ms;
-    std::sort(sorted.begin(), sorted.end());
-    const double median = sorted[sorted.size() / 2];
+    const double median = bench_goal::median(year_ms);
     const char* build = bench_goal::build_kind();
     std::printf(
         "one game year (%d ticks, %llu events executed): %.1f ms, median of %zu years (goal: at most 60 ms) -> %s "
         "[%s]\n",
-        TICKS_PER_YEAR, static_cast<unsigned long long>(year_events), median, sorted.size(),
+        TICKS_PER_YEAR, static_cast<unsigned long long>(year_events), median, year_ms.size(),
         bench_goal::verdict(median <= 60.0), build);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (!bench_goal::run(&argc, argv)) return 1;
     print_figure();
 }

@@ -85,21 +85,16 @@ BENCHMARK(BM_GuideBookLargestTab)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void print_figure() {
     if (frame_ms.empty()) return;
-    std::vector<double> sorted = frame_ms;
-    std::sort(sorted.begin(), sorted.end());
-    const double median = sorted[sorted.size() / 2];
+    const double median = bench_goal::median(frame_ms);
     std::printf(
         "guide book, largest tab of the default book (%zu blocks made, measured and paginated): %.3f ms, "
         "median of %zu (goal: under 8 ms) -> %s [%s]\n",
-        blocks_laid, median, sorted.size(), bench_goal::verdict(median < 8.0), bench_goal::build_kind());
+        blocks_laid, median, frame_ms.size(), bench_goal::verdict(median < 8.0), bench_goal::build_kind());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (!bench_goal::run(&argc, argv)) return 1;
     print_figure();
 }

@@ -73,23 +73,18 @@ BENCHMARK(BM_MoxiItemsPaging)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void print_figure() {
     if (page_us.empty()) return;
-    std::vector<double> sorted = page_us;
-    std::sort(sorted.begin(), sorted.end());
-    const double median = sorted[sorted.size() / 2];
+    const double median = bench_goal::median(page_us);
     const bool rows_kept = rows_at_end == rows_after_first_page;
     std::printf(
         "developer panel items tab (%d items, 50 a page): page %.3f ms, median of %zu; exact search %.3f ms; rows %zu "
         "after the first page, %zu at the end (goal: under 2 ms a page, no row made) -> %s [%s]\n",
-        ITEMS, median / 1000.0, sorted.size(), search_us / 1000.0, rows_after_first_page, rows_at_end,
+        ITEMS, median / 1000.0, page_us.size(), search_us / 1000.0, rows_after_first_page, rows_at_end,
         bench_goal::verdict(median < 2000.0 && rows_kept), bench_goal::build_kind());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (!bench_goal::run(&argc, argv)) return 1;
     print_figure();
 }

@@ -104,12 +104,9 @@ BENCHMARK(BM_InterfaceFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Mi
 
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (!bench_goal::run(&argc, argv)) return 1;
     if (frame_ms().empty()) return 1;
-    double wall = frame_bench::median(frame_ms()), cpu = frame_bench::median(frame_cpu_ms());
+    double wall = bench_goal::median(frame_ms()), cpu = bench_goal::median(frame_cpu_ms());
     std::printf(
         "interface frame (500 items, offscreen 1280x720): median %.3f ms, budget %.1f ms, ratio %.2f (%s); "
         "thread CPU median %.3f ms, ratio %.2f\n",

@@ -154,11 +154,11 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     const char* build = bench_goal::build_kind();
     if (frame_cpu.empty()) return 1;
-    const double frame = frame_bench::median(frame_cpu);
+    const double frame = bench_goal::median(frame_cpu);
     std::printf(
         "main world frame (house, HUD, player, rain at night; offscreen 1280x720): main-thread CPU median %.3f ms "
         "(step %.3f, draw %.3f), goal %.1f ms: %s (%s)\n",
-        frame, frame_bench::median(step_cpu), frame_bench::median(draw_cpu), GOAL_MS, bench_goal::verdict(frame <= GOAL_MS), build);
+        frame, bench_goal::median(step_cpu), bench_goal::median(draw_cpu), GOAL_MS, bench_goal::verdict(frame <= GOAL_MS), build);
     if (!idle.ran) {
         std::printf("idle window: not run (no display, or the window did not open)\n");
     } else {
