@@ -16,6 +16,7 @@
 #include "game/characters/player_state_machine.h"
 #include "game/interface/game_theme.h"
 #include "game/interface/menu_manager.h"
+#include "game/onboarding/instructions.h"
 #include "game/simulation/game_logic.h"
 #include "game/simulation/game_system.h"
 
@@ -42,6 +43,8 @@ bool clipped_by_ancestor(const Control* c) {
 void check_fit(Node* node, std::set<String>& faults) {
     if (auto* item = dynamic_cast<CanvasItem*>(node); item && !item->is_visible()) return;
     if (auto* layer = dynamic_cast<CanvasLayer*>(node); layer && !layer->is_visible()) return;
+    // The task strip slid aside parks its text card past the edge on purpose.
+    if (auto* strip = dynamic_cast<Instructions*>(node); strip && !strip->is_expanded()) return;
     if (auto* c = dynamic_cast<Control*>(node); c && c->get_canvas_layer_node() && !clipped_by_ancestor(c)) {
         const Rect2 r = c->get_global_rect();
         const Rect2 screen(0, 0, Renderer::LOGICAL_WIDTH, Renderer::LOGICAL_HEIGHT);
@@ -108,7 +111,7 @@ TEST(LayoutFit, EveryPanelOfTheMainInterfaceFitsTheScreenInEveryLanguage) {
             BaseButton* b = ref.get();
             if (!b || !b->is_visible_in_tree() || b->is_disabled()) continue;
             b->press();
-            w.step(20);
+            w.step(40);  // past the panels' opening slides
             check_fit(w.tree.get_root(), faults);
         }
         for (const String& f : faults) ADD_FAILURE() << f;
