@@ -25,7 +25,7 @@
 namespace {
 
 const std::vector<const char*>& shipped_locales() {
-    static const std::vector<const char*> locales{"zh", "en"};
+    static const std::vector<const char*> locales{"zh", "en", "de", "fr", "ja", "ko"};
     return locales;
 }
 
