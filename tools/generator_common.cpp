@@ -89,7 +89,7 @@ bool make_out_dir(const String& out_dir, const char* tool) {
 
 bool open_table(const String& table_file, const String& out_dir, const char* tool, Table& table,
                 std::initializer_list<const char*> required_columns) {
-    table = Table{tool, last_segment(table_file), {}, {}};
+    table = Table{tool, last_segment(table_file), {}, {}, {}};
     String text;
     if (!read_table(table_file, text)) return false;
     const auto records = Csv::parse_rows(text);
@@ -123,15 +123,35 @@ bool open_table(const String& table_file, const String& out_dir, const char* too
 RowScope::RowScope(const Table& table, size_t index)
     : table_(&table),
       row_(index < table.row_numbers.size() ? table.row_numbers[index] : int64_t(index) + 2),
+      row_name_(index < table.row_names.size() ? table.row_names[index] : std::to_string(row_)),
       outer_(current_row) {
     current_row = this;
+}
+
+JsonTableRead read_json_table(const String& table_file, const char* tool, const char* list_key, Table& table) {
+    table = Table{tool, last_segment(table_file), {}, {}, {}};
+    String text;
+    if (!read_table(table_file, text)) return JsonTableRead::UNREADABLE;
+    const Variant parsed = JSON::parse(text);
+    if (parsed.is_array())
+        table.rows = parsed.as_array();
+    else if (parsed.is_dict() && parsed.as_dict().get(list_key).is_array())
+        table.rows = parsed.as_dict().get(list_key).as_array();
+    else
+        return JsonTableRead::MALFORMED;
+    for (size_t i = 0; i < table.rows.size(); ++i) {
+        const Variant id = table.rows[i].as_dict().get("id");
+        table.row_names.push_back(id.is_string() && !id.as_string().empty() ? id.as_string()
+                                                                           : "#" + std::to_string(i + 1));
+    }
+    return JsonTableRead::OK;
 }
 
 RowScope::~RowScope() { current_row = outer_; }
 
 String cell_place(const char* column) {
     if (const RowScope* at = current_row)
-        return format("[%s] %s row %d column %s", at->table_->tool, at->table_->name, at->row_, column);
+        return format("[%s] %s row %s column %s", at->table_->tool, at->table_->name, at->row_name_, column);
     return format("column %s", column);
 }
 
@@ -147,12 +167,13 @@ double real_cell(const Dictionary& row, const char* column) {
     return value;
 }
 
-bool write_record(const Resource& record, const String& file) {
+bool write_record(const Resource& record, const String& file, String* error_out) {
     String error;
     const String name = last_segment(record.get_path());
     const String json = JSON::stringify(ResourceLoader::record_to_dict(record), "\t") + "\n";
     if (!FileAccess::replace_atomically(file, json, &error)) {
         Logger::error("[%s] 保存失败，错误代码: %s", name, error);
+        if (error_out) *error_out = error;
         return false;
     }
     Logger::info("[%s] 保存成功: %s", name, file);
@@ -215,7 +236,7 @@ bool bake_scene(const String& scene_path, const String& template_scene, const Di
 
 void report_unusable_id(const char* tool, const String& row_name, const String& id) {
     String where = "[" + String(tool) + "]";
-    if (const RowScope* at = current_row) where += " " + at->table_->name + " row " + std::to_string(at->row_);
+    if (const RowScope* at = current_row) where += " " + at->table_->name + " row " + at->row_name_;
     if (!row_name.empty()) where += " \"" + row_name + "\"";
     Logger::error("%s: unusable id \"%s\", row skipped", where, id);
 }

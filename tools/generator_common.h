@@ -31,6 +31,7 @@ struct Table {
     String name;                       // the table's file name: "npc_table.csv"
     Array rows;                        // one Dictionary per record kept, keyed by the header
     std::vector<int64_t> row_numbers;  // the table row of each record of rows
+    std::vector<String> row_names;     // JSON tables: each row's name in lines, in place of its number
 };
 
 // The start of a run: reads the table and makes the output folder. False, with a log line and
@@ -45,6 +46,16 @@ bool open_table(const String& table_file, const String& out_dir, const char* too
 // missing or the reason when it cannot be read.
 bool read_table(const String& file, String& text);
 
+// A designer table in JSON: an array of rows, or an object whose member list_key holds that
+// array (its other members are ignored). The rows stand as they are in table.rows (not all need
+// be objects) and are named in lines by their text "id", else by "#" and their position from 1.
+enum class JsonTableRead {
+    OK,
+    UNREADABLE,  // missing ("No CSV found: <file>") or unreadable (the reason), logged by read_table
+    MALFORMED,   // not JSON, or neither form: nothing logged, the generator says it in its words
+};
+JsonTableRead read_json_table(const String& table_file, const char* tool, const char* list_key, Table& table);
+
 // While it lives, warn_cell and read_cell on this thread name this row of the table.
 class RowScope {
 public:
@@ -56,6 +67,7 @@ public:
 private:
     const Table* table_;
     int64_t row_;
+    String row_name_;
     const RowScope* outer_;
     friend String cell_place(const char* column);
     friend void report_unusable_id(const char* tool, const String& row_name, const String& id);
@@ -93,7 +105,8 @@ double real_cell(const Dictionary& row, const char* column);
 bool usable_id(const String& id);
 // The record as JSON at file, replacing an older one; logs the outcome under the last segment of
 // the record's path.
-bool write_record(const Resource& record, const String& file);
+// error gets the writer's reason on a failure.
+bool write_record(const Resource& record, const String& file, String* error = nullptr);
 bool write_json(const Variant& value, const String& file);
 // The error line of a row whose id cannot name a file (naming the current row); row_name may be
 // empty.

@@ -18,6 +18,8 @@ struct Subcommand {
 const Subcommand SUBCOMMANDS[] = {
     {"gen-events", "TABLE OUTDIR", &run_gen_events},
     {"catalog", "[--content DIR]", &run_catalog},
+    {"gen-items", "[--content DIR] [KIND...]", &run_gen_items},
+    {"house-bundles", "[--content DIR]", &run_house_bundles},
     {"gen-difficulty", "TABLE OUTDIR", &run_gen_difficulty},
     {"gen-jobs", "TABLE OUTDIR", &run_gen_jobs},
     {"gen-sounds", "TABLE OUTDIR", &run_gen_sounds},

@@ -67,5 +67,13 @@ int run_import_fix_people(const SubcommandArgs& args);
 // save-edit: rewrites chosen keys of the records in a slot file.
 int run_save_edit(const SubcommandArgs& args);
 
+// gen-items [--content DIR] [KIND...]: the designers' item tables to item records, every kind
+// without an argument (kinds: item, food, pet, clothes, indoor_background, furniture,
+// customize_furniture, export_furniture, or their generators' names).
+int run_gen_items(const SubcommandArgs& args);
+
+// house-bundles [--content DIR]: the house bundle table onto the house records.
+int run_house_bundles(const SubcommandArgs& args);
+
 // catalog [--content DIR]: rebuilds the item and buff catalogues from their record folders.
 int run_catalog(const SubcommandArgs& args);

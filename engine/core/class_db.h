@@ -132,6 +132,8 @@ constexpr Variant::Type variant_type_of() {
         return Variant::VECTOR2;
     else if constexpr (std::is_same_v<U, Vector2i>)
         return Variant::VECTOR2I;
+    else if constexpr (std::is_same_v<U, Vector3>)
+        return Variant::VECTOR3;
     else if constexpr (std::is_same_v<U, Rect2>)
         return Variant::RECT2;
     else if constexpr (std::is_same_v<U, Color>)

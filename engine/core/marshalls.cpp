@@ -28,6 +28,7 @@ enum Tag : uint8_t {
     TAG_ARRAY = 11,
     TAG_DICTIONARY = 12,
     TAG_BYTES = 13,
+    TAG_VECTOR3 = 14,
 };
 
 template <typename T>
@@ -86,6 +87,11 @@ public:
             case Variant::VECTOR2I: {
                 Vector2i a = v.as_vector2i();
                 numbers(TAG_VECTOR2I, a.x, a.y);
+                return;
+            }
+            case Variant::VECTOR3: {
+                Vector3 a = v.as_vector3();
+                numbers(TAG_VECTOR3, a.x, a.y, a.z);
                 return;
             }
             case Variant::RECT2: {
@@ -302,6 +308,12 @@ public:
                 int64_t x, y;
                 if (!get(x) || !get(y)) return false;
                 out = Vector2i(x, y);
+                return true;
+            }
+            case TAG_VECTOR3: {
+                double x, y, z;
+                if (!get(x) || !get(y) || !get(z)) return false;
+                out = Vector3(x, y, z);
                 return true;
             }
             case TAG_RECT2: {

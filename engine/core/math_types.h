@@ -1,4 +1,5 @@
-// Small value types of the 2D world: points, integer points, rectangles and colours.
+// Small value types of the 2D world: points, integer points, rectangles and colours, and the 3D
+// point that designer data may carry.
 #pragma once
 
 #include <algorithm>
@@ -64,6 +65,19 @@ struct Vector2i {
     bool operator==(const Vector2i& o) const { return x == o.x && y == o.y; }
     bool operator!=(const Vector2i& o) const { return !(*this == o); }
     Vector2 to_vector2() const { return {double(x), double(y)}; }
+};
+
+// A point in space; only carried as data (the world itself is 2D).
+struct Vector3 {
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+
+    constexpr Vector3() = default;
+    constexpr Vector3(double px, double py, double pz) : x(px), y(py), z(pz) {}
+
+    bool operator==(const Vector3& o) const { return x == o.x && y == o.y && z == o.z; }
+    bool operator!=(const Vector3& o) const { return !(*this == o); }
 };
 
 struct Rect2 {

@@ -546,7 +546,8 @@ Variant::Variant(const Object* obj) {
 const char* Variant::type_name(Type t) {
     static const char* names[] = {"Nil",     "bool",       "int",    "float",    "String",
                                   "Vector2", "Vector2i",   "Rect2",  "Color",    "NodePath",
-                                  "Array",   "Dictionary", "Object", "Callable", "PackedByteArray"};
+                                  "Array",   "Dictionary", "Object", "Callable", "PackedByteArray",
+                                  "Vector3"};
     return t >= 0 && t < TYPE_MAX ? names[t] : "?";
 }
 
@@ -581,6 +582,8 @@ bool Variant::to_bool_other() const {
             return as_vector2() != Vector2();
         case VECTOR2I:
             return as_vector2i() != Vector2i();
+        case VECTOR3:
+            return as_vector3() != Vector3();
         case RECT2:
             return as_rect2() != Rect2();
         case COLOR:
@@ -728,6 +731,10 @@ String Variant::to_string() const {
             Vector2i p = as_vector2i();
             return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
         }
+        case VECTOR3: {
+            Vector3 p = as_vector3();
+            return "(" + float_text(p.x) + ", " + float_text(p.y) + ", " + float_text(p.z) + ")";
+        }
         case RECT2: {
             Rect2 r = as_rect2();
             return "[P: " + Variant(r.position).to_string() + ", S: " + Variant(r.size).to_string() + "]";
@@ -788,6 +795,10 @@ Vector2i Variant::as_vector2i() const {
     // Through to_int, which clamps out-of-range reals and takes NaN as 0.
     if (auto* p = std::get_if<Vector2>(&v_)) return {Variant(p->x).to_int(), Variant(p->y).to_int()};
     return {};
+}
+Vector3 Variant::as_vector3() const {
+    auto* p = std::get_if<Vector3>(&v_);
+    return p ? *p : Vector3();
 }
 Rect2 Variant::as_rect2() const {
     auto* p = std::get_if<Rect2>(&v_);
@@ -910,6 +921,10 @@ size_t Variant::raw_hash() const {
         case VECTOR2I: {
             Vector2i p = as_vector2i();
             return mix(mix(h, std::hash<int64_t>()(p.x)), std::hash<int64_t>()(p.y));
+        }
+        case VECTOR3: {
+            Vector3 p = as_vector3();
+            return mix(mix(mix(h, std::hash<double>()(p.x)), std::hash<double>()(p.y)), std::hash<double>()(p.z));
         }
         case NODE_PATH:
             return mix(h, bytes_hash(std::get<NodePath>(v_).str().data(), std::get<NodePath>(v_).str().size()));

@@ -45,6 +45,7 @@ public:
         OBJECT,
         CALLABLE,
         BYTES,
+        VECTOR3,
         TYPE_MAX
     };
 
@@ -75,6 +76,7 @@ public:
     Variant(String v) : v_(std::move(v)) {}
     Variant(Vector2 v) : v_(v) {}
     Variant(Vector2i v) : v_(v) {}
+    Variant(Vector3 v) : v_(v) {}
     Variant(Rect2 v) : v_(v) {}
     Variant(Color v) : v_(v) {}
     Variant(NodePath v) : v_(std::move(v)) {}
@@ -124,6 +126,7 @@ public:
     }
     Vector2 as_vector2() const;
     Vector2i as_vector2i() const;
+    Vector3 as_vector3() const;
     Rect2 as_rect2() const;
     Color as_color() const;
     NodePath as_node_path() const;
@@ -158,7 +161,7 @@ private:
     size_t raw_hash() const;
 
     std::variant<std::monostate, bool, int64_t, double, String, Vector2, Vector2i, Rect2, Color, NodePath, Array,
-                 Dictionary, ObjectRef, Callable, Bytes>
+                 Dictionary, ObjectRef, Callable, Bytes, Vector3>
         v_;
 };
 

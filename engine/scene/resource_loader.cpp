@@ -362,6 +362,8 @@ Variant to_record_value(const Variant& v) {
             return Array{v.as_vector2().x, v.as_vector2().y};
         case Variant::VECTOR2I:
             return Array{v.as_vector2i().x, v.as_vector2i().y};
+        case Variant::VECTOR3:
+            return Array{v.as_vector3().x, v.as_vector3().y, v.as_vector3().z};
         case Variant::RECT2: {
             const Rect2 r = v.as_rect2();
             return Array{r.position.x, r.position.y, r.size.x, r.size.y};

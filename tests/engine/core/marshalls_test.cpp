@@ -18,6 +18,7 @@ Dictionary sample_record() {
         {"nothing", Variant()},
         {"name", "小明 \"quoted\""},
         {"pos", Vector2(1.5, -2.25)},
+        {"spot", Vector3(0.5, -1.0, 2.0)},
         {"area", Rect2(1, 2, 3, 4)},
         {"tint", Color(0.1, 0.2, 0.3, 0.4)},
         {"blob", Bytes{0, 1, 255}},
