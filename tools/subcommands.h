@@ -23,8 +23,8 @@ int run_gen_sounds(const SubcommandArgs& args);
 // gen-courses TABLE OUTDIR: the course table to course records and the two course index files.
 int run_gen_courses(const SubcommandArgs& args);
 
-// gen-recipes FOOD_TABLE ITEM_TABLE RECIPE_DIR: the recipe tables to one record per recipe, under
-// RECIPE_DIR/food and RECIPE_DIR/item.
+// gen-recipes [--content DIR] [food|item] | gen-recipes FOOD_TABLE ITEM_TABLE RECIPE_DIR: the
+// recipe tables to one record per recipe, under the recipe folder's food and item sub-folders.
 int run_gen_recipes(const SubcommandArgs& args);
 
 // gen-time-events TABLE OUTDIR: the timed-event table to records and time_event_progress.json.
@@ -74,6 +74,9 @@ int run_gen_items(const SubcommandArgs& args);
 
 // house-bundles [--content DIR]: the house bundle table onto the house records.
 int run_house_bundles(const SubcommandArgs& args);
+
+// gen-all [--content DIR]: every item and recipe generator in turn, with the totals.
+int run_gen_all(const SubcommandArgs& args);
 
 // catalog [--content DIR]: rebuilds the item and buff catalogues from their record folders.
 int run_catalog(const SubcommandArgs& args);

@@ -82,3 +82,37 @@ TEST(Catalog, WritesWhatTheItemDatabaseReads) {
     ResourceLoader::clear_cache();
     std::filesystem::remove_all(ROOT);
 }
+
+// The runner scene writes through the same writer as `contenttool catalog`, and reports the
+// writer's failure through its exit status.
+TEST(Catalog, RunnerSceneWritesWhatTheToolWritesAndExitsWithTheResult) {
+    const String lifesim = String(LIFESIM_BINARY_DIR) + "/lifesim";
+    if (!FileAccess::exists(lifesim)) GTEST_SKIP() << "lifesim not built";
+    std::filesystem::remove_all(ROOT);
+    item("items/WP2", "WP2", R"("tags": ["tea"])");
+    write("scene/scripts/data/buff/buff_datas/B2.json", R"({"record_type": "BuffData", "id": "B2", "tags": ["calm"]})");
+    const auto runner = [&] {
+        return std::system((lifesim + " --headless --scene res://tools/generate_catalogs --content '" + ROOT.string() +
+                            "' --user-dir '" + ROOT.string() + "-user' > /dev/null 2>&1")
+                               .c_str());
+    };
+    const auto text = [](const char* rel) {
+        String t;
+        FileAccess::read_text((ROOT / rel).string(), t);
+        return t;
+    };
+    ASSERT_EQ(run_catalog(), 0);
+    const String items = text("resource/data/item_catalog.json"), buffs = text("resource/data/buff_catalog.json");
+    ASSERT_FALSE(items.empty());
+    std::filesystem::remove_all(ROOT / "resource/data");
+    EXPECT_EQ(runner(), 0);
+    EXPECT_EQ(text("resource/data/item_catalog.json"), items);
+    EXPECT_EQ(text("resource/data/buff_catalog.json"), buffs);
+
+    // A file where the catalogue folder should be: nothing can be written.
+    std::filesystem::remove_all(ROOT / "resource/data");
+    write("resource/data", "in the way");
+    EXPECT_EQ(runner(), 256);
+    EXPECT_EQ(run_catalog(), 256);
+    EXPECT_EQ(text("resource/data"), "in the way");
+}
