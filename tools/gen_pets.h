@@ -12,7 +12,7 @@ public:
     String generate_resource_path = PetData::FOLDER;
     String pet_template_path = "scene/pet/";
     String export_scene_path = "scene/pet/";
-    String icon_resource_path = "resource/npc_data/icon/";
+    String icon_resource_path = "resource/pet/icon/";
     bool ignore_scene = false;
 
     // The record of one row; null when its name is missing or empty.

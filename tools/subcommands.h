@@ -78,5 +78,16 @@ int run_house_bundles(const SubcommandArgs& args);
 // gen-all [--content DIR]: every item and recipe generator in turn, with the totals.
 int run_gen_all(const SubcommandArgs& args);
 
+// buff-maintenance [--content DIR] [--edit tick|desc|tags|study-keys|work-keys]: one bulk edit of
+// the buff records directly in the buff folder, the duration and tick edit by default.
+int run_buff_maintenance(const SubcommandArgs& args);
+
+// gen-npc-icons [--content DIR]: the face pictures of resource/npc_data/icon/ into the NPC icon
+// list record.
+int run_gen_npc_icons(const SubcommandArgs& args);
+
+// gen-keypair [--user-dir DIR]: a new RSA key pair as private.key and public.key there.
+int run_gen_keypair(const SubcommandArgs& args);
+
 // catalog [--content DIR]: rebuilds the item and buff catalogues from their record folders.
 int run_catalog(const SubcommandArgs& args);

@@ -101,9 +101,9 @@ bool write_file(const String& path, const uint8_t* data, size_t len, String* err
     return true;
 }
 
-bool replace_reported(const String& path, const uint8_t* data, size_t len, String* error) {
+bool replace_reported(const String& path, const uint8_t* data, size_t len, String* error, unsigned mode = 0644) {
     String reason, tmp;
-    const FileAccess::ReplaceResult r = FileAccess::replace_file(path, data, len, &reason, &tmp);
+    const FileAccess::ReplaceResult r = FileAccess::replace_file(path, data, len, &reason, &tmp, mode);
     if (r == FileAccess::REPLACED) return true;
     const int err = errno;
     if (error) {
@@ -142,14 +142,14 @@ bool FileAccess::write_bytes(const String& path, const Bytes& data, String* erro
     return write_file(path, data.data(), data.size(), error);
 }
 
-int FileAccess::create_temp_beside(const String& path, String& tmp, String* reason) {
+int FileAccess::create_temp_beside(const String& path, String& tmp, String* reason, unsigned mode) {
     thread_local std::mt19937_64 rng(std::random_device{}() ^ uint64_t(::getpid()) << 32);
     int err = EEXIST;
     for (int attempt = 0; attempt < 100 && err == EEXIST; ++attempt) {
         tmp = path + TEMP_INFIX;
         for (size_t i = 0; i < TEMP_SUFFIX_LENGTH; ++i) tmp += TEMP_ALPHABET[rng() % (sizeof(TEMP_ALPHABET) - 1)];
         // O_EXCL with O_CREAT never opens an existing name, a link included.
-        int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0) return fd;
         err = errno;
     }
@@ -180,7 +180,7 @@ int FileAccess::remove_stale_temps(const String& path) {
 }
 
 FileAccess::ReplaceResult FileAccess::replace_file(const String& path, const uint8_t* data, size_t len, String* reason,
-                                                   String* tmp_used) {
+                                                   String* tmp_used, unsigned mode) {
     String tmp;
     auto failed = [&](ReplaceResult r, int err) {
         if (r != REPLACE_OPEN_FAILED) ::unlink(tmp.c_str());
@@ -188,7 +188,7 @@ FileAccess::ReplaceResult FileAccess::replace_file(const String& path, const uin
         errno = err;
         return r;
     };
-    int fd = create_temp_beside(path, tmp);
+    int fd = create_temp_beside(path, tmp, nullptr, mode);
     if (tmp_used) *tmp_used = tmp;
     if (fd < 0) return failed(REPLACE_OPEN_FAILED, errno);
     // The bytes must be on disk before the rename makes them the file.
@@ -214,6 +214,10 @@ bool FileAccess::replace_atomically(const String& path, const Bytes& data, Strin
 
 bool FileAccess::replace_atomically(const String& path, const String& data, String* error) {
     return replace_reported(path, reinterpret_cast<const uint8_t*>(data.data()), data.size(), error);
+}
+
+bool FileAccess::replace_private(const String& path, const String& data, String* error) {
+    return replace_reported(path, reinterpret_cast<const uint8_t*>(data.data()), data.size(), error, 0600);
 }
 
 std::vector<String> FileAccess::list_dir(const String& dir, bool include_dirs) {

@@ -25,7 +25,7 @@ TEST(GenPets, RowsBecomeRecordsAndBakedBodies) {
     ASSERT_EQ(run_contenttool("gen-pets " + String(LIFESIM_FIXTURES_DIR) + "/tools/pet_table.csv " + OUT, &out), 0)
         << out;
     EXPECT_EQ(read_json(OUT + "/p1.json"), JSON::parse(R"({"record_type": "PetData", "pid": "1", "type": "cat",
-        "pet_name": "PET_A", "icon": "resource/npc_data/icon/a.png", "description": "PET_A_DESC",
+        "pet_name": "PET_A", "icon": "resource/pet/icon/a.png", "description": "PET_A_DESC",
         "pet_skin": "Ginger", "pet_scene": "scene/pet/pet_a", "tags": {"indoor": 1, "calm": 2},
         "item_id": "WP9"})"));
     EXPECT_EQ(read_json(ROOT + "/scene/pet/pet_a.json"),
