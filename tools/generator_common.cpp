@@ -46,12 +46,7 @@ double to_real(const String& text) {
     return value;
 }
 
-bool usable_id(const String& id) {
-    if (id.empty()) return false;
-    for (char c : id)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-')) return false;
-    return true;
-}
+bool usable_id(const String& id) { return FileUtils::usable_id(id); }
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "game/simulation/utils/file_utils.h"
 
+#include <cctype>
+
 #include "engine/core/csv.h"
 #include "engine/core/file_access.h"
 #include "engine/core/json.h"
@@ -48,7 +50,7 @@ Variant FileUtils::read_json(const String& path) {
     return data;
 }
 
-bool FileUtils::_save_to_resource(const Ref<Resource>& data, const String& path) {
+bool FileUtils::_save_to_resource(const Ref<Resource>& data, const String& path, String* error_out) {
     const String name = last_segment(path);
     const String file = ResourceLoader::record_file(path);
     String error;
@@ -67,7 +69,15 @@ bool FileUtils::_save_to_resource(const Ref<Resource>& data, const String& path)
         Logger::info("[%s] 保存成功: %s", name, path);
     else
         Logger::error("[%s] 保存失败，错误代码: %s", name, error);
+    if (!ok && error_out) *error_out = error;
     return ok;
+}
+
+bool FileUtils::usable_id(const String& id) {
+    if (id.empty()) return false;
+    for (char c : id)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-')) return false;
+    return true;
 }
 
 std::vector<String> FileUtils::get_tres_files_in_folder(const String& path) {

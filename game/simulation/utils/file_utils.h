@@ -19,8 +19,11 @@ public:
     // The parsed content of a JSON file, or nil when it cannot be opened or is not valid JSON.
     static Variant read_json(const String& path);
     // Writes a record to its file under the content root ("resource/x/y" -> content/resource/x/y.json)
-    // with a crash-safe replace; logs "[<name>] 保存成功: <path>" or the failure. False on failure.
-    static bool _save_to_resource(const Ref<Resource>& data, const String& path);
+    // with a crash-safe replace; logs "[<name>] 保存成功: <path>" or the failure. False on failure,
+    // with the writer's reason in error when given.
+    static bool _save_to_resource(const Ref<Resource>& data, const String& path, String* error_out = nullptr);
+    // Whether an id can be a record's file name: not empty, letters, digits, '_' and '-' only.
+    static bool usable_id(const String& id);
     // Paths ("<folder>/<file>") of the text-form record files directly in a folder, in listing
     // order; empty when the folder cannot be opened.
     static std::vector<String> get_tres_files_in_folder(const String& path);
