@@ -72,6 +72,8 @@ TEST(BatchRunner, GenAllRegeneratesTheCommittedRecordsUnchanged) {
     EXPECT_NE(out.find("✅ 所有脚本执行成功！"), String::npos);
     EXPECT_EQ(out.find("WARN"), String::npos);
     EXPECT_EQ(out.find("configure_house_bundles"), String::npos);
+    // The generators make their output folders; git keeps none of them empty.
+    std::system(("find " + root + "/resource -type d -empty -delete").c_str());
     const int diff = std::system(("diff -r " + String(LIFESIM_CONTENT_DIR) + "/resource " + root + "/resource > /dev/null").c_str());
     EXPECT_EQ(diff, 0) << "regenerate with contenttool gen-all";
 
