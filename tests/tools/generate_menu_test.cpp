@@ -86,5 +86,15 @@ TEST(GenerateMenu, DefinitionsFromFiles) {
     EXPECT_TRUE(generator->generate_from_file(generator, dir + "/nested.json"));
     EXPECT_EQ(shape(menus(generator)[1]), "top[]{kept[]{}}");
     EXPECT_EQ(warnings.size(), 2u);
+
+    // The main interface's own definition: menus and buttons by the names its wiring looks up.
+    warnings.clear();
+    ASSERT_TRUE(generator->generate_from_file(generator, String(LIFESIM_CONTENT_DIR) + "/menus/left_panel.json"));
+    Node* left = menus(generator)[2];
+    EXPECT_EQ(left->get_name(), "left_panel");
+    Node* home = left->find_child("home_menu", true);
+    ASSERT_NE(home, nullptr);
+    EXPECT_NE(home->find_child("menu_sleep_button", true), nullptr);
+    EXPECT_TRUE(warnings.empty());
     remove_print_sink(sink);
 }
