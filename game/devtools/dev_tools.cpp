@@ -1,6 +1,7 @@
 #include "game/devtools/dev_tools.h"
 
 #include "engine/input/input_map.h"
+#include "game/devtools/cheat_console.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ void DevTools::reset() { enabled_ = BUILD_DEFAULT; }
 
 void DevTools::register_actions() {
     if (!enabled_) return;
+    CheatConsole::register_action();
     InputMap& map = InputMap::get();
     if (map.has_action(MOXI_ACTION)) return;
     map.add_action(MOXI_ACTION);

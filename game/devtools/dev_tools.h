@@ -12,6 +12,6 @@ public:
     static void set_enabled(bool on);
     // Back to the build's default (on in debug builds).
     static void reset();
-    // Adds the developer actions ("moxi" on F1) to the input map when the tools are on.
+    // Adds the developer actions ("moxi" on F1, "toggle_debug_panel" on the backquote) to the input map when the tools are on.
     static void register_actions();
 };

@@ -37,7 +37,7 @@ public:
     void setup(const Ref<HouseRentalDeps>& deps, const Ref<HouseRentalConfig>& config);
     // One refresh of the slots: contracted offers stay, the others take a fresh batch's offer at
     // their index. The argument has no effect.
-    void refresh_offers(bool should_save = true);
+    virtual void refresh_offers(bool should_save = true);
     // Starts a contract on the offer with the house dropped on it; false (with an error toast,
     // or only a log line at the contract limit) when refused.
     bool start_rental(const String& offer_id);

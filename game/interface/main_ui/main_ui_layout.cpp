@@ -15,6 +15,7 @@
 #include "engine/ui/panel_container.h"
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/texture_button.h"
+#include "game/devtools/dev_tools.h"
 #include "game/houses/placement_ui.h"
 #include "game/houses/rental/house_rental_feature_root.h"
 #include "game/interface/game_theme.h"
@@ -76,6 +77,12 @@ const Slot GLOBAL_PANELS[] = {
     {"scene/ui/common/global_confirm_panel", "global_confirm_panel"},
     {"scene/ui/common/global_confirm_panel_2", "global_confirm_panel_2"},
     {"scene/ui/common/global_confirm_panel_3", "global_confirm_panel_3"},
+};
+
+// With the developer tools on, on top of everything: the developer strip and the cheat console.
+const Slot DEVELOPER_PANELS[] = {
+    {"res://diagnostics/developer_strip", "developer_strip"},
+    {"res://diagnostics/cheat_console", "debug_panel"},
 };
 
 void place_slots(Node* parent, const Slot* begin, const Slot* end, Node* owner) {
@@ -231,6 +238,7 @@ Node* make_main_ui() {
     full_rect(layer, "loadout_parent", ui, true)->hide();
     full_rect(layer, "onetime_confirm_panel_parent", ui, true);
     place_slots(layer, std::begin(GLOBAL_PANELS), std::end(GLOBAL_PANELS), ui);
+    if (DevTools::enabled()) place_slots(layer, std::begin(DEVELOPER_PANELS), std::end(DEVELOPER_PANELS), ui);
 
     std::vector<Control*> levels = {ui->get_node_as<Control>("CanvasLayer/LeftMenu/Level2"),
                                     ui->get_node_as<Control>("CanvasLayer/LeftMenu/Level3")};

@@ -368,7 +368,8 @@ Node* build_house(const String& room_type) {
     auto* house = new HouseRoot();
     house->set_name(room_type);
     house->available_npc = Array{"scene/NPC/npc_01", "scene/NPC/npc_02", "scene/NPC/npc_03",
-                                 "scene/NPC/npc_04", "scene/NPC/npc_05", "scene/NPC/npc_06"};
+                                 "scene/NPC/npc_04", "scene/NPC/npc_05", "scene/NPC/npc_06",
+                                 "scene/NPC/npc_09"};
     house->available_weather = Array{"sunny", "cloudy", "rainy", "stormy", "foggy"};
     if (String(DEFAULT_HOUSE_SCENE) == RoomBackgroundMap::house_scene_path(room_type))
         house->starting_furniture = starting_furniture();

@@ -53,7 +53,7 @@ struct NPCWorld {
 TEST(NPCWorld, TheHousesVisitorsComeFromAStreetEndToTheGardenTree) {
     NPCWorld world;
     ASSERT_TRUE(world.npcs && world.decor);
-    EXPECT_EQ(world.npcs->house_available_npc.size(), 6u);
+    EXPECT_EQ(world.npcs->house_available_npc.size(), 7u);
     EXPECT_EQ(world.npcs->npc_pool.get("active", Array()).as_array().size(), 4u);
     world.npcs->spawn_npc();
     ASSERT_EQ(world.npcs->in_scene_npc.size(), 1u);
@@ -162,7 +162,7 @@ TEST(NPCWorld, AThiefWhoGetsAwayTakesAnIndoorPieceOnly) {
 TEST(NPCWorld, APressOnAWalkingVisitorGreetsItBeforeThePieceBehindIt) {
     NPCWorld world;
     ASSERT_TRUE(world.npcs && world.decor);
-    EXPECT_EQ(world.npcs->house_available_npc.size(), 6u) << "every townsperson visits";
+    EXPECT_EQ(world.npcs->house_available_npc.size(), 7u) << "every townsperson visits";
     world.npcs->spawn_npc();
     ASSERT_EQ(world.npcs->in_scene_npc.size(), 1u);
     auto* visitor = object_cast<NonPlayerCharacter>(world.npcs->in_scene_npc.values()[0].as_object());
