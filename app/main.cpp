@@ -49,7 +49,7 @@ void print_usage() {
         "  --screenshot FILE          render offscreen and write the last frame as PNG\n"
         "  --font FILE                font for all text (default: $LIFESIM_FONT or a system CJK font)\n"
         "  --scene PATH               start in a registered scene (diagnostic scenes)\n"
-        "  --dev-tools                developer tools in any build (F1: developer panel)\n"
+        "  --dev-tools                developer tools in any build (F1: developer panel, `: cheat console)\n"
         "  --help                     show this help\n");
 }
 

@@ -40,6 +40,10 @@ Control* CompanyPanelLauncher::panel_or_make() {
         return nullptr;
     }
     layer->add_child(made);
+    // The launcher stays above the panel's backdrop, so that a second press reaches it.
+    Node* strip = this;
+    while (strip && strip->get_parent() != layer) strip = strip->get_parent();
+    if (strip) layer->move_child(strip, layer->get_child_count() - 1);
     connect_panel(made);
     panel_ = WeakRef<Control>(made);
     return made;

@@ -20,13 +20,14 @@ void HouseRentalPanelButton::_pressed() {
 
 DeveloperStrip::DeveloperStrip() {
     set_name("developer_strip");
-    set_anchors_and_offsets_preset(PRESET_CENTER_TOP);
-    set_offset(SIDE_LEFT, -200);
-    set_offset(SIDE_RIGHT, 200);
-    set_offset(SIDE_TOP, 8);
-    set_offset(SIDE_BOTTOM, 44);
-    set_alignment(ALIGNMENT_CENTER);
-    add_theme_constant_override("separation", 8);
+    // Under the news line, left of the needs panel.
+    set_anchors_and_offsets_preset(PRESET_TOP_RIGHT);
+    set_offset(SIDE_LEFT, -700);
+    set_offset(SIDE_RIGHT, -292);
+    set_offset(SIDE_TOP, 62);
+    set_offset(SIDE_BOTTOM, 98);
+    set_alignment(ALIGNMENT_END);
+    add_theme_constant_override("separation", 6);
     set_mouse_filter(MOUSE_FILTER_IGNORE);
     add_child(new HouseRentalPanelButton());
     add_child(new RawMaterialLauncher());

@@ -36,7 +36,7 @@ protected:
         for (int id : {11, 73, 94, 96, 123}) event_record(id);
         for (const char* npc : {LOVER, FRIEND})
             root.write(String(npc) + ".json", R"({"record_type": "NPCData", "npc_name": "N", "npc_gift_rthres": 1000})");
-        root.write("resource/job/job1.json", R"({"record_type": "JobData", "jid": "1", "job_context": {"a": 1}})");
+        root.write("resource/job/cheat_job.json", R"({"record_type": "JobData", "jid": "1", "job_context": {"a": 1}})");
         root.item("resource/items_data/houses/HOUSE1", "HOUSE1",
                   R"("category_id": "房型", "sub_category_id": "出租房", "properties": {"record_type": "ItemProperties"})");
         InterfaceWorld::SetUp();
@@ -59,7 +59,7 @@ protected:
         for (const char* npc : {LOVER, FRIEND})
             player->npc_progress()->npc_progress()[npc] =
                 Dictionary{{"relationship", 10}, {"gift_time", 0}, {"is_lover", 0}};
-        player->current_job()->set_current_job_res("resource/job/job1");
+        player->current_job()->set_current_job_res("resource/job/cheat_job");
     }
 
     int64_t toast_count() const { return toasts->get_active_count() + toasts->get_pending_count(); }
@@ -160,7 +160,7 @@ TEST_F(CheatWorld, EachCommandChangesItsTargetAndShowsOneToast) {
         // The shared record in memory: a fresh read of the job record sees the new perk.
         {"assume crypt", [] {},
          [&] {
-             EXPECT_EQ(ResourceLoader::load_as<JobData>("resource/job/job1")->job_context,
+             EXPECT_EQ(ResourceLoader::load_as<JobData>("resource/job/cheat_job")->job_context,
                        (Dictionary{{"com_talent_offset", "8V2"}}));
          }},
         {"yunhuo", [&] { value = boxes->get_child_count(); },
