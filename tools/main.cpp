@@ -25,6 +25,10 @@ const Subcommand SUBCOMMANDS[] = {
     {"gen-sounds", "TABLE OUTDIR", &run_gen_sounds},
     {"gen-courses", "TABLE OUTDIR", &run_gen_courses},
     {"gen-dialogs", "TABLE OUTDIR", &run_gen_dialogs},
+    {"atlas-convert", "[--user-dir DIR] [IN OUT]", &run_atlas_convert},
+    {"skel-convert", "FILE", &run_skel_convert},
+    {"skel-names", "FILE|--record PATH [--skins-out F] [--animations-out F]", &run_skel_names},
+    {"npc-resave", "[--user-dir DIR] OUT [SCENE]", &run_npc_resave},
     {"gen-npcs", "TABLE OUTDIR [--ignore-progress] [--ignore-scene]", &run_gen_npcs},
     {"gen-pets", "TABLE OUTDIR [--ignore-scene]", &run_gen_pets},
     {"gen-dates", "TABLE OUTDIR [--ignore-progress]", &run_gen_dates},
@@ -44,9 +48,9 @@ const Subcommand SUBCOMMANDS[] = {
     {"save-edit", "[--user-dir DIR] minus_hour [--m-hour H] | set KEY=VALUE... [--where KEY=VALUE...]", &run_save_edit},
 };
 
-void print_usage() {
-    std::fprintf(stderr, "usage: contenttool <subcommand> args...\n");
-    for (const Subcommand& s : SUBCOMMANDS) std::fprintf(stderr, "  %s %s\n", s.name, s.usage);
+void print_usage(std::FILE* to = stderr) {
+    std::fprintf(to, "usage: contenttool <subcommand> args...\n");
+    for (const Subcommand& s : SUBCOMMANDS) std::fprintf(to, "  %s %s\n", s.name, s.usage);
 }
 
 }  // namespace
@@ -55,6 +59,10 @@ int main(int argc, char** argv) {
     if (argc < 2) {
         print_usage();
         return 2;
+    }
+    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+        print_usage(stdout);
+        return 0;
     }
     for (const Subcommand& s : SUBCOMMANDS) {
         if (std::strcmp(argv[1], s.name) != 0) continue;

@@ -61,6 +61,15 @@ int run_gen_travels(const SubcommandArgs& args);
 // gen-employees TABLE OUTDIR: the employee table to employee templates and employee_pool.json.
 int run_gen_employees(const SubcommandArgs& args);
 
+// atlas-convert [IN OUT]: an atlas text of the older layout to the newer one (printed and written
+// to OUT). skel-convert FILE: a skeleton JSON text of the older format converted and printed.
+// skel-names FILE|--record PATH [--skins-out F] [--animations-out F]: a skeleton's skin and
+// animation names. npc-resave OUT [SCENE]: an NPC scene re-saved as a node tree to OUT.
+int run_atlas_convert(const SubcommandArgs& args);
+int run_skel_convert(const SubcommandArgs& args);
+int run_skel_names(const SubcommandArgs& args);
+int run_npc_resave(const SubcommandArgs& args);
+
 // import-fix-people TABLE ROSTER NPC_DIR: the fixed-candidate table into the roster record.
 int run_import_fix_people(const SubcommandArgs& args);
 

@@ -15,6 +15,7 @@
 #include "engine/core/paths.h"
 #include "engine/core/print.h"
 #include "engine/core/worker_pool.h"
+#include "engine/scene/node.h"
 
 namespace {
 
@@ -401,6 +402,22 @@ Dictionary ResourceLoader::record_to_dict(const Resource& data) {
     for (const auto& [name, value] : data.settable_properties()) out[name] = to_record_value(value);
     return out;
 }
+
+namespace {
+
+Dictionary node_to_dict(const Node& node, const Node& owner) {
+    Dictionary properties;
+    for (const auto& [name, value] : node.settable_properties()) properties[name] = to_record_value(value);
+    Array children;
+    for (const Node* child : node.get_children())
+        if (child->get_owner() == &owner) children.push_back(node_to_dict(*child, owner));
+    return Dictionary{
+        {"class", node.get_class()}, {"name", node.get_name()}, {"properties", properties}, {"children", children}};
+}
+
+}  // namespace
+
+Dictionary ResourceLoader::node_tree_to_dict(const Node& root) { return node_to_dict(root, root); }
 
 std::vector<String> ResourceLoader::list_dir(const String& folder, bool recursive) {
     std::vector<String> out;

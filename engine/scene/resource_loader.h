@@ -9,6 +9,8 @@
 
 #include "engine/scene/resource.h"
 
+class Node;
+
 class ResourceLoader {
 public:
     // The key of a record file that names its class. Older files name it under "type"; records
@@ -58,6 +60,10 @@ public:
     // A record as its file holds it: the class under CLASS_KEY and every settable property, in the
     // forms apply_record reads back; sub-records with a path by path, others inline.
     static Dictionary record_to_dict(const Resource& data);
+    // A node and the descendants it owns as a tree of records: {"class", "name", "properties"
+    // (its settable properties in record form), "children"}. Children owned by another node
+    // (the insides of a scene instanced under it, nodes added at run time) are left out.
+    static Dictionary node_tree_to_dict(const Node& root);
 
     // A record given inside another record: its path, or an inline dictionary with its own
     // "type". Null (with an error line) when it is neither.
