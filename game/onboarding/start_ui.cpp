@@ -348,8 +348,10 @@ void StartUI::open_guide_book() {
     }
     CanvasLayer* layer = add_overlay_layer(scene, GUIDE_VISITING_LAYER);
     viewer->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-    viewer->set_process_mode(PROCESS_MODE_ALWAYS);
     layer->add_child(viewer);
+    // After adding: entering the world sets the viewer to run only while paused, and the game
+    // runs here, so before this it would take no input and never load its pages.
+    viewer->set_process_mode(PROCESS_MODE_ALWAYS);
     viewer->show();
     const WeakRef<CanvasLayer> layer_ref(layer);
     viewer->connect("closed", Callable([layer_ref](const Array&) -> Variant {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/print.h"
+#include "engine/input/input_router.h"
 #include "engine/runtime/skeleton_sprite.h"
 #include "engine/ui/base_button.h"
 #include "engine/ui/button.h"
@@ -18,6 +19,7 @@
 #include "game/interface/reward_confirm_panel.h"
 #include "game/items/item_manager.h"
 #include "game/onboarding/eye_color_button.h"
+#include "game/onboarding/guide_visiting.h"
 #include "game/onboarding/video_guide.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/menu/difficulty_system.h"
@@ -89,6 +91,14 @@ protected:
     void start() {
         part<BaseButton>("StartButton")->press();
         w.step(15);
+    }
+    // A left click on the middle of a control, sent through the input chain as the window does.
+    void click(Control* control, int frames = 3) {
+        Control::flush_layout();
+        const Vector2 at = control->get_global_rect().center();
+        InputRouter::dispatch(InputEvent::mouse_button(at, MOUSE_BUTTON_LEFT, true));
+        InputRouter::dispatch(InputEvent::mouse_button(at, MOUSE_BUTTON_LEFT, false));
+        w.step(frames);
     }
 
     ShippedContent content;
@@ -249,6 +259,40 @@ TEST_F(NewGame, AFailedMoveGivesNoGiftsYetTheGuideAndTheBookFollowWithSkip) {
     w.step(3);
     EXPECT_NE(layer(StartUI::GUIDE_VISITING_LAYER), nullptr);
     HouseManager::get()->can_apply = true;
+}
+
+// The book that follows the video guide opens over the running game: it must load and answer
+// clicks on its arrows and its close button there, not only over a paused game.
+TEST_F(NewGame, TheBookAfterTheVideoGuideTakesClicksWhileTheGameRuns) {
+    ConfigUtils::set_setting(StartUI::VIDEO_GUIDE_SECTION, StartUI::EVER_COMPLETED_KEY, true);
+    open();
+    start();
+    SignalManager::get()->emit_signal(SignalManager::HOUSE_PURCHASED, Array{"WP359"});
+    w.step(90);
+    VideoGuide* video = guide();
+    ASSERT_NE(video, nullptr);
+    click(video->skip_button());
+    EXPECT_EQ(layer(StartUI::VIDEO_GUIDE_LAYER), nullptr);
+    EXPECT_FALSE(w.tree.is_paused());
+
+    Node* book_layer = layer(StartUI::GUIDE_VISITING_LAYER);
+    ASSERT_NE(book_layer, nullptr);
+    auto* book = dynamic_cast<GuideVisiting*>(book_layer->get_child(0));
+    ASSERT_NE(book, nullptr);
+    w.step(20);
+    EXPECT_TRUE(book->can_process());
+    ASSERT_EQ(book->get_current_tab(), 0) << "the book loads its pages";
+    ASSERT_GT(book->get_spreads(0).size(), 1u);
+
+    auto* right = dynamic_cast<Control*>(book->find_child("right_button"));
+    ASSERT_NE(right, nullptr);
+    click(right, 30);
+    EXPECT_EQ(book->get_current_spread(), 1) << "a click on the arrow turns the page";
+
+    auto* close = dynamic_cast<Control*>(book->find_child("CloseButton"));
+    ASSERT_NE(close, nullptr);
+    click(close);
+    EXPECT_EQ(layer(StartUI::GUIDE_VISITING_LAYER), nullptr) << "a click on close removes the book";
 }
 
 TEST_F(NewGame, ALoadedSlotKeepsItsDifficultyAndResumesTheForcedRental) {
