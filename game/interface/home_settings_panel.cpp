@@ -13,6 +13,7 @@
 #include "engine/ui/panel_container.h"
 #include "game/interface/game_theme.h"
 #include "game/interface/settings_info_panel.h"
+#include "game/interface/settings_panel.h"
 #include "game/interface/volume_rows.h"
 #include "game/interface/widget_layout.h"
 #include "game/simulation/menu/language.h"
@@ -85,9 +86,16 @@ HomeSettingsPanel::HomeSettingsPanel() {
         b->set_default_cursor_shape(CURSOR_POINTING_HAND);
     }
 
-    auto* close = part(column, new Button("MENU_CONFIRM"), "CloseButton", this, true);
+    auto* actions = part(column, new HBoxContainer(), "ActionRow", this);
+    actions->add_theme_constant_override("separation", 10);
+    auto* back = part(actions, new Button("SETTING_BACK_HOME"), "BackHomeButton", this, true);
+    back->set_custom_minimum_size({230, 48});
+    back->set_h_size_flags(SIZE_EXPAND_FILL);
+    back->set_default_cursor_shape(CURSOR_POINTING_HAND);
+    auto* close = part(actions, new Button("MENU_CONFIRM"), "CloseButton", this, true);
     close->set_theme_type_variation(GameTheme::ACCENT_BUTTON);
-    close->set_custom_minimum_size({470, 48});
+    close->set_custom_minimum_size({230, 48});
+    close->set_h_size_flags(SIZE_EXPAND_FILL);
     close->set_default_cursor_shape(CURSOR_POINTING_HAND);
 
     part(this, new SettingsInfoPanel(), "SettingsInfoPanel", this, true);
@@ -128,6 +136,8 @@ void HomeSettingsPanel::_ready() {
         }
     if (auto* close = unique<Button>(this, "CloseButton"))
         close->connect("pressed", Callable(this, "_on_close_button_pressed"));
+    if (auto* back = unique<Button>(this, "BackHomeButton"))
+        back->connect("pressed", Callable(this, "_on_back_home_button_pressed"));
     connect("gui_input", Callable([this](const Array& args) { on_background_input(args.get(0)); }, this));
     hide();
 }
@@ -175,6 +185,12 @@ void HomeSettingsPanel::_on_close_button_pressed() {
     hide();
 }
 
+void HomeSettingsPanel::_on_back_home_button_pressed() {
+    SceneTree* tree = get_tree();
+    if (tree) tree->set_paused(false);
+    SettingsPanel::return_to_main_menu(tree);
+}
+
 String HomeSettingsPanel::page_content(const String& button, const String& locale) const {
     const Dictionary page = pages_.get(button, Dictionary()).as_dict();
     if (page.has(locale)) return page.get(locale, "").to_string();
@@ -205,5 +221,6 @@ void HomeSettingsPanel::bind_members(ClassBinder& b) {
     b.method("_on_windowed_toggled", &HomeSettingsPanel::_on_windowed_toggled);
     b.method("_on_fullscreen_toggled", &HomeSettingsPanel::_on_fullscreen_toggled);
     b.method("_on_close_button_pressed", &HomeSettingsPanel::_on_close_button_pressed);
+    b.method("_on_back_home_button_pressed", &HomeSettingsPanel::_on_back_home_button_pressed);
     b.method("_on_info_button_pressed", &HomeSettingsPanel::_on_info_button_pressed);
 }
