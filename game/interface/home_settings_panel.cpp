@@ -118,11 +118,13 @@ void HomeSettingsPanel::_ready() {
     const String saved =
         ConfigUtils::get_setting(LanguageButton::SETTINGS_SECTION, LanguageButton::SETTINGS_KEY, "zh").to_string();
     TranslationServer::get()->set_locale(saved);
-    if (auto* list = unique<OptionButton>(this, "LanguageList")) {
-        for (size_t i = 0; i < std::size(LANGUAGE_NAMES); ++i)
-            if (language_code(int64_t(LANGUAGE_NAMES[i].first)) == saved) list->select(int(i));
+    show_language(saved);
+    if (auto* list = unique<OptionButton>(this, "LanguageList"))
         list->connect("item_selected", Callable(this, "_on_language_selected"));
-    }
+    // The main menu's own language buttons may have switched it while the panel was closed.
+    connect("visibility_changed", Callable([this](const Array&) {
+        if (is_visible()) show_language(TranslationServer::get()->get_locale());
+    }, this));
 
     const Variant pages = FileUtils::read_json(PAGES_FILE);
     if (pages.get_type() == Variant::DICTIONARY)
@@ -140,6 +142,13 @@ void HomeSettingsPanel::_ready() {
         back->connect("pressed", Callable(this, "_on_back_home_button_pressed"));
     connect("gui_input", Callable([this](const Array& args) { on_background_input(args.get(0)); }, this));
     hide();
+}
+
+void HomeSettingsPanel::show_language(const String& code) {
+    auto* list = unique<OptionButton>(this, "LanguageList");
+    if (!list) return;
+    for (size_t i = 0; i < std::size(LANGUAGE_NAMES); ++i)
+        if (language_code(int64_t(LANGUAGE_NAMES[i].first)) == code) list->select(int(i));
 }
 
 void HomeSettingsPanel::_on_language_selected(int64_t index) {

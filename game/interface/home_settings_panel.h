@@ -46,6 +46,8 @@ public:
     static void bind_members(ClassBinder& b);
 
 private:
+    // Sets the language list to a locale's row without its signal's effect.
+    void show_language(const String& code);
     void set_window_mode(bool fullscreen);
     // Keeps the mode and sets both toggles to it without their signals.
     void show_window_mode(bool fullscreen);
