@@ -31,7 +31,9 @@ void ToggleShrinkButton::minimize_panel() {
     const Vector2 screen = p->get_viewport_rect().size, size = p->get_size();
     const double s = target_shrink_scale;
     const Vector2 corner = Vector2(screen.x - s * size.x, screen.y - s * size.y) + target_lb_offset;
-    animate(corner, Vector2(s, s), panel_position_, size, 0.1);
+    // The button covers the shrunk panel from its own corner: it lies inside the panel, so the
+    // panel's position in its parent would put it beside the panel, partly off the screen.
+    animate(corner, Vector2(s, s), Vector2(), size, 0.1);
 }
 
 void ToggleShrinkButton::maximize_panel() {

@@ -7,6 +7,7 @@
 #include "engine/scene/scene_registry.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
+#include "engine/ui/grid_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
 #include "engine/ui/rich_text_label.h"
@@ -356,15 +357,20 @@ Node* build_tv_panel() {
     countdown->set_theme_type_variation(GameTheme::ACCENT_TEXT);
     countdown->set_horizontal_alignment(HORIZONTAL_ALIGNMENT_CENTER);
 
-    auto* row = part(column, new HBoxContainer(), "Buttons", panel);
-    row->set_alignment(BoxContainer::ALIGNMENT_CENTER);
-    row->add_theme_constant_override("separation", 10);
+    // Two by two: four captions of the longer languages in one row are wider than the panel.
+    auto* row = part(column, new GridContainer(), "Buttons", panel);
+    row->set_columns(2);
+    row->add_theme_constant_override("h_separation", 10);
+    row->add_theme_constant_override("v_separation", 8);
     auto* previous = part(row, new Button("TV_PREVIOUS_CHANNEL"), "PreviousButton", panel, true);
+    auto* next = part(row, new Button("TV_NEXT_CHANNEL"), "NextButton", panel, true);
     auto* confirm = part(row, new Button("TV_CONFIRM_CHANNEL"), "ConfirmButton", panel, true);
     confirm->set_theme_type_variation(GameTheme::ACCENT_BUTTON);
-    auto* next = part(row, new Button("TV_NEXT_CHANNEL"), "NextButton", panel, true);
     auto* close = part(row, new Button("TV_CLOSE"), "CloseButton", panel, true);
-    for (Button* b : {previous, confirm, next, close}) b->set_custom_minimum_size({96, 44});
+    for (Button* b : {previous, next, confirm, close}) {
+        b->set_custom_minimum_size({96, 44});
+        b->set_h_size_flags(Control::SIZE_EXPAND_FILL);
+    }
 
     auto* animations = part(panel, new AnimationPlayer(), "watch_tv_animation", panel, true);
     animations->add_animation("play_finance_channel", channel_animation("Finance1", "Finance2"));
@@ -375,8 +381,9 @@ Node* build_tv_panel() {
     auto* shrink = part(panel, new ToggleShrinkButton(), "toggle_shrink_button", panel, true);
     shrink->set_text("TV_SHRINK");
     shrink->set_theme_type_variation(GameTheme::FLAT_BUTTON);
-    shrink->set_position({PANEL_W - 76, 12});
-    shrink->set_size({64, 36});
+    // Room for the longer languages' word ("Réduire").
+    shrink->set_position({PANEL_W - 132, 12});
+    shrink->set_size({120, 36});
     panel->add_to_group("persist");
     return panel;
 }

@@ -1,5 +1,6 @@
 #include "game/houses/feeder_component.h"
 
+#include "engine/scene/canvas_layer.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/sprite_2d.h"
 #include "engine/ui/button.h"
@@ -43,11 +44,26 @@ void FeederComponent::_on_pressed() {
     if (!ui) {
         ui = dynamic_cast<FeederUI*>(SceneRegistry::instantiate(FeederUI::SCENE));
         if (!ui) return;
-        entity->add_child(ui);
+        auto* layer = new CanvasLayer();
+        layer->set_name("FeederUILayer");
+        layer->set_follow_viewport(true);
+        entity->add_child(layer);
+        layer->add_child(ui);
         ui->connect("refill_requested", Callable(this, "_on_refill_requested"));
+        const Callable on_items(this, "_on_item_updated");
+        if (ItemManager* items = ItemManager::get(); items && !items->is_connected("item_updated", on_items))
+            items->connect("item_updated", on_items);
         feeder_ui_ = WeakRef<FeederUI>(ui);
+        feeder_layer_ = WeakRef<CanvasLayer>(layer);
     }
     ui->show_for_feeder(entity);
+    _on_item_updated();
+}
+
+void FeederComponent::_on_item_updated() {
+    FeederUI* ui = feeder_ui_.get();
+    ItemManager* items = ItemManager::get();
+    if (ui && items && items->get_item_count(pet_food_id) > 0) ui->set_tooltip_line("");
 }
 
 FeederUI* FeederComponent::get_feeder_ui() const { return feeder_ui_.get(); }
@@ -66,7 +82,7 @@ void FeederComponent::_on_refill_requested() {
 }
 
 void FeederComponent::_exit_tree() {
-    if (FeederUI* ui = feeder_ui_.get()) ui->queue_free();
+    if (CanvasLayer* layer = feeder_layer_.get()) layer->queue_free();
 }
 
 bool FeederComponent::refill() {
@@ -83,4 +99,5 @@ void FeederComponent::bind_members(ClassBinder& b) {
     b.method("refill", &FeederComponent::refill);
     b.method("_on_pressed", &FeederComponent::_on_pressed);
     b.method("_on_refill_requested", &FeederComponent::_on_refill_requested);
+    b.method("_on_item_updated", &FeederComponent::_on_item_updated);
 }

@@ -1,12 +1,14 @@
 // The pet feeder of a placed piece: an invisible button over the piece's picture; pressing it
 // outside decoration mode opens the feeder panel (a second press hides it), and a refill turns
-// one pet food item of the inventory into one unit of the pets' shared food store.
+// one pet food item of the inventory into one unit of the pets' shared food store. The panel
+// draws on a layer of its own that follows the camera, so the night's tint does not dim it.
 #pragma once
 
 #include "engine/core/weak_ref.h"
 #include "engine/scene/node.h"
 
 class Button;
+class CanvasLayer;
 class FeederUI;
 class Sprite2D;
 
@@ -38,10 +40,13 @@ protected:
     // The panel's refill: one "WP326" from the inventory becomes one unit of the store; without
     // one the panel says so.
     void _on_refill_requested();
+    // Clears the panel's "no pet food" line once the inventory holds pet food again.
+    void _on_item_updated();
 
 private:
     WeakRef<Node> entity_;
     WeakRef<Sprite2D> model_;
     WeakRef<Button> button_;
     WeakRef<FeederUI> feeder_ui_;
+    WeakRef<CanvasLayer> feeder_layer_;
 };

@@ -41,6 +41,8 @@ PlacementUI::PlacementUI() : placement_item_scene(PlacementItem::SCENE) {
     title->set_theme_type_variation(GameTheme::TITLE);
     title->set_h_size_flags(SIZE_EXPAND_FILL);
     title->set_horizontal_alignment(HORIZONTAL_ALIGNMENT_CENTER);
+    // A long tab name is shortened rather than widening the panel past the screen's edge.
+    title->set_text_overrun_behavior(Label::OVERRUN_TRIM_ELLIPSIS);
     auto* right = add(header, new Button(">"), "RightButton");
     left->connect("pressed", Callable(this, "_on_left_pressed"));
     right->connect("pressed", Callable(this, "_on_right_pressed"));

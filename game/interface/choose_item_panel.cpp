@@ -22,7 +22,7 @@ void ChooseItemPanel::register_ui(const Dictionary& offer, int64_t number) {
     if (auto* l = widget_layout::unique<Label>(this, "number_label")) l->set_text(format("%d", number));
     const String name = item.is_valid() ? item->display_name() : item_id;
     if (auto* l = widget_layout::unique<Label>(this, "name_label")) l->set_text(name);
-    // A name too long for the tile is cut short there and shown whole on hover.
+    // A name too long for the tile is wrapped or cut short there and shown whole on hover.
     if (auto* b = widget_layout::unique<Button>(this, "check_button")) b->set_tooltip_text(name);
     if (auto* l = widget_layout::unique<Label>(this, "amount_label")) l->set_text(format("%d", amount()));
     if (auto* icon = widget_layout::unique<TextureRect>(this, "item_image"))
@@ -62,7 +62,7 @@ REGISTER_SCENE(ChooseItemPanel::SCENE, false, [] {
     auto* tile = new ChooseItemPanel();
     tile->set_name("choose_item_panel");
     const double icon = GameTheme::icon_size(GameTheme::IconSize::LARGE);
-    tile->set_custom_minimum_size({icon + 40, icon + 84});
+    tile->set_custom_minimum_size({icon + 64, icon + 84});
     // The toggle lies under the tile's texts and shows the picked state with its pressed look.
     auto* button = part(tile, new Button(), "check_button", tile, true);
     button->set_toggle_mode(true);
@@ -86,6 +86,8 @@ REGISTER_SCENE(ChooseItemPanel::SCENE, false, [] {
     image->set_h_size_flags(Control::SIZE_SHRINK_CENTER);
     auto* name = part(column, new Label(), "name_label", tile, true);
     name->set_horizontal_alignment(HORIZONTAL_ALIGNMENT_CENTER);
+    // Two lines for the longer languages' names; a word longer than the tile is shortened.
+    name->set_autowrap_mode(Label::AUTOWRAP_WORD);
     name->set_text_overrun_behavior(Label::OVERRUN_TRIM_ELLIPSIS);
     auto* amount = part(column, new Label(), "amount_label", tile, true);
     amount->set_theme_type_variation(GameTheme::ACCENT_TEXT);

@@ -13,6 +13,7 @@
 #include "engine/ui/panel_container.h"
 #include "game/interface/game_theme.h"
 #include "game/interface/settings_info_panel.h"
+#include "game/interface/settings_panel.h"
 #include "game/interface/volume_rows.h"
 #include "game/interface/widget_layout.h"
 #include "game/simulation/menu/language.h"
@@ -85,9 +86,16 @@ HomeSettingsPanel::HomeSettingsPanel() {
         b->set_default_cursor_shape(CURSOR_POINTING_HAND);
     }
 
-    auto* close = part(column, new Button("MENU_CONFIRM"), "CloseButton", this, true);
+    auto* actions = part(column, new HBoxContainer(), "ActionRow", this);
+    actions->add_theme_constant_override("separation", 10);
+    auto* back = part(actions, new Button("SETTING_BACK_HOME"), "BackHomeButton", this, true);
+    back->set_custom_minimum_size({230, 48});
+    back->set_h_size_flags(SIZE_EXPAND_FILL);
+    back->set_default_cursor_shape(CURSOR_POINTING_HAND);
+    auto* close = part(actions, new Button("MENU_CONFIRM"), "CloseButton", this, true);
     close->set_theme_type_variation(GameTheme::ACCENT_BUTTON);
-    close->set_custom_minimum_size({470, 48});
+    close->set_custom_minimum_size({230, 48});
+    close->set_h_size_flags(SIZE_EXPAND_FILL);
     close->set_default_cursor_shape(CURSOR_POINTING_HAND);
 
     part(this, new SettingsInfoPanel(), "SettingsInfoPanel", this, true);
@@ -110,11 +118,13 @@ void HomeSettingsPanel::_ready() {
     const String saved =
         ConfigUtils::get_setting(LanguageButton::SETTINGS_SECTION, LanguageButton::SETTINGS_KEY, "zh").to_string();
     TranslationServer::get()->set_locale(saved);
-    if (auto* list = unique<OptionButton>(this, "LanguageList")) {
-        for (size_t i = 0; i < std::size(LANGUAGE_NAMES); ++i)
-            if (language_code(int64_t(LANGUAGE_NAMES[i].first)) == saved) list->select(int(i));
+    show_language(saved);
+    if (auto* list = unique<OptionButton>(this, "LanguageList"))
         list->connect("item_selected", Callable(this, "_on_language_selected"));
-    }
+    // The main menu's own language buttons may have switched it while the panel was closed.
+    connect("visibility_changed", Callable([this](const Array&) {
+        if (is_visible()) show_language(TranslationServer::get()->get_locale());
+    }, this));
 
     const Variant pages = FileUtils::read_json(PAGES_FILE);
     if (pages.get_type() == Variant::DICTIONARY)
@@ -128,8 +138,17 @@ void HomeSettingsPanel::_ready() {
         }
     if (auto* close = unique<Button>(this, "CloseButton"))
         close->connect("pressed", Callable(this, "_on_close_button_pressed"));
+    if (auto* back = unique<Button>(this, "BackHomeButton"))
+        back->connect("pressed", Callable(this, "_on_back_home_button_pressed"));
     connect("gui_input", Callable([this](const Array& args) { on_background_input(args.get(0)); }, this));
     hide();
+}
+
+void HomeSettingsPanel::show_language(const String& code) {
+    auto* list = unique<OptionButton>(this, "LanguageList");
+    if (!list) return;
+    for (size_t i = 0; i < std::size(LANGUAGE_NAMES); ++i)
+        if (language_code(int64_t(LANGUAGE_NAMES[i].first)) == code) list->select(int(i));
 }
 
 void HomeSettingsPanel::_on_language_selected(int64_t index) {
@@ -175,6 +194,12 @@ void HomeSettingsPanel::_on_close_button_pressed() {
     hide();
 }
 
+void HomeSettingsPanel::_on_back_home_button_pressed() {
+    SceneTree* tree = get_tree();
+    if (tree) tree->set_paused(false);
+    SettingsPanel::return_to_main_menu(tree);
+}
+
 String HomeSettingsPanel::page_content(const String& button, const String& locale) const {
     const Dictionary page = pages_.get(button, Dictionary()).as_dict();
     if (page.has(locale)) return page.get(locale, "").to_string();
@@ -205,5 +230,6 @@ void HomeSettingsPanel::bind_members(ClassBinder& b) {
     b.method("_on_windowed_toggled", &HomeSettingsPanel::_on_windowed_toggled);
     b.method("_on_fullscreen_toggled", &HomeSettingsPanel::_on_fullscreen_toggled);
     b.method("_on_close_button_pressed", &HomeSettingsPanel::_on_close_button_pressed);
+    b.method("_on_back_home_button_pressed", &HomeSettingsPanel::_on_back_home_button_pressed);
     b.method("_on_info_button_pressed", &HomeSettingsPanel::_on_info_button_pressed);
 }

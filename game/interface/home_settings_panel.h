@@ -31,6 +31,8 @@ public:
     void _on_fullscreen_toggled(bool on);
     // Resumes the game and hides the panel.
     void _on_close_button_pressed();
+    // Resumes the game and goes back to the main menu, saving a world that runs.
+    void _on_back_home_button_pressed();
     // Shows the page of an information button ("DevelopmentTeamButton", ...).
     void _on_info_button_pressed(const String& button);
 
@@ -44,6 +46,8 @@ public:
     static void bind_members(ClassBinder& b);
 
 private:
+    // Sets the language list to a locale's row without its signal's effect.
+    void show_language(const String& code);
     void set_window_mode(bool fullscreen);
     // Keeps the mode and sets both toggles to it without their signals.
     void show_window_mode(bool fullscreen);

@@ -111,10 +111,16 @@ Task SettingsPanel::restore_save_caption() {
 void SettingsPanel::_on_back_home_button_pressed() {
     // Closed as by its close button, so that nothing of the overlay shows through the fade.
     _on_close_button_pressed();
-    if (SavingManager* saving = SavingManager::get()) saving->save_game();
+    return_to_main_menu(get_tree());
+}
+
+void SettingsPanel::return_to_main_menu(SceneTree* tree) {
+    SavingManager* saving = SavingManager::get();
+    Node* scene = tree ? tree->get_current_scene() : nullptr;
+    if (saving && scene && scene->get_scene_file_path() != MAIN_MENU_SCENE) saving->save_game();
     if (TransitionManager* tm = TransitionManager::get())
         tm->start_transition(MAIN_MENU_SCENE);
-    else if (SceneTree* tree = get_tree())
+    else if (tree)
         tree->change_scene_to_file(MAIN_MENU_SCENE);
 }
 

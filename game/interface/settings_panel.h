@@ -7,6 +7,7 @@
 #include "engine/ui/control.h"
 
 class Button;
+class SceneTree;
 
 class SettingsPanel : public Control {
     OBJ_CLASS(SettingsPanel, Control)
@@ -34,6 +35,11 @@ public:
     void _on_guide_visiting_button_pressed();
 
     Button* get_save_button() const;
+
+    // Saves the world unless the main menu is the current scene, then fades to the main menu
+    // (switches directly without the transition service). The menu has no world to save: a
+    // save there would write its few records over the last slot played.
+    static void return_to_main_menu(SceneTree* tree);
 
     void _ready() override;
     static void bind_members(ClassBinder& b);

@@ -409,13 +409,9 @@ void FoodCrafting::_on_cooking_button_pressed() {
         warning_toast("FOOD_CRAFTING_COOKING_FAILED_2");
         return;
     }
-    for (const Variant& v : current_recipe->get_ingredients()) {
-        const Dictionary ing = v.as_dict();
-        const int64_t placed = pending_deductions.get(ingredient_id(ing), 0).to_int();
-        if (placed <= 0 || placed < ing.get("quantity", 1).to_int()) {
-            warning_toast("FOOD_CRAFTING_COOKING_FAILED_1");
-            return;
-        }
+    if (const String missing = missing_ingredients(); !missing.empty()) {
+        warning_toast(format(tr("FOOD_CRAFTING_MISSING_INGREDIENTS"), missing));
+        return;
     }
     if (auto* label = unique<RichTextLabel>(this, "FoodQuality")) label->set_text("");
     if (auto* cook = unique<BaseButton>(this, "CookingButton")) {
@@ -430,6 +426,21 @@ void FoodCrafting::_on_cooking_button_pressed() {
         start_cooking_animation(false);
     else
         start_qte();
+}
+
+String FoodCrafting::missing_ingredients() const {
+    if (current_recipe.is_null()) return "";
+    String text;
+    for (const Variant& v : current_recipe->get_ingredients()) {
+        const Dictionary ing = v.as_dict();
+        const String id = ingredient_id(ing);
+        const int64_t short_by = std::max<int64_t>(ing.get("quantity", 1).to_int(), 1) - pending_deductions.get(id, 0).to_int();
+        if (short_by <= 0) continue;
+        const Ref<Item> item = item_of(id);
+        if (!text.empty()) text += tr("HINT_LIST_SEPARATOR");
+        text += format(tr("HINT_ITEM_COUNT"), item.is_valid() ? item->display_name() : tr(id), short_by);
+    }
+    return text;
 }
 
 void FoodCrafting::start_qte() {

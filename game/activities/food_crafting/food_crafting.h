@@ -110,6 +110,9 @@ public:
     void on_board_dropped(const Ref<ItemSlot>& slot, int64_t quantity);
     void on_board_removed(const Ref<ItemSlot>& slot);
     void _on_cooking_button_pressed();
+    // What the board still lacks for the recipe, as the player reads it ("Egg ×1, Rice ×2");
+    // empty when every ingredient is placed.
+    String missing_ingredients() const;
     // The craft after the animation: which quality is forced, then start_crafting.
     Ref<ItemSlot> decide_craft(const Ref<CraftingRecipe>& recipe, bool qte_required);
     void reset();

@@ -24,6 +24,8 @@ REGISTER_CLASS(SettlementList);
 
 namespace {
 
+// The card's day: the day number of the settlement inside each language's own words ("Day 10").
+const char* const DAY_FORMAT = "SETTLEMENT_DAY";
 const char* const MONEY_KEYS[] = {"raw_material_cost", "salary_cost", "mistake_cost", "profit"};
 // The raised stats of a study entry, with their labels.
 const char* const STUDY_STATS[][2] = {
@@ -198,7 +200,7 @@ void SettlementList::build_cards() {
         const String id = record.get("id").to_string();
         card->show();
         set_label(card, "%IndustryTitle", record.get("title").to_string());
-        set_label(card, "%IndustryValue", record.get("summary").to_string() + tr("DAY_LABEL"));
+        set_label(card, "%IndustryValue", format(tr(DAY_FORMAT), record.get("summary").to_string()));
         set_label(card, "%ProfitValue", whole_text(record.get("net_profit")));
         if (auto* mark = card->get_node_as<Control>("%NewLabel")) mark->set_visible(record.get("is_new").to_bool());
         card->set_tooltip_text(record.get("title").to_string());

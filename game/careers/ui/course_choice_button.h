@@ -30,6 +30,10 @@ public:
 
     // Whether the course's prerequisite holds over the player's course and job ledgers.
     static bool course_requirement_met(const CourseData& course);
+    // The refusal of a course whose prerequisite fails: the courses and jobs still short and
+    // their progress ("Business basics 12/50"), or the general refusal when the prerequisite
+    // is not a plain "and" of ledger thresholds.
+    static String requirement_refusal(const CourseData& course);
 
     static void bind_members(ClassBinder& b);
 

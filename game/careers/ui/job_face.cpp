@@ -44,14 +44,18 @@ Control* JobFace::build(Control* parent, Node* owner) {
     icon_part(pay, "level_icon", owner, GameTheme::IconSize::SMALL);
     caption(pay, "SalaryCaption", "JOB_SALARY_LABEL", owner);
     part(pay, new Label(), "salary_label", owner, true)->set_theme_type_variation(GameTheme::ACCENT_TEXT);
-    auto* rates = part(column, new HBoxContainer(), "RateRow", owner);
-    rates->add_theme_constant_override("separation", 8);
-    caption(rates, "EmotionCaption", "JOB_EMOTION_EFFECT_LABEL", owner);
-    auto* emotion = part(rates, new SeverityLabel(), "emotion_label", owner, true);
+    // One row per cost: side by side, the longer languages push the third card of a board row
+    // out of the list.
+    auto* mood = part(column, new HBoxContainer(), "RateRow", owner);
+    mood->add_theme_constant_override("separation", 8);
+    caption(mood, "EmotionCaption", "JOB_EMOTION_EFFECT_LABEL", owner);
+    auto* emotion = part(mood, new SeverityLabel(), "emotion_label", owner, true);
     emotion->effect = "emotion";
     emotion->add_theme_color_override("font_color", GameTheme::need_color("emotion"));
-    caption(rates, "SleepCaption", "JOB_SLEEP_EFFECT_LABEL", owner);
-    auto* sleep = part(rates, new SeverityLabel(), "sleep_label", owner, true);
+    auto* energy = part(column, new HBoxContainer(), "SleepRateRow", owner);
+    energy->add_theme_constant_override("separation", 8);
+    caption(energy, "SleepCaption", "JOB_SLEEP_EFFECT_LABEL", owner);
+    auto* sleep = part(energy, new SeverityLabel(), "sleep_label", owner, true);
     sleep->effect = "sleep";
     sleep->add_theme_color_override("font_color", GameTheme::need_color("sleep"));
     return row;

@@ -33,7 +33,7 @@ void TrainingCourseButton::checkdo_valid_course() {
     }
     if (!gs->game_logic.get() || course_.is_null()) return;
     if (!course_requirement_met(*course_)) {
-        if (menu) menu->show_onetime_confirm_panel(WarningText::course_req_not_satisfied, nullptr, "", "");
+        if (menu) menu->show_onetime_confirm_panel(requirement_refusal(*course_), nullptr, "", "");
         return;
     }
     start_study(course_event_res, Dictionary{{"course", course_res}, {"course_cost", course_cost}});

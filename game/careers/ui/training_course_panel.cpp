@@ -61,7 +61,7 @@ Node* make_training_course_panel() {
         auto* caption = part(grids, new Label(CAPTIONS[i]), String(CAPTIONS[i]) + "_caption", panel);
         caption->set_theme_type_variation(GameTheme::CAPTION);
         auto* grid = part(grids, new GridContainer(), TrainingCoursePanel::GRID_NAMES[i], panel);
-        grid->set_columns(4);
+        grid->set_columns(3);  // four cards of the longer languages' names run past the list
         grid->add_theme_constant_override("h_separation", 8);
         grid->add_theme_constant_override("v_separation", 8);
     }

@@ -29,8 +29,11 @@ void WalkState::set_target(Vector2 pos) {
 
 void WalkState::enter(const Dictionary& context) {
     CharacterState::enter(context);
+    if (way_out_name_.empty()) way_out_name_ = display_name;
+    display_name = way_out_name_;
     if (context.has("end_state")) {
         end_state = context.get("end_state").to_string();
+        if (end_state == "sleep") display_name = TO_BED_NAME;
         bool outside = false;
         for (const char* name : OUTSIDE_ACTIVITIES) outside = outside || end_state == name;
         GameSystem* gs = GameSystem::get();

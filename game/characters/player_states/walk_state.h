@@ -9,6 +9,8 @@ class WalkState : public CharacterState {
 
 public:
     static constexpr double WALK_TIMEOUT = 20.0;  // time units
+    // Shown for a walk to bed, which stays in the house; other walks keep their configured name.
+    static constexpr const char* TO_BED_NAME = "STATE_WALK_TO_BED";
 
     double run_speed = 12000.0;
     String end_state;
@@ -30,4 +32,6 @@ private:
     // The house and placement locks taken for a walk to bed; released on leaving, since only
     // sleep itself holds them.
     bool holds_house_lock_ = false;
+    // The configured display name, kept while a walk to bed shows TO_BED_NAME.
+    String way_out_name_;
 };

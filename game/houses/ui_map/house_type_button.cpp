@@ -92,10 +92,13 @@ Node* make_house_type_button() {
     icon->stretch_mode = TextureRect::STRETCH_KEEP_ASPECT_CENTERED;
     icon->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     auto* name = part(button, new Label(), "Name", button);
-    name->set_position({6, 84});
-    name->set_size({100, 28});
+    // Two short lines for the longer languages' names, inside the card.
+    name->set_theme_type_variation(GameTheme::CAPTION);
+    name->set_position({4, 78});
+    name->set_size({104, 36});
     name->set_horizontal_alignment(HORIZONTAL_ALIGNMENT_CENTER);
-    name->set_clip_contents(true);
+    name->set_vertical_alignment(VERTICAL_ALIGNMENT_CENTER);
+    name->set_autowrap_mode(Label::AUTOWRAP_WORD);
     name->set_auto_translate(false);
     name->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     auto* hint = part(button, new Label("HOUSE_TYPE_CLICK_HINT"), "ClickTooltip", button);

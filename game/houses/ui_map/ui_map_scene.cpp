@@ -95,9 +95,12 @@ void build_buildings(UIMap* map) {
         chosen->hide();
         auto* name = part(building, new Label(row.name_key), "Name", map);
         name->set_theme_type_variation(GameTheme::CAPTION);
-        name->set_position({-20, row.region.size.y - 4});
-        name->set_size({row.region.size.x + 40, 20});
+        // Up to two lines under the building, as wide as the space between buildings allows.
+        name->set_position({-28, row.region.size.y - 4});
+        name->set_size({row.region.size.x + 56, 40});
         name->set_horizontal_alignment(HORIZONTAL_ALIGNMENT_CENTER);
+        name->set_vertical_alignment(VERTICAL_ALIGNMENT_TOP);
+        name->set_autowrap_mode(Label::AUTOWRAP_WORD);
         name->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
     }
 }

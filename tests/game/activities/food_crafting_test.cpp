@@ -1,3 +1,4 @@
+#include "engine/core/translation.h"
 #include "engine/input/input_event.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/ui/base_button.h"
@@ -96,6 +97,31 @@ TEST_F(FoodCraftingTest, TilesShowWhatIsLeftAfterThePiecesOnTheBoardAndOnlyTheRe
     EXPECT_TRUE(tiles().empty());
     panel->on_board_removed(Ref<ItemSlot>(new ItemSlot("ONION", 1)));
     EXPECT_EQ(tiles(), (std::vector<std::pair<String, int64_t>>{{"ONION", 1}}));
+}
+
+// The refusal names each ingredient still missing and by how many, not only that some are.
+TEST_F(FoodCraftingTest, AShortBoardNamesTheIngredientsItLacksAndHowMany) {
+    const String onion = items->get_item_ref("ONION")->display_name();
+    const String rice = items->get_item_ref("RICE")->display_name();
+    ASSERT_TRUE(TranslationServer::get()->load_csv_text(
+        "key,zh,en\nHINT_LIST_SEPARATOR,、,\", \"\nHINT_ITEM_COUNT,%s ×%d,%s ×%d\n", "hint test"));
+    panel->select_recipe(crafting->get_recipe("STEW_R"));
+    const struct {
+        int onions, rice;
+        String missing;
+    } cases[] = {
+        {0, 0, onion + " ×1、" + rice + " ×2"},
+        {1, 1, rice + " ×1"},
+        {0, 2, onion + " ×1"},
+        {1, 2, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(format("%d onions, %d rice", c.onions, c.rice));
+        panel->pending_deductions.clear();
+        put_on_board("ONION", c.onions);
+        put_on_board("RICE", c.rice);
+        EXPECT_EQ(panel->missing_ingredients(), c.missing);
+    }
 }
 
 TEST_F(FoodCraftingTest, ACookOfTheRightPiecesPlaysTheGameAndShowsTheDishUntilTheNextPress) {

@@ -159,8 +159,10 @@ TEST_F(WatchTvTest, TwoShrinkTogglesRestorePositionAndScaleExactly) {
     const Vector2 screen = panel->get_viewport_rect().size, size = panel->get_size();
     EXPECT_NEAR(panel->get_position().x, screen.x - 0.3 * size.x, 1e-6);
     EXPECT_NEAR(panel->get_position().y, screen.y - 0.3 * size.y - 100, 1e-6);
-    EXPECT_EQ(shrink->get_position(), at);
+    // The faded button covers the shrunk panel itself, so a tap on it restores the panel.
+    EXPECT_EQ(shrink->get_position(), Vector2());
     EXPECT_EQ(shrink->get_size(), size);
+    EXPECT_EQ(shrink->get_screen_rect(), panel->get_screen_rect());
     EXPECT_NEAR(shrink->get_modulate().a, 0.1, 1e-6);
     shrink->set_pressed(false);
     tree->step_frames(40, 1.0 / 60.0);

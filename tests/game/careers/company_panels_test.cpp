@@ -195,6 +195,34 @@ TEST(SettlementList, RecordsAreNormalisedInPlaceAndShownNewestFirst) {
     EXPECT_FALSE(world.list->set_selected_settlement("NO_SUCH"));
 }
 
+// The day of a card reads in each language's order and words, never "9 day".
+TEST(SettlementList, ACardNamesItsDayInTheWordsOfTheLanguage) {
+    CompanyWorld world;
+    ASSERT_NE(world.list, nullptr);
+    struct Texts {
+        ~Texts() { TranslationServer::get()->clear(); }
+    } texts;
+    TranslationServer::get()->load_dir(Paths::content_path("translations"));
+    const std::pair<const char*, const char*> cases[] = {{"zh", "第 9 天"}, {"en", "Day 9"}, {"ja", "9日目"}};
+    for (const auto& [locale, text] : cases) {
+        SCOPED_TRACE(locale);
+        TranslationServer::get()->set_locale(locale);
+        world.list->open_panel(Dictionary{{"settlements", Array{Dictionary{{"id", "I9"}, {"summary", "9"}}}},
+                                          {"clear_selection", true}});
+        world.w.step();
+        std::vector<String> shown;
+        for (Node* n : world.list->find_children_of_class("Label"))
+            if (auto* l = object_cast<Label>(n); l && l->get_name() == "IndustryValue") {
+                bool card_shown = true;  // the list itself may be closed; hidden cards are spares
+                for (Node* up = l; up && up != world.list; up = up->get_parent())
+                    if (auto* item = object_cast<CanvasItem>(up)) card_shown = card_shown && item->is_visible();
+                if (card_shown) shown.push_back(l->get_text());
+            }
+        EXPECT_EQ(shown, std::vector<String>{text});
+    }
+    TranslationServer::get()->set_locale("zh");
+}
+
 TEST(MyCompanyPanel, AnOpenCompanysButtonsOpenThePages) {
     CompanyWorld world;
     ASSERT_NE(world.company, nullptr);

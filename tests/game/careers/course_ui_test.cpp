@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/core/translation.h"
 #include "engine/ui/label.h"
 #include "game/careers/ui/course_choice_button.h"
 #include "game/careers/ui/course_choice_panel.h"
@@ -26,6 +27,9 @@ protected:
         locked = course("locked", CourseData::SPECIAL, "course_progress['resource/course/courseb1'] >= 30");
         ledger[locked] = 0;
         player->course_progress()->set_course_progress(ledger);
+        ASSERT_TRUE(TranslationServer::get()->load_csv_text(
+            "key,zh\nINFO_COURSE_REQ_MISSING,Needs: %s\nHINT_PROGRESS,%s %d/%d\nHINT_LIST_SEPARATOR,\", \"\n",
+            "course refusal test"));
     }
 
     // A course record at resource/course/course<id>.
@@ -70,7 +74,7 @@ TEST_F(CourseUiTest, BoardStudyRegistersTheCourseEventUnlessTheRequirementFails)
     auto* closed = button<CourseChoiceButton>(locked);
     closed->checkdo_valid_course();
     EXPECT_TRUE(gs->current_event.is_null());
-    EXPECT_EQ(last_box_text(), "INFO_COURSE_REQ_NOT_SATISFIED");
+    EXPECT_EQ(last_box_text(), "Needs: NAME_b1 0/30");
 
     player->course_progress()->add_course_point(Dictionary{{"resource/course/courseb1", 30}});
     closed->checkdo_valid_course();
@@ -102,8 +106,29 @@ TEST_F(CourseUiTest, TrainingChecksGoldThenChargesTheFeeOnceQueued) {
     gs->current_event = Ref<EventData>();
     player->set_current_gold(500);
     button<TrainingCourseButton>(locked)->on_confirm_training();
-    EXPECT_EQ(last_box_text(), "INFO_COURSE_REQ_NOT_SATISFIED");
+    EXPECT_EQ(last_box_text(), "Needs: NAME_b1 0/30");
     EXPECT_TRUE(gs->current_event.is_null());
+}
+
+// A refusal names every course still short with its progress; a condition it cannot take apart
+// keeps the general refusal.
+TEST_F(CourseUiTest, ARefusalNamesTheCoursesStillShortAndTheirProgress) {
+    player->course_progress()->add_course_point(Dictionary{{"resource/course/courseb1", 10}});
+    const String b1 = "course_progress['resource/course/courseb1'] >= ", b2 = "course_progress['resource/course/courseb2'] >= ";
+    const std::pair<String, String> cases[] = {
+        {b1 + "30", "Needs: NAME_b1 10/30"},
+        {b1 + "10 and " + b2 + "50", "Needs: NAME_b2 0/50"},
+        {b1 + "30 and " + b2 + "50", "Needs: NAME_b1 10/30, NAME_b2 0/50"},
+        {b1 + "30 or " + b2 + "50", "INFO_COURSE_REQ_NOT_SATISFIED"},
+        {"workout_time >= 3", "INFO_COURSE_REQ_NOT_SATISFIED"},
+    };
+    for (const auto& [condition, refusal] : cases) {
+        SCOPED_TRACE(condition);
+        Ref<CourseData> course = Ref<CourseData>::make();
+        course->prerequisite = condition;
+        ASSERT_FALSE(CourseChoiceButton::course_requirement_met(*course));
+        EXPECT_EQ(CourseChoiceButton::requirement_refusal(*course), refusal);
+    }
 }
 
 TEST_F(CourseUiTest, InspiredStudyAddsFourMoreAndPointsStopAtHundred) {

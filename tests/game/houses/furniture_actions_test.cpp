@@ -355,6 +355,10 @@ TEST_F(StartingHouseActions, TheFeederRefillsFromPetFoodAndHidesOnASecondPress) 
     EXPECT_TRUE(ui->refill_button()->is_disabled());
     EXPECT_EQ(ui->refill_label()->get_text(), "已满");
     EXPECT_EQ(ui->get_global_position() + ui->get_size(), feeder_piece->get_global_position());
+    // On a layer of its own that follows the camera: the world's night tint stays off it.
+    CanvasLayer* layer = ui->get_canvas_layer_node();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_TRUE(layer->is_following_viewport());
 
     pets->set_current_pet_food(5);
     EXPECT_FALSE(ui->refill_button()->is_disabled()) << "the panel follows the store";
@@ -365,6 +369,7 @@ TEST_F(StartingHouseActions, TheFeederRefillsFromPetFoodAndHidesOnASecondPress) 
     EXPECT_EQ(pets->current_pet_food(), 5);
     EXPECT_EQ(ui->tooltip_label()->get_text(), "FEEDER_FOOD_NOT_ENOUGH");
     ASSERT_TRUE(items->add_item("WP326", 1));
+    EXPECT_FALSE(ui->tooltip_label()->is_visible()) << "pet food bought clears the line before a press";
     ui->refill_button()->emit("pressed");
     EXPECT_EQ(pets->current_pet_food(), 6);
     EXPECT_EQ(items->get_item_count("WP326"), 0);

@@ -367,16 +367,15 @@ TEST_F(Decoration, ThePlacementPanelListsOneTabAtATime) {
     EXPECT_EQ(panel->current_tab_index, 0);
     while (panel->current_category != "桌椅") panel->step_tab(1);
 
-    // The scroll bar shows from the second row of three cells on.
+    // The scroll bar shows from the second row of two cells on.
     auto* bar = panel->get_node_as<Control>("Column/Body/VScrollBar");
     ASSERT_TRUE(items->add_item("JJ603", 1) && items->add_item("JJ604", 1));
+    w.step(2);
+    EXPECT_EQ(panel->get_cells().size(), 2u);
+    EXPECT_FALSE(bar->is_visible());
     (void)items->add_item("JJ604", 1);  // a second slot: furniture does not stack
     w.step(2);
     EXPECT_EQ(panel->get_cells().size(), 3u);
-    EXPECT_FALSE(bar->is_visible());
-    ASSERT_TRUE(items->add_item("JJ603", 1));
-    w.step(2);
-    EXPECT_EQ(panel->get_cells().size(), 4u);
     EXPECT_TRUE(bar->is_visible());
 
     // A short press does nothing; a long one starts placing; recycle mode disables the cells.

@@ -30,7 +30,8 @@ REGISTER_SCENE(RecycleEmployee::SCENE, false, [] {
     auto* zone = new RecycleEmployee();
     zone->set_name("recycle_employee");
     zone->set_theme_type_variation(GameTheme::CARD);
-    zone->set_custom_minimum_size({70, 0});
+    // Wide enough for its caption in two or three lines, not a word a line.
+    zone->set_custom_minimum_size({150, 0});
     zone->set_tooltip_text("RECYCLE_EMPLOYEE_TIP");
     auto* column = part(zone, new VBoxContainer(), "Column", zone);
     column->set_alignment(BoxContainer::ALIGNMENT_CENTER);

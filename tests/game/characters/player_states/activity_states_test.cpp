@@ -107,6 +107,19 @@ TEST_F(Walk, ToBedReleasesTheHouseLocksWhenItEndsAnywhereButInSleep) {
     }
 }
 
+// The HUD shows the state's name: the door's "heading out" belongs to walks that leave the house.
+TEST_F(Walk, ToBedIsNamedForTheBedAndTheNextWalkOutForTheDoor) {
+    auto* walk = state<WalkState>("walk");
+    ASSERT_TRUE(walk);
+    const String out = walk->display_name;
+    for (const auto& [end, name] : {std::pair{"sleep", String(WalkState::TO_BED_NAME)}, std::pair{"work", out}}) {
+        enter("walk", Dictionary{{"end_state", end}});
+        ASSERT_EQ(current(), "walk") << end;
+        EXPECT_EQ(walk->display_name, name) << end;
+        player->character_sm()->change_state_with_context("idle", Dictionary());
+    }
+}
+
 TEST_F(Walk, ToBedIsRefusedWithoutABed) {
     beds->bed = WeakRef<Node>();
     enter("walk", Dictionary{{"end_state", "sleep"}});

@@ -238,6 +238,12 @@ TEST(LanguageButton, ReleaseSwitchesTheLanguageAtOnceAndKeepsIt) {
     EXPECT_EQ(menu->get_slot_row(1)->get_load_button()->get_text().find("Save 1") != String::npos, true);
     w.step(30);
     EXPECT_EQ(en->get_scale(), Vector2(1, 1));
+    // The settings panel opened afterwards shows the language the buttons chose.
+    menu->_on_settings_button_pressed();
+    auto* list = dynamic_cast<OptionButton*>(menu->find_child("LanguageList"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->get_selected(), 1);
+    EXPECT_EQ(list->get_text(), "English");
     // The next visit to the menu starts in the kept language.
     TranslationServer::get()->set_locale("zh");
     w.open_menu();

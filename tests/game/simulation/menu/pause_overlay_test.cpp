@@ -8,6 +8,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/h_slider.h"
 #include "engine/ui/label.h"
+#include "engine/core/file_access.h"
+#include "game/interface/home_settings_panel.h"
 #include "game/interface/in_game_menu.h"
 #include "game/interface/settings_panel.h"
 #include "game/interface/volume_rows.h"
@@ -170,4 +172,39 @@ TEST(PauseOverlay, BackHomeResumesSavesAndReturnsToTheMainMenu) {
     EXPECT_NE(dynamic_cast<MainMenu*>(p.w.tree.get_current_scene()), nullptr);
     p.w.saving()->flush_pending_writes();
     EXPECT_TRUE(p.w.saving()->slot_exists("1"));
+}
+
+TEST(HomeSettingsPanel, BackHomeReloadsTheMenuAndLeavesTheLastSlotPlayedAsItWas) {
+    PauseWorld p;
+    auto settle = [&p] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        do p.w.step();
+        while (TransitionManager::get()->is_transitioning() && std::chrono::steady_clock::now() < deadline);
+        p.w.saving()->flush_pending_writes();
+    };
+    p.menu->_on_menu_button_pressed();
+    p.menu->get_panel()->_on_back_home_button_pressed();
+    settle();
+    const String file = SavingManager::slot_file_path("1");
+    auto bytes = [&file] {
+        Bytes b;
+        EXPECT_TRUE(FileAccess::read_bytes(file, b)) << file;
+        return b;
+    };
+    const Bytes played = bytes();
+    ASSERT_FALSE(played.empty());
+
+    auto* menu = dynamic_cast<MainMenu*>(p.w.tree.get_current_scene());
+    ASSERT_NE(menu, nullptr);
+    menu->_on_settings_button_pressed();
+    auto* back = dynamic_cast<Button*>(menu->find_child("BackHomeButton"));
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->is_visible_in_tree());
+    back->emit_signal("pressed");
+    settle();
+    auto* again = dynamic_cast<MainMenu*>(p.w.tree.get_current_scene());
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, menu);  // the menu was entered anew
+    EXPECT_FALSE(p.w.tree.is_paused());
+    EXPECT_EQ(bytes(), played);
 }
