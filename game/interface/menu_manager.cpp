@@ -204,6 +204,8 @@ void MenuManager::hide_main_menu_and_all() {
     hide_all_nodes();
     for (const auto& [name, menu] : main_menu)
         if (Node* n = variant_as<Node>(menu)) set_shown(n, false);
+    // The eye toggle shows the menus are hidden, so its next press brings them back.
+    if (auto* eye = object_cast<BaseButton>(show_main_menu_button.get())) eye->set_pressed_no_signal(true);
 }
 
 void MenuManager::show_placement_ui() { hide_main_menu_and_all(); }
@@ -211,6 +213,7 @@ void MenuManager::show_placement_ui() { hide_main_menu_and_all(); }
 void MenuManager::show_main_menu() {
     for (const auto& [name, menu] : main_menu)
         if (Node* n = variant_as<Node>(menu)) set_shown(n, true);
+    if (auto* eye = object_cast<BaseButton>(show_main_menu_button.get())) eye->set_pressed_no_signal(false);
 }
 
 // ---------------------------------------------------------------------------------------------
