@@ -1,5 +1,6 @@
 #include "game/interface/menu_manager.h"
 
+
 #include "engine/core/json.h"
 #include "engine/scene/animation_player.h"
 #include "engine/scene/canvas_item.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/scene_tree.h"
 #include "game/interface/loadout/loadout_ui.h"
 #include "game/interface/onetime_confirm_panel.h"
+#include "game/interface/press_guard.h"
 #include "game/interface/reward_confirm_panel.h"
 #include "game/simulation/event_data.h"
 #include "game/simulation/game_logic.h"
@@ -291,6 +293,8 @@ void MenuManager::open_box(const char* scene, const String& text, Object* target
     }
     parent->add_child(box);
     box->call("show_confirm", Array{text, Variant(target), confirm, deny, data});
+    // Boxes also open by themselves (incidents, invitations): a press already on its way is not theirs.
+    PressGuard::cover(dynamic_cast<Control*>(box));
 }
 
 void MenuManager::show_onetime_confirm_panel(const String& confirm_text, Object* target_object,
