@@ -279,6 +279,8 @@ bool GuiRouter::handle_pointer(const InputEvent& event) {
 
     if (original && (is_press || event.type == InputEvent::MOUSE_MOTION)) {
         hover_time_ = 0.0;
+        // After a press the tooltip waits for the pointer to move again.
+        tooltip_after_press_ = is_press;
         if (is_press) hide_tooltip();
     }
 
@@ -625,7 +627,7 @@ void GuiRouter::process(double delta) {
     // A drag source or preview freed meanwhile does not end the drag; a lost tree does.
     if (dragging_ && !SceneTree::get_or_null()) end_drag(false);
     Control* h = hovered_.get();
-    if (!h || dragging_ || mouse_buttons_held_ || tooltip_delay_ < 0) return;
+    if (!h || dragging_ || mouse_buttons_held_ || tooltip_delay_ < 0 || tooltip_after_press_) return;
     if (get_tooltip_panel() && tooltip_for_.get() == h) return;
     hover_time_ += delta;
     if (hover_time_ >= tooltip_delay_) show_tooltip();

@@ -141,6 +141,7 @@ private:
     // Tooltips.
     double tooltip_delay_ = 0.5;
     double hover_time_ = 0.0;
+    bool tooltip_after_press_ = false;
     WeakRef<Control> tooltip_for_;
     WeakRef<CanvasLayer> overlay_;
     WeakRef<PanelContainer> tooltip_panel_;

@@ -435,6 +435,11 @@ bool GenericEntity::blocked_at(Vector2 offset) const {
 
 void GenericEntity::fall(double delta) {
     if (freeze || gravity_scale == 0 || !is_inside_tree()) return;
+    // Without an outline nothing can ever hold it up: it stays where it was put.
+    if (get_world_shapes().empty()) {
+        linear_velocity = Vector2();
+        return;
+    }
     // Straight down only: a piece never slides off what it stands on.
     linear_velocity.x = 0;
     linear_velocity.y += default_gravity * gravity_scale * delta;

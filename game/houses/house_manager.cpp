@@ -9,12 +9,14 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/scene_tree.h"
+#include "game/houses/generic_entity.h"
 #include "game/houses/house_constants.h"
 #include "game/interface/menu_manager.h"
 #include "game/items/item_manager.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/saving/saving_manager.h"
 #include "game/simulation/services/logger.h"
+#include "game/simulation/services/toast_manager.h"
 #include "game/simulation/world/room.h"
 
 namespace {
@@ -152,11 +154,16 @@ TaskT<bool> HouseManager::apply_house_async(String item_id) {
     ItemManager* items = ItemManager::get();
     if (items) items->begin_batch_update();
     std::vector<String> pieces;
+    bool yard_pieces = false;
     if (SceneTree* tree = SceneTree::get_or_null())
         for (Node* piece : tree->get_nodes_in_group("furniture")) {
             if (piece->has_method("reclaim_store_items_to_inventory")) piece->call("reclaim_store_items_to_inventory");
             if (piece->has_method("get_item_id"))
-                if (const String id = piece->call("get_item_id").to_string(); !id.empty()) pieces.push_back(id);
+                if (const String id = piece->call("get_item_id").to_string(); !id.empty()) {
+                    pieces.push_back(id);
+                    if (auto* entity = dynamic_cast<GenericEntity*>(piece); entity && entity->is_outdoor())
+                        yard_pieces = true;
+                }
         }
     Logger::info("[HouseManager] 收集到 %d 件家具待回收", int64_t(pieces.size()));
     auto give_back = [&] {
@@ -210,6 +217,9 @@ TaskT<bool> HouseManager::apply_house_async(String item_id) {
     if (GameSystem* system = GameSystem::get()) system->reset_character_pos();
     print_fmt("[HouseManager] 房屋应用成功: %s", item_id);
     emit("house_applied", item_id);
+    // The yard went with the old house: the player is told where its stall and goods are.
+    if (yard_pieces)
+        if (ToastManager* toasts = ToastManager::get()) toasts->show_info(tr(YARD_RETURNED_MESSAGE));
     co_return true;
 }
 

@@ -27,6 +27,8 @@ public:
     static constexpr const char* TOO_FREQUENT_MESSAGE = "操作过于频繁,请等待%d秒后再试";
     static constexpr const char* BUSY_MESSAGE = "正在处理中,请稍候...";
     static constexpr const char* SAME_HOUSE_MESSAGE = "当前已使用该房屋";
+    // Shown after a move that took pieces out of the yard (the stall and its goods included).
+    static constexpr const char* YARD_RETURNED_MESSAGE = "HOUSE_YARD_RETURNED";
 
     HouseManager();
 

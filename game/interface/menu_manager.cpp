@@ -1,5 +1,6 @@
 #include "game/interface/menu_manager.h"
 
+
 #include "engine/core/json.h"
 #include "engine/scene/animation_player.h"
 #include "engine/scene/canvas_item.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/scene_tree.h"
 #include "game/interface/loadout/loadout_ui.h"
 #include "game/interface/onetime_confirm_panel.h"
+#include "game/interface/press_guard.h"
 #include "game/interface/reward_confirm_panel.h"
 #include "game/simulation/event_data.h"
 #include "game/simulation/game_logic.h"
@@ -204,6 +206,8 @@ void MenuManager::hide_main_menu_and_all() {
     hide_all_nodes();
     for (const auto& [name, menu] : main_menu)
         if (Node* n = variant_as<Node>(menu)) set_shown(n, false);
+    // The eye toggle shows the menus are hidden, so its next press brings them back.
+    if (auto* eye = object_cast<BaseButton>(show_main_menu_button.get())) eye->set_pressed_no_signal(true);
 }
 
 void MenuManager::show_placement_ui() { hide_main_menu_and_all(); }
@@ -211,6 +215,7 @@ void MenuManager::show_placement_ui() { hide_main_menu_and_all(); }
 void MenuManager::show_main_menu() {
     for (const auto& [name, menu] : main_menu)
         if (Node* n = variant_as<Node>(menu)) set_shown(n, true);
+    if (auto* eye = object_cast<BaseButton>(show_main_menu_button.get())) eye->set_pressed_no_signal(false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -288,6 +293,8 @@ void MenuManager::open_box(const char* scene, const String& text, Object* target
     }
     parent->add_child(box);
     box->call("show_confirm", Array{text, Variant(target), confirm, deny, data});
+    // Boxes also open by themselves (incidents, invitations): a press already on its way is not theirs.
+    PressGuard::cover(dynamic_cast<Control*>(box));
 }
 
 void MenuManager::show_onetime_confirm_panel(const String& confirm_text, Object* target_object,

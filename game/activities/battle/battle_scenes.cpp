@@ -121,7 +121,8 @@ Node* build_enemy() {
     dress_fighter(e, L::LAYER_ENEMY, true);
     marker(e, "SpawnPoint", {-28, -96});
     shield(e, "ShieldFront", {-40, -60}, {18, 84});
-    shield(e, "ShieldUp", {-6, -132}, {84, 18});
+    // Overhead it reaches out to the front only: the enemy backs up to the right wall.
+    shield(e, "ShieldUp", {-14, -132}, {68, 18});
     auto* sm = add(e, new BattleAIStateMachine(), "StateMachine");
     add(sm, new BattleAIMoveState(), "MoveState");
     add(sm, new BattleAIAttackState(), "AttackState");

@@ -311,7 +311,11 @@ void FoodCrafting::_ready() {
 }
 
 void FoodCrafting::on_visibility_changed() {
-    if (!is_visible()) return;
+    if (!is_visible()) {
+        // Hidden with the other panels while a dish cooks: its result is not kept for later.
+        if (is_cooking()) cooking_left_ = true;
+        return;
+    }
     Ref<FurnitureRequirementService::ValidationResult> allowed = FurnitureRequirementService::check("cooking");
     MenuManager* menus = MenuManager::get();
     if (allowed.is_valid() && !allowed->is_allowed) {
@@ -405,6 +409,7 @@ void FoodCrafting::refresh_cook_button() {
 }
 
 void FoodCrafting::_on_cooking_button_pressed() {
+    finish_left_cooking_now();
     if (current_recipe.is_null()) {
         warning_toast("FOOD_CRAFTING_COOKING_FAILED_2");
         return;
@@ -501,7 +506,45 @@ void FoodCrafting::start_cooking_animation(bool qte_required) {
     if (SoundManager* sounds = SoundManager::get(); sounds && cooked_sfx.is_valid()) sounds->play_sfx(cooked_sfx);
     Ref<Tween> grow = create_tween(this);
     grow->tween_property(dish, "scale", Vector2(2, 2), 2.0).set_trans(Tween::TRANS_CUBIC).set_ease(Tween::EASE_IN);
-    grow->tween_callback(Callable([this, recipe, qte_required](const Array&) { finish_cooking(recipe, qte_required); }, this));
+    // The craft waits the full two seconds whatever becomes of the picture.
+    cooking_left_ = false;
+    cooking_recipe_ = recipe;
+    cooking_qte_required_ = qte_required;
+    cooking_ = create_tween(this);
+    cooking_->tween_interval(2.0);
+    cooking_->tween_callback(Callable([this, recipe, qte_required](const Array&) {
+        cooking_ = Ref<Tween>();
+        cooking_recipe_ = Ref<CraftingRecipe>();
+        if (cooking_left_)
+            finish_left_cooking(recipe, qte_required);
+        else
+            finish_cooking(recipe, qte_required);
+    }, this));
+}
+
+void FoodCrafting::finish_left_cooking_now() {
+    if (!is_cooking() || !cooking_left_) return;
+    cooking_->kill();
+    cooking_ = Ref<Tween>();
+    const Ref<CraftingRecipe> recipe = cooking_recipe_;
+    cooking_recipe_ = Ref<CraftingRecipe>();
+    finish_left_cooking(recipe, cooking_qte_required_);
+}
+
+void FoodCrafting::finish_left_cooking(const Ref<CraftingRecipe>& recipe, bool qte_required) {
+    cooking_left_ = false;
+    refresh_proficiency();
+    Ref<ItemSlot> dish = decide_craft(recipe, qte_required);
+    if (dish.is_valid()) {
+        Logger::info("制作成功: %s x%d (品质: %s)", recipe->display_name(), recipe->output_amount,
+                     CraftingEnums::get_quality_name(dish->custom_properties.get("quality", CraftingEnums::NORMAL).to_int()));
+        if (SignalManager* bus = SignalManager::get())
+            bus->emit_signal(SignalManager::TASK_TEXT_UPDATED, Array{"TASK_TEXT_DESC_3"});
+    }
+    // The board and tiles now belong to whatever the player does next.
+    rebuild_ingredient_tiles();
+    refresh_proficiency();
+    refresh_cook_button();
 }
 
 void FoodCrafting::finish_cooking(const Ref<CraftingRecipe>& recipe, bool qte_required) {
@@ -584,6 +627,7 @@ void FoodCrafting::hide_animations() {
 }
 
 void FoodCrafting::reset() {
+    if (is_cooking()) cooking_left_ = true;
     if (auto* quality = unique<RichTextLabel>(this, "FoodQuality")) quality->hide();
     hide_animations();
     if (auto* board = unique<CuttingBoard>(this, "CuttingBoard")) board->clear_pieces();

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/audio/audio_stream.h"
+#include "engine/scene/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/panel_container.h"
 #include "game/items/crafting/crafting_recipe.h"
@@ -103,6 +104,8 @@ public:
     Ref<AudioStream> cooked_sfx;
 
     CookingQTE* get_current_qte() const;
+    // Whether a dish is in its two-second animation, its craft not yet carried out.
+    bool is_cooking() const { return cooking_.is_valid() && cooking_->is_running(); }
 
     void rebuild_recipe_cards();
     void rebuild_ingredient_tiles();
@@ -136,8 +139,19 @@ private:
     void on_qte_finished(bool success);
     void start_cooking_animation(bool qte_required);
     void finish_cooking(const Ref<CraftingRecipe>& recipe, bool qte_required);
+    // The craft of a dish whose panel was closed or given another recipe while it cooked: made
+    // without taking over the panel.
+    void finish_left_cooking(const Ref<CraftingRecipe>& recipe, bool qte_required);
+    // A dish left cooking is carried out at once (before another cook starts).
+    void finish_left_cooking_now();
     void hide_animations();
     Node* part(const char* name) const;
     WeakRef<Node> qte_;
     WeakRef<Node> dish_picture_;
+    // The running dish's two seconds; they run on even when its picture is gone.
+    Ref<Tween> cooking_;
+    // The panel was closed or reset while the dish cooked.
+    bool cooking_left_ = false;
+    Ref<CraftingRecipe> cooking_recipe_;
+    bool cooking_qte_required_ = false;
 };

@@ -275,6 +275,11 @@ Node* make_hud() {
     ticker_card->set_offset(SIDE_RIGHT, ticker_card->get_offset(SIDE_RIGHT) - GEAR_ROOM);
 
     Control* status = part(hud, status_panel(hud), "StatusCard", hud);
+    // The needs panel is a main menu: its card frame comes and goes with it.
+    if (auto* needs = status->get_node_as<CanvasItem>(NodePath("StatusPanel")))
+        needs->connect("visibility_changed", Callable([status, needs](const Array&) {
+                           status->set_visible(needs->is_visible());
+                       }, status));
     status->set_anchors_and_offsets_preset(Control::PRESET_TOP_RIGHT, Control::PRESET_MODE_MINSIZE, 12);
     status->set_offset(SIDE_TOP, 84);  // below the gear
 

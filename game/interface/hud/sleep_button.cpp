@@ -1,5 +1,6 @@
 #include "game/interface/hud/sleep_button.h"
 
+#include "engine/render/texture.h"
 #include "game/interface/menu_manager.h"
 #include "game/simulation/game_logic.h"
 #include "game/simulation/game_system.h"
@@ -7,16 +8,26 @@
 void SleepButton::_ready() {
     HudActivityButton::_ready();
     sleep_text_ = get_text();
+    sleep_tooltip_ = get_tooltip_text();
+    sleep_icon_ = get_icon();
     if (MenuManager* menu = MenuManager::get()) menu->sleep_button = this;
 }
 
 void SleepButton::set_wakeup_text() {
-    set_text(wakeup_text);
+    // An icon-only button keeps its size: the wake-up caption becomes its tooltip and its picture.
+    if (sleep_text_.empty()) {
+        set_tooltip_text(wakeup_text);
+        if (Ref<Texture> wake = TextureCache::load(WAKE_UP_ICON); wake.is_valid()) set_icon(wake);
+    } else {
+        set_text(wakeup_text);
+    }
     is_sleeping = true;
 }
 
 void SleepButton::set_sleep_text() {
     set_text(sleep_text_);
+    set_tooltip_text(sleep_tooltip_);
+    set_icon(sleep_icon_);
     is_sleeping = false;
 }
 

@@ -8,6 +8,7 @@ class SleepButton : public HudActivityButton {
     OBJ_CLASS(SleepButton, HudActivityButton)
 
 public:
+    static constexpr const char* WAKE_UP_ICON = "resource/hud/button/wake_up";
     String sleep_event_res = ActivityRule::SLEEP.event_path;
     String wakeup_text = "Wake up";
     bool is_sleeping = false;
@@ -23,4 +24,6 @@ protected:
 
 private:
     String sleep_text_;  // the layout's caption
+    String sleep_tooltip_;
+    Ref<Texture> sleep_icon_;
 };

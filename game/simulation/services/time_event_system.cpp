@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_registry.h"
 #include "game/interface/menu_manager.h"
+#include "game/interface/press_guard.h"
 #include "game/interface/time_event_result.h"
 #include "game/simulation/game_logic.h"
 #include "game/simulation/game_system.h"
@@ -91,6 +92,7 @@ bool TimeEventSystem::open_offer(const Ref<TimeEventData>& event) {
         if (!panel) return false;
         parent->add_child(panel);
         panel->register_ui(offers, pick, event->event_message);
+        PressGuard::cover(panel);
         panel->connect("on_accept", Callable(this, "_on_panel_accepted"));
         ++open_panels_;
     }

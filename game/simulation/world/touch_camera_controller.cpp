@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/input.h"
+#include "game/houses/decorate_manager.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/services/zoom_manager.h"
 
@@ -19,10 +20,14 @@ double clamp_axis(double v, double lo_edge, double hi_edge, double half_view) {
 
 }  // namespace
 
-bool TouchCameraController::decor_mode_on() {
+bool TouchCameraController::piece_on_pointer() {
     GameSystem* gs = GameSystem::get();
     Node* decorate = gs ? gs->decorate_manager.get() : nullptr;
-    return decorate && decorate->get("is_decor_mode").to_bool();
+    if (!decorate || !decorate->get("is_decor_mode").to_bool()) return false;
+    // Between pieces the view still pans and zooms, so the pieces of another room can be reached;
+    // only a piece being placed or moved keeps it still.
+    const int64_t state = decorate->get("current_state").to_int();
+    return state == DecorateManager::PLACING_NEW || state == DecorateManager::MOVING_EXISTING;
 }
 
 void TouchCameraController::_ready() {
@@ -35,7 +40,7 @@ void TouchCameraController::_ready() {
 void TouchCameraController::_unhandled_input(const InputEvent& event) { consume_input_event(event); }
 
 void TouchCameraController::consume_input_event(const InputEvent& event) {
-    if (decor_mode_on()) {
+    if (piece_on_pointer()) {
         pinch_.clear();
         return;
     }

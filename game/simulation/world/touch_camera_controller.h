@@ -47,7 +47,8 @@ public:
     static void bind_members(ClassBinder& b);
 
 private:
-    static bool decor_mode_on();
+    // Decoration mode with a piece on the pointer: the view holds still.
+    static bool piece_on_pointer();
 
     PinchGesture pinch_;
     Ref<Tween> glide_;

@@ -292,6 +292,13 @@ TEST_F(GuiRouting, TooltipAppearsAfterTheDelayAndGoesOnPress) {
     EXPECT_GE(router.get_tooltip_panel()->get_screen_position().x, 50);
     send(InputEvent::mouse_button({50, 50}, MOUSE_BUTTON_LEFT, true));
     EXPECT_EQ(router.get_tooltip_panel(), nullptr);
+    // After the press it stays away while the pointer rests, and comes back once it moves.
+    send(InputEvent::mouse_button({50, 50}, MOUSE_BUTTON_LEFT, false));
+    tree.step(1.0);
+    EXPECT_EQ(router.get_tooltip_panel(), nullptr);
+    move({50, 50}, {52, 50});
+    tree.step(0.6);
+    EXPECT_NE(router.get_tooltip_panel(), nullptr);
 }
 
 TEST_F(GuiRouting, AControlFreedByItsOwnHandlerIsForgottenSafely) {

@@ -224,6 +224,27 @@ TEST_F(BattleTest, ShieldsBlockOnlyThePlayersProjectiles) {
     EXPECT_TRUE(flying<BattleArrow>().empty());
 }
 
+TEST_F(BattleTest, ARaisedShieldStaysInsideTheFieldWhereverTheEnemyStands) {
+    hold_enemy();
+    auto* right_wall = field->get_node_as<CollisionObject2D>(NodePath("WallRight"));
+    ASSERT_NE(right_wall, nullptr);
+    const double field_right = right_wall->get_world_shapes().front().bounds().position.x;
+    const double body_half = enemy->get_world_shapes().front().bounds().size.x / 2;
+    const Vector2 start = enemy->get_global_position();
+    // Against the right wall, where the enemy backs off to after each throw.
+    enemy->set_global_position({field_right - body_half, start.y});
+    for (BattleAI::DefendDirection dir : {BattleAI::FRONT, BattleAI::UP}) {
+        SCOPED_TRACE(dir == BattleAI::FRONT ? "front" : "up");
+        enemy->set_defend(dir);
+        auto* raised = enemy->get_node_as<Area2D>(NodePath(dir == BattleAI::FRONT ? "ShieldFront" : "ShieldUp"));
+        ASSERT_NE(raised, nullptr);
+        for (const WorldShape& shape : raised->get_world_shapes()) {
+            EXPECT_LE(shape.bounds().end().x, field_right + 1e-6);
+            EXPECT_GE(shape.bounds().position.x, 0.0);
+        }
+    }
+}
+
 TEST_F(BattleTest, ProjectilesHurtOnlyTheOtherSide) {
     hold_enemy();
     struct Row {

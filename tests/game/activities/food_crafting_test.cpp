@@ -213,9 +213,56 @@ TEST_F(FoodCraftingTest, ClosingDuringTheGameCooksNothingButDuringTheAnimationTh
     play_qte(true);
     tree->step(0.5);
     panel->_on_right_pressed();  // the dish picture is freed while it still grows
-    tree->step(2.0);
+    tree->step(0.5);
+    EXPECT_TRUE(items->get_item_slots_by_tag("热").empty()) << "the craft waits out its two seconds";
+    tree->step(1.5);
     EXPECT_EQ(items->get_item_slots_by_tag("热").size(), 1u);
     EXPECT_EQ(items->get_item_count("RICE"), 2);
+    EXPECT_FALSE(panel->is_showing_result) << "no result waits in the closed panel";
+    EXPECT_FALSE(dynamic_cast<Control*>(panel->get_node("%FoodQuality"))->is_visible());
+}
+
+TEST_F(FoodCraftingTest, AnotherRecipePickedWhileTheDishCooksKeepsTheNewBoardAndShowsNoOldResult) {
+    items->add_item("ONION", 3);
+    items->add_item("RICE", 2);
+    panel->select_recipe(crafting->get_recipe("STEW_R"));
+    put_on_board("ONION");
+    put_on_board("RICE", 2);
+    panel->_on_cooking_button_pressed();
+    play_qte(true);
+    tree->step(0.5);
+    ASSERT_TRUE(panel->is_cooking());
+
+    panel->select_recipe(crafting->get_recipe("FLOP_R"));
+    put_on_board("ONION");
+    tree->step(0.5);
+    EXPECT_TRUE(items->get_item_slots_by_tag("热").empty());
+    tree->step(1.2);
+    // The stew is made as its two seconds end; the new recipe's board is left as the player set it.
+    EXPECT_EQ(items->get_item_slots_by_tag("热").size(), 1u);
+    EXPECT_EQ(panel->current_recipe->id, "FLOP_R");
+    EXPECT_FALSE(panel->is_showing_result);
+    EXPECT_FALSE(dynamic_cast<Control*>(panel->get_node("%FoodQuality"))->is_visible());
+    EXPECT_EQ(panel->pending_deductions.get("ONION", 0).to_int(), 1);
+    EXPECT_FALSE(cook_button()->is_disabled());
+}
+
+TEST_F(FoodCraftingTest, ACookStartedWhileALeftDishStillCooksMakesThatDishFirst) {
+    items->add_item("ONION", 3);
+    items->add_item("RICE", 2);
+    panel->select_recipe(crafting->get_recipe("STEW_R"));
+    put_on_board("ONION");
+    put_on_board("RICE", 2);
+    panel->_on_cooking_button_pressed();
+    play_qte(true);
+    tree->step(0.5);
+    panel->select_recipe(crafting->get_recipe("STEW_R"));
+    EXPECT_EQ(items->get_item_count("RICE"), 2);
+    panel->_on_cooking_button_pressed();  // nothing on the board: refused, but the stew is made
+    EXPECT_EQ(items->get_item_count("RICE"), 0);
+    EXPECT_FALSE(panel->is_cooking());
+    tree->step(2.5);
+    EXPECT_EQ(items->get_item_slots_by_tag("热").size(), 1u) << "made once";
 }
 
 class CuttingBoardTest : public FoodCraftingTest {

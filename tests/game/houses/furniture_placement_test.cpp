@@ -24,6 +24,8 @@
 #include "game/items/item_manager.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/services/signal_manager.h"
+#include "game/simulation/services/zoom_manager.h"
+#include "game/simulation/world/touch_camera_controller.h"
 
 #include "tests/game/simulation/menu/menu_test_world.h"
 
@@ -76,6 +78,42 @@ TEST_F(Decoration, AGhostFollowsThePointerAndADropOnAFreeSpotPlacesOnePiece) {
     EXPECT_LT(ghost()->get_global_position().distance_to(spot), 1.0);
     w.step(12);
     EXPECT_EQ(ghost()->get_is_valid_pos(), Blueprint::PLACEABLE);
+}
+
+// Zoomed in or out, the ghost stands under the pointer and turns placeable over the living room's
+// floor, for the mouse and for a finger.
+TEST_F(Decoration, AtAnyZoomTheGhostFollowsThePointerAndCanBePlaced) {
+    auto* cam = object_cast<TouchCameraController>(ZoomManager::get()->main_cam.get());
+    ASSERT_NE(cam, nullptr);
+    ASSERT_TRUE(items->add_item("JJ604", 8));
+    const Vector2 spot(-200, 200);
+    for (double zoom : {cam->min_zoom.x, 1.0, 1.6, cam->max_zoom.x}) {
+        for (bool by_finger : {false, true}) {
+            SCOPED_TRACE((by_finger ? "finger at zoom " : "mouse at zoom ") + std::to_string(zoom));
+            cam->set_zoom({zoom, zoom});
+            cam->set_offset(spot);
+            cam->clamp_offset();
+            w.step();
+            InputRouter::set_emulate_touch_from_mouse(false);
+            mouse_to(spot);
+            decor->start_placing_new(items->get_item_ref("JJ604"));
+            w.step(DecorateManager::PLACEMENT_INPUT_DELAY_FRAMES + 2);
+            if (by_finger) finger(0, spot, true);
+            else mouse_to(spot + Vector2(1, 0)), mouse_to(spot);
+            w.step(2);
+            ASSERT_NE(ghost(), nullptr);
+            EXPECT_LT(ghost()->get_global_position().distance_to(spot), 2.0);
+            EXPECT_EQ(ghost()->get_is_valid_pos(), Blueprint::PLACEABLE);
+            if (by_finger) finger(0, spot, false);
+            else mouse_button(spot, true), mouse_button(spot, false);
+            w.step(2);
+            EXPECT_EQ(decor->current_state, DecorateManager::IDLE);
+            for (GenericEntity* p : decor->get_placed_furniture())
+                if (p->get_item_id() == "JJ604") decor->recycle_entity(p, true);
+            w.step();
+            InputRouter::set_emulate_touch_from_mouse(true);
+        }
+    }
 }
 
 // One item per piece placed; no item when the placement ends any other way.
@@ -258,6 +296,22 @@ TEST_F(Decoration, WithoutAHouseBeingAppliedTheListIsPlacedAtOnce) {
     w.step(2);
     EXPECT_EQ(count_of(decor, "JJ611"), 1);
     EXPECT_TRUE(decor->has_saved_furniture());
+}
+
+// A saved piece whose item is gone has no picture and so no outline: nothing holds it up, and it
+// stays where it was instead of falling for ever.
+TEST_F(Decoration, APieceWithoutAnOutlineStaysWhereItWasRestored) {
+    HouseManager::get()->load_save_data(Dictionary{{"current_house_id", "  "}});
+    decor->load_save_data(Dictionary{{"furniture_list", Array{piece_record("NO_SUCH_PIECE", {-300, -100})}}});
+    w.step(2);
+    GenericEntity* lost = nullptr;
+    for (Node* n : w.tree.get_nodes_in_group("furniture"))
+        if (auto* e = object_cast<GenericEntity>(n); e && e->get_item_id() == "NO_SUCH_PIECE") lost = e;
+    ASSERT_NE(lost, nullptr);
+    ASSERT_TRUE(lost->get_world_shapes().empty());
+    const Vector2 at = lost->get_global_position();
+    w.step(180);
+    EXPECT_EQ(lost->get_global_position(), at);
 }
 
 TEST_F(Decoration, SetupFollowsTheItemsPlaceTypeAndData) {

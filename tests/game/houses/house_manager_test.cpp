@@ -8,10 +8,13 @@
 #include "game/houses/house_manager.h"
 #include "game/houses/ui_store/ui_store.h"
 #include "game/interface/widget_layout.h"
+#include "engine/core/translation.h"
+#include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
 #include "game/houses/generic_entity.h"
 #include "game/items/item_manager.h"
 #include "game/simulation/game_system.h"
+#include "game/simulation/services/toast_manager.h"
 #include "game/simulation/world/room.h"
 #include "game/simulation/world/world_scene.h"
 
@@ -56,6 +59,14 @@ struct MovingHouse : testing::Test {
 
     Node* house_parent() const { return w.tree.get_current_scene()->get_node_or_null(NodePath("WorldScene/HouseParent")); }
     Node* house() const { return house_parent()->get_child(0); }
+    bool toast_shown(const String& text) const {
+        ToastManager* toasts = ToastManager::get();
+        Control* shown = toasts ? toasts->get_container() : nullptr;
+        if (!shown) return false;
+        for (Node* n : shown->find_children_of_class("Label"))
+            if (object_cast<Label>(n)->get_text() == text) return true;
+        return false;
+    }
     Node* background_parent() const {
         return w.tree.get_current_scene()->get_node_or_null(NodePath(HouseManager::background_parent_node_path));
     }
@@ -173,6 +184,17 @@ TEST_F(MovingHouse, TheShelfGoodsOfAStorePieceComeBackWithThePiece) {
     EXPECT_EQ(hm->current_house_id, "WP403");
     EXPECT_EQ(items->get_item_count("WP701"), 5);
     EXPECT_EQ(items->get_item_count("JJ2001"), stands + 1);
+    EXPECT_TRUE(toast_shown(tr(HouseManager::YARD_RETURNED_MESSAGE))) << "the player is told where the stall went";
+}
+
+TEST_F(MovingHouse, AMoveWithNothingInTheYardSaysNothingOfIt) {
+    for (GenericEntity* piece : decor->get_placed_furniture())
+        if (piece->is_outdoor()) decor->recycle_entity(piece, false);
+    w.step();
+    ASSERT_TRUE(decor->place_furniture(items->get_item_ref("JJ300"), {-200, 200}, false));
+    move("WP403");
+    EXPECT_EQ(hm->current_house_id, "WP403");
+    EXPECT_FALSE(toast_shown(tr(HouseManager::YARD_RETURNED_MESSAGE)));
 }
 
 // A house whose start takes the background holder away: the swap goes through, the holder is

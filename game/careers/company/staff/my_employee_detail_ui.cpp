@@ -201,7 +201,8 @@ void MyEmployeeDetailUI::refill_select_key_panel() {
     if (!list) return;
     std::vector<Ref<ItemSlot>> slots;
     if (ItemManager* items = ItemManager::get())
-        if (Ref<ItemSlot> slot = items->get_item_slot_without_properties(LEARNING_ITEM_ID); slot.is_valid())
+        // Only a plain book: a slot carrying properties of its own is another stack.
+        if (Ref<ItemSlot> slot = items->get_item_slot(LEARNING_ITEM_ID); slot.is_valid())
             slots.push_back(slot);
     list->register_ui(slots);
 }

@@ -164,6 +164,37 @@ TEST(CompanyWalkers, WalkToTheFarWaypointThinkAndWalkBack) {
     EXPECT_TRUE(scene->walkers().empty());
 }
 
+// In a shipped company scene the crowd walks the whole aisle: after a while walkers stand in
+// both halves of the scene, not all at its left edge.
+TEST(CompanyWalkers, TheCrowdSpreadsOverTheWholeAisle) {
+    SceneTree tree;
+    Random::seed(11);
+    auto* scene = object_cast<CompanyScene>(
+        SceneRegistry::instantiate(String(CompanyData::SCENE_FOLDER) + "company_scene_internet"));
+    ASSERT_NE(scene, nullptr);
+    tree.get_root()->add_child(scene);
+    Array crowd;
+    for (int i = 0; i < 6; ++i) crowd.push_back(Variant(static_cast<Object*>(random_look().ptr())));
+    scene->register_walkers(crowd);
+    scene->place_walker();
+    const double left = scene->get_node_as<Node2D>("waypoint1")->get_global_position().x;
+    const double right = scene->get_node_as<Node2D>("waypoint2")->get_global_position().x;
+    const double middle = (left + right) / 2;
+    int seen_right = 0, seen_left = 0;
+    for (int i = 0; i < 60 * 30; ++i) {
+        tree.step(1.0 / 60);
+        if (i % 60) continue;
+        for (Node* n : scene->walkers()) {
+            const double x = object_cast<Node2D>(n)->get_global_position().x;
+            EXPECT_GE(x, left - 10);
+            EXPECT_LE(x, right + 10);
+            (x > middle ? seen_right : seen_left)++;
+        }
+    }
+    EXPECT_GT(seen_right, 0);
+    EXPECT_GT(seen_left, 0);
+}
+
 Ref<VideoClip> three_frames() {
     Ref<VideoClip> clip = Ref<VideoClip>::make();
     for (double d : {1.0, 2.0, 0.5})

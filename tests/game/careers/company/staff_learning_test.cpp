@@ -89,6 +89,24 @@ TEST(EmployeeLearning, ABookGoesInFromTheInventoryAndComesBackOnce) {
     EXPECT_TRUE(LearningWorld::slot_drag(detail).is_nil());
 }
 
+TEST(EmployeeLearning, TheListOffersThePlainBookNotAStackWithPropertiesOfItsOwn) {
+    LearningWorld lw;
+    ASSERT_TRUE(lw.items->add_item("WP74", 1, Dictionary{{"quality", 2}}));
+    MyEmployeeDetailUI* detail = lw.open_detail();
+    detail->toggle_select_key_panel(true);
+    auto* list = unique<SelectKeyPanel>(detail, "select_key_panel");
+    EXPECT_EQ(unique<Node>(list, "item_parent")->get_child_count(), 0) << "only a book without properties";
+
+    ASSERT_TRUE(lw.items->add_item("WP74", 1));
+    detail->toggle_select_key_panel(true);
+    lw.w.step();
+    ASSERT_EQ(unique<Node>(list, "item_parent")->get_child_count(), 1);
+    auto* tile = object_cast<ItemUI1>(unique<Node>(list, "item_parent")->get_child(0));
+    ASSERT_NE(tile, nullptr);
+    ASSERT_TRUE(tile->cache_item_data.is_valid());
+    EXPECT_TRUE(tile->cache_item_data->custom_properties.empty());
+}
+
 TEST(EmployeeLearning, NoPotentialShowsTheMessageAndKeepsTheBook) {
     LearningWorld lw;
     ASSERT_TRUE(lw.items->add_item("WP74", 1));

@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene_tree.h"
 #include "game/characters/player.h"
+#include "game/houses/decorate_manager.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/services/zoom_manager.h"
 #include "game/simulation/simulation_autoloads.h"
@@ -14,13 +15,17 @@
 
 namespace {
 
-// The decoration manager as the camera sees it: one flag.
+// The decoration manager as the camera sees it: the mode and its state.
 class FakeDecorateManager : public Node {
     OBJ_CLASS(FakeDecorateManager, Node)
 
 public:
     bool is_decor_mode = false;
-    static void bind_members(ClassBinder& b) { b.property("is_decor_mode", &FakeDecorateManager::is_decor_mode); }
+    int64_t current_state = DecorateManager::IDLE;
+    static void bind_members(ClassBinder& b) {
+        b.property("is_decor_mode", &FakeDecorateManager::is_decor_mode);
+        b.property("current_state", &FakeDecorateManager::current_state);
+    }
 };
 REGISTER_CLASS(FakeDecorateManager);
 
@@ -109,22 +114,37 @@ TEST_F(TouchCamera, OneFingerPansByTheMotionOverTheZoom) {
     EXPECT_NEAR(cam->get_offset().x, -20, 1e-9);
 }
 
-TEST_F(TouchCamera, DecorationModeStopsPanAndZoomAndForgetsFingers) {
+// In decoration mode the view still pans and zooms between pieces (another room's pieces can be
+// reached); a piece being placed or moved holds it still and its fingers are forgotten.
+TEST_F(TouchCamera, DecorationModeHoldsTheViewOnlyWhileAPieceIsOnThePointer) {
     GameSystem* gs = GameSystem::get();
     auto* decorate = new FakeDecorateManager();
     tree->get_root()->add_child(decorate);
     gs->decorate_manager = WeakRef<Node>(decorate);
     cam->min_pan = {-5000, -5000};
     cam->max_pan = {5000, 5000};
-    feed(InputEvent::touch(0, {100, 100}, true));
     decorate->is_decor_mode = true;
+    feed(InputEvent::touch(0, {100, 100}, true));
     feed(InputEvent::drag(0, {300, 100}, {200, 0}));
-    EXPECT_EQ(cam->get_offset(), Vector2());
-    EXPECT_EQ(cam->get_touch_count(), 0);
+    EXPECT_EQ(cam->get_offset(), Vector2(-200, 0)) << "no piece on the pointer: the view pans";
     Input::get().action_press("zoom_in");
     feed(InputEvent::mouse_motion({300, 100}, {1, 0}));
-    EXPECT_EQ(cam->get_zoom(), Vector2(1, 1));
     Input::get().action_release("zoom_in");
+    EXPECT_NEAR(cam->get_zoom().x, 1.02, 1e-9);
+
+    for (int64_t state : {int64_t(DecorateManager::PLACING_NEW), int64_t(DecorateManager::MOVING_EXISTING)}) {
+        SCOPED_TRACE(state);
+        decorate->current_state = state;
+        const Vector2 offset = cam->get_offset(), zoom = cam->get_zoom();
+        feed(InputEvent::drag(0, {500, 100}, {200, 0}));
+        EXPECT_EQ(cam->get_offset(), offset);
+        EXPECT_EQ(cam->get_touch_count(), 0);
+        Input::get().action_press("zoom_in");
+        feed(InputEvent::mouse_motion({300, 100}, {1, 0}));
+        Input::get().action_release("zoom_in");
+        EXPECT_EQ(cam->get_zoom(), zoom);
+        feed(InputEvent::touch(0, {100, 100}, true));
+    }
 }
 
 TEST_F(TouchCamera, HeldZoomActionsStepOnEveryEvent) {
