@@ -99,7 +99,7 @@ void BM_GameYear(benchmark::State& state) {
     state.counters["queued"] = double(queued_at_end);
     state.counters["events_executed"] = double(executed);
     year_events = executed;
-    state.SetLabel("goal: a game year in at most 60 ms");
+    state.SetLabel("goal: a game year in at most 30 ms");
 }
 BENCHMARK(BM_GameYear)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -109,10 +109,10 @@ void print_figure() {
     const double median = bench_goal::median(year_ms);
     const char* build = bench_goal::build_kind();
     std::printf(
-        "one game year (%d ticks, %llu events executed): %.1f ms, median of %zu years (goal: at most 60 ms) -> %s "
+        "one game year (%d ticks, %llu events executed): %.1f ms, median of %zu years (goal: at most 30 ms) -> %s "
         "[%s]\n",
         TICKS_PER_YEAR, static_cast<unsigned long long>(year_events), median, year_ms.size(),
-        bench_goal::verdict(median <= 60.0), build);
+        bench_goal::verdict(median <= 30.0), build);
 }
 
 }  // namespace

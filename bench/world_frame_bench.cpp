@@ -1,6 +1,6 @@
 // The real main world (the house, the HUD, the player, rain at night) on the shipped content.
 // 1. One frame (a tree step and its drawing) offscreen at 1280x720: main-thread CPU per frame
-//    against a goal of 4 ms, a quarter of the 60 Hz budget.
+//    against a goal of 3 ms.
 // 2. The same world left idle for 600 frames in a real window with the frame loop's own pacing
 //    (needs a display, e.g. Xvfb): the main thread's CPU share of the wall time and the whole
 //    process's (all threads, the GL driver's included), in cores.
@@ -39,7 +39,7 @@
 
 namespace {
 
-constexpr double GOAL_MS = 1000.0 / 60.0 / 4.0;
+constexpr double GOAL_MS = 3.0;
 constexpr int IDLE_FRAMES = 600;
 // Day 3, 22 o'clock, in clock units (15 an hour, 360 a day).
 constexpr double NIGHT_CLOCK = 2 * 360.0 + 22 * 15.0;
@@ -93,6 +93,9 @@ void BM_WorldFrame(benchmark::State& state) {
             Renderer::set_active(nullptr);
             return;
         }
+        // LIFESIM_BENCH_DIRECT=1 draws every command of every frame, for comparison.
+        if (const char* direct = std::getenv("LIFESIM_BENCH_DIRECT"); direct && *direct == '1')
+            renderer->set_frame_cache_enabled(false);
         CanvasRenderer::draw_frame(world.tree.get_root(), *renderer);  // caches warm, as in play
         for (auto _ : state) {
             const auto t0 = std::chrono::steady_clock::now();
@@ -107,6 +110,7 @@ void BM_WorldFrame(benchmark::State& state) {
             state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
         }
         state.counters["items"] = double(CanvasRenderer::get_items_drawn());
+        state.counters["reused"] = double(renderer->get_commands_reused());  // of the last frame
         // LIFESIM_BENCH_PNG=file keeps the frame for a look.
         if (const char* png = std::getenv("LIFESIM_BENCH_PNG")) renderer->save_png(png);
     }

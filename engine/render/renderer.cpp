@@ -69,6 +69,20 @@ std::vector<size_t> triangulate(const std::vector<Vector2>& pts) {
     return out;
 }
 
+// fill_polygon_screen's work lists, kept between calls.
+struct PolygonScratch {
+    std::vector<Vector2> screen;
+    std::vector<double> ys;
+    std::vector<Rect2> open;
+    std::vector<Rect2> row_spans;
+    std::vector<size_t> active;
+};
+
+PolygonScratch& polygon_scratch() {
+    static thread_local PolygonScratch scratch;
+    return scratch;
+}
+
 }  // namespace
 
 Renderer::~Renderer() {
@@ -166,15 +180,17 @@ void Renderer::fill_polygon_screen(const std::vector<Vector2>& pts, const Color&
     auto to_pixel = [](double v) { return int(std::clamp(std::ceil(v - 0.5), -16384.0, 16384.0)); };
     // Between two consecutive vertex heights the same edges cross every row, so the work is
     // done band by band; a band crossed only by vertical edges is one block of rows.
-    std::vector<double> ys;
-    ys.reserve(n);
+    PolygonScratch& poly = polygon_scratch();
+    std::vector<double>& ys = poly.ys;
+    ys.clear();
     for (const Vector2& p : pts) ys.push_back(p.y);
     std::sort(ys.begin(), ys.end());
     ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
     span_rects_.clear();
-    std::vector<Rect2> open;  // spans of the rows above, still growing downwards
-    std::vector<Rect2> row_spans;
-    std::vector<size_t> active;
+    std::vector<Rect2>& open = poly.open;  // spans of the rows above, still growing downwards
+    std::vector<Rect2>& row_spans = poly.row_spans;
+    std::vector<size_t>& active = poly.active;
+    open.clear();
     auto emit = [&](int row, int height) {
         std::sort(crossings_.begin(), crossings_.end());
         row_spans.clear();
@@ -189,7 +205,7 @@ void Renderer::fill_polygon_screen(const std::vector<Vector2>& pts, const Color&
             for (Rect2& r : open) r.size.y += height;
         } else {
             span_rects_.insert(span_rects_.end(), open.begin(), open.end());
-            open = row_spans;
+            open.swap(row_spans);
         }
     };
     for (size_t k = 0; k + 1 < ys.size(); ++k) {
@@ -261,8 +277,8 @@ void Renderer::draw_polyline(const std::vector<Vector2>& points, const Color& co
 void Renderer::draw_polygon(const std::vector<Vector2>& points, const Color& color) {
     Color c = color * modulate_;
     if (c.a <= 0.0 || points.size() < 3) return;
-    std::vector<Vector2> screen;
-    screen.reserve(points.size());
+    std::vector<Vector2>& screen = polygon_scratch().screen;
+    screen.clear();
     for (const Vector2& p : points) screen.push_back(transform_.xform(p));
     fill_polygon_screen(screen, c);
 }
