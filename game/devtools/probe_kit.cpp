@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/input/input_map.h"
+#include "engine/scene/scene_tree.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -62,11 +63,16 @@ void DiagnosticActions::_exit_tree() {
 
 ProbePanel::ProbePanel(const String& title) {
     set_name("ProbeUI");
-    set_layer(10);
-    auto* frame = create_child<PanelContainer>("Frame");
-    frame->set_position({16, 16});
-    column_ = frame->create_child<VBoxContainer>("Column");
+    set_layer(20);
+    frame_ = create_child<PanelContainer>("Frame");
+    frame_->set_position({16, 16});
+    column_ = frame_->create_child<VBoxContainer>("Column");
     if (!title.empty()) add_hint(title);
+}
+
+void ProbePanel::_ready() {
+    SceneTree* tree = get_tree();
+    if (tree && tree->get_root()->find_child("World", false)) frame_->set_position({16, 250});
 }
 
 Button* ProbePanel::add_button(const String& text, std::function<void()> on_press) {
@@ -76,6 +82,8 @@ Button* ProbePanel::add_button(const String& text, std::function<void()> on_pres
     button->connect("pressed", Callable([on_press](const Array&) { on_press(); }, button));
     return button;
 }
+
+void ProbePanel::add_widget(Node* widget) { column_->add_child(widget); }
 
 Label* ProbePanel::add_hint(const String& text) {
     auto* label = column_->create_child<Label>("Hint" + std::to_string(column_->get_child_count()));

@@ -36,7 +36,8 @@ private:
     bool registered_ = false;
 };
 
-// An interface layer ("ProbeUI", at 10) with a column of buttons and hints at the top left.
+// An interface layer ("ProbeUI", at 20) with a column of buttons and hints at the top left, or
+// below the main interface's menu buttons when it runs inside the main world.
 class ProbePanel : public CanvasLayer {
     OBJ_CLASS(ProbePanel, CanvasLayer)
 
@@ -45,10 +46,15 @@ public:
 
     Button* add_button(const String& text, std::function<void()> on_press);
     Label* add_hint(const String& text);
+    // Any other control, below the last.
+    void add_widget(Node* widget);
+
+    void _ready() override;
 
     static void bind_members(ClassBinder&) {}
 
 private:
+    Control* frame_ = nullptr;
     BoxContainer* column_ = nullptr;
 };
 

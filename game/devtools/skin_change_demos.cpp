@@ -83,7 +83,7 @@ ChangeSkinScene::ChangeSkinScene() {
     auto* layer = create_child<CanvasLayer>("CanvasLayer");
     auto* frame = layer->create_child<Panel>("Frame");
     frame->set_position({856, 16});
-    frame->set_size({408, 237});
+    frame->set_size({408, 233});
     auto* container = layer->create_child<SubViewportContainer>("SubViewportContainer");
     container->set_position({860, 20});
     container->set_size({400, 225});

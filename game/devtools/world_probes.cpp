@@ -133,11 +133,15 @@ void TimeScaleProbe::_ready() {
     ui->add_button("Button2", [this] { on_button2(); })->set_name("Button2");
     if (Node* button = SceneRegistry::instantiate(JobChoiceButton::SCENE)) {
         button->set_name("JobChoiceButton");
-        ui->add_child(button);
+        ui->add_widget(button);
         if (auto* job = object_cast<JobChoiceButton>(button)) job->register_button(job_path);
     }
     index_ = 2;
     if (SceneTree* tree = get_tree()) tree->set_time_scale(TIME_SCALES[size_t(index_)]);
+}
+
+void TimeScaleProbe::_exit_tree() {
+    if (SceneTree* tree = get_tree()) tree->set_time_scale(1.0);
 }
 
 void TimeScaleProbe::_process(double) {
@@ -379,16 +383,16 @@ REGISTER_SCENE("res://diagnostics/test_diary", false, ([] {
     }
     auto* layer = probe->create_child<CanvasLayer>("CanvasLayer");
     Node* panel = SceneRegistry::instantiate(DiaryPanel::SCENE);
-    if (panel) {
-        panel->set_name("DiaryPanel");
-        layer->add_child(panel);
+    if (auto* diary_panel = object_cast<DiaryPanel>(panel)) {
+        diary_panel->set_name("DiaryPanel");
+        diary_panel->show();
+        layer->add_child(diary_panel);
     }
     auto redraw = [probe] {
         if (auto* p = object_cast<DiaryPanel>(probe->find_child("DiaryPanel", true))) p->show_note();
     };
     auto diary = [probe] { return object_cast<DiaryManager>(probe->find_child("DiaryManager", false)); };
     ProbePanel* ui = probe_panel(probe, "Diary notes");
-    ui->set_layer(20);
     ui->add_button("text note", [diary, redraw] {
         const char* texts[] = {"resource/diagnostics/dialog_data/q01", "resource/diagnostics/dialog_data/q02"};
         if (DiaryManager* d = diary()) d->keep_note(texts[Random::randi_range(0, 1)], "");
@@ -417,17 +421,17 @@ REGISTER_SCENE("res://diagnostics/test_loadout", false, ([] {
     return in_world(probe);
 }));
 
+// The sun and moon of the world's sky stand in for the probe's own "Moon_sun".
 REGISTER_SCENE("res://diagnostics/test_moon_sun", false, ([] {
     auto* probe = new Node2D();
     probe->set_name("TestMoonSun");
-    diagnostic_stage::add_backdrop(probe);
-    auto* moon = probe->create_child<MoonSun>("Moon_sun");
-    moon->set_position({640, 400});
     const double time = 300;  // of 0..480
-    probe_panel(probe, "The sun and moon at a set time")->add_button("play_ani_at 300", [moon, time] {
-        moon->play_ani_at(time);
+    probe_panel(probe, "The sun and moon at a set time")->add_button("play_ani_at 300", [probe, time] {
+        SceneTree* tree = probe->get_tree();
+        Node* found = tree ? tree->get_root()->find_child("MoonSun", true) : nullptr;
+        if (auto* moon = object_cast<MoonSun>(found)) moon->play_ani_at(time);
     });
-    return static_cast<Node*>(probe);
+    return in_world(probe);
 }));
 
 REGISTER_SCENE("res://diagnostics/test_player_stink", false, ([] {
@@ -487,14 +491,14 @@ public:
         ui->add_button("Button", [] {})->set_name("Button");
         if (auto* course = object_cast<CourseChoiceButton>(SceneRegistry::instantiate(CourseChoiceButton::SCENE))) {
             course->set_name("CourseChoiceButtonStyle1");
-            ui->add_child(course);
+            ui->add_widget(course);
             course->register_button("resource/course/course1");
         }
         start_task(this, [](PlayerTalkProbe* self, ProbePanel* panel) -> Task {
             co_await next_frame();
             if (auto* job = object_cast<JobChoiceButton>(SceneRegistry::instantiate(JobChoiceButton::SCENE))) {
                 job->set_name("JobChoiceButton");
-                panel->add_child(job);
+                panel->add_widget(job);
                 job->register_button("resource/job/job1");
             }
             (void)self;

@@ -46,6 +46,8 @@ public:
     void on_button2();  // "Button2" / "test_button2": the home camera to the player
 
     void _ready() override;
+    // Gives the tree its normal time scale back.
+    void _exit_tree() override;
     void _process(double delta) override;
 
     static void bind_members(ClassBinder&) {}
