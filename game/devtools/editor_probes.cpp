@@ -45,7 +45,7 @@ REGISTER_SCENE("res://diagnostics/test_button_group", false, ([] {
     ProbePanel* ui = probe_panel(root, "Toggle buttons in one group");
     auto* parent = ui->create_child<CanvasLayer>("Layer")->create_child<VBoxContainer>("ButtonParent");
     parent->set_position({480, 120});
-    static Ref<ButtonGroup> new_button_group = Ref<ButtonGroup>::make();
+    Ref<ButtonGroup> new_button_group = Ref<ButtonGroup>::make();
     for (int i = 1; i <= 3; ++i) {
         auto* b = parent->create_child<CheckButton>("ToggleButton" + std::to_string(i));
         b->set_text("toggle " + std::to_string(i));
@@ -57,7 +57,7 @@ REGISTER_SCENE("res://diagnostics/test_button_group", false, ([] {
         for (Node* child : p->get_children())
             if (auto* b = object_cast<BaseButton>(child)) watch_toggle(b);
     }(parent));
-    ui->add_button("generate button", [parent] {
+    ui->add_button("generate button", [parent, new_button_group] {
         auto* b = new CheckButton();
         b->set_name("generated_button" + std::to_string(Random::randi_range(0, 1023)));
         b->set_text("testing");

@@ -336,19 +336,24 @@ class SaveRecordProbe : public Node2D {
     OBJ_CLASS(SaveRecordProbe, Node2D)
 
 public:
-    static constexpr const char* SCENE_PATH = "res://diagnostics/old/test_save";
+    // Its own scene: the probe alone, which a loaded save spawns again under its parent.
+    static constexpr const char* NODE_SCENE = "res://diagnostics/old/test_save/save_node";
+    SaveRecordProbe() {
+        set_name("TestSave");
+        add_to_group(SavingManager::PERSIST_GROUP);
+    }
     Dictionary get_save_data() const {
         Node* parent = get_parent();
-        return Dictionary{{"filename", SCENE_PATH}, {"parent", parent ? parent->get_path().str() : String()}, {"ab", int64_t(1)}};
+        return Dictionary{{"filename", NODE_SCENE}, {"parent", parent ? parent->get_path().str() : String()}, {"ab", int64_t(1)}};
     }
     static void bind_members(ClassBinder& b) { b.method("get_save_data", &SaveRecordProbe::get_save_data); }
 };
 REGISTER_CLASS(SaveRecordProbe);
 
-REGISTER_SCENE(SaveRecordProbe::SCENE_PATH, false, ([] {
+REGISTER_SCENE(SaveRecordProbe::NODE_SCENE, true, [] { return static_cast<Node*>(new SaveRecordProbe()); });
+
+REGISTER_SCENE("res://diagnostics/old/test_save", false, ([] {
     auto* probe = new SaveRecordProbe();
-    probe->set_name("TestSave");
-    probe->add_to_group(SavingManager::PERSIST_GROUP);
     probe_panel(probe, "Saved with the game as a spawn record with \"ab\": 1")->add_button("save", [] { save_game(); });
     return in_world(probe);
 }));
