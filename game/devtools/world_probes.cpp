@@ -344,7 +344,7 @@ public:
     }
     Dictionary get_save_data() const {
         Node* parent = get_parent();
-        return Dictionary{{"filename", NODE_SCENE}, {"parent", parent ? parent->get_path().str() : String()}, {"ab", int64_t(1)}};
+        return Dictionary{{"filename", get_scene_file_path()}, {"parent", parent ? parent->get_path().str() : String()}, {"ab", int64_t(1)}};
     }
     static void bind_members(ClassBinder& b) { b.method("get_save_data", &SaveRecordProbe::get_save_data); }
 };
@@ -353,7 +353,7 @@ REGISTER_CLASS(SaveRecordProbe);
 REGISTER_SCENE(SaveRecordProbe::NODE_SCENE, true, [] { return static_cast<Node*>(new SaveRecordProbe()); });
 
 REGISTER_SCENE("res://diagnostics/old/test_save", false, ([] {
-    auto* probe = new SaveRecordProbe();
+    Node* probe = SceneRegistry::instantiate(SaveRecordProbe::NODE_SCENE);
     probe_panel(probe, "Saved with the game as a spawn record with \"ab\": 1")->add_button("save", [] { save_game(); });
     return in_world(probe);
 }));
