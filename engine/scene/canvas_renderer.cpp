@@ -9,6 +9,7 @@
 #include "engine/scene/node_2d.h"
 #include "engine/scene/point_light_2d.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/scene/sub_viewport.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ struct Layer {
 };
 
 struct Walk {
+    Node* root = nullptr;
     std::vector<Layer> layers;
     std::vector<Rect2> clips;
 };
@@ -40,6 +42,9 @@ struct Context {
     Color modulate{1, 1, 1, 1};
     int z = 0;
     int clip = -1;
+    // Walking the main world again for a sub-view that shares it: canvas layers (the interface)
+    // and sharing sub-views are left out.
+    bool mirror = false;
 };
 
 Rect2 screen_bounds(const Transform2D& t, const Rect2& r) {
@@ -82,20 +87,23 @@ void walk(Node* node, Context ctx, Walk& w) {
     for (Node* child : *children) {
         if (child->is_queued_for_deletion()) continue;
         if (auto* layer = dynamic_cast<CanvasLayer*>(child)) {
-            if (!layer->is_visible()) continue;
+            if (!layer->is_visible() || ctx.mirror) continue;
             w.layers.push_back(
                 {layer->get_layer(), int(w.layers.size()), layer->get_final_transform(), {}, false, {1, 1, 1, 1}});
-            walk(child, Context{w.layers.size() - 1, Transform2D(), {1, 1, 1, 1}, 0, -1}, w);
+            walk(child, Context{w.layers.size() - 1, Transform2D(), {1, 1, 1, 1}, 0, -1, false}, w);
             continue;
         }
         auto* item = dynamic_cast<CanvasItem*>(child);
         if (!item) {
             // A plain node breaks the canvas chain: its canvas-item children start afresh.
-            walk(child, Context{ctx.layer, Transform2D(), {1, 1, 1, 1}, 0, ctx.clip}, w);
+            walk(child, Context{ctx.layer, Transform2D(), {1, 1, 1, 1}, 0, ctx.clip, ctx.mirror}, w);
             continue;
         }
         if (!item->is_visible()) continue;
-        if (auto* cm = dynamic_cast<CanvasModulate*>(item)) {
+        auto* shared_view = dynamic_cast<SubViewport*>(item);
+        if (shared_view && !shared_view->share_main_world) shared_view = nullptr;
+        if (shared_view && ctx.mirror) continue;
+        if (auto* cm = dynamic_cast<CanvasModulate*>(item); cm && !ctx.mirror) {
             Layer& l = w.layers[ctx.layer];
             if (!l.has_tint) {
                 l.has_tint = true;
@@ -121,6 +129,14 @@ void walk(Node* node, Context ctx, Walk& w) {
             if (next.clip >= 0) r = intersect(r, w.clips[size_t(next.clip)]);
             w.clips.push_back(r);
             next.clip = int(w.clips.size()) - 1;
+        }
+        if (shared_view && w.root) {
+            // The main world as the main camera shows it, laid out in the sub-view's frame.
+            Context world = next;
+            world.global = next.global * Camera2D::get_canvas_transform_for_world();
+            world.modulate = next.modulate;
+            world.mirror = true;
+            walk(w.root, world, w);
         }
         walk(child, next, w);
     }
@@ -150,6 +166,7 @@ void CanvasRenderer::draw_frame(Node* root, Renderer& renderer) {
     state().drawn = 0;
     if (root) {
         Walk w;
+        w.root = root;
         w.layers.push_back({0, -1, Camera2D::get_canvas_transform_for_world(), {}, false, {1, 1, 1, 1}});
         walk(root, Context{0, Transform2D(), {1, 1, 1, 1}, 0, -1}, w);
         std::stable_sort(w.layers.begin(), w.layers.end(), [](const Layer& a, const Layer& b) {

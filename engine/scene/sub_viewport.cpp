@@ -8,4 +8,7 @@ SubViewport* SubViewport::of(const Node* node) {
     return nullptr;
 }
 
-void SubViewport::bind_members(ClassBinder& b) { b.property("size", &SubViewport::size); }
+void SubViewport::bind_members(ClassBinder& b) {
+    b.property("size", &SubViewport::size);
+    b.property("share_main_world", &SubViewport::share_main_world);
+}

@@ -1,6 +1,8 @@
 #include "game/characters/pet_skeleton.h"
 
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "engine/render/renderer.h"
 #include "engine/runtime/figure_skeleton.h"
@@ -73,6 +75,58 @@ void add_animations(SkeletonData& d) {
                            {wave("root", C::MOVE_Y, -6, 6, 0.25), wave("tail", C::ROTATE, -10 * DEG, 25 * DEG, 0, 4),
                             wave("head", C::ROTATE, -10 * DEG, 5 * DEG, 0, 2)},
                            {{"eye", "happy#2e2a33"}}};
+}
+
+// The showcase's poses and the 0.625 s transitions between them ("Idle_Sit" eases each bone from
+// the first pose's rest values to the second's and holds there).
+constexpr double TRANSITION = 0.625;
+
+using Rest = std::map<std::pair<String, int>, double>;
+
+Rest rest_of(const SkeletonAnimation& a) {
+    Rest rest;
+    for (const BoneWave& w : a.waves) rest[{w.bone, int(w.channel)}] += w.base;
+    return rest;
+}
+
+SkeletonAnimation transition(const String& name, const SkeletonAnimation& from, const SkeletonAnimation& to) {
+    SkeletonAnimation t{name, TRANSITION, {}, {}};
+    Rest a = rest_of(from), b = rest_of(to);
+    for (const auto& [key, v] : b) a.emplace(key, 0.0);
+    for (const auto& [key, v] : a) {
+        const double end = b.count(key) ? b.at(key) : 0.0;
+        // Half a wave from +1 to -1: starts at v, ends at end.
+        t.waves.push_back(
+            wave(key.first.c_str(), C::Channel(key.second), (v + end) / 2, (v - end) / 2, 0.25, 0.5));
+    }
+    return t;
+}
+
+void add_demo_animations(SkeletonData& d) {
+    auto copy = [&](const String& name, const String& of) {
+        SkeletonAnimation a = d.animations.at(of);
+        a.name = name;
+        d.animations[name] = a;
+    };
+    copy("Idle", "idle");
+    copy("Wlak", "walk");
+    copy("Run", "run");
+    copy("Pao", "run");
+    copy("Sleep", "sleep");
+    // Sitting up on folded hind legs, the front legs straight, the head level.
+    d.animations["Sit"] = {"Sit",
+                           2.5,
+                           {wave("body", C::ROTATE, -28 * DEG, 0), wave("body", C::MOVE_Y, 2, 0.5),
+                            wave("leg_front_near", C::ROTATE, 28 * DEG, 0), wave("leg_front_far", C::ROTATE, 28 * DEG, 0),
+                            wave("leg_back_near", C::ROTATE, -55 * DEG, 0), wave("leg_back_far", C::ROTATE, -55 * DEG, 0),
+                            wave("head", C::ROTATE, 22 * DEG, 3 * DEG), wave("tail", C::ROTATE, 45 * DEG, 8 * DEG)},
+                           {}};
+    const SkeletonAnimation idle = d.animations.at("Idle");
+    for (const char* pose : {"Sit", "Sleep", "Fun"}) {
+        const String name(pose);
+        d.animations["Idle_" + name] = transition("Idle_" + name, idle, d.animations.at(name));
+        d.animations[name + "_Idle"] = transition(name + "_Idle", d.animations.at(name), idle);
+    }
 }
 
 void add_breed(SkeletonData& d, const String& name, const String& kind, const String& fur, const String& points) {
@@ -155,6 +209,7 @@ Ref<SkeletonData> PetSkeleton::build() {
     }
     data->draw_order = SLOTS;
     add_animations(*data);
+    add_demo_animations(*data);
     // Cats: a cream Siamese with dark points, a ginger tabby. Dogs: a grey schnauzer, a corgi.
     add_breed(*data, "Xianluo", "cat", "#f1e4cc", "#5b4236");
     add_breed(*data, "Ginger", "cat", "#e9a25a", "#b8662e");
