@@ -328,6 +328,8 @@ TEST(SavingSpawnableScenes, OnlyAFileOfAWorldReplacesItsSpawnedObjects) {
 TEST(SavingSpawnableScenes, EveryScenePersistingBySpawnRecordIsSpawnable) {
     for (const String& path : SceneRegistry::get_scene_list()) {
         if (path.rfind("res://test/", 0) == 0) continue;  // the save tests' own fixtures
+        // The content runners rewrite the committed catalogues as soon as they start.
+        if (path.rfind("res://tools/", 0) == 0) continue;
         SCOPED_TRACE(path);
         EXPECT_EQ(unspawnable_persisting(path), std::vector<String>{});
     }
