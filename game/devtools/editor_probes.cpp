@@ -14,16 +14,9 @@
 
 namespace {
 
-Node2D* stage(const String& name) {
-    auto* root = new Node2D();
-    root->set_name(name);
-    diagnostic_stage::add_backdrop(root);
-    return root;
-}
-
 // old/test04: the record files directly in resource/course/.
 REGISTER_SCENE("res://diagnostics/old/test04", false, ([] {
-    auto* root = stage("Test04");
+    auto* root = probe_stage("Test04");
     probe_panel(root, "Course records")->add_button("test", [] {
         Array files;
         for (const String& f : FileUtils::get_tres_files_in_folder("resource/course/")) files.push_back(f);
@@ -41,7 +34,7 @@ void watch_toggle(BaseButton* button) {
 }
 
 REGISTER_SCENE("res://diagnostics/test_button_group", false, ([] {
-    auto* root = stage("TestButtonGroup");
+    auto* root = probe_stage("TestButtonGroup");
     ProbePanel* ui = probe_panel(root, "Toggle buttons in one group");
     auto* parent = ui->create_child<CanvasLayer>("Layer")->create_child<VBoxContainer>("ButtonParent");
     parent->set_position({480, 120});
@@ -71,7 +64,7 @@ REGISTER_SCENE("res://diagnostics/test_button_group", false, ([] {
 
 // test_get_child_name: the need-rate setting names, once per child.
 REGISTER_SCENE("res://diagnostics/test_get_child_name", false, ([] {
-    auto* root = stage("TestGetChildName");
+    auto* root = probe_stage("TestGetChildName");
     auto* holder = root->create_child<Node>("Children");
     for (const char* n : {"EmotionState", "HealthState", "SleepState"}) holder->create_child<Node>(n);
     probe_panel(root, "Need-rate settings")->add_button("Print text", [holder] {
@@ -87,7 +80,7 @@ REGISTER_SCENE("res://diagnostics/test_get_child_name", false, ([] {
 
 // test_read_reward: a merge that keeps existing keys.
 REGISTER_SCENE("res://diagnostics/test_read_reward", false, ([] {
-    auto* root = stage("TestReadReward");
+    auto* root = probe_stage("TestReadReward");
     probe_panel(root, "Reward merge")->add_button("test read reward", [] {
         const Dictionary merged = world_probes::merge_reward(Dictionary{{"a", int64_t(1)}, {"b", int64_t(2)}},
                                                              Dictionary{{"b", int64_t(3)}, {"c", int64_t(4)}});
@@ -98,7 +91,7 @@ REGISTER_SCENE("res://diagnostics/test_read_reward", false, ([] {
 
 // test_script: builds a job context holding one perk and leaves it.
 REGISTER_SCENE("res://diagnostics/test_script/test_script", false, ([] {
-    auto* root = stage("TestScript");
+    auto* root = probe_stage("TestScript");
     Dictionary context{{"easier_to_cook_delicious_food", Array{0.1, 0.3, 0.6}}};
     (void)context;
     probe_panel(root, "A job context with one perk, built and left");

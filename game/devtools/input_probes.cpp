@@ -21,13 +21,6 @@
 
 namespace {
 
-Node2D* stage(const String& name) {
-    auto* root = new Node2D();
-    root->set_name(name);
-    diagnostic_stage::add_backdrop(root);
-    return root;
-}
-
 Polygon2D* box(Node* parent, const String& name, Vector2 size, Color color) {
     auto* p = parent->create_child<Polygon2D>(name);
     const Vector2 h = size / 2.0;
@@ -68,7 +61,7 @@ public:
 REGISTER_CLASS(CameraPlacementProbe);
 
 REGISTER_SCENE("res://diagnostics/camera_placement_test", false, ([] {
-    auto* root = stage("CameraPlacementTest");
+    auto* root = probe_stage("CameraPlacementTest");
     root->add_child(new DiagnosticActions({"talk"}));
     auto* probe = root->create_child<CameraPlacementProbe>("Probe");
     probe->camera = probe->create_child<Camera2D>("Camera2D");
@@ -97,7 +90,7 @@ public:
 REGISTER_CLASS(FurnitureVoid);
 
 REGISTER_SCENE("res://diagnostics/furniture_void", false, ([] {
-    auto* root = stage("FurnitureVoidStage");
+    auto* root = probe_stage("FurnitureVoidStage");
     auto* area = root->create_child<FurnitureVoid>("FurnitureVoid");
     area->set_position({640, 360});
     area->create_child<CollisionShape2D>("Shape")->shape = Ref<RectangleShape2D>::make(Vector2(200, 200));
@@ -163,14 +156,14 @@ public:
 REGISTER_CLASS(GoalInputProbe);
 
 REGISTER_SCENE("res://diagnostics/old/testinputbug", false, ([] {
-    auto* root = stage("TestInputBug");
+    auto* root = probe_stage("TestInputBug");
     root->create_child<TouchInputProbe>("Probe");
     probe_panel(root, "Touch presses no one handled print a line");
     return static_cast<Node*>(root);
 }));
 
 REGISTER_SCENE("res://diagnostics/test_inputbug", false, ([] {
-    auto* root = stage("TestInputbug");
+    auto* root = probe_stage("TestInputbug");
     root->create_child<GoalInputProbe>("Probe");
     probe_panel(root, "set_goal press and release print the view position");
     return static_cast<Node*>(root);
@@ -224,7 +217,7 @@ public:
 REGISTER_CLASS(BezierCurveProbe);
 
 REGISTER_SCENE("res://diagnostics/test_bezier_curve", false, ([] {
-    auto* root = stage("TestBezierCurveStage");
+    auto* root = probe_stage("TestBezierCurveStage");
     auto* camera = root->create_child<Camera2D>("Camera2D");
     camera->set_position({0, 5000});
     camera->set_zoom({0.07, 0.07});
@@ -237,7 +230,7 @@ namespace {
 
 // test_bind_func: a texture button that prints when pressed.
 REGISTER_SCENE("res://diagnostics/test_bind_func", false, ([] {
-    auto* root = stage("TestBindFunc");
+    auto* root = probe_stage("TestBindFunc");
     auto* layer = root->create_child<CanvasLayer>("CanvasLayer");
     auto* button = layer->create_child<TextureButton>("TextureButton");
     button->set_texture_normal(TextureCache::load("resource/diagnostics/bind_func"));

@@ -3,11 +3,13 @@
 #include <map>
 
 #include "engine/input/input_map.h"
+#include "engine/scene/node_2d.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
+#include "game/devtools/diagnostic_stage.h"
 
 REGISTER_CLASS(DiagnosticActions);
 REGISTER_CLASS(ProbePanel);
@@ -97,4 +99,11 @@ ProbePanel* probe_panel(Node* root, const String& title) {
     auto* panel = new ProbePanel(title);
     root->add_child(panel);
     return panel;
+}
+
+Node2D* probe_stage(const String& name) {
+    auto* root = new Node2D();
+    root->set_name(name);
+    diagnostic_stage::add_backdrop(root);
+    return root;
 }

@@ -12,6 +12,7 @@
 class BoxContainer;
 class Button;
 class Label;
+class Node2D;
 
 // Registers its actions on entering the tree and removes them when it leaves; actions held by
 // another scene in the tree stay until that one leaves too.
@@ -60,3 +61,6 @@ private:
 
 // The probe's panel, made on first use under root.
 ProbePanel* probe_panel(Node* root, const String& title = "");
+
+// A probe's root named name, on the diagnostic backdrop.
+Node2D* probe_stage(const String& name);

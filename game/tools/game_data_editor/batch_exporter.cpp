@@ -45,10 +45,7 @@ Node* make_layout() {
     tab->set_name("BatchExporter");
     GridContainer* form = editor_layout::form(tab);
     editor_layout::field<LineEdit>(form, "目录", "FolderEdit")->set_text("res://resource/items_data");
-    auto* button = tab->create_child<Button>("ExportButton");
-    button->set_unique_name_in_owner(true);
-    button->set_auto_translate(false);
-    button->set_text("导出全部");
+    editor_layout::button(tab, "ExportButton", "导出全部");
     auto* log = tab->create_child<TextEdit>("LogEdit");
     log->set_unique_name_in_owner(true);
     log->set_auto_translate(false);
@@ -68,8 +65,7 @@ void BatchExporter::_setup_ui() {
 }
 
 void BatchExporter::_connect_signals() {
-    if (auto* button = get_node_as<Button>("%ExportButton"))
-        button->connect("pressed", Callable([this](const Array&) { export_all(); }, this));
+    editor_layout::on_pressed(this, "ExportButton", [this] { export_all(); });
 }
 
 std::vector<String> BatchExporter::collect_records(const String& folder, String& log) {

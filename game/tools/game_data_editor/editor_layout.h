@@ -2,6 +2,7 @@
 // the unique names the tabs find their fields by.
 #pragma once
 
+#include "engine/ui/button.h"
 #include "engine/ui/grid_container.h"
 #include "engine/ui/label.h"
 
@@ -26,6 +27,22 @@ T* field(GridContainer* form, const String& caption, const String& name) {
     control->set_h_size_flags(Control::SIZE_EXPAND_FILL);
     control->set_auto_translate(false);
     return control;
+}
+
+// A button named name (unique in its scene) below the form.
+inline Button* button(Control* tab, const String& name, const String& text) {
+    auto* button = tab->create_child<Button>(name);
+    button->set_unique_name_in_owner(true);
+    button->set_auto_translate(false);
+    button->set_text(text);
+    return button;
+}
+
+// Runs action whenever the editor's button of that unique name is pressed.
+template <typename F>
+void on_pressed(Node* editor, const String& name, F action) {
+    if (auto* button = editor->get_node_as<Button>("%" + name))
+        button->connect("pressed", Callable([action](const Array&) { action(); }, editor));
 }
 
 }  // namespace editor_layout

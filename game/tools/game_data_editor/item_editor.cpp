@@ -34,10 +34,7 @@ Node* make_layout() {
     price->set_max(999999);
     editor_layout::field<LineEdit>(form, "图标", "IconEdit")->set_placeholder("WP1");
     editor_layout::field<LineEdit>(form, "图片", "ImageEdit")->set_placeholder("WP1");
-    auto* save = tab->create_child<Button>("SaveButton");
-    save->set_unique_name_in_owner(true);
-    save->set_auto_translate(false);
-    save->set_text("保存物品");
+    editor_layout::button(tab, "SaveButton", "保存物品");
     return tab;
 }
 
@@ -57,8 +54,7 @@ void ItemEditor::_setup_ui() {
 }
 
 void ItemEditor::_connect_signals() {
-    if (auto* button = get_node_as<Button>("%SaveButton"))
-        button->connect("pressed", Callable([this](const Array&) { save(); }, this));
+    editor_layout::on_pressed(this, "SaveButton", [this] { save(); });
 }
 
 void ItemEditor::clear_form() {

@@ -51,10 +51,7 @@ Node* make_layout() {
     rate->set_max(1.0);
     rate->set_step(0.05);
     rate->set_value(1.0);
-    auto* save = tab->create_child<Button>("SaveButton");
-    save->set_unique_name_in_owner(true);
-    save->set_auto_translate(false);
-    save->set_text("保存配方");
+    editor_layout::button(tab, "SaveButton", "保存配方");
     return tab;
 }
 
@@ -73,8 +70,7 @@ void RecipeEditor::_setup_ui() {
 }
 
 void RecipeEditor::_connect_signals() {
-    if (auto* button = get_node_as<Button>("%SaveButton"))
-        button->connect("pressed", Callable([this](const Array&) { save(); }, this));
+    editor_layout::on_pressed(this, "SaveButton", [this] { save(); });
 }
 
 void RecipeEditor::clear_form() {
