@@ -26,6 +26,8 @@ public:
 
     // Emits message_requested with both values.
     void show_message(const String& text, const String& type = "info");
+    // Writes record to path and reports the result: saved + path, or the writer's reason.
+    bool save_record(const Ref<Resource>& record, const String& path, const String& saved);
 
     void _enter_tree() override;
 

@@ -112,14 +112,7 @@ Ref<Resource> ItemEditor::create_resource() {
 bool ItemEditor::save() {
     Ref<Item> item = create_resource().cast<Item>();
     if (!item.is_valid()) return false;
-    const String path = String("res://") + ITEM_FOLDER + item->id + ".json";
-    String error;
-    if (!FileUtils::_save_to_resource(item, path, &error)) {
-        show_message("保存失败: " + error, "error");
-        return false;
-    }
-    show_message("物品保存成功: " + path, "success");
-    return true;
+    return save_record(item, String("res://") + ITEM_FOLDER + item->id + ".json", "物品保存成功: ");
 }
 
 void ItemEditor::bind_members(ClassBinder&) {}

@@ -125,14 +125,7 @@ Ref<Resource> RecipeEditor::create_resource() {
 bool RecipeEditor::save() {
     Ref<CraftingRecipe> recipe = create_resource().cast<CraftingRecipe>();
     if (!recipe.is_valid()) return false;
-    const String path = String("res://") + RECIPE_FOLDER + recipe->id + ".json";
-    String error;
-    if (!FileUtils::_save_to_resource(recipe, path, &error)) {
-        show_message("保存失败: " + error, "error");
-        return false;
-    }
-    show_message("配方保存成功: " + path, "success");
-    return true;
+    return save_record(recipe, String("res://") + RECIPE_FOLDER + recipe->id + ".json", "配方保存成功: ");
 }
 
 void RecipeEditor::bind_members(ClassBinder&) {}
