@@ -169,7 +169,12 @@ TEST(WorldContent, EveryHouseShowsItsPreviewAndItsOwnWallpapers) {
     for (const RoomBackgroundMap::RoomType& room : RoomBackgroundMap::room_types()) {
         SCOPED_TRACE(room.house_id + " " + room.name);
         EXPECT_TRUE(world.is_item(room.house_id));
-        EXPECT_TRUE(TextureCache::exists(String(RoomBackgroundMap::PREVIEW_DIR) + room.name + ".png"));
+        const String interior = String(RoomBackgroundMap::PREVIEW_DIR) + room.name + ".png";
+        EXPECT_TRUE(TextureCache::exists(interior));
+        if (auto house = world.items.find(room.house_id); house != world.items.end()) {
+            EXPECT_TRUE(TextureCache::exists(house->second->image)) << house->second->image;
+            EXPECT_NE(look_of(house->second->image), look_of(interior)) << "the preview turns the picture to another";
+        }
         const Array choices = StorePopHouse::wallpapers_of(room.house_id);
         std::set<String> looks;
         for (const Variant& id : choices) {
