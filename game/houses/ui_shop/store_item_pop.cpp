@@ -58,8 +58,9 @@ void StoreItemPop::_show(const Ref<Item>& shown, bool owned) {
         desc->set_tooltip_text(item->description());
     }
     if (auto* effect = get_node_as<RichTextLabel>(String(INFO) + "/EffectLabel")) {
+        // The line is named, so an item without an effect reads "Effect: /", not a lone "/".
         const String text = item->effect();
-        effect->set_text(text.empty() ? "/" : text);
+        effect->set_text(tr(EFFECT_CAPTION) + " " + (text.empty() ? String("/") : text));
         effect->set_tooltip_text(text);
     }
 }

@@ -15,6 +15,8 @@ public:
     static constexpr const char* SCENE = "scene/ui_shop/store_item_pop";
     static constexpr double SHOP_MARKUP = 1.2;
     static constexpr double JOB_DISCOUNT = 0.85;
+    // Caption in front of the effect text.
+    static constexpr const char* EFFECT_CAPTION = "STORE_ITEM_POP_EFFECT";
 
     // Shows a copy of the item, its price raised by the shop's markup.
     void _show(const Ref<Item>& shown, bool owned = false) override;

@@ -237,6 +237,11 @@ TEST_F(Shop, ThePopUpPricesRaisesDiscountsAndSellsOneUnitAPress) {
     }
     player->current_job()->current_job_data = Ref<JobData>();
 
+    // The effect line is named; an item without an effect reads "<caption> /".
+    auto* effect = pop->get_node_as<RichTextLabel>("Box/Row/Info/EffectLabel");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->get_text(), tr(StoreItemPop::EFFECT_CAPTION) + " /");
+
     // A supermarket item: today's price, cheap against the list price.
     logic->set_last_update_time(10);
     supermarket("ingredient");
