@@ -83,7 +83,8 @@ namespace {
 
 Node* make_seat() {
     auto* seat = new EmployeeStateUI();
-    VBoxContainer* column = MyEmployeeUI::build_card(seat, "employee_state_ui", 66, {46, 60});
+    // Wide enough for the longest role caption of the six languages.
+    VBoxContainer* column = MyEmployeeUI::build_card(seat, "employee_state_ui", 84, {46, 60});
     auto* role_row = part(column, new HBoxContainer(), "RoleRow", seat);
     role_row->set_alignment(BoxContainer::ALIGNMENT_CENTER);
     role_row->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
