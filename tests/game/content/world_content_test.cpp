@@ -187,6 +187,24 @@ TEST(WorldContent, EveryHouseShowsItsPreviewAndItsOwnWallpapers) {
     }
 }
 
+TEST(WorldContent, EveryRentalFlatComesWithFurnitureThatExists) {
+    ShippedWorld world;
+    int flats = 0;
+    for (const auto& [id, item] : world.items) {
+        if (item->sub_category_id != "出租房" || item->properties.is_null()) continue;
+        SCOPED_TRACE(id);
+        ++flats;
+        const Variant bundled = item->properties->custom_data.get("bundled_items", Variant());
+        ASSERT_TRUE(bundled.is_array());
+        EXPECT_FALSE(bundled.as_array().empty());
+        for (const Variant& entry : bundled.as_array()) {
+            const String piece = entry.as_dict().get("item_id", String()).to_string();
+            EXPECT_TRUE(world.is_item(piece)) << piece;
+        }
+    }
+    EXPECT_GT(flats, 0);
+}
+
 TEST(WorldContent, ATripCostsThePriceItsLevelShows) {
     ContentScope scope;
     const Dictionary levels = FileUtils::read_json("resource/travel/travel_price_data.json").as_dict();
