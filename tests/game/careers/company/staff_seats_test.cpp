@@ -3,6 +3,7 @@
 // the staff list and the employee detail's salary, attitude level and firing.
 #include <gtest/gtest.h>
 
+#include "engine/core/translation.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/ui/base_button.h"
 #include "engine/ui/label.h"
@@ -16,6 +17,7 @@
 #include "game/careers/company/staff/my_employee_ui_2.h"
 #include "game/careers/company/staff/recycle_employee.h"
 #include "game/careers/company_data.h"
+#include "game/interface/game_theme.h"
 #include "game/interface/menu_manager.h"
 #include "game/interface/widget_layout.h"
 
@@ -259,6 +261,25 @@ TEST_F(StaffViews, TheListShowsTheHiredInOrderWithRoleIconsAndRebuildsWhenShown)
     EXPECT_EQ(names(), "ABCD");
     EXPECT_FALSE(icon(a).is_nil());
     EXPECT_TRUE(icon(c).is_nil()) << "no icon for an unknown role";
+}
+
+TEST_F(StaffViews, AnEmptySeatNamesItsRoleWholeInEveryLanguage) {
+    struct Texts {
+        ~Texts() { TranslationServer::get()->clear(); }
+    } texts;
+    GameTheme::install();
+    TranslationServer::get()->load_dir(String(LIFESIM_CONTENT_DIR) + "/translations");
+    for (const char* locale : {"zh", "en", "de", "fr", "ja", "ko"}) {
+        TranslationServer::get()->set_locale(locale);
+        for (int k : {0, 1}) {  // the manager's seat, then a worker's
+            SCOPED_TRACE(String(locale) + " seat " + std::to_string(k));
+            seat(k)->update_ui();
+            tree.step(0.016);
+            const std::vector<String> lines = unique<Label>(seat(k), "employee_name_label")->get_lines();
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_EQ(lines[0], tr(k == 0 ? "SEAT_ROLE_MANAGER" : "SEAT_ROLE_WORKER"));
+        }
+    }
 }
 
 TEST_F(StaffViews, EverySeatViewMatchesItsCompanyScenesMarkersInOrder) {
