@@ -150,7 +150,7 @@ TEST(NPCOutings, ADateFromThePanelTakesItsCostGivesThePointsAndEndsInIdle) {
     EXPECT_EQ(o.player->current_gold(), 50);
 }
 
-TEST(NPCOutings, AnInvitationHomeStartsThePartyAtOnceAndItEndsInIdleWithThePoints) {
+TEST(NPCOutings, AnInvitationToTheStartingHouseStartsThePartyAtOnceAndEndsInIdleWithThePoints) {
     Outings o;
     const String claire = "resource/npc_data/npcd3";
     o.meet(claire, 30);
@@ -160,7 +160,8 @@ TEST(NPCOutings, AnInvitationHomeStartsThePartyAtOnceAndItEndsInIdleWithThePoint
     EXPECT_EQ(o.state(), "house_party");
     o.pass(2 * HOUR);
     EXPECT_EQ(o.state(), "idle");
-    const String house = HouseManager::get()->get_current_house_id();
+    ASSERT_EQ(HouseManager::get()->get_current_house_id(), "") << "the new game's own house stands";
+    const String house = HouseManager::DEFAULT_HOUSE_ID;
     const int64_t points = cached_record<NPCData>(claire)->npc_prefer_house.get(house, 0).to_int();
     ASSERT_GT(points, 0) << house;
     EXPECT_EQ(o.relationship(claire), 30 + points);
