@@ -3,6 +3,7 @@
 // and reload, and the date takes its cost and gives the NPC's points.
 #include <gtest/gtest.h>
 
+#include "engine/runtime/dialogue_runtime.h"
 #include "game/characters/date_scene_data.h"
 #include "game/characters/dialog_data.h"
 #include "game/characters/npc_data.h"
@@ -92,6 +93,8 @@ TEST(NPCOutings, AChatStartsAtOnceChangesTheRelationshipAndEndsInIdleAlsoAfterAR
     const bool self_talk = cached_record<DialogData>(o.gs->current_chat_res)->type == "self_talk";
     const int64_t after = o.relationship(ALICE);
     EXPECT_TRUE(self_talk ? after == 13 || after == 9 : after == 10) << after;
+    DialogueRuntime* talk = DialogueRuntime::get();
+    EXPECT_TRUE(talk && talk->is_running()) << "the line is on screen";
     o.pass(HOUR);
     EXPECT_EQ(o.state(), "idle") << "a chat lasts one game hour";
 
