@@ -5,6 +5,7 @@
 #include "game/characters/character_state.h"
 #include "game/interface/menu_manager.h"
 #include "game/interface/warning_text.h"
+#include "game/simulation/game_logic.h"
 #include "game/simulation/game_system.h"
 #include "game/simulation/services/logger.h"
 
@@ -85,12 +86,27 @@ void PlayerStateMachine::load_save_data(const Dictionary& data) {
         return;
     }
     change_state_with_context(name.as_string(), ctx);
+    // The event queue is restored by its own record, in any order with this one.
+    call_deferred("drop_activity_without_end");
+}
+
+void PlayerStateMachine::drop_activity_without_end() {
+    State* cur = get_current_state();
+    if (!cur || cur->get_name() == "die" || is_free(cur->get_name())) return;
+    GameSystem* gs = GameSystem::get();
+    GameLogic* logic = gs ? gs->game_logic.get() : nullptr;
+    if (!logic || !logic->event_queue.empty()) return;
+    // Only a queued event ends an activity: without one the player would stay busy for good.
+    Logger::warn("[PlayerStateMachine] restored activity %s has no event left to end it; back to idle",
+                 cur->get_name());
+    change_state("idle");
 }
 
 void PlayerStateMachine::bind_members(ClassBinder& b) {
     b.property("free_state", &PlayerStateMachine::free_state);
     b.method("get_save_data", &PlayerStateMachine::get_save_data);
     b.method("load_save_data", &PlayerStateMachine::load_save_data);
+    b.method("drop_activity_without_end", &PlayerStateMachine::drop_activity_without_end);
 }
 
 REGISTER_CLASS(PlayerStateMachine);

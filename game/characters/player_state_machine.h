@@ -10,7 +10,8 @@
 //
 // Saving: "walk" is saved as its context's "end_state" (that key left out) or "idle"; "move" as
 // "idle"; every other state under its own name. Loading adds "load_data": 1 to the saved
-// context, which the state entered with it sees; it is dropped when that state exits.
+// context, which the state entered with it sees; it is dropped when that state exits. A restored
+// activity with no queued event left to end it returns to "idle" at the end of the load's frame.
 #pragma once
 
 #include <functional>
@@ -37,6 +38,8 @@ public:
 
     Dictionary get_save_data() const;
     void load_save_data(const Dictionary& data);
+    // After a load: an activity that no queued event will end goes back to "idle".
+    void drop_activity_without_end();
 
     static void bind_members(ClassBinder& b);
 };

@@ -267,8 +267,10 @@ void RelationshipPanel::_on_invitaion_pressed() {
     if (!check_action_successful(current_picked_npc, INVITATION)) return;
     if (GameSystem* gs = GameSystem::get()) gs->current_companion = picked_path();
     HouseManager* houses = HouseManager::get();
-    add_event(npc_invite_event_res,
-              Dictionary{{"npc_data", picked_path()}, {"house", houses ? houses->get_current_house_id() : String()}});
+    String house = houses ? houses->get_current_house_id() : String();
+    // Until the first move the world's own house stands, which is the default house.
+    if (house.empty()) house = HouseManager::DEFAULT_HOUSE_ID;
+    add_event(npc_invite_event_res, Dictionary{{"npc_data", picked_path()}, {"house", house}});
 }
 
 void RelationshipPanel::_on_gift_giving_pressed() {

@@ -15,6 +15,7 @@
 #include "game/characters/npc_system.h"
 #include "game/characters/npc_thief.h"
 #include "game/characters/player.h"
+#include "game/characters/player_state_machine.h"
 #include "game/houses/decorate_manager.h"
 #include "game/interface/confirm_panel.h"
 #include "game/interface/warning_text.h"
@@ -106,10 +107,13 @@ TEST(NPCWorld, AnActiveNPCAtSixtyInvitesAndTheConfirmStartsTheChat) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0]->confirm_text, chat);
     boxes[0]->on_confirm();
+    // The chat begins at once with Claire's line, and its end is queued.
     GameLogic* logic = world.gs->game_logic.get();
+    logic->advance(1.0);
+    EXPECT_EQ(player->character_sm()->get_current_state()->get_name(), "chat");
+    EXPECT_EQ(world.gs->current_chat_npc, claire);
     ASSERT_EQ(logic->event_queue.size(), 1u);
-    EXPECT_EQ(logic->event_queue[0]->get_path(), "resource/event/event161");
-    EXPECT_EQ(logic->event_queue[0]->event_context.get("npc_data"), Variant(claire));
+    EXPECT_EQ(logic->event_queue[0]->get_path(), "resource/event/event162");
 }
 
 TEST(NPCWorld, ATapOnTheWaybillSellerOffersATicket) {
