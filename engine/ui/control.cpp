@@ -51,13 +51,21 @@ Control::Control() {
                                            if (auto* self = dynamic_cast<Container*>(this)) self->queue_sort();
                                        },
                                        this));
-    connect("tree_entered", Callable([this](const Array&) { update_rect(); }, this));
+    connect("tree_entered", Callable(
+                                [this](const Array&) {
+                                    update_rect();
+                                    if (GuiRouter* r = GuiRouter::get()) r->control_shown(this);
+                                },
+                                this));
     connect("visibility_changed", Callable(
                                       [this](const Array&) {
                                           if (auto* c = dynamic_cast<Container*>(get_parent()))
                                               c->queue_minimum_recheck();
-                                          if (!is_visible()) {
-                                              if (GuiRouter* r = GuiRouter::get()) r->control_hidden(this);
+                                          if (GuiRouter* r = GuiRouter::get()) {
+                                              if (is_visible())
+                                                  r->control_shown(this);
+                                              else
+                                                  r->control_hidden(this);
                                           }
                                       },
                                       this));

@@ -117,9 +117,9 @@ bool GuiRouter::point_clipped(const Control* control, Vector2 screen_pos) const 
     return false;
 }
 
-Control* GuiRouter::hit_test(Vector2 screen_pos, Node* subtree) const {
-    if (!subtree) return nullptr;
+std::vector<GuiRouter::HitEntry> GuiRouter::drawn_controls(Node* subtree) const {
     std::vector<HitEntry> entries;
+    if (!subtree) return entries;
     int order = 0;
     int base_layer = 0;
     if (auto* item = dynamic_cast<CanvasItem*>(subtree))
@@ -130,6 +130,12 @@ Control* GuiRouter::hit_test(Vector2 screen_pos, Node* subtree) const {
         if (a.z != b.z) return a.z < b.z;
         return a.order < b.order;
     });
+    return entries;
+}
+
+Control* GuiRouter::hit_test(Vector2 screen_pos, Node* subtree) const {
+    if (!subtree) return nullptr;
+    const std::vector<HitEntry> entries = drawn_controls(subtree);
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         Control* c = it->control;
         if (c->get_mouse_filter() == Control::MOUSE_FILTER_IGNORE) continue;
@@ -215,6 +221,8 @@ bool GuiRouter::handle_key(const InputEvent& event) {
     Control* owner = focus_.get();
     if (owner && (!owner->is_visible_in_tree() || !owner->can_process())) owner = nullptr;
     if (owner && deliver(owner, event)) return true;
+    if (event.is_key() && event.pressed && !event.echo && event.keycode == SDLK_ESCAPE && close_top_on_back())
+        return true;
     if (event.is_key() && event.pressed && event.keycode == SDLK_TAB && owner) {
         move_focus(!(event.modifiers & KEY_MOD_SHIFT));
         return true;
@@ -293,12 +301,29 @@ bool GuiRouter::handle_pointer(const InputEvent& event) {
         if (event.finger_index == 0) held = touch_focus_.get();
     }
 
+    // A press of the primary pointer starts a gesture; its release belongs to the same receiver.
+    const bool gesture_event = (is_press || is_release) && is_primary_pointer(event);
+    if (original && is_press && gesture_event) {
+        ++press_serial_;
+        press_target_.reset();
+    }
+
     if (!held) {
         bool consumed = false;
         if (handle_popups(event, consumed)) return consumed;
     }
 
     Control* target = held ? held : find_control_at(event.position);
+    if (gesture_event) {
+        if (is_press && !original)
+            target = press_target_.get();  // the twin of a press goes where the press went
+        else if (is_release && !held)
+            target = nullptr;  // a release whose press no control kept reaches none
+        // Nothing that came into view after the press began takes it: a pop-up that opened by
+        // itself, or one the press itself opened, under the pointer.
+        if (target && shown_since_press(target)) target = nullptr;
+        if (is_press && original) press_target_ = WeakRef<Control>(target);
+    }
 
     if (original && event.type == InputEvent::MOUSE_MOTION && !mouse_focus_.get()) set_hovered(target);
 
@@ -421,6 +446,33 @@ void GuiRouter::move_focus(bool forward) {
     set_focus(all[idx]);
 }
 
+void GuiRouter::control_shown(Control* control) {
+    // Before the first press nothing can have come too late.
+    if (press_serial_) shown_serial_[control->get_instance_id()] = press_serial_;
+}
+
+bool GuiRouter::shown_since_press(const Control* control) const {
+    if (press_serial_ == 0 || shown_serial_.empty()) return false;
+    for (const Control* c = control; c; c = c->get_parent_control()) {
+        auto it = shown_serial_.find(c->get_instance_id());
+        if (it != shown_serial_.end() && it->second >= press_serial_) return true;
+    }
+    return false;
+}
+
+bool GuiRouter::close_top_on_back() {
+    SceneTree* tree = SceneTree::get_or_null();
+    if (!tree || !tree->get_root()) return false;
+    std::vector<ObjectID> ids;
+    for (const HitEntry& e : drawn_controls(tree->get_root())) ids.push_back(e.control->get_instance_id());
+    for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
+        auto* c = dynamic_cast<Control*>(ObjectDB::get_instance(*it));
+        if (!c || !c->is_visible_in_tree() || !layer_visible(c) || !c->can_process()) continue;
+        if (c->has_method("_back_requested") && c->call("_back_requested").to_bool()) return true;
+    }
+    return false;
+}
+
 void GuiRouter::control_hidden(Control* control) {
     auto inside = [control](Control* c) { return c && (c == control || control->is_ancestor_of(c)); };
     if (inside(focus_.get())) set_focus(nullptr);
@@ -443,6 +495,7 @@ void GuiRouter::control_gone(Control* control) {
         popups_.end());
     if (focus_.id() == control->get_instance_id()) focus_.reset();
     if (hovered_.id() == control->get_instance_id()) hovered_.reset();
+    shown_serial_.erase(control->get_instance_id());
 }
 
 // --- Pop-ups --------------------------------------------------------------------------------

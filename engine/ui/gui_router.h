@@ -3,6 +3,7 @@
 // delivers gui_input up the parent chain, and keeps focus, hover, tooltips and drag and drop.
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/weak_ref.h"
@@ -77,7 +78,9 @@ public:
     // first use under the tree's root; null without a tree).
     CanvasLayer* get_overlay() { return overlay(); }
 
-    // Controls report their disappearance so that no stale pointer is kept.
+    // Controls report their disappearance so that no stale pointer is kept, and their coming
+    // into view, so that a press begun before it is not delivered to them.
+    void control_shown(Control* control);
     void control_hidden(Control* control);
     void control_gone(Control* control);
 
@@ -94,6 +97,13 @@ private:
     bool deliver(Control* target, const InputEvent& event);
     bool send_gui_input(Control* control, const InputEvent& event);
     Control* hit_test(Vector2 screen_pos, Node* subtree) const;
+    // The controls under subtree in the order the renderer draws them (top-most last).
+    std::vector<HitEntry> drawn_controls(Node* subtree) const;
+    // Whether the control or one of its parents came into view after the current press began.
+    bool shown_since_press(const Control* control) const;
+    // Escape or back: the top-most showing control with a bound method "_back_requested" that
+    // answers true (it closed, or used the request otherwise) takes it; true when one did.
+    bool close_top_on_back();
     void collect_controls(Node* node, int layer, std::vector<HitEntry>& out, int& order) const;
     bool point_clipped(const Control* control, Vector2 screen_pos) const;
     bool handle_pointer(const InputEvent& event);
@@ -123,6 +133,12 @@ private:
     WeakRef<Control> touch_focus_;  // the same for finger 0
     Vector2 last_pointer_;
     bool swallow_emulated_ = false;
+    // Presses of the primary pointer so far; the current press's number and its receiver (the
+    // emulated twin of a press goes to the same one, a release only to the press's receiver).
+    uint64_t press_serial_ = 0;
+    WeakRef<Control> press_target_;
+    // Control -> press_serial_ when it last came into view (entered the tree or was shown).
+    std::unordered_map<ObjectID, uint64_t> shown_serial_;
 
     std::vector<PopupEntry> popups_;
 

@@ -4,6 +4,12 @@ void BasePopUp::_ready() { hide(); }
 
 void BasePopUp::_gui_input(const InputEvent&) {}
 
+bool BasePopUp::_back_requested() {
+    hide();
+    is_showing = false;
+    return true;
+}
+
 void BasePopUp::close_on_left_press(const InputEvent& event) {
     accept_event();
     if (event.is_mouse_button() && event.pressed && event.button_index == MOUSE_BUTTON_LEFT) {
@@ -12,6 +18,9 @@ void BasePopUp::close_on_left_press(const InputEvent& event) {
     }
 }
 
-void BasePopUp::bind_members(ClassBinder& b) { b.property("is_showing", &BasePopUp::is_showing, PROPERTY_NONE); }
+void BasePopUp::bind_members(ClassBinder& b) {
+    b.property("is_showing", &BasePopUp::is_showing, PROPERTY_NONE);
+    b.method("_back_requested", &BasePopUp::_back_requested);
+}
 
 REGISTER_CLASS(BasePopUp);

@@ -13,6 +13,8 @@ public:
 
     void _ready() override;
     void _gui_input(const InputEvent& event) override;
+    // Escape or back closes the pop-up as a press on it does (the router calls it by name).
+    bool _back_requested();
 
     static void bind_members(ClassBinder& b);
 

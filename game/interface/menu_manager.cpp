@@ -283,6 +283,16 @@ Node* MenuManager::box_parent() {
     return layer;
 }
 
+bool MenuManager::box_showing() const {
+    Node* parent = onetime_confirm_panel_parent.get();
+    if (!parent) return false;
+    for (Node* child : parent->get_children()) {
+        auto* c = dynamic_cast<CanvasItem*>(child);
+        if (c && c->is_visible() && !child->is_queued_for_deletion()) return true;
+    }
+    return false;
+}
+
 void MenuManager::open_box(const char* scene, const String& text, Object* target, const String& confirm,
                            const String& deny, const Dictionary& data) {
     Node* parent = box_parent();

@@ -113,6 +113,8 @@ public:
     // Where one-time panels go: the interface's parent, else (before the interface hands it over)
     // a top layer of the current scene; null outside a tree.
     Node* box_parent();
+    // Whether a message box or another one-time panel is showing under the interface's parent.
+    bool box_showing() const;
     // The same with the reward box; custom_data is reward panel data.
     void show_onetime_reward_confirm_panel(const String& confirm_text, Object* target_object,
                                            const String& confirm_action, const String& deny_action,

@@ -20,6 +20,7 @@
 #include "game/houses/rental/house_rental_feature_root.h"
 #include "game/interface/game_theme.h"
 #include "game/interface/main_ui/bottom_right_menu.h"
+#include "game/interface/main_ui/click_away_button.h"
 #include "game/interface/main_ui/main_ui.h"
 #include "game/interface/main_ui/menu_layout_builder.h"
 #include "game/interface/widget_layout.h"
@@ -208,7 +209,7 @@ Node* make_main_ui() {
 
     auto* layer = part(ui, new CanvasLayer(), MainUI::CANVAS_LAYER, ui);
     layer->set_layer(CANVAS_LAYER_INDEX);
-    auto* hide = part(layer, new Button(), "HideButton", ui, true);
+    auto* hide = part(layer, new ClickAwayButton(), "HideButton", ui, true);
     hide->set_flat(true);
     // The click-away cover takes taps without drawing: a flat button still lights up on hover.
     hide->set_self_modulate(Color(1, 1, 1, 0));

@@ -58,6 +58,9 @@ void TimeEventSystem::on_game_time_changed(double t) {
         return;
     }
     if (!(hour > event->event_time)) return;
+    // Gifts come one at a time: the next waits until the boxes before it (the last gift's
+    // reward among them) are answered.
+    if (MenuManager* menu = MenuManager::get(); menu && menu->box_showing()) return;
     if (event->pick_groups().empty()) {
         Logger::warn("[TimeEventSystem] %s holds no pick group; skipped", path);
         on_event_accepted();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/scene/camera_2d.h"
 #include "engine/scene/canvas_layer.h"
 #include "engine/scene/node_2d.h"
@@ -28,6 +30,18 @@ Probe* probe_at(Node* parent, Rect2 r, Control::MouseFilter f) {
     p->set_rect(r);
     return p;
 }
+
+// A pop-up that Escape closes.
+class Closing : public Control {
+    OBJ_CLASS(Closing, Control)
+
+public:
+    bool back_requested() {
+        hide();
+        return true;
+    }
+    static void bind_members(ClassBinder& b) { b.method("_back_requested", &Closing::back_requested); }
+};
 
 }  // namespace
 
@@ -368,4 +382,69 @@ TEST_F(GuiRouting, ALayerOfNumberZeroIsAboveTheWorldForThePointerToo) {
     EXPECT_EQ(router.find_control_at({50, 50}), bubble);
     layer->set_layer(-1);
     EXPECT_EQ(router.find_control_at({50, 50}), in_world);
+}
+
+// A press belongs to the control that received it: its release and its emulated twin go there
+// or nowhere, and nothing that came into view after the press began takes any part of it.
+TEST_F(GuiRouting, APressBelongsToItsReceiverAndNotToWhatAppearedAfterIt) {
+    InputRouter::set_emulate_touch_from_mouse(true);
+    struct Case {
+        const char* what;
+        bool on_button;     // the press lands on a button (else on empty space)
+        bool opens_on_press;  // the button's press opens the panel under the pointer
+    } cases[] = {
+        {"a panel that opens by itself while a press on nothing is held", false, false},
+        {"a panel that the press itself opens under the pointer", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* button = new Button("b");
+        root()->add_child(button);
+        button->set_rect(Rect2(0, 0, 100, 100));
+        button->set_visible(c.on_button);
+        Probe* panel = probe_at(root(), Rect2(0, 0, 300, 300), Control::MOUSE_FILTER_STOP);
+        panel->hide();
+        if (c.opens_on_press)
+            button->connect("button_down", Callable([panel](const Array&) { panel->show(); }));
+        unhandled->events.clear();
+        send(InputEvent::mouse_button({50, 50}, MOUSE_BUTTON_LEFT, true));
+        panel->show();
+        send(InputEvent::mouse_button({50, 50}, MOUSE_BUTTON_LEFT, false));
+        EXPECT_TRUE(panel->got.empty()) << "neither the touch twin of the press nor the release";
+        if (!c.on_button) EXPECT_FALSE(unhandled->events.empty()) << "the world still sees the tap";
+        // The next press is the panel's.
+        click({50, 50});
+        EXPECT_FALSE(panel->got.empty());
+        button->queue_free();
+        panel->queue_free();
+        tree.step(1.0 / 60);
+    }
+}
+
+// Escape closes the top-most showing control that answers it; with none open it goes on to
+// the game (which opens its settings there).
+TEST_F(GuiRouting, EscapeClosesTheTopmostPopUpFirstAndOnlyThenReachesTheGame) {
+    auto* lower = new Closing();
+    root()->add_child(lower);
+    lower->set_rect(Rect2(0, 0, 400, 400));
+    auto* upper = new Closing();
+    root()->add_child(upper);
+    upper->set_rect(Rect2(50, 50, 100, 100));
+    // A button inside the upper pop-up has the focus and no use for Escape.
+    auto* inside = new Button("ok");
+    upper->add_child(inside);
+    inside->grab_focus();
+    auto escapes = [&] {
+        return std::count_if(unhandled->events.begin(), unhandled->events.end(),
+                             [](const InputEvent& e) { return e.is_key() && e.keycode == SDLK_ESCAPE && e.pressed; });
+    };
+    key(SDLK_ESCAPE);
+    EXPECT_FALSE(upper->is_visible());
+    EXPECT_TRUE(lower->is_visible());
+    EXPECT_EQ(escapes(), 0);
+    key(SDLK_ESCAPE);
+    EXPECT_FALSE(lower->is_visible());
+    EXPECT_EQ(escapes(), 0);
+    key(SDLK_ESCAPE);
+    EXPECT_EQ(escapes(), 1);
 }

@@ -166,3 +166,22 @@ TEST_F(GiftWorld, QueueIsRestoredFromTheSaveAndOpenEventsFireAgain) {
     logic->set_last_update_time(31);
     EXPECT_TRUE(panels().empty());
 }
+
+// Gifts come one at a time: after a jump past several, the next waits until the reward box of
+// the last one (or any other box) is answered, instead of opening over it.
+TEST_F(GiftWorld, TheNextGiftWaitsUntilTheBoxesBeforeItAreAnswered) {
+    const String first = time_event(0, group_of("A1", 1, 1));
+    const String second = time_event(0, group_of("A2", 1, 1));
+    index(Array{first, second});
+    logic->set_last_update_time(1000);
+    ASSERT_EQ(panels().size(), 1u);
+    panels()[0]->tile(1)->toggle_button()->set_pressed(true);
+    panels()[0]->accept();
+    ASSERT_EQ(boxes().size(), 1u);
+    logic->set_last_update_time(1001);
+    EXPECT_TRUE(panels().empty()) << "the reward box is still open";
+    boxes()[0]->on_confirm();
+    logic->set_last_update_time(1002);
+    ASSERT_EQ(panels().size(), 1u);
+    EXPECT_EQ(panels()[0]->tile(1)->item_id, "A2");
+}
