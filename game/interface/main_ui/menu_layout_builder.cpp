@@ -17,6 +17,9 @@ Button* make_button(Node* parent, const String& name, const Dictionary& entry) {
     if (!picture.empty() && TextureCache::exists(picture)) button->set_icon(TextureCache::load(picture));
     button->set_custom_minimum_size({150, 48});
     button->set_default_cursor_shape(CURSOR_POINTING_HAND);
+    // Menus are tapped: a button kept focused after its menu closed would open it again on the
+    // next Space or Enter.
+    button->set_focus_mode(Control::FOCUS_NONE);
     parent->add_child(button);
     return button;
 }

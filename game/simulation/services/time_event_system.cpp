@@ -1,5 +1,6 @@
 #include "game/simulation/services/time_event_system.h"
 
+#include "engine/runtime/dialogue_runtime.h"
 #include "engine/scene/scene_registry.h"
 #include "game/interface/menu_manager.h"
 #include "game/interface/press_guard.h"
@@ -59,8 +60,9 @@ void TimeEventSystem::on_game_time_changed(double t) {
     }
     if (!(hour > event->event_time)) return;
     // Gifts come one at a time: the next waits until the boxes before it (the last gift's
-    // reward among them) are answered.
+    // reward among them) are answered, and until a line the player is speaking has ended.
     if (MenuManager* menu = MenuManager::get(); menu && menu->box_showing()) return;
+    if (DialogueRuntime* talk = DialogueRuntime::get(); talk && talk->is_running()) return;
     if (event->pick_groups().empty()) {
         Logger::warn("[TimeEventSystem] %s holds no pick group; skipped", path);
         on_event_accepted();

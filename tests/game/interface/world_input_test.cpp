@@ -87,3 +87,26 @@ TEST(WorldInput, WithTheMenusHiddenATapWhereTheirButtonsStoodWalksThePlayer) {
     w.step();
     EXPECT_TRUE(player->is_player_in_given_state(Array{"move"})) << spots.front().first;
 }
+
+// A menu opened by a tap and closed again stays closed whatever keys follow.
+TEST(WorldInput, AClosedMenuStaysClosedWhenSpaceOrEnterFollows) {
+    ShippedContent content;
+    MenuTestWorld w;
+    w.saving()->set_slot("1");
+    w.open_world(12);
+    Node* world = w.tree.get_current_scene();
+    auto* button = dynamic_cast<Control*>(world->find_child("outdoor_menu_button", true));
+    auto* outdoor = dynamic_cast<Control*>(world->find_child("outdoor_menu", true));
+    ASSERT_TRUE(button && outdoor);
+    const Vector2 at = button->get_global_rect().center();
+    InputRouter::dispatch(InputEvent::mouse_button(at, MOUSE_BUTTON_LEFT, true));
+    InputRouter::dispatch(InputEvent::mouse_button(at, MOUSE_BUTTON_LEFT, false));
+    w.step();
+    ASSERT_TRUE(outdoor->is_visible());
+    for (Key k : {SDLK_ESCAPE, SDLK_SPACE, SDLK_RETURN}) {
+        InputRouter::dispatch(InputEvent::key(k, true));
+        InputRouter::dispatch(InputEvent::key(k, false));
+        w.step();
+        EXPECT_FALSE(outdoor->is_visible()) << "after key " << int(k);
+    }
+}
