@@ -212,6 +212,8 @@ T* activity(Node* row, const String& name, const String& picture, const String& 
     b->set_icon(TextureCache::load(picture));
     b->set_tooltip_text(tip);
     b->set_custom_minimum_size({48, 48});
+    // Tapped, never focused: a focused bar button would act again on the next Space or Enter.
+    b->set_focus_mode(Control::FOCUS_NONE);
     return b;
 }
 

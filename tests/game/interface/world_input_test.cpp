@@ -110,3 +110,27 @@ TEST(WorldInput, AClosedMenuStaysClosedWhenSpaceOrEnterFollows) {
         EXPECT_FALSE(outdoor->is_visible()) << "after key " << int(k);
     }
 }
+
+TEST(WorldInput, ABarPanelClosedByItsButtonStaysClosedWhenSpaceOrEnterFollows) {
+    ShippedContent content;
+    MenuTestWorld w;
+    w.saving()->set_slot("1");
+    w.open_world(12);
+    Node* world = w.tree.get_current_scene();
+    auto* button = dynamic_cast<Control*>(world->find_child("CourseBoardButton", true));
+    auto* panel = dynamic_cast<Control*>(world->find_child("CourseChoicePanel", true));
+    ASSERT_TRUE(button && panel);
+    const Vector2 at = button->get_global_rect().center();
+    for (bool open : {true, false}) {
+        InputRouter::dispatch(InputEvent::mouse_button(at, MOUSE_BUTTON_LEFT, true));
+        InputRouter::dispatch(InputEvent::mouse_button(at, MOUSE_BUTTON_LEFT, false));
+        for (int i = 0; i < 30; ++i) w.step();
+        ASSERT_EQ(panel->is_visible(), open);
+    }
+    for (Key k : {SDLK_SPACE, SDLK_RETURN}) {
+        InputRouter::dispatch(InputEvent::key(k, true));
+        InputRouter::dispatch(InputEvent::key(k, false));
+        for (int i = 0; i < 30; ++i) w.step();
+        EXPECT_FALSE(panel->is_visible()) << "after key " << int(k);
+    }
+}
