@@ -93,6 +93,7 @@ Renderer* Renderer::get_active() { return g_active; }
 void Renderer::set_active(Renderer* renderer) { g_active = renderer; }
 
 void Renderer::begin_frame(const Color& clear_color) {
+    in_cached_run_ = false;
     transform_ = Transform2D();
     modulate_ = Color(1, 1, 1, 1);
     additive_ = false;
@@ -102,10 +103,23 @@ void Renderer::begin_frame(const Color& clear_color) {
 }
 
 void Renderer::end_frame() {
+    end_cached_run();
     clips_.clear();
     backend_set_clip(nullptr);
     backend_end();
     ++frames_drawn_;
+}
+
+void Renderer::begin_cached_run(uint64_t key) {
+    if (in_cached_run_) return;
+    in_cached_run_ = true;
+    backend_run_begin(key);
+}
+
+void Renderer::end_cached_run() {
+    if (!in_cached_run_) return;
+    in_cached_run_ = false;
+    backend_run_end();
 }
 
 void Renderer::push_clip_rect(const Rect2& local_rect) {
@@ -208,10 +222,13 @@ void Renderer::fill_polygon_screen(const std::vector<Vector2>& pts, const Color&
             open.swap(row_spans);
         }
     };
+    // A screen shows only its own rows; the headless record keeps the polygon's whole bounds.
+    const int first_row = is_headless() ? -1 : 0;
+    const int end_row = is_headless() ? 8192 : LOGICAL_HEIGHT;
     for (size_t k = 0; k + 1 < ys.size(); ++k) {
         double top = ys[k], bottom = ys[k + 1];
-        int row0 = std::max(to_pixel(top), -1);
-        int row1 = std::min(to_pixel(bottom), 8192);
+        int row0 = std::max(to_pixel(top), first_row);
+        int row1 = std::min(to_pixel(bottom), end_row);
         if (row1 <= row0) continue;
         active.clear();
         bool all_vertical = true;
