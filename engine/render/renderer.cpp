@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/print.h"
 
@@ -107,6 +108,9 @@ void Renderer::end_frame() {
     clips_.clear();
     backend_set_clip(nullptr);
     backend_end();
+    // Outlines not drawn this frame go.
+    for (auto it = polygon_memo_.begin(); it != polygon_memo_.end();)
+        it = it->second.frame < frames_drawn_ ? polygon_memo_.erase(it) : std::next(it);
     ++frames_drawn_;
 }
 
@@ -190,6 +194,22 @@ void Renderer::fill_polygon_screen(const std::vector<Vector2>& pts, const Color&
     if (n < 3) return;
     for (const Vector2& p : pts)
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;  // a degenerate transform
+    // The same outline as in the frame before (still scenery) has the same spans.
+    uint64_t hash = 1469598103934665603ull;
+    for (const Vector2& p : pts) {
+        static_assert(sizeof(Vector2) == 2 * sizeof(uint64_t));
+        uint64_t bits[2];
+        std::memcpy(bits, &p, sizeof bits);
+        hash = (hash ^ bits[0]) * 1099511628211ull;
+        hash = (hash ^ bits[1]) * 1099511628211ull;
+    }
+    if (auto it = polygon_memo_.find(hash);
+        it != polygon_memo_.end() && it->second.points.size() == n &&
+        std::memcmp(it->second.points.data(), pts.data(), n * sizeof(Vector2)) == 0) {
+        it->second.frame = frames_drawn_;
+        if (!it->second.spans.empty()) backend_fill_rects(it->second.spans, c);
+        return;
+    }
     // Pixel coordinates are kept well inside int range; the screen is far smaller.
     auto to_pixel = [](double v) { return int(std::clamp(std::ceil(v - 0.5), -16384.0, 16384.0)); };
     // Between two consecutive vertex heights the same edges cross every row, so the work is
@@ -258,6 +278,10 @@ void Renderer::fill_polygon_screen(const std::vector<Vector2>& pts, const Color&
         }
     }
     span_rects_.insert(span_rects_.end(), open.begin(), open.end());
+    PolygonSpans& kept = polygon_memo_[hash];
+    kept.points.assign(pts.begin(), pts.end());
+    kept.spans = span_rects_;
+    kept.frame = frames_drawn_;
     if (!span_rects_.empty()) backend_fill_rects(span_rects_, c);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -122,6 +123,13 @@ private:
     // for the software renderer than triangles.
     void fill_polygon_screen(const std::vector<Vector2>& pts, const Color& c);
     std::vector<Rect2> span_rects_;
+    // The spans of the outlines drawn this frame and the last, by a hash of their screen points.
+    struct PolygonSpans {
+        std::vector<Vector2> points;
+        std::vector<Rect2> spans;
+        int64_t frame = 0;
+    };
+    std::unordered_map<uint64_t, PolygonSpans> polygon_memo_;
     std::vector<double> crossings_;
     bool fullscreen_ = false;
 
