@@ -136,6 +136,9 @@ int check_layers(SdlRenderer& cached) {
         CanvasRenderer::draw_frame(root, cached);
         CanvasRenderer::draw_frame(root, *direct);
         ++frames;
+        // LIFESIM_BENCH_PNG=file also keeps a zoomed and a daytime frame for a look.
+        if (const char* png = std::getenv("LIFESIM_BENCH_PNG"); png && (f == 130 || f == 239))
+            cached.save_png(String(png) + "-" + std::to_string(f) + ".png");
         if (!same_frames(cached, *direct)) {
             if (differing == 0) std::printf("layer check: frame %d differs\n", f);
             ++differing;
