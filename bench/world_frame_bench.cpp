@@ -240,6 +240,10 @@ int main(int argc, char** argv) {
         "main world frame (house, HUD, player, rain at night; offscreen 1280x720): main-thread CPU median %.3f ms "
         "(step %.3f, draw %.3f), goal %.1f ms: %s (%s)\n",
         frame, bench_goal::median(step_cpu), bench_goal::median(draw_cpu), GOAL_MS, bench_goal::verdict(frame <= GOAL_MS), build);
+    std::vector<double> sorted = frame_cpu;
+    std::sort(sorted.begin(), sorted.end());
+    std::printf("main world frame: 95th percentile %.3f ms, slowest %.3f ms (frames that draw a layer anew)\n",
+                sorted[sorted.size() * 95 / 100], sorted.back());
     if (!idle.ran) {
         std::printf("idle window: not run (no display, or the window did not open)\n");
     } else {

@@ -240,7 +240,6 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [key, kept] : runs_)
         if (kept.pixels) SDL_FreeSurface(kept.pixels);
     if (below_) SDL_FreeSurface(below_);
-    if (probe_) SDL_FreeSurface(probe_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
 }
@@ -489,7 +488,7 @@ void SdlRenderer::fill_surface(uint32_t argb) {
 void SdlRenderer::build_layer(KeptRun& kept) {
     SDL_RenderFlush(renderer_);
     const size_t bytes = size_t(surface_->h) * size_t(surface_->pitch);
-    if (!same_size_surface(below_) || !same_size_surface(probe_) || !same_size_surface(kept.pixels)) {
+    if (!same_size_surface(below_) || !same_size_surface(kept.pixels)) {
         apply_state(kept.start);
         play_record(kept.record);
         return;
@@ -506,11 +505,7 @@ void SdlRenderer::build_layer(KeptRun& kept) {
     fill_surface(WHITE);
     apply_state(kept.start);
     play_record(kept.record);
-    std::memcpy(probe_->pixels, surface_->pixels, bytes);
-    std::memcpy(surface_->pixels, below_->pixels, bytes);
-    apply_state(kept.start);
-    play_record(kept.record);
-    kept.end = current_state();
+    kept.end = current_state();  // the same whatever lay below
 
     constexpr int TILE = 16;
     const int w = surface_->w, h = surface_->h;
@@ -523,11 +518,18 @@ void SdlRenderer::build_layer(KeptRun& kept) {
     };
     for (int y = 0; y < h; ++y) {
         const uint32_t* on_black = row_of(kept.pixels, y);
-        const uint32_t* on_white = row_of(probe_, y);
+        const uint32_t* on_white = row_of(surface_, y);
         int x = 0;
         while (x < w) {
             if (on_black[x] == on_white[x]) {
                 const int x0 = x;
+#ifdef __SSE2__
+                while (x + 4 <= w &&
+                       _mm_movemask_epi8(_mm_cmpeq_epi32(
+                           _mm_loadu_si128(reinterpret_cast<const __m128i*>(on_black + x)),
+                           _mm_loadu_si128(reinterpret_cast<const __m128i*>(on_white + x)))) == 0xFFFF)
+                    x += 4;
+#endif
                 while (x < w && on_black[x] == on_white[x]) ++x;
                 kept.spans.push_back({y, x0, x - x0});
             } else {
@@ -559,6 +561,9 @@ void SdlRenderer::build_layer(KeptRun& kept) {
         }
     kept.ready = true;
     ++layers_built_;
+    // What lay below, and the run over it from the new layer.
+    std::memcpy(surface_->pixels, below_->pixels, bytes);
+    composite(kept);
 }
 
 void SdlRenderer::composite(const KeptRun& kept) {

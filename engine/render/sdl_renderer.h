@@ -161,6 +161,5 @@ private:
     int64_t layers_built_ = 0;
     std::unordered_map<uint64_t, KeptRun> runs_;
     SDL_Surface* below_ = nullptr;  // building a layer: what lay below the run
-    SDL_Surface* probe_ = nullptr;  // building a layer: the run drawn over white
     const SDL_Rect* outer_clip_ = nullptr;
 };
