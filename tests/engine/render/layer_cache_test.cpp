@@ -44,10 +44,9 @@ public:
 // A backdrop that changes every frame, as the sky does, seen around the house.
 class Sky : public Node2D {
 public:
-    int frame = 0;
+    int shade = 0;
     void _draw(Renderer& r) override {
-        ++frame;
-        r.draw_rect(Rect2(-100, -100, 1480, 920), Color(0.1, 0.15 + 0.01 * (frame % 40), 0.4, 1));
+        r.draw_rect(Rect2(-100, -100, 1480, 920), Color(0.1, 0.15 + 0.01 * (shade % 40), 0.4, 1));
     }
 };
 
@@ -67,6 +66,7 @@ struct FurnishedRoom {
     PointLight2D* lamp = new PointLight2D();
     PointLight2D* porch_lamp = new PointLight2D();  // its glow reaches over the sky
     Mover* mover = new Mover();
+    Sky* sky = new Sky();
 
     FurnishedRoom() {
         Node* root = tree.get_root();
@@ -74,7 +74,6 @@ struct FurnishedRoom {
         camera->set_anchor_mode(Camera2D::ANCHOR_MODE_FIXED_TOP_LEFT);
         root->add_child(camera);
         camera->make_current();
-        auto* sky = new Sky();
         sky->set_z_index(-1);
         root->add_child(sky);
         // The house in the middle of the screen, kept as a layer.
@@ -175,6 +174,7 @@ TEST(LayerCache, CachedFramesMatchDirectFramesThroughChanges) {
         for (int i = 0; i < step.frames; ++i) {
             SCOPED_TRACE(i);
             room.mover->set_position({double(200 + 37 * (i % 7)), double(300 + 11 * i)});
+            ++room.sky->shade;
             CanvasRenderer::draw_frame(room.tree.get_root(), *cached);
             CanvasRenderer::draw_frame(room.tree.get_root(), *direct);
             ASSERT_EQ(first_difference(*cached, *direct), -1);
@@ -197,6 +197,7 @@ TEST(LayerCache, ChangingEveryFrameBuildsNoLayer) {
     ASSERT_TRUE(r);
     for (int i = 0; i < 6; ++i) {
         room.sofa->set_position({-150.0 + 3 * i, 40});
+        ++room.sky->shade;
         CanvasRenderer::draw_frame(room.tree.get_root(), *r);
         EXPECT_EQ(r->get_commands_reused(), 0u);
     }
