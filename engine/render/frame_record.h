@@ -1,6 +1,5 @@
 // An offscreen frame as the list of what it draws, in whole screen pixels and 8-bit colours, so
-// that two frames can be compared: the run at the start that is drawn exactly as before (the
-// background, the house, still furniture) need not be drawn again.
+// that what a run of drawing does can be compared with what it did the frame before.
 #pragma once
 
 #include <SDL2/SDL_rect.h>
@@ -19,6 +18,8 @@ struct DrawCommand {
         Triangles,  // a triangle list through SDL, textured or not
         Blit,       // pixels alpha-blended to dst, stretched, flipped and modulated by color
         Copy,       // texture rotated or added through SDL
+        RunBegin,   // a cached run under key starts; count: the commands up to its RunEnd
+        RunEnd,
     };
     Kind kind = Kind::Clear;
     bool on = false;       // Clip: clipping; Copy: additive
@@ -30,6 +31,7 @@ struct DrawCommand {
     double angle = 0.0;    // Copy: degrees around dst's centre
     uint32_t first = 0;    // Rects, Triangles: range in the frame's rects or vertices
     uint32_t count = 0;
+    uint64_t key = 0;      // RunBegin
     SDL_Surface* pixels = nullptr;  // Blit: the ARGB8888 picture
     Ref<Texture> texture;           // kept alive while the frame is kept, so no address is reused
 };
@@ -42,6 +44,10 @@ struct FrameRecord {
     void clear();
     // Whether command i of this frame draws the same pixels as command j of other.
     bool same(size_t i, const FrameRecord& other, size_t j) const;
-    // How many commands at the start this frame and other have in common.
-    size_t common_prefix(const FrameRecord& other) const;
+    // Whether this whole record draws what other's commands from first (count of them) draw.
+    bool same_as_run(const FrameRecord& other, size_t first, size_t count) const;
+    // Becomes a copy of other's commands from first (count of them), with their rects and vertices.
+    void assign_run(const FrameRecord& other, size_t first, size_t count);
+    // The screen pixels command i may touch (conservative), false for commands that touch none.
+    bool bounds(size_t i, SDL_Rect& out) const;
 };

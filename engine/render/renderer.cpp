@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/print.h"
 
@@ -93,6 +94,7 @@ Renderer* Renderer::get_active() { return g_active; }
 void Renderer::set_active(Renderer* renderer) { g_active = renderer; }
 
 void Renderer::begin_frame(const Color& clear_color) {
+    in_cached_run_ = false;
     transform_ = Transform2D();
     modulate_ = Color(1, 1, 1, 1);
     additive_ = false;
@@ -102,10 +104,26 @@ void Renderer::begin_frame(const Color& clear_color) {
 }
 
 void Renderer::end_frame() {
+    end_cached_run();
     clips_.clear();
     backend_set_clip(nullptr);
     backend_end();
+    // Outlines not drawn this frame go.
+    for (auto it = polygon_memo_.begin(); it != polygon_memo_.end();)
+        it = it->second.frame < frames_drawn_ ? polygon_memo_.erase(it) : std::next(it);
     ++frames_drawn_;
+}
+
+void Renderer::begin_cached_run(uint64_t key) {
+    if (in_cached_run_) return;
+    in_cached_run_ = true;
+    backend_run_begin(key);
+}
+
+void Renderer::end_cached_run() {
+    if (!in_cached_run_) return;
+    in_cached_run_ = false;
+    backend_run_end();
 }
 
 void Renderer::push_clip_rect(const Rect2& local_rect) {
@@ -176,6 +194,22 @@ void Renderer::fill_polygon_screen(const std::vector<Vector2>& pts, const Color&
     if (n < 3) return;
     for (const Vector2& p : pts)
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;  // a degenerate transform
+    // The same outline as in the frame before (still scenery) has the same spans.
+    uint64_t hash = 1469598103934665603ull;
+    for (const Vector2& p : pts) {
+        static_assert(sizeof(Vector2) == 2 * sizeof(uint64_t));
+        uint64_t bits[2];
+        std::memcpy(bits, &p, sizeof bits);
+        hash = (hash ^ bits[0]) * 1099511628211ull;
+        hash = (hash ^ bits[1]) * 1099511628211ull;
+    }
+    if (auto it = polygon_memo_.find(hash);
+        it != polygon_memo_.end() && it->second.points.size() == n &&
+        std::memcmp(it->second.points.data(), pts.data(), n * sizeof(Vector2)) == 0) {
+        it->second.frame = frames_drawn_;
+        if (!it->second.spans.empty()) backend_fill_rects(it->second.spans, c);
+        return;
+    }
     // Pixel coordinates are kept well inside int range; the screen is far smaller.
     auto to_pixel = [](double v) { return int(std::clamp(std::ceil(v - 0.5), -16384.0, 16384.0)); };
     // Between two consecutive vertex heights the same edges cross every row, so the work is
@@ -208,10 +242,13 @@ void Renderer::fill_polygon_screen(const std::vector<Vector2>& pts, const Color&
             open.swap(row_spans);
         }
     };
+    // A screen shows only its own rows; the headless record keeps the polygon's whole bounds.
+    const int first_row = is_headless() ? -1 : 0;
+    const int end_row = is_headless() ? 8192 : LOGICAL_HEIGHT;
     for (size_t k = 0; k + 1 < ys.size(); ++k) {
         double top = ys[k], bottom = ys[k + 1];
-        int row0 = std::max(to_pixel(top), -1);
-        int row1 = std::min(to_pixel(bottom), 8192);
+        int row0 = std::max(to_pixel(top), first_row);
+        int row1 = std::min(to_pixel(bottom), end_row);
         if (row1 <= row0) continue;
         active.clear();
         bool all_vertical = true;
@@ -241,6 +278,10 @@ void Renderer::fill_polygon_screen(const std::vector<Vector2>& pts, const Color&
         }
     }
     span_rects_.insert(span_rects_.end(), open.begin(), open.end());
+    PolygonSpans& kept = polygon_memo_[hash];
+    kept.points.assign(pts.begin(), pts.end());
+    kept.spans = span_rects_;
+    kept.frame = frames_drawn_;
     if (!span_rects_.empty()) backend_fill_rects(span_rects_, c);
 }
 

@@ -3,6 +3,8 @@
 // transforms, modulation, nine-patches and missing-picture boxes are handled here once.
 #pragma once
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -80,6 +82,13 @@ public:
                          int margin_top, int margin_right, int margin_bottom, const Color& modulate = Color(1, 1, 1, 1),
                          bool draw_center = true);
 
+    // A run of drawing that the backend may keep as a layer: when the run draws exactly what it
+    // drew under the same key the frame before, the kept pixels stand in for it. Runs do not nest;
+    // a begin inside a run, or an end outside one, is ignored.
+    void begin_cached_run(uint64_t key);
+    void end_cached_run();
+    bool in_cached_run() const { return in_cached_run_; }
+
     // One line of text; position is the top-left corner of its line box (height
     // font->get_height(size)). A null font uses Font::get_default().
     void draw_string(const Ref<Font>& font, Vector2 position, const String& text, int font_size,
@@ -101,6 +110,9 @@ protected:
                               double angle_degrees, bool flip_h, bool flip_v) = 0;
     // Text at a pixel size with its top-left at a screen point, unscaled.
     virtual void backend_text(Font* font, int pixel_size, const String& text, Vector2 top_left, const Color& c) = 0;
+    // The bounds of a cached run; backends without layers draw the run as it comes.
+    virtual void backend_run_begin(uint64_t key) { (void)key; }
+    virtual void backend_run_end() {}
 
 private:
     void draw_missing(const Texture* texture, const Rect2& dest, const Color& modulate);
@@ -111,6 +123,13 @@ private:
     // for the software renderer than triangles.
     void fill_polygon_screen(const std::vector<Vector2>& pts, const Color& c);
     std::vector<Rect2> span_rects_;
+    // The spans of the outlines drawn this frame and the last, by a hash of their screen points.
+    struct PolygonSpans {
+        std::vector<Vector2> points;
+        std::vector<Rect2> spans;
+        int64_t frame = 0;
+    };
+    std::unordered_map<uint64_t, PolygonSpans> polygon_memo_;
     std::vector<double> crossings_;
     bool fullscreen_ = false;
 
@@ -119,4 +138,5 @@ private:
     Color modulate_{1, 1, 1, 1};
     std::vector<Rect2> clips_;
     int64_t frames_drawn_ = 0;
+    bool in_cached_run_ = false;
 };

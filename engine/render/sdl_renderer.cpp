@@ -23,6 +23,8 @@ namespace {
 constexpr size_t TEXT_CACHE_SOFT_MAX = 1500;
 constexpr int64_t TEXT_CACHE_KEEP_FRAMES = 120;
 constexpr int64_t TEXT_CACHE_IDLE_FRAMES = 600;
+// Stretched pictures covering this many screen pixels are kept gathered between frames.
+constexpr int64_t LARGE_STRETCH = 256 * 256;
 
 void fail(String* error, const String& message) {
     print_error(message);
@@ -235,7 +237,9 @@ SdlRenderer::~SdlRenderer() {
         TextureCache::release_gpu(renderer_);
         SDL_DestroyRenderer(renderer_);
     }
-    if (copy_.pixels) SDL_FreeSurface(copy_.pixels);
+    for (auto& [key, kept] : runs_)
+        if (kept.pixels) SDL_FreeSurface(kept.pixels);
+    if (below_) SDL_FreeSurface(below_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
 }
@@ -307,9 +311,11 @@ bool SdlRenderer::is_fullscreen() const {
     return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
-void SdlRenderer::set_frame_cache_enabled(bool on) {
+void SdlRenderer::set_layer_cache_enabled(bool on) {
     cache_enabled_ = on;
-    copy_.at = 0;
+    for (auto& [key, kept] : runs_)
+        if (kept.pixels) SDL_FreeSurface(kept.pixels);
+    runs_.clear();
 }
 
 DrawCommand& SdlRenderer::record(DrawCommand::Kind kind) {
@@ -339,66 +345,259 @@ void SdlRenderer::backend_end() {
     trim_text_cache();
 }
 
+void SdlRenderer::backend_run_begin(uint64_t key) {
+    if (!surface_) return;
+    // Runs with nothing drawn between them (items off the screen, or drawing nothing) are one.
+    if (closed_run_ != SIZE_MAX) {
+        bool apart = false;
+        for (size_t i = closed_run_ + 1; i < recording_.commands.size() && !apart; ++i)
+            apart = recording_.commands[i].kind != DrawCommand::Kind::Clip;
+        if (!apart) {
+            const size_t end = closed_run_;
+            recording_.commands.erase(recording_.commands.begin() + std::ptrdiff_t(end));
+            open_run_ = last_run_;
+            closed_run_ = SIZE_MAX;
+            return;
+        }
+    }
+    open_run_ = last_run_ = recording_.commands.size();
+    closed_run_ = SIZE_MAX;
+    record(DrawCommand::Kind::RunBegin).key = key;
+}
+
+void SdlRenderer::backend_run_end() {
+    if (!surface_ || open_run_ == SIZE_MAX) return;
+    recording_.commands[open_run_].count = uint32_t(recording_.commands.size() - open_run_ - 1);
+    closed_run_ = recording_.commands.size();
+    record(DrawCommand::Kind::RunEnd);
+    open_run_ = SIZE_MAX;
+}
+
+bool SdlRenderer::on_surface(const SDL_Rect& r) const {
+    return r.x < surface_->w && r.y < surface_->h && r.x + r.w > 0 && r.y + r.h > 0;
+}
+
 void SdlRenderer::play_frame() {
-    const size_t n = recording_.commands.size();
-    const size_t common = cache_enabled_ ? recording_.common_prefix(played_) : 0;
     commands_reused_ = 0;
-    size_t start = 0;
-    if (copy_.at > 0 && copy_.at <= common) {
-        restore_copy();
-        start = copy_.at;
-        commands_reused_ = start;
-    } else {
-        copy_.at = 0;
+    open_run_ = last_run_ = closed_run_ = SIZE_MAX;
+    const size_t n = recording_.commands.size();
+    for (size_t i = 0; i < n; ++i) {
+        const DrawCommand& c = recording_.commands[i];
+        if (c.kind == DrawCommand::Kind::RunBegin) {
+            play_run(i);
+            i += c.count;
+        } else if (c.kind != DrawCommand::Kind::RunEnd) {
+            run(recording_, c);
+        }
     }
-    // The copy moves to a longer unchanged start once it held for two frames, so that a start
-    // that changes every frame does not cost a copy every frame.
-    const size_t keep_at = cache_enabled_ && common > copy_.at && common == last_common_ ? common : SIZE_MAX;
-    last_common_ = common;
-    for (size_t i = start; i < n; ++i) {
-        if (i == keep_at) keep_copy(i);
-        run(recording_, recording_.commands[i]);
+    // A run not drawn this frame (its items hidden or gone) lets its layer go.
+    for (auto it = runs_.begin(); it != runs_.end();) {
+        if (it->second.last_frame != frame_) {
+            if (it->second.pixels) SDL_FreeSurface(it->second.pixels);
+            it = runs_.erase(it);
+        } else {
+            ++it;
+        }
     }
-    if (keep_at == n) keep_copy(n);
-    std::swap(played_, recording_);
     recording_.clear();
 }
 
-void SdlRenderer::keep_copy(size_t at) {
-    SDL_RenderFlush(renderer_);
-    if (!copy_.pixels) copy_.pixels = SDL_CreateRGBSurfaceWithFormat(0, surface_->w, surface_->h, 32, surface_->format->format);
-    if (!copy_.pixels || copy_.pixels->pitch != surface_->pitch) {
-        copy_.at = 0;
-        return;
-    }
-    std::memcpy(copy_.pixels->pixels, surface_->pixels, size_t(surface_->h) * size_t(surface_->pitch));
-    copy_.at = at;
-    copy_.clip_on = clip_on_;
-    copy_.clip = clip_;
-    SDL_GetRenderDrawColor(renderer_, &copy_.draw[0], &copy_.draw[1], &copy_.draw[2], &copy_.draw[3]);
-    SDL_GetRenderDrawBlendMode(renderer_, &copy_.blend);
+bool SdlRenderer::RunState::operator==(const RunState& o) const {
+    return clip_on == o.clip_on && (!clip_on || (clip.x == o.clip.x && clip.y == o.clip.y && clip.w == o.clip.w &&
+                                                 clip.h == o.clip.h)) &&
+           std::memcmp(draw, o.draw, sizeof draw) == 0 && blend == o.blend;
 }
 
-void SdlRenderer::restore_copy() {
-    std::memcpy(surface_->pixels, copy_.pixels->pixels, size_t(surface_->h) * size_t(surface_->pitch));
-    clip_on_ = copy_.clip_on;
-    clip_ = copy_.clip;
-    SDL_RenderSetClipRect(renderer_, clip_on_ ? &clip_ : nullptr);
-    SDL_SetRenderDrawColor(renderer_, copy_.draw[0], copy_.draw[1], copy_.draw[2], copy_.draw[3]);
-    SDL_SetRenderDrawBlendMode(renderer_, copy_.blend);
+SdlRenderer::RunState SdlRenderer::current_state() const {
+    RunState s;
+    s.clip_on = clip_on_;
+    s.clip = clip_;
+    SDL_GetRenderDrawColor(renderer_, &s.draw[0], &s.draw[1], &s.draw[2], &s.draw[3]);
+    SDL_GetRenderDrawBlendMode(renderer_, &s.blend);
+    return s;
+}
+
+void SdlRenderer::apply_state(const RunState& s) {
+    set_clip(s.clip_on, s.clip);
+    SDL_SetRenderDrawColor(renderer_, s.draw[0], s.draw[1], s.draw[2], s.draw[3]);
+    SDL_SetRenderDrawBlendMode(renderer_, s.blend);
+}
+
+void SdlRenderer::set_clip(bool on, const SDL_Rect& rect) {
+    if (outer_clip_) {
+        SDL_Rect r = *outer_clip_;
+        if (on && !SDL_IntersectRect(&rect, outer_clip_, &r)) r = {-10, -10, 1, 1};  // nothing visible
+        clip_on_ = true;
+        clip_ = r;
+        SDL_RenderSetClipRect(renderer_, &r);
+        return;
+    }
+    clip_on_ = on;
+    clip_ = rect;
+    SDL_RenderSetClipRect(renderer_, on ? &rect : nullptr);
+}
+
+void SdlRenderer::play_run(size_t begin) {
+    const DrawCommand& b = recording_.commands[begin];
+    const size_t first = begin + 1, count = b.count;
+    // Layers stand for what the run draws over an opaque frame, the only kind the probes show.
+    if (!cache_enabled_ || !clear_opaque_) {
+        for (size_t i = first; i < first + count; ++i) run(recording_, recording_.commands[i]);
+        return;
+    }
+    KeptRun& kept = runs_[b.key];
+    kept.last_frame = frame_;
+    const RunState now = current_state();
+    const bool same = kept.have_record && now == kept.start && kept.record.same_as_run(recording_, first, count);
+    if (same && kept.ready) {
+        composite(kept);
+        commands_reused_ += count;
+        return;
+    }
+    if (same) {
+        // Unchanged for a second frame: worth a layer.
+        build_layer(kept);
+        return;
+    }
+    kept.record.assign_run(recording_, first, count);
+    kept.have_record = true;
+    kept.ready = false;
+    kept.start = now;
+    play_record(kept.record);
+    kept.end = current_state();
+}
+
+void SdlRenderer::play_record(const FrameRecord& record) {
+    for (const DrawCommand& c : record.commands) run(record, c);
+    SDL_RenderFlush(renderer_);
+}
+
+SDL_Surface* SdlRenderer::same_size_surface(SDL_Surface*& s) {
+    if (!s) s = SDL_CreateRGBSurfaceWithFormat(0, surface_->w, surface_->h, 32, surface_->format->format);
+    if (s && s->pitch != surface_->pitch) {
+        SDL_FreeSurface(s);
+        s = nullptr;
+    }
+    return s;
+}
+
+void SdlRenderer::fill_surface(uint32_t argb) {
+    for (int y = 0; y < surface_->h; ++y) std::fill_n(surface_row(y), surface_->w, argb);
+}
+
+void SdlRenderer::build_layer(KeptRun& kept) {
+    SDL_RenderFlush(renderer_);
+    const size_t bytes = size_t(surface_->h) * size_t(surface_->pitch);
+    if (!same_size_surface(below_) || !same_size_surface(kept.pixels)) {
+        apply_state(kept.start);
+        play_record(kept.record);
+        return;
+    }
+    // The run drawn over black and over white: where both agree the run alone decides the pixel
+    // (each step of blending is monotonic in what lies below); where each keeps its background the
+    // run leaves the pixel as it was; elsewhere it blends over what lies below.
+    std::memcpy(below_->pixels, surface_->pixels, bytes);
+    constexpr uint32_t BLACK = 0xFF000000u, WHITE = 0xFFFFFFFFu;
+    fill_surface(BLACK);
+    apply_state(kept.start);
+    play_record(kept.record);
+    std::memcpy(kept.pixels->pixels, surface_->pixels, bytes);
+    fill_surface(WHITE);
+    apply_state(kept.start);
+    play_record(kept.record);
+    kept.end = current_state();  // the same whatever lay below
+
+    constexpr int TILE = 16;
+    const int w = surface_->w, h = surface_->h;
+    const int tiles_x = (w + TILE - 1) / TILE, tiles_y = (h + TILE - 1) / TILE;
+    std::vector<uint8_t> blended(size_t(tiles_x) * size_t(tiles_y), 0);
+    kept.spans.clear();
+    kept.patches.clear();
+    const auto row_of = [](SDL_Surface* s, int y) {
+        return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
+    };
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* on_black = row_of(kept.pixels, y);
+        const uint32_t* on_white = row_of(surface_, y);
+        int x = 0;
+        while (x < w) {
+            if (on_black[x] == on_white[x]) {
+                const int x0 = x;
+#ifdef __SSE2__
+                while (x + 4 <= w &&
+                       _mm_movemask_epi8(_mm_cmpeq_epi32(
+                           _mm_loadu_si128(reinterpret_cast<const __m128i*>(on_black + x)),
+                           _mm_loadu_si128(reinterpret_cast<const __m128i*>(on_white + x)))) == 0xFFFF)
+                    x += 4;
+#endif
+                while (x < w && on_black[x] == on_white[x]) ++x;
+                kept.spans.push_back({y, x0, x - x0});
+            } else {
+                if (on_black[x] != BLACK || on_white[x] != WHITE) blended[size_t(y / TILE) * tiles_x + x / TILE] = 1;
+                ++x;
+            }
+        }
+    }
+    std::vector<SDL_Rect> bounds(kept.record.commands.size());
+    std::vector<uint8_t> has_bounds(bounds.size());
+    for (size_t i = 0; i < bounds.size(); ++i) has_bounds[i] = kept.record.bounds(i, bounds[i]);
+    for (int ty = 0; ty < tiles_y; ++ty)
+        for (int tx = 0; tx < tiles_x;) {
+            if (!blended[size_t(ty) * tiles_x + tx]) {
+                ++tx;
+                continue;
+            }
+            const int tx0 = tx;
+            while (tx < tiles_x && blended[size_t(ty) * tiles_x + tx]) ++tx;
+            Patch p;
+            p.rect = {tx0 * TILE, ty * TILE, std::min(w, tx * TILE) - tx0 * TILE, std::min(h, (ty + 1) * TILE) - ty * TILE};
+            for (size_t i = 0; i < bounds.size(); ++i) {
+                const DrawCommand::Kind k = kept.record.commands[i].kind;
+                SDL_Rect meet;
+                if (k == DrawCommand::Kind::Clip || (has_bounds[i] && SDL_IntersectRect(&bounds[i], &p.rect, &meet)))
+                    p.commands.push_back(uint32_t(i));
+            }
+            kept.patches.push_back(std::move(p));
+        }
+    kept.ready = true;
+    ++layers_built_;
+    // What lay below, and the run over it from the new layer.
+    std::memcpy(surface_->pixels, below_->pixels, bytes);
+    composite(kept);
+}
+
+void SdlRenderer::composite(const KeptRun& kept) {
+    SDL_RenderFlush(renderer_);
+    // The blended pixels first, drawn again over what lies below them now; the decided ones then
+    // come from the layer, over whatever the patches drew around them.
+    for (const Patch& p : kept.patches) {
+        outer_clip_ = &p.rect;
+        apply_state(kept.start);
+        for (uint32_t i : p.commands) run(kept.record, kept.record.commands[i]);
+        SDL_RenderFlush(renderer_);
+    }
+    outer_clip_ = nullptr;
+    const auto* layer = static_cast<const uint8_t*>(kept.pixels->pixels);
+    for (const Span& s : kept.spans)
+        std::memcpy(surface_row(s.y) + s.x,
+                    reinterpret_cast<const uint32_t*>(layer + size_t(s.y) * size_t(kept.pixels->pitch)) + s.x,
+                    size_t(s.w) * 4);
+    apply_state(kept.end);
 }
 
 void SdlRenderer::run(const FrameRecord& frame, const DrawCommand& c) {
     switch (c.kind) {
+        case DrawCommand::Kind::RunBegin:
+        case DrawCommand::Kind::RunEnd:
+            return;
         case DrawCommand::Kind::Clear:
+            clear_opaque_ = alpha_of(c.color) == 255;
             SDL_SetRenderDrawColor(renderer_, red_of(c.color), green_of(c.color), blue_of(c.color), alpha_of(c.color));
             SDL_RenderClear(renderer_);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             return;
         case DrawCommand::Kind::Clip:
-            clip_on_ = c.on;
-            clip_ = c.src;
-            SDL_RenderSetClipRect(renderer_, c.on ? &c.src : nullptr);
+            set_clip(c.on, c.src);
             return;
         case DrawCommand::Kind::Rects:
             blend_rects_direct(&frame.rects[c.first], c.count, c.color);
@@ -413,7 +612,7 @@ void SdlRenderer::run(const FrameRecord& frame, const DrawCommand& c) {
             return;
         }
         case DrawCommand::Kind::Blit:
-            blit_direct(c.pixels, c.src, c.dst, c.color, c.flip);
+            blit_direct(c.pixels, c.src, c.dst, c.color, c.flip, c.texture);
             return;
         case DrawCommand::Kind::Copy: {
             SDL_Texture* tex = c.texture->gpu_texture(renderer_);
@@ -452,6 +651,7 @@ void SdlRenderer::backend_fill_rect(const Rect2& r, const Color& c) {
     SDL_Rect rect = to_sdl(r);
     if (rect.w <= 0 || rect.h <= 0) return;
     if (surface_) {
+        if (!on_surface(rect)) return;
         DrawCommand& cmd = record(DrawCommand::Kind::Rects);
         cmd.color = to_argb(c);
         cmd.first = uint32_t(recording_.rects.size());
@@ -469,7 +669,7 @@ void SdlRenderer::backend_fill_rects(const std::vector<Rect2>& rects, const Colo
     const size_t first = out.size();
     for (const Rect2& r : rects) {
         SDL_Rect s = to_sdl(r);
-        if (s.w > 0 && s.h > 0) out.push_back(s);
+        if (s.w > 0 && s.h > 0 && (!surface_ || on_surface(s))) out.push_back(s);
     }
     if (out.size() == first) return;
     if (surface_) {
@@ -544,7 +744,7 @@ void SdlRenderer::blend_rects_direct(const SDL_Rect* rects, size_t count, uint32
 }
 
 void SdlRenderer::blit_direct(SDL_Surface* src, const SDL_Rect& src_rect, const SDL_Rect& dst_rect, uint32_t mod,
-                              uint8_t flip) {
+                              uint8_t flip, const Ref<Texture>& owner) {
     SDL_RenderFlush(renderer_);
     SDL_Rect bounds{0, 0, surface_->w, surface_->h};
     if (clip_on_) SDL_IntersectRect(&bounds, &clip_, &bounds);
@@ -569,6 +769,46 @@ void SdlRenderer::blit_direct(SDL_Surface* src, const SDL_Rect& src_rect, const 
         const int sx0 = sr.x + (vis.x - dst.x), sy0 = sr.y + (vis.y - dst.y);
         for (int y = 0; y < vis.h; ++y)
             blend_row(surface_row(vis.y + y) + vis.x, source_row(sy0 + y) + sx0, vis.w, m);
+    } else if (owner.is_valid() && owner->surface() == src && int64_t(vis.w) * vis.h >= LARGE_STRETCH) {
+        const auto same = [](const SDL_Rect& a, const SDL_Rect& b) {
+            return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+        };
+        Stretch* kept = nullptr;
+        for (Stretch& k : stretches_)
+            if (k.src == src && k.flip == flip && same(k.src_rect, sr) && same(k.dst, dst) && same(k.vis, vis) &&
+                k.owner.ptr() == owner.ptr())
+                kept = &k;
+        if (!kept) {
+            kept = stretches_[0].last_frame <= stretches_[1].last_frame ? &stretches_[0] : &stretches_[1];
+            kept->owner = owner;
+            kept->src = src;
+            kept->src_rect = sr;
+            kept->dst = dst;
+            kept->vis = vis;
+            kept->flip = flip;
+            kept->rows.clear();
+            kept->row_of.assign(size_t(vis.h), 0);
+            stretch_columns_.resize(size_t(vis.w));
+            for (int x = 0; x < vis.w; ++x) {
+                const int64_t fx = (int64_t(2 * (vis.x + x - dst.x) + 1) * sr.w) / (2 * int64_t(dst.w));
+                stretch_columns_[size_t(x)] = sr.x + int((flip & SDL_FLIP_HORIZONTAL) ? sr.w - 1 - fx : fx);
+            }
+            int gathered = -1;
+            for (int y = 0; y < vis.h; ++y) {
+                const int64_t fy = (int64_t(2 * (vis.y + y - dst.y) + 1) * sr.h) / (2 * int64_t(dst.h));
+                const int sy = sr.y + int((flip & SDL_FLIP_VERTICAL) ? sr.h - 1 - fy : fy);
+                if (sy != gathered) {
+                    const uint32_t* row = source_row(sy);
+                    for (int x = 0; x < vis.w; ++x) kept->rows.push_back(row[stretch_columns_[size_t(x)]]);
+                    gathered = sy;
+                }
+                kept->row_of[size_t(y)] = uint32_t(kept->rows.size() / size_t(vis.w) - 1);
+            }
+        }
+        kept->last_frame = frame_;
+        for (int y = 0; y < vis.h; ++y)
+            blend_row(surface_row(vis.y + y) + vis.x, &kept->rows[size_t(kept->row_of[size_t(y)]) * size_t(vis.w)],
+                      vis.w, m);
     } else {
         // Nearest pixel: each screen pixel's centre mapped into the picture.
         stretch_columns_.resize(size_t(vis.w));
@@ -641,6 +881,7 @@ void SdlRenderer::backend_blit(Texture* t, const Rect2& src, const Rect2& dst, c
     const bool unscaled = d.w == s.w && d.h == s.h && flip == 0;
     if (surface_ && !is_additive() && angle == 0.0 && px && px->format->format == SDL_PIXELFORMAT_ARGB8888 &&
         (unscaled || (s.x >= 0 && s.y >= 0 && s.x + s.w <= px->w && s.y + s.h <= px->h))) {
+        if (!on_surface(d)) return;  // nothing of it shows
         DrawCommand& cmd = record(DrawCommand::Kind::Blit);
         cmd.texture = Ref<Texture>(t);
         cmd.pixels = px;
@@ -709,6 +950,7 @@ void SdlRenderer::backend_text(Font* font, int size, const String& text, Vector2
     TextEntry& e = it->second;
     e.last_frame = frame_;
     if (e.pixels) {
+        if (!on_surface(SDL_Rect{to_px(top_left.x), to_px(top_left.y), e.w, e.h})) return;
         DrawCommand& cmd = record(DrawCommand::Kind::Blit);
         cmd.pixels = e.pixels;
         cmd.src = SDL_Rect{0, 0, e.w, e.h};

@@ -15,6 +15,7 @@ void CanvasItem::bind_members(ClassBinder& b) {
     b.property("z_index", &CanvasItem::get_z_index, &CanvasItem::set_z_index, PROPERTY_NONE);
     b.property("light_mask", &CanvasItem::light_mask);
     b.property("z_as_relative", &CanvasItem::z_as_relative_);
+    b.property("cached_layer", &CanvasItem::cached_layer_);
     b.method("show", &CanvasItem::show);
     b.method("hide", &CanvasItem::hide);
     b.method("is_visible", &CanvasItem::is_visible);
@@ -111,5 +112,6 @@ void CanvasItem::_copy_state_from(const Node& source) {
     z_index_ = s.z_index_;
     z_as_relative_ = s.z_as_relative_;
     top_level_ = s.top_level_;
+    cached_layer_ = s.cached_layer_;
     light_mask = s.light_mask;
 }

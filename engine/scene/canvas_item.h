@@ -76,6 +76,13 @@ public:
     // The visible screen rectangle in logical pixels (0, 0, 1280, 720).
     Rect2 get_viewport_rect() const;
 
+    // A cached layer: the item and the items under it, where they follow each other in the draw
+    // order, may be kept by the renderer as one layer of pixels, drawn again only when what they
+    // draw changes (a piece moved, recoloured, hidden or added, a lamp, the tint, the camera).
+    // For what rarely changes, as a house's rooms, walls and furniture.
+    void set_cached_layer(bool on) { cached_layer_ = on; }
+    bool is_cached_layer() const { return cached_layer_; }
+
     // Children are clipped to out_rect (local coordinates) when this returns true.
     virtual bool _clips_children(Rect2& out_rect) const {
         (void)out_rect;
@@ -100,4 +107,5 @@ private:
     bool z_as_relative_ = true;
     bool redraw_queued_ = true;
     bool top_level_ = false;
+    bool cached_layer_ = false;
 };

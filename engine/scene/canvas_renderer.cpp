@@ -1,6 +1,7 @@
 #include "engine/scene/canvas_renderer.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/scene/camera_2d.h"
 #include "engine/scene/canvas_item.h"
@@ -19,6 +20,7 @@ struct Entry {
     Color modulate;     // inherited modulate times self_modulate
     int z;
     int clip;  // index into clips, -1 none
+    ObjectID cache;  // the cached-layer item it draws under, 0 none
 };
 
 struct Layer {
@@ -45,6 +47,7 @@ struct Context {
     // Walking the main world again for a sub-view that shares it: canvas layers (the interface)
     // and sharing sub-views are left out.
     bool mirror = false;
+    ObjectID cache = 0;
 };
 
 Rect2 screen_bounds(const Transform2D& t, const Rect2& r) {
@@ -90,13 +93,13 @@ void walk(Node* node, Context ctx, Walk& w) {
             if (!layer->is_visible() || ctx.mirror) continue;
             w.layers.push_back(
                 {layer->get_layer(), int(w.layers.size()), layer->get_final_transform(), {}, false, {1, 1, 1, 1}});
-            walk(child, Context{w.layers.size() - 1, Transform2D(), {1, 1, 1, 1}, 0, -1, false}, w);
+            walk(child, Context{w.layers.size() - 1, Transform2D(), {1, 1, 1, 1}, 0, -1, false, 0}, w);
             continue;
         }
         auto* item = dynamic_cast<CanvasItem*>(child);
         if (!item) {
             // A plain node breaks the canvas chain: its canvas-item children start afresh.
-            walk(child, Context{ctx.layer, Transform2D(), {1, 1, 1, 1}, 0, ctx.clip, ctx.mirror}, w);
+            walk(child, Context{ctx.layer, Transform2D(), {1, 1, 1, 1}, 0, ctx.clip, ctx.mirror, ctx.cache}, w);
             continue;
         }
         if (!item->is_visible()) continue;
@@ -120,9 +123,10 @@ void walk(Node* node, Context ctx, Walk& w) {
         next.modulate = ctx.modulate * item->get_modulate();
         next.z = item->is_z_relative() ? ctx.z + item->get_z_index() : item->get_z_index();
         next.z = std::clamp(next.z, CanvasItem::Z_MIN, CanvasItem::Z_MAX);
+        if (item->is_cached_layer() && !next.cache && !ctx.mirror) next.cache = item->get_instance_id();
         Transform2D screen = w.layers[ctx.layer].canvas * next.global;
         w.layers[ctx.layer].entries.push_back(
-            {item->get_instance_id(), screen, next.modulate * item->get_self_modulate(), next.z, next.clip});
+            {item->get_instance_id(), screen, next.modulate * item->get_self_modulate(), next.z, next.clip, next.cache});
         Rect2 clip_local;
         if (item->_clips_children(clip_local)) {
             Rect2 r = screen_bounds(screen, clip_local);
@@ -136,6 +140,7 @@ void walk(Node* node, Context ctx, Walk& w) {
             world.global = next.global * Camera2D::get_canvas_transform_for_world();
             world.modulate = next.modulate;
             world.mirror = true;
+            world.cache = 0;
             walk(w.root, world, w);
         }
         walk(child, next, w);
@@ -168,7 +173,8 @@ void CanvasRenderer::draw_frame(Node* root, Renderer& renderer) {
         Walk w;
         w.root = root;
         w.layers.push_back({0, -1, Camera2D::get_canvas_transform_for_world(), {}, false, {1, 1, 1, 1}});
-        walk(root, Context{0, Transform2D(), {1, 1, 1, 1}, 0, -1}, w);
+        walk(root, Context{0, Transform2D(), {1, 1, 1, 1}, 0, -1, false, 0}, w);
+        std::unordered_map<ObjectID, uint64_t> runs_started;
         std::stable_sort(w.layers.begin(), w.layers.end(), [](const Layer& a, const Layer& b) {
             return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
         });
@@ -179,6 +185,13 @@ void CanvasRenderer::draw_frame(Node* root, Renderer& renderer) {
             for (const Entry& e : layer.entries) {
                 auto* item = dynamic_cast<CanvasItem*>(ObjectDB::get_instance(e.item));
                 if (!item) continue;
+                // Entries under cached layers that follow each other form one run, keyed by the
+                // layer it starts under and how many runs that layer started before this frame.
+                if (!e.cache && renderer.in_cached_run()) renderer.end_cached_run();
+                if (e.cache && !renderer.in_cached_run()) {
+                    const uint64_t nth = runs_started[e.cache]++;
+                    renderer.begin_cached_run((uint64_t(e.cache) << 8) ^ nth);
+                }
                 if (e.clip != current_clip) {
                     renderer.set_clip_screen(e.clip >= 0 ? &w.clips[size_t(e.clip)] : nullptr);
                     current_clip = e.clip;
@@ -197,6 +210,7 @@ void CanvasRenderer::draw_frame(Node* root, Renderer& renderer) {
                 Rect2 dummy;
                 if (renderer.get_clip_rect(dummy) != (current_clip >= 0)) current_clip = -2;
             }
+            renderer.end_cached_run();
         }
     }
     renderer.end_frame();

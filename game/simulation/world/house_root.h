@@ -10,6 +10,9 @@ class HouseRoot : public Node2D {
     OBJ_CLASS(HouseRoot, Node2D)
 
 public:
+    // The rooms, walls and placed furniture change rarely: the house is kept as a cached layer.
+    HouseRoot() { set_cached_layer(true); }
+
     // NPC scene paths that may visit.
     Array available_npc;
     // Weather names (weather state names) that may occur here.

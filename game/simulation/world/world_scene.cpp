@@ -423,6 +423,7 @@ Node* build_house(const String& room_type) {
 
 Node* build_street(Node* parent) {
     auto* street = named<Node2D>(parent, "Street");
+    street->set_cached_layer(true);  // pavement, lamps and bins stand still
     auto* s = named<Scenery>(street, "Ground");
     s->set_z_index(Z_STREET);
     s->rect(Rect2(-1500, GROUND, 3000, 40), hex("#e8dccb"));  // pavement
@@ -544,7 +545,9 @@ Node* build_world_scene() {
     }
     unique<Node2D>(world, "effect_parent")->set_z_index(Z_EFFECTS);
     // Where the scratch-card booth stands; the house's booth point moves it.
-    named<ScratchCardShopParent>(world, "ScratchCardShopParent", {760, GROUND + 20})->set_z_index(Z_STREET + 1);
+    auto* stall = named<ScratchCardShopParent>(world, "ScratchCardShopParent", {760, GROUND + 20});
+    stall->set_z_index(Z_STREET + 1);
+    stall->set_cached_layer(true);
 
     auto* spawner = named<NPCSpawner>(world, "NPCSpawner");
     spawner->npc_list = Array{"scene/NPC/npc_01", "scene/NPC/npc_02", "scene/NPC/npc_03"};
