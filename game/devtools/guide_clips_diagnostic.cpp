@@ -1,7 +1,10 @@
 // The scripted scenes the video guide's pictures are captured from (scripts/make-guide-clips):
 // res://diagnostics/guide_clips/<clip>/<step>, each the main world with its new-game overlay done,
 // caught at one moment of a short action: a tap walking the player, the camera zooming into the
-// rooms, the bag opened from the home menu.
+// rooms, the bag opened from the home menu. The scene shows the saved language, so that each
+// language's pictures are captured in it, and the world as a player sees it, without the
+// developer tools.
+#include "engine/core/translation.h"
 #include "engine/input/input_router.h"
 #include "engine/render/texture.h"
 #include "engine/scene/canvas_layer.h"
@@ -10,9 +13,12 @@
 #include "engine/scene/scene_registry.h"
 #include "engine/ui/base_button.h"
 #include "engine/ui/texture_rect.h"
+#include "game/devtools/dev_tools.h"
 #include "game/devtools/diagnostic_stage.h"
 #include "game/items/item_manager.h"
+#include "game/simulation/menu/language_button.h"
 #include "game/onboarding/start_ui.h"
+#include "game/simulation/services/config_utils.h"
 #include "game/simulation/services/zoom_manager.h"
 
 namespace {
@@ -83,6 +89,10 @@ const bool registered [[maybe_unused]] = [] {
             auto script = clip.script;
             SceneRegistry::register_scene(
                 String("res://diagnostics/guide_clips/") + clip.name + "/" + std::to_string(step), [script, step] {
+                    DevTools::set_enabled(false);
+                    TranslationServer::get()->set_locale(
+                        ConfigUtils::get_setting(LanguageButton::SETTINGS_SECTION, LanguageButton::SETTINGS_KEY, "zh")
+                            .to_string());
                     Node* world = SceneRegistry::instantiate("World");
                     diagnostic_stage::skip_new_game(world);
                     if (world) start_task(world, script(world, step));

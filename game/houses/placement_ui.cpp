@@ -51,7 +51,8 @@ PlacementUI::PlacementUI() : placement_item_scene(PlacementItem::SCENE) {
     auto* scroll = add(body, new ScrollContainer(), "Scroll");
     scroll->set_h_size_flags(SIZE_EXPAND_FILL);
     scroll->set_horizontal_scroll_mode(ScrollContainer::SCROLL_MODE_DISABLED);
-    scroll->get_v_scroll_bar()->set_visible(false);
+    // The panel's own bar stands beside the list; the list's inner bar is never drawn.
+    scroll->set_vertical_scroll_mode(ScrollContainer::SCROLL_MODE_SHOW_NEVER);
     auto* grid = add(scroll, new GridContainer(), "ItemGrid");
     grid->set_columns(GRID_COLUMNS);
     auto* bar = add(body, new VScrollBar(), "VScrollBar");

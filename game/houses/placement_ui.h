@@ -19,8 +19,7 @@ class PlacementUI : public PanelContainer {
 public:
     static constexpr const char* SCENE = "scene/furniture/ui/placement_ui";
     static constexpr const char* FURNITURE_CATEGORY = "家具";
-    // Two cells a row leave the arrows of the panel inside the screen with any tab full.
-    static constexpr int GRID_COLUMNS = 2;
+    static constexpr int GRID_COLUMNS = 3;
     static constexpr double SLIDE_TIME = 0.6;
 
     PlacementUI();

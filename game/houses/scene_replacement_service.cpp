@@ -19,6 +19,15 @@ struct NodeBackup {
 
 bool has_descendant(const Node* node, const String& name) { return node->find_child(name, true) != nullptr; }
 
+// The nodes a swapped-in house should bring. The player is the world's: it walks under the
+// world's character parent and stays through every swap, so it counts as found anywhere in the
+// world around the new house.
+struct KeyNode {
+    const char* name;
+    bool may_stand_in_world;
+};
+constexpr KeyNode KEY_NODES[] = {{"outside_teleporter", false}, {"Player", true}};
+
 }  // namespace
 
 Node2D* SceneReplacementService::locate_house_node() {
@@ -98,8 +107,10 @@ SceneReplacementService::ReplacementResult SceneReplacementService::replace_hous
     if (fresh->get_child_count() < kept)
         Logger::error("[SceneReplacementService] ERROR: 子节点数量不匹配 - 期望:%d, 实际:%d", kept,
                       int64_t(fresh->get_child_count()));
-    for (const char* key : {"outside_teleporter", "Player"})
-        if (!has_descendant(fresh, key)) Logger::warn("[SceneReplacementService] WARNING: 未找到关键子节点: %s", key);
+    Node* world = HouseValidationService::find_world_root();
+    for (const KeyNode& key : KEY_NODES)
+        if (!has_descendant(fresh, key.name) && !(key.may_stand_in_world && world && has_descendant(world, key.name)))
+            Logger::warn("[SceneReplacementService] WARNING: 未找到关键子节点: %s", key.name);
 
     house->queue_free();
     Logger::info("[SceneReplacementService] 房屋场景替换成功");

@@ -37,6 +37,12 @@ int64_t ChooseItemPanel::amount() const {
     return entry.is_dict() ? entry.as_dict().get("amount", 1).to_int() : 1;
 }
 
+Vector2 ChooseItemPanel::_get_minimum_size() const {
+    auto* column = get_node_as<Control>("Column");
+    if (!column) return {};
+    return column->get_combined_minimum_size() + Vector2(2 * TEXT_MARGIN_X, 2 * TEXT_MARGIN_Y);
+}
+
 BaseButton* ChooseItemPanel::toggle_button() const { return widget_layout::unique<BaseButton>(this, "check_button"); }
 
 void ChooseItemPanel::uncheck_item() {
@@ -71,11 +77,15 @@ REGISTER_SCENE(ChooseItemPanel::SCENE, false, [] {
     button->connect("toggled", Callable(tile, "_on_toggled"));
     auto* column = part(tile, new VBoxContainer(), "Column", tile);
     column->set_anchors_and_offsets_preset(Control::PRESET_FULL_RECT);
-    column->set_offset(SIDE_LEFT, 8);
-    column->set_offset(SIDE_TOP, 4);
-    column->set_offset(SIDE_RIGHT, -8);
-    column->set_offset(SIDE_BOTTOM, -4);
+    column->set_offset(SIDE_LEFT, ChooseItemPanel::TEXT_MARGIN_X);
+    column->set_offset(SIDE_TOP, ChooseItemPanel::TEXT_MARGIN_Y);
+    column->set_offset(SIDE_RIGHT, -ChooseItemPanel::TEXT_MARGIN_X);
+    column->set_offset(SIDE_BOTTOM, -ChooseItemPanel::TEXT_MARGIN_Y);
     column->set_mouse_filter(Control::MOUSE_FILTER_IGNORE);
+    column->connect("minimum_size_changed", Callable([tile](const Array&) {
+                                                tile->update_minimum_size();
+                                                return Variant();
+                                            }, tile));
     column->set_alignment(BoxContainer::ALIGNMENT_CENTER);
     auto* number = part(column, new Label(), "number_label", tile, true);
     number->set_theme_type_variation(GameTheme::CAPTION);

@@ -11,6 +11,8 @@ class ChooseItemPanel : public Control {
 
 public:
     static constexpr const char* SCENE = "scene/time_event/ui/choose_item_panel";
+    // The texts' inset from the tile's edges.
+    static constexpr double TEXT_MARGIN_X = 8, TEXT_MARGIN_Y = 4;
 
     String item_id;
     Dictionary item_dict;  // the offer: item id -> {"amount", "chance", "condition"?}
@@ -23,6 +25,10 @@ public:
     // The amount the offer gives.
     int64_t amount() const;
     BaseButton* toggle_button() const;
+
+    // As tall and wide as its texts need inside its margins: a name on two lines keeps the
+    // amount inside the tile.
+    Vector2 _get_minimum_size() const override;
 
     static void bind_members(ClassBinder& b);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/translation.h"
+#include "engine/render/texture.h"
 #include "engine/runtime/video_stream_player.h"
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_registry.h"
@@ -47,6 +49,24 @@ Ref<VideoClip> clip_of(const Dictionary& streams, const String& key, String& pro
         return Ref<VideoClip>();
     }
     return clip;
+}
+
+// The clip as shown in the locale: each picture that has a copy captured in that language, in
+// the folder of the locale's name beside it (<dir>/<locale>/<file>), shows that copy.
+Ref<VideoClip> in_locale(const Ref<VideoClip>& clip, const String& locale) {
+    if (clip.is_null()) return clip;
+    Ref<VideoClip> shown = Ref<VideoClip>::make();
+    for (const Variant& f : clip->frames) {
+        Dictionary frame = f.as_dict().duplicate();
+        const String picture = frame.get("picture", "").to_string();
+        const size_t slash = picture.rfind('/');
+        if (slash != String::npos && !locale.empty()) {
+            const String translated = picture.substr(0, slash + 1) + locale + picture.substr(slash);
+            if (TextureCache::exists(translated)) frame["picture"] = translated;
+        }
+        shown->frames.push_back(frame);
+    }
+    return shown;
 }
 
 }  // namespace
@@ -106,7 +126,7 @@ void VideoGuide::play_current() {
     if (next) next->set_text(index_ + 1 == int64_t(keys_.size()) ? CLOSE_TEXT : NEXT_TEXT);
     VideoStreamPlayer* player = video_player();
     String problem;
-    Ref<VideoClip> clip = clip_of(video_streams, key, problem);
+    Ref<VideoClip> clip = in_locale(clip_of(video_streams, key, problem), TranslationServer::get()->get_locale());
     if (player) {
         player->stream = clip;
         if (clip.is_valid())

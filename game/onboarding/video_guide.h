@@ -2,7 +2,8 @@
 // its key as title and a description. Next stays disabled until the playing clip has looped back
 // to its start once; Skip, shown only when the opener allows it, ends the whole series. Emits
 // "closed" once (after the last clip, on Skip, or at once with nothing to play) and then frees
-// itself at the end of the frame.
+// itself at the end of the frame. A clip's picture shows in the current language where a copy
+// captured in it lies beside it, in a folder of the locale's name.
 //
 // A key without a clip, or a clip that cannot be loaded or fails VideoClip::validate, counts as
 // watched at once, with a warning naming the key: nothing would ever loop back, and a first-time

@@ -241,8 +241,12 @@ Node* build_panel() {
         picture->set_custom_minimum_size({SLOT_SIZE, SLOT_SIZE});
         picture->set_expand_mode(TextureRect::EXPAND_IGNORE_SIZE);
         picture->stretch_mode = TextureRect::STRETCH_KEEP_ASPECT_CENTERED;
-        part(fields, new ScratchField(), "Scratch" + std::to_string(i), panel)
-            ->set_custom_minimum_size({SLOT_SIZE, SLOT_SIZE});
+        // Each cover keeps its slot's size over the picture it hides: its caption is small, and
+        // shortened where a language's word is still too long.
+        auto* field = part(fields, new ScratchField(), "Scratch" + std::to_string(i), panel);
+        field->set_custom_minimum_size({SLOT_SIZE, SLOT_SIZE});
+        field->add_theme_font_size_override("font_size", GameTheme::text_size(GameTheme::TextSize::SMALL));
+        field->set_clip_text(true);
     }
 
     auto* buttons = part(column, new HBoxContainer(), "Buttons", panel);

@@ -185,13 +185,19 @@ void build_bottom_right_menu(Node* layer, Node* owner) {
     clicks->click_sfx_res = "resource/sound/ui/pressed.wav";
 }
 
+// Decoration mode hides the left menu: the mode switch and its label take its place, clear of
+// the ticker and the developer strip at the top; the placement panel runs down the right side
+// from under the settings button to above the furniture bar.
 void build_placement_controls(Node* layer, Node* owner) {
     auto* panel = part(layer, new PlacementUI(), "furniture_panel", owner);
-    place(panel, Control::PRESET_RIGHT_WIDE, -300, 100, -16, -240);
+    place(panel, Control::PRESET_RIGHT_WIDE, -396, 88, -16, -128);
     panel->hide();
 
     auto* toggle = part(layer, new CheckButton("MAIN_UI_RECYCLE_MODE"), "replacement_mode_change_button", owner, true);
-    place(toggle, Control::PRESET_CENTER_TOP, -90, 24, 90, 64);
+    place(toggle, Control::PRESET_TOP_LEFT, LEFT_MENU_MARGIN, LEFT_MENU_TOP, LEFT_MENU_MARGIN + 240, LEFT_MENU_TOP + 44);
+    // On a card of its own: it stands over the world, by day and by night.
+    if (Ref<StyleBox> card = GameTheme::get()->get_stylebox("panel", GameTheme::CARD); card.is_valid())
+        for (const char* state : {"normal", "hover", "pressed", "disabled"}) toggle->add_theme_stylebox_override(state, card);
     toggle->set_toggle_mode(true);
     toggle->hide();
     auto* label = part(toggle, new Label("PLACEMENT_FURNITURE_MODE_PLACEMENT"), "PlaceModeLabel", owner, true);

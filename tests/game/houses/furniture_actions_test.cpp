@@ -11,6 +11,7 @@
 #include "engine/ui/progress_bar.h"
 #include "game/characters/pet_system.h"
 #include "game/characters/player.h"
+#include "game/activities/battle/battle_game.h"
 #include "game/houses/feeder_component.h"
 #include "game/houses/feeder_ui.h"
 #include "game/houses/furniture_pop_up.h"
@@ -216,7 +217,15 @@ TEST_F(StartingHouseActions, TheConsoleStartsTheDuelOverTheInterface) {
     ASSERT_TRUE(player->is_player_in_given_state(Array{"play_game"}));
     Node* layer = w.tree.get_root()->get_node_or_null(NodePath("World/main_ui/CanvasLayer"));
     ASSERT_NE(layer, nullptr);
-    EXPECT_NE(layer->find_child("BattleGame", false), nullptr);
+    auto* duel = dynamic_cast<BattleGame*>(layer->find_child("BattleGame", false));
+    ASSERT_NE(duel, nullptr);
+    duel->end_game(true, "victory");
+    w.step(120);
+    // The world has its player back, free to act again.
+    EXPECT_EQ(layer->find_child("BattleGame", false), nullptr);
+    EXPECT_EQ(gs->player.get(), player);
+    EXPECT_TRUE(player->is_inside_tree());
+    EXPECT_FALSE(player->is_player_in_given_state(Array{"play_game"}));
 }
 
 TEST_F(StartingHouseActions, TheRingOpensInTheSharedOverlayStraightAboveThePiece) {

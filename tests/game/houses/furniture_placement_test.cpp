@@ -2,6 +2,8 @@
 // pieces with presses on them, and the save and batched restore of the furniture list.
 #include <gtest/gtest.h>
 
+#include "engine/ui/scroll_container.h"
+
 #include <functional>
 
 #include "engine/input/input.h"
@@ -421,16 +423,20 @@ TEST_F(Decoration, ThePlacementPanelListsOneTabAtATime) {
     EXPECT_EQ(panel->current_tab_index, 0);
     while (panel->current_category != "桌椅") panel->step_tab(1);
 
-    // The scroll bar shows from the second row of two cells on.
+    // The scroll bar shows from the second row of three cells on, and the list's own bar never.
     auto* bar = panel->get_node_as<Control>("Column/Body/VScrollBar");
-    ASSERT_TRUE(items->add_item("JJ603", 1) && items->add_item("JJ604", 1));
+    auto* scroll = panel->get_node_as<ScrollContainer>("Column/Body/Scroll");
+    ASSERT_TRUE(items->add_item("JJ603", 1) && items->add_item("JJ604", 1) && items->add_item("JJ604", 1));
     w.step(2);
-    EXPECT_EQ(panel->get_cells().size(), 2u);
+    EXPECT_EQ(panel->get_cells().size(), 3u);  // a slot each: furniture does not stack
     EXPECT_FALSE(bar->is_visible());
-    (void)items->add_item("JJ604", 1);  // a second slot: furniture does not stack
+    (void)items->add_item("JJ603", 1);
     w.step(2);
-    EXPECT_EQ(panel->get_cells().size(), 3u);
+    EXPECT_EQ(panel->get_cells().size(), 4u);
     EXPECT_TRUE(bar->is_visible());
+    for (int i = 0; i < 12; ++i) (void)items->add_item("JJ603", 1);
+    w.step(2);
+    EXPECT_FALSE(scroll->is_v_bar_visible()) << "one bar for a long list";
 
     // A short press does nothing; a long one starts placing; recycle mode disables the cells.
     PlacementItem* cell = panel->get_cells().front();

@@ -1,6 +1,9 @@
 // The house checks and the swap of the house node, in a bare world tree.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/core/print.h"
 #include "engine/scene/scene_registry.h"
 #include "engine/scene/scene_tree.h"
 #include "game/houses/house_validation_service.h"
@@ -121,6 +124,43 @@ TEST_F(BareWorld, SwapKeepsPlaceAndNameOverManySwaps) {
         EXPECT_DOUBLE_EQ(house->get_rotation(), 0.25);
         EXPECT_EQ(house->get_scale(), Vector2(1.5, 0.5));
         EXPECT_EQ(house->get_z_index(), 3);
+    }
+}
+
+TEST_F(BareWorld, TheCheckAfterASwapWarnsOfAKeyNodeThatNeitherTheHouseNorTheWorldHolds) {
+    build();
+    SceneRegistry::register_scene("scene/house/test_bare", [] { return static_cast<Node*>(new Node2D()); });
+    struct Case {
+        const char* house;
+        bool player_in_world;
+        std::vector<String> missing;
+    };
+    // The player walks in the world, outside every house scene.
+    const Case cases[] = {
+        {"scene/house/Villa01", true, {}},
+        {"scene/house/test_bare", true, {"outside_teleporter"}},
+        {"scene/house/Villa01", false, {"Player"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(String(c.house) + (c.player_in_world ? " with a player" : " without one"));
+        Node* characters = tree.get_root()->get_node(NodePath("World/WorldScene"));
+        if (Node* player = characters->get_node_or_null(NodePath("character_parent"))) {
+            player->queue_free();
+            tree.step(1.0 / 60);
+        }
+        if (c.player_in_world) characters->create_child<Node2D>("character_parent")->create_child<Node2D>("Player");
+        std::string log;
+        const int sink = add_print_sink([&log](PrintChannel channel, const String& line) {
+            if (channel == PrintChannel::WARNING) log += line + "\n";
+        });
+        const bool swapped = SceneReplacementService().replace_house(c.house).success;
+        remove_print_sink(sink);
+        ASSERT_TRUE(swapped);
+        tree.step(1.0 / 60);
+        for (const char* name : {"outside_teleporter", "Player"}) {
+            const bool warned = log.find(std::string("WARNING: 未找到关键子节点: ") + name) != std::string::npos;
+            EXPECT_EQ(warned, std::count(c.missing.begin(), c.missing.end(), String(name)) > 0) << name;
+        }
     }
 }
 

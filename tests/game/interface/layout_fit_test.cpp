@@ -16,16 +16,22 @@
 #include "engine/scene/scene_registry.h"
 #include "engine/ui/base_button.h"
 #include "engine/ui/button.h"
+#include "engine/ui/container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_bar.h"
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/text_layout.h"
+#include "game/activities/battle/battle_field.h"
+#include "game/activities/battle/battle_ai.h"
+#include "game/activities/battle/battle_game.h"
+#include "game/activities/battle/battle_player.h"
 #include "game/careers/company/my_company_panel.h"
 #include "game/careers/company/settlement_list.h"
 #include "game/characters/player.h"
 #include "game/houses/placement_ui.h"
 #include "game/characters/player_state_machine.h"
 #include "game/interface/game_theme.h"
+#include "game/interface/main_ui/main_ui.h"
 #include "game/interface/menu_manager.h"
 #include "game/interface/time_event_result.h"
 #include "game/onboarding/instructions.h"
@@ -133,6 +139,20 @@ void check_fit(Node* node, std::set<String>& faults) {
             if (label->get_autowrap_mode() != Label::AUTOWRAP_OFF && lines > 3 && tr(label->get_text()).size() <= 40)
                 faults.insert(label->get_path().str() + " \"" + tr(label->get_text()) + "\" wraps to " +
                               format("%d lines", int64_t(lines)));
+        }
+        // A container anchored to fill a plain control grows past that control's edge when what it
+        // holds needs more room: the texts at its foot (a gift's amount) run out of their card.
+        const bool fills_parent = c->get_anchor(SIDE_RIGHT) - c->get_anchor(SIDE_LEFT) >= 1 &&
+                                  c->get_anchor(SIDE_BOTTOM) - c->get_anchor(SIDE_TOP) >= 1;
+        if (auto* box_c = dynamic_cast<Container*>(c); box_c && shows && fills_parent &&
+                                                        !dynamic_cast<ScrollContainer*>(c) &&
+                                                        dynamic_cast<Control*>(c->get_parent()) &&
+                                                        !dynamic_cast<Container*>(c->get_parent())) {
+            const Vector2 need = box_c->get_combined_minimum_size();
+            if ((box.x > 1 && need.x > box.x + 2) || (box.y > 1 && need.y > box.y + 2))
+                faults.insert(box_c->get_path().str() + format(" needs %dx%d px, its place gives %dx%d",
+                                                               int64_t(need.x), int64_t(need.y), int64_t(box.x),
+                                                               int64_t(box.y)));
         }
         if (auto* button = dynamic_cast<Button*>(c); button && shows && !button->get_text().empty() &&
                                                      !button->is_clipping_text()) {
@@ -272,12 +292,62 @@ TEST(LayoutFit, EveryPanelOfTheMainInterfaceAndThePanelsItOpensFitTheScreenInEve
         auto* next_tab = dynamic_cast<BaseButton*>(placement->get_node_or_null(NodePath("Column/Header/RightButton")));
         ASSERT_NE(next_tab, nullptr);
         sweep.reset();
-        MenuManager::get()->show_placement_ui();
-        sweep.settle();
+        const String placement_button = sweep.ui()->get_path().str() + "/CanvasLayer/BottomRightMenu/HBoxContainer/replacement01_button";
+        ASSERT_TRUE(sweep.press(placement_button));
+        ASSERT_TRUE(placement->is_visible_in_tree());
         for (size_t t = 0; t < placement->tabs.size(); ++t) {
             check_fit(sweep.root(), sweep.faults);
             next_tab->press();
             w.step(2);
+        }
+        // The mode switch and its label stand clear of the ticker and the developer strip.
+        {
+            Node* ui = sweep.ui();
+            std::vector<Control*> tops;
+            for (const char* path : {"CanvasLayer/HUD/HUDPanel/TickerCard", "CanvasLayer/developer_strip"})
+                if (auto* c = dynamic_cast<Control*>(ui->get_node_or_null(NodePath(path))); c && c->is_visible_in_tree())
+                    tops.push_back(c);
+            EXPECT_FALSE(tops.empty());
+            for (const char* path : {"CanvasLayer/replacement_mode_change_button",
+                                     "CanvasLayer/replacement_mode_change_button/PlaceModeLabel"}) {
+                auto* c = dynamic_cast<Control*>(ui->get_node_or_null(NodePath(path)));
+                ASSERT_NE(c, nullptr) << path;
+                EXPECT_TRUE(c->is_visible_in_tree()) << path;
+                for (Control* top : tops)
+                    if (c->get_global_rect().intersects(top->get_global_rect()))
+                        sweep.faults.insert(String(path) + " " + rect_text(c->get_global_rect()) + " lies under " +
+                                            top->get_path().str() + " " + rect_text(top->get_global_rect()));
+            }
+        }
+        w.step(30);
+        // Decoration mode off again, with the copy of the button that stands in its place.
+        ASSERT_TRUE(sweep.press(sweep.ui()->get_path().str() + "/CanvasLayer/" + MainUI::PLACEMENT_COPY));
+
+        // The duel, as the console opens it over the interface: its controls on the screen and
+        // both fighters inside the screen, whatever the world's camera shows.
+        {
+            sweep.reset();
+            Node* layer = sweep.ui()->get_node_or_null(NodePath("CanvasLayer"));
+            ASSERT_NE(layer, nullptr);
+            auto* duel = dynamic_cast<BattleGame*>(SceneRegistry::instantiate(BattleGame::SCENE));
+            ASSERT_NE(duel, nullptr);
+            layer->add_child(duel);
+            w.step(3);
+            check_fit(sweep.root(), sweep.faults);
+            BattleField* field = duel->get_field();
+            ASSERT_NE(field, nullptr);
+            const Rect2 screen(0, 0, Renderer::LOGICAL_WIDTH, Renderer::LOGICAL_HEIGHT);
+            for (Node2D* fighter : {static_cast<Node2D*>(field->get_player()), static_cast<Node2D*>(field->get_enemy())}) {
+                ASSERT_NE(fighter, nullptr);
+                const Vector2 feet = fighter->get_global_transform_with_canvas().get_origin();
+                const Vector2 head = fighter->get_global_transform_with_canvas().xform(Vector2(0, -104));
+                for (Vector2 p : {feet, head})
+                    if (!screen.has_point(p))
+                        sweep.faults.insert(fighter->get_path().str() + format(" stands off the screen at (%d,%d)",
+                                                                                int64_t(p.x), int64_t(p.y)));
+            }
+            duel->queue_free();
+            w.step();
         }
 
         // A company with its pages, as the company house opens it.

@@ -1,7 +1,8 @@
 // The video guide: which keys play in which order, Next enabled only after the playing clip has
 // looped back once (pausing or stopping never counts), closing once and freeing itself, a key
 // without a playable clip counting as watched at once, Skip shown only when allowed; and the
-// shipped clips, which, like the company tutorial's, are "VideoClip" records of the one player.
+// shipped clips, which, like the company tutorial's, are "VideoClip" records of the one player,
+// with their pictures captured in every shipped language.
 #include "game/onboarding/video_guide.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <filesystem>
 
 #include "engine/core/paths.h"
+#include "engine/core/translation.h"
 #include "engine/runtime/video_stream_player.h"
 #include "engine/scene/resource_loader.h"
 #include "engine/scene/scene_registry.h"
@@ -180,6 +182,30 @@ TEST_F(VideoGuideTest, SkipShowsOnlyWhenAllowedAndClosesAtOnce) {
     EXPECT_EQ(closed, 1) << "closed is emitted once";
 }
 
+TEST_F(VideoGuideTest, APictureShowsInTheLanguageItWasCapturedInAndElseAsNamed) {
+    root.write("resource/test/pic.png", "");
+    root.write("resource/test/de/pic.png", "");
+    struct Case {
+        const char* locale;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"de", "resource/test/de/pic"}, Case{"fr", "resource/test/pic"}}) {
+        SCOPED_TRACE(c.locale);
+        TranslationServer::get()->set_locale(c.locale);
+        VideoGuide* guide = open(Dictionary{{"a", "resource/test/two"}});
+        const Ref<VideoClip> shown = guide->video_player()->stream;
+        ASSERT_TRUE(shown.is_valid());
+        ASSERT_EQ(shown->frames.size(), 2u);
+        for (const Variant& frame : shown->frames) EXPECT_EQ(frame.as_dict().get("picture", "").to_string(), c.shown);
+        const Ref<VideoClip> record = ResourceLoader::load_as<VideoClip>("resource/test/two");
+        EXPECT_EQ(record->frames[0].as_dict().get("picture", "").to_string(), "resource/test/pic")
+            << "the record itself is left as loaded";
+        guide->close();
+        step(FRAME);
+    }
+    TranslationServer::get()->set_locale("zh");
+}
+
 TEST(VideoGuideClips, ShippedClipsAreValidRecordsWithPicturesAndPlayToTheirWrapWhilePaused) {
     ShippedContent content;
     ResourceLoader::clear_cache();
@@ -190,9 +216,16 @@ TEST(VideoGuideClips, ShippedClipsAreValidRecordsWithPicturesAndPlayToTheirWrapW
         Ref<VideoClip> clip = ResourceLoader::load_as<VideoClip>(path);
         ASSERT_TRUE(clip.is_valid());
         EXPECT_TRUE(clip->validate().empty());
-        for (const Variant& frame : clip->frames)
-            EXPECT_TRUE(std::filesystem::exists(Paths::content_path(frame.as_dict().get("picture", "").to_string())))
-                << frame.as_dict().get("picture", "").to_string();
+        for (const Variant& frame : clip->frames) {
+            // The named picture is the English one; each other language has its copy beside it.
+            const String picture = frame.as_dict().get("picture", "").to_string();
+            EXPECT_TRUE(std::filesystem::exists(Paths::content_path(picture))) << picture;
+            const size_t slash = picture.rfind('/');
+            for (const char* locale : {"zh", "de", "fr", "ja", "ko"}) {
+                const String copy = picture.substr(0, slash + 1) + locale + picture.substr(slash);
+                EXPECT_TRUE(std::filesystem::exists(Paths::content_path(copy))) << copy;
+            }
+        }
     }
 
     // The guide as the game ships it: each clip plays to its first wrap on a paused tree.

@@ -52,3 +52,24 @@ TEST_F(GiftWorld, AchievementProgressIsExactlyTheSavedOne) {
     EXPECT_FALSE(achievements->checkdo_achievement("CASTLE"));
     EXPECT_FALSE(achievements->checkdo_achievement("NEWER"));
 }
+
+TEST_F(GiftWorld, AnAchievementLockedInTheLoadedSaveUnlocksOnce) {
+    write_index(root);
+    SavingManager* saving = SavingManager::get();
+    saving->set_slot("2");
+    saving->load_game();
+    step(2);
+    ASSERT_FALSE(achievements->is_unlocked("CASTLE"));  // the index read into the progress
+    saving->save_game();
+    step();
+    saving->flush_pending_writes();
+
+    build_world();
+    saving->load_game();
+    for (int i = 0; i < 10 && saving->is_loading(); ++i) step();
+    const size_t before = boxes().size();
+    EXPECT_TRUE(achievements->checkdo_achievement("CASTLE"));
+    EXPECT_FALSE(achievements->checkdo_achievement("CASTLE"));
+    EXPECT_EQ(boxes().size(), before + 1) << "one unlock, one message";
+    EXPECT_GT(achievements->achievement_progress.get("CASTLE").as_dict().get("achieve_time").to_float(), 0);
+}
