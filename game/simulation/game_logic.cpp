@@ -224,12 +224,34 @@ void GameLogic::execute_events(double at, bool force) {
         auto it = std::find(event_queue.begin(), event_queue.end(), d.event);
         if (it != event_queue.end()) event_queue.erase(it);
         // Held by nobody else now, it stands ready for the next copy of its record.
-        if (const void* record = d.event->copied_from(); record && d.event->reference_count() == 1)
-            spare_copies_[address_slot<8>(record)] = std::move(d.event);
+        if (d.event->copied_from() && d.event->reference_count() == 1) keep_spare(std::move(d.event));
     }
     if (has_time_left) hand_over_time_left(time_left);
     due.clear();
     if (due.capacity() > due_spare_.capacity()) due_spare_ = std::move(due);
+}
+
+void GameLogic::keep_spare(Ref<EventData>&& copy) {
+    const size_t slot = address_slot<SPARE_BITS>(copy->copied_from());
+    Ref<EventData>& first = spare_copies_[slot];
+    Ref<EventData>& second = spare_copies_[slot ^ 1];
+    // A free slot first, else the one holding a spare of another record.
+    if (first.is_null())
+        first = std::move(copy);
+    else if (second.is_null() || first->copied_from() == copy->copied_from())
+        second = std::move(copy);
+    else
+        first = std::move(copy);
+}
+
+Ref<EventData> GameLogic::take_spare(const EventData* record) {
+    const size_t slot = address_slot<SPARE_BITS>(record);
+    Ref<EventData>& first = spare_copies_[slot];
+    Ref<EventData>& second = spare_copies_[slot ^ 1];
+    // A spare of this record shares its lists already; any spare beats a new object.
+    if (first.is_valid() && first->copied_from() == record) return std::move(first);
+    if (second.is_valid() && second->copied_from() == record) return std::move(second);
+    return std::move(first.is_valid() ? first : second);
 }
 
 void GameLogic::execute_events_now() { execute_events(-1.0, true); }
@@ -334,7 +356,7 @@ int64_t GameLogic::queue_copy(EventData* event, const Dictionary& context, Conte
         Logger::info("event %s prerequisite not satisfied!", event->event_name);
         return EVENT_PREREQUISITE_FAILED;
     }
-    Ref<EventData> e = event->queued_copy(ctx, std::move(spare_copies_[address_slot<8>(event)]));
+    Ref<EventData> e = event->queued_copy(ctx, take_spare(event));
     e->execute_time = last_update_time_ + h * event_time_scale;
     print_fmt("event added to queue: %s, with context: %s", e->event_name, context);
     // An event due at once runs now, except while another event executes: running it inside

@@ -117,10 +117,13 @@ private:
         const std::vector<Ref<EventData>>* records = nullptr;
     };
     RecentChildList recent_child_lists_[64];
-    // Executed queued copies nobody else held, in the slot of the record they were copied from:
-    // the next copy of a record refills the spare in its slot instead of making a new object,
-    // and mostly finds it holding that record's lists already.
-    Ref<EventData> spare_copies_[256];
+    // Executed queued copies nobody else held, in one of the two slots of the record they were
+    // copied from: the next copy of a record refills a spare there instead of making a new
+    // object, and mostly finds it holding that record's lists already.
+    static constexpr unsigned SPARE_BITS = 10;
+    Ref<EventData> spare_copies_[size_t(1) << SPARE_BITS];
+    void keep_spare(Ref<EventData>&& copy);
+    Ref<EventData> take_spare(const EventData* record);
     // The due list of a pass, lent out and handed back (a nested pass makes its own).
     struct Due {
         Ref<EventData> event;
