@@ -55,13 +55,50 @@ EventData::EventData(const EventData& record, const Dictionary& context)
       event_sound(record.event_sound),
       event_context(context),
       execute_time(record.execute_time),
-      event_duration(record.event_duration) {
+      event_duration(record.event_duration),
+      copied_from_(&record) {
     set_path(record.get_path());
 }
 
-Ref<EventData> EventData::queued_copy(const Dictionary& context) const {
+namespace {
+// dst as shared_or_copied(src) makes it; a list already sharing src's storage is left alone.
+template <typename C>
+void assign_shared_or_copied(C& dst, const C& src) {
+    if (src.is_read_only()) {
+        if (!dst.same_as(src)) dst = src;
+    } else {
+        dst = shared_or_copied(src);
+    }
+}
+}  // namespace
+
+void EventData::refill(const EventData& record, const Dictionary& context) {
+    eid = record.eid;
+    type = record.type;
+    event_name = record.event_name;
+    assign_shared_or_copied(chance, record.chance);
+    assign_shared_or_copied(child_events, record.child_events);
+    event_time = record.event_time;
+    prerequisite = record.prerequisite;
+    assign_shared_or_copied(reward, record.reward);
+    end_state = record.end_state;
+    assign_shared_or_copied(end_state_context, record.end_state_context);
+    assign_shared_or_copied(dialog_list, record.dialog_list);
+    assign_shared_or_copied(tags, record.tags);
+    event_sound = record.event_sound;
+    event_context = context;
+    execute_time = record.execute_time;
+    event_duration = record.event_duration;
+    copied_from_ = &record;
+    set_path(record.get_path());
+}
+
+Ref<EventData> EventData::queued_copy(const Dictionary& context, Ref<EventData> spare) const {
     // Member by member: every queued event is one, and reflection would box each field.
-    return Ref<EventData>(new EventData(*this, context));
+    if (spare.is_null() || spare.ptr() == this || spare->reference_count() != 1)
+        return Ref<EventData>(new EventData(*this, context));
+    spare->refill(*this, context);
+    return spare;
 }
 
 void EventData::bind_members(ClassBinder& b) {

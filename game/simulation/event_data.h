@@ -35,8 +35,14 @@ public:
     // Every field by name, in declaration order.
     Dictionary serialise() const;
     // The copy that goes into the queue, under the same record path, carrying context: the
-    // record's read-only lists and dictionaries are shared, writable ones copied deep.
-    Ref<EventData> queued_copy(const Dictionary& context) const;
+    // record's read-only lists and dictionaries are shared, writable ones copied deep. A spare
+    // (an executed copy nobody else holds) is refilled and handed back instead of making a new
+    // object, cheapest when it was copied from this record before; it keeps its instance id,
+    // as nothing holds queued events by id or connects to them.
+    Ref<EventData> queued_copy(const Dictionary& context, Ref<EventData> spare = Ref<EventData>()) const;
+    // The record a queued copy was made from, as a key only (never read through; null for a
+    // record itself).
+    const void* copied_from() const { return copied_from_; }
 
     EventData() = default;
 
@@ -45,4 +51,8 @@ public:
 private:
     // The queued copy of record: each member made once, straight from the record's.
     EventData(const EventData& record, const Dictionary& context);
+    // Every member set again from record, as the queued copy of it.
+    void refill(const EventData& record, const Dictionary& context);
+
+    const void* copied_from_ = nullptr;
 };

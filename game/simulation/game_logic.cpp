@@ -28,6 +28,7 @@
 #include "game/simulation/services/resource_cache.h"
 #include "game/simulation/services/sound_manager.h"
 #include "game/simulation/timers/update_time_data.h"
+#include "game/simulation/utils/address_slot.h"
 #include "game/simulation/utils/expression_utils.h"
 
 namespace {
@@ -198,12 +199,8 @@ void GameLogic::execute_events(double at, bool force) {
     // execution (or the end of the pass) is ever seen, so it is handed over then. One walk finds
     // the due events and the time left seen before each: executing adds events only at the back,
     // and they wait for the next pass.
-    struct Due {
-        Ref<EventData> event;
-        bool has_time_left;
-        double time_left;
-    };
-    std::vector<Due> due;
+    std::vector<Due> due = std::move(due_spare_);
+    due.clear();
     bool has_time_left = false;
     double time_left = 0.0;
     for (const Ref<EventData>& e : event_queue) {
@@ -220,14 +217,41 @@ void GameLogic::execute_events(double at, bool force) {
         if (Player* p = Player::current())
             if (PlayerStateMachine* sm = p->character_sm()) sm->set_current_state_time(left);
     };
-    for (const Due& d : due) {
+    for (Due& d : due) {
         if (d.has_time_left) hand_over_time_left(d.time_left);
         print_fmt("event.execute_time:%s, executing at: %s", d.event->execute_time, t);
         execute(d.event);
         auto it = std::find(event_queue.begin(), event_queue.end(), d.event);
         if (it != event_queue.end()) event_queue.erase(it);
+        // Held by nobody else now, it stands ready for the next copy of its record.
+        if (d.event->copied_from() && d.event->reference_count() == 1) keep_spare(std::move(d.event));
     }
     if (has_time_left) hand_over_time_left(time_left);
+    due.clear();
+    if (due.capacity() > due_spare_.capacity()) due_spare_ = std::move(due);
+}
+
+void GameLogic::keep_spare(Ref<EventData>&& copy) {
+    const size_t slot = address_slot<SPARE_BITS>(copy->copied_from());
+    Ref<EventData>& first = spare_copies_[slot];
+    Ref<EventData>& second = spare_copies_[slot ^ 1];
+    // A free slot first, else the one holding a spare of another record.
+    if (first.is_null())
+        first = std::move(copy);
+    else if (second.is_null() || first->copied_from() == copy->copied_from())
+        second = std::move(copy);
+    else
+        first = std::move(copy);
+}
+
+Ref<EventData> GameLogic::take_spare(const EventData* record) {
+    const size_t slot = address_slot<SPARE_BITS>(record);
+    Ref<EventData>& first = spare_copies_[slot];
+    Ref<EventData>& second = spare_copies_[slot ^ 1];
+    // A spare of this record shares its lists already; any spare beats a new object.
+    if (first.is_valid() && first->copied_from() == record) return std::move(first);
+    if (second.is_valid() && second->copied_from() == record) return std::move(second);
+    return std::move(first.is_valid() ? first : second);
 }
 
 void GameLogic::execute_events_now() { execute_events(-1.0, true); }
@@ -280,11 +304,11 @@ double GameLogic::event_hours(const EventData& e, const Dictionary& ctx) const {
 }
 
 int64_t GameLogic::add_event_to_list(const Ref<EventData>& event, const Dictionary& context, double) {
-    return queue_copy(event, context, CALLERS_CONTEXT);
+    return queue_copy(event.ptr(), context, CALLERS_CONTEXT);
 }
 
-int64_t GameLogic::queue_copy(const Ref<EventData>& event, const Dictionary& context, ContextSource source) {
-    if (event.is_null()) {
+int64_t GameLogic::queue_copy(EventData* event, const Dictionary& context, ContextSource source) {
+    if (!event) {
         Logger::error("add_event_to_list: no event record");
         return EVENT_PREREQUISITE_FAILED;
     }
@@ -332,7 +356,7 @@ int64_t GameLogic::queue_copy(const Ref<EventData>& event, const Dictionary& con
         Logger::info("event %s prerequisite not satisfied!", event->event_name);
         return EVENT_PREREQUISITE_FAILED;
     }
-    Ref<EventData> e = event->queued_copy(ctx);
+    Ref<EventData> e = event->queued_copy(ctx, take_spare(event));
     e->execute_time = last_update_time_ + h * event_time_scale;
     print_fmt("event added to queue: %s, with context: %s", e->event_name, context);
     // An event due at once runs now, except while another event executes: running it inside
@@ -417,14 +441,14 @@ int GameLogic::pick_index(const std::vector<double>& weights, double f) {
         weights.size(), [&weights](size_t i) { return weights[i]; }, f);
 }
 
-Ref<EventData> GameLogic::draw(std::vector<Candidate>& candidates) const {
+EventData* GameLogic::draw(std::vector<Candidate>& candidates) const {
     double total = 0.0;
     for (const auto& c : candidates) total += c.weight;
     double f = draw_range(0.0, total);
     print_fmt("picking child, total chance: %d, picked chance: %d", total, f);
     int i = pick_by(
         candidates.size(), [&candidates](size_t k) { return candidates[k].weight; }, f);
-    return i < 0 ? Ref<EventData>() : candidates[size_t(i)].event;
+    return i < 0 ? nullptr : candidates[size_t(i)].event;
 }
 
 Ref<EventData> GameLogic::child_record(const String& path) {
@@ -438,8 +462,13 @@ const std::vector<Ref<EventData>>& GameLogic::child_records_of(const EventData& 
                                                                std::vector<Ref<EventData>>& scratch) {
     const Array& paths = e.child_events;
     const void* key = paths.is_read_only() ? static_cast<const void*>(&paths.raw()) : nullptr;
+    RecentChildList* recent = key ? &recent_child_lists_[address_slot<6>(key)] : nullptr;
+    if (recent && recent->key == key) return *recent->records;
     if (key)
-        if (auto it = child_lists_.find(key); it != child_lists_.end()) return it->second.records;
+        if (auto it = child_lists_.find(key); it != child_lists_.end()) {
+            *recent = RecentChildList{key, &it->second.records};
+            return it->second.records;
+        }
     bool all_found = true;
     for (const Variant& path : paths) {
         Ref<EventData> child = path.is_string() ? child_record(path.as_string()) : child_record(path.to_string());
@@ -453,7 +482,9 @@ const std::vector<Ref<EventData>>& GameLogic::child_records_of(const EventData& 
     // A read-only list never changes, so once all of it is found it is remembered (the entry
     // keeps the list's storage alive, so its address names it).
     if (!key || !all_found) return scratch;
-    return child_lists_.emplace(key, ChildList{paths, std::move(scratch)}).first->second.records;
+    const auto& records = child_lists_.emplace(key, ChildList{paths, std::move(scratch)}).first->second.records;
+    *recent = RecentChildList{key, &records};
+    return records;
 }
 
 void GameLogic::pick_children(const EventData& e) {
@@ -461,16 +492,16 @@ void GameLogic::pick_children(const EventData& e) {
     std::vector<Ref<EventData>> scratch;
     const std::vector<Ref<EventData>>& children = child_records_of(e, scratch);
     // The children whose prerequisite holds, each once, then each one's chance.
-    Ref<EventData> first_valid;
+    EventData* first_valid = nullptr;
     CandidateScratch scratch_list(candidate_pool_);
     std::vector<Candidate>& candidates = scratch_list.list;
     candidates.reserve(children.size());
     for (const Ref<EventData>& child : children) {
         if (!child->prerequisite.empty() && !ExpressionUtils::parse_condition(child->prerequisite, ctx)) continue;
-        if (first_valid.is_null()) first_valid = child;
+        if (!first_valid) first_valid = child.ptr();
         bool seen = std::any_of(candidates.begin(), candidates.end(),
-                                [&child](const Candidate& c) { return c.event == child; });
-        if (!seen) candidates.push_back({child, 0.0});
+                                [&child](const Candidate& c) { return c.event == child.ptr(); });
+        if (!seen) candidates.push_back({child.ptr(), 0.0});
     }
     if (candidates.empty()) return;
     for (auto& c : candidates) c.weight = c.event->get_current_chance(ctx);
@@ -483,11 +514,11 @@ void GameLogic::pick_children(const EventData& e) {
         Logger::debug("修改后的事件名：%s，发生的几率：%s", c.event->event_name, c.weight);
     }
 
-    Ref<EventData> picked = draw(candidates);
+    EventData* picked = draw(candidates);
     const bool plain = !buffs || !buffs->has_active_buffs();
     // Every candidate's prerequisite held on ctx; the first valid one's did too.
-    auto queue_child = [&](const Ref<EventData>& child) { queue_copy(child, ctx, HANDED_DOWN_HOLDING); };
-    if (picked.is_null()) {
+    auto queue_child = [&](EventData* child) { queue_copy(child, ctx, HANDED_DOWN_HOLDING); };
+    if (!picked) {
         queue_child(first_valid);
         return;
     }
@@ -501,15 +532,15 @@ void GameLogic::pick_children(const EventData& e) {
     if (const Variant* chance = ctx.getptr(TRAVEL_2EVENT_CHANCE); chance && draw_range(0.0, 1.0) < chance->to_float())
         count = 1;
     if (count <= 0) return;
-    auto remove = [&candidates](const Ref<EventData>& ev) {
+    auto remove = [&candidates](const EventData* ev) {
         candidates.erase(
             std::remove_if(candidates.begin(), candidates.end(), [&ev](const Candidate& c) { return c.event == ev; }),
             candidates.end());
     };
     remove(picked);
     for (int64_t i = 0; i < count && !candidates.empty(); ++i) {
-        Ref<EventData> extra = draw(candidates);
-        if (extra.is_null()) continue;
+        EventData* extra = draw(candidates);
+        if (!extra) continue;
         queue_child(extra);
         remove(extra);
     }

@@ -75,8 +75,9 @@ public:
     static void bind_members(ClassBinder& b);
 
 private:
+    // A child record and its weight; the record is held by the child lists while it is picked.
     struct Candidate {
-        Ref<EventData> event;
+        EventData* event;
         double weight;
     };
 
@@ -90,8 +91,8 @@ private:
     // Where a queued event's context comes from: a caller (copied), or its parent event (shared
     // while nothing in it must change), where the child's prerequisite was seen to hold.
     enum ContextSource { CALLERS_CONTEXT, HANDED_DOWN_HOLDING };
-    int64_t queue_copy(const Ref<EventData>& event, const Dictionary& context, ContextSource source);
-    Ref<EventData> draw(std::vector<Candidate>& candidates) const;
+    int64_t queue_copy(EventData* event, const Dictionary& context, ContextSource source);
+    EventData* draw(std::vector<Candidate>& candidates) const;
     // The record of a child event path; records found are remembered (the record cache never
     // drops or replaces one).
     Ref<EventData> child_record(const String& path);
@@ -110,6 +111,26 @@ private:
         std::vector<Ref<EventData>> records;
     };
     std::unordered_map<const void*, ChildList> child_lists_;  // by the read-only list's storage
+    // Recent child lists found, by the list's storage (entries of child_lists_, never dropped).
+    struct RecentChildList {
+        const void* key = nullptr;
+        const std::vector<Ref<EventData>>* records = nullptr;
+    };
+    RecentChildList recent_child_lists_[64];
+    // Executed queued copies nobody else held, in one of the two slots of the record they were
+    // copied from: the next copy of a record refills a spare there instead of making a new
+    // object, and mostly finds it holding that record's lists already.
+    static constexpr unsigned SPARE_BITS = 10;
+    Ref<EventData> spare_copies_[size_t(1) << SPARE_BITS];
+    void keep_spare(Ref<EventData>&& copy);
+    Ref<EventData> take_spare(const EventData* record);
+    // The due list of a pass, lent out and handed back (a nested pass makes its own).
+    struct Due {
+        Ref<EventData> event;
+        bool has_time_left;
+        double time_left;
+    };
+    std::vector<Due> due_spare_;
     // Candidate lists are borrowed from here and handed back, so picking children allocates
     // nothing once warm (a nested pick gets a list of its own).
     std::vector<std::vector<Candidate>> candidate_pool_;

@@ -22,6 +22,7 @@
 #include "game/simulation/game_system.h"
 #include "game/simulation/services/cached_record.h"
 #include "game/simulation/services/logger.h"
+#include "game/simulation/utils/address_slot.h"
 #include "game/simulation/utils/random_utils.h"
 
 namespace {
@@ -95,11 +96,23 @@ const std::vector<RewardGranter::Handler>& RewardGranter::handlers_of(const Dict
         std::vector<Handler> handlers;
     };
     static std::unordered_map<const void*, Known> known;
+    // Entries are never dropped, so a slot may point at one.
+    struct Recent {
+        const void* id = nullptr;
+        const std::vector<Handler>* handlers = nullptr;
+    };
+    static Recent recent[64];
     const void* id = &reward.entries();
-    if (auto it = known.find(id); it != known.end()) return it->second.handlers;
-    std::vector<Handler> found;
-    for (const auto& [key, value] : reward) found.push_back(handler_of(key.to_string()));
-    return known.emplace(id, Known{reward, std::move(found)}).first->second.handlers;
+    Recent& slot = recent[address_slot<6>(id)];
+    if (slot.id == id) return *slot.handlers;
+    auto it = known.find(id);
+    if (it == known.end()) {
+        std::vector<Handler> found;
+        for (const auto& [key, value] : reward) found.push_back(handler_of(key.to_string()));
+        it = known.emplace(id, Known{reward, std::move(found)}).first;
+    }
+    slot = Recent{id, &it->second.handlers};
+    return it->second.handlers;
 }
 
 RewardGranter::Handler RewardGranter::handler_of(const String& key) {

@@ -403,6 +403,50 @@ TEST_F(GameLogicTest, QueuedContextsStayApartFromTheCallerAndChangeTogether) {
     EXPECT_EQ(queued.get("m"), Variant(3));
 }
 
+TEST_F(GameLogicTest, CopiesOfOneEventKeepTheirOwnStateAfterAnEarlierCopyRan) {
+    logic->set_last_update_time(50);
+    const String path = event_record("step", "1", {{"reward", Dictionary{{"gold", 1}}}});
+    Ref<EventData> step = ResourceLoader::load_as<EventData>(path);
+    ASSERT_TRUE(step.is_valid());
+    logic->add_event_to_list(step, Dictionary{{"n", 1}});
+    ASSERT_EQ(logic->event_queue.size(), 1u);
+    // Changed while queued, then run and dropped: nothing of it reaches the next copies.
+    logic->event_queue[0]->event_name = "changed";
+    logic->event_queue[0]->reward = Dictionary{{"gold", 100}};
+    const int64_t gold = player->current_gold();
+    logic->execute_events(100);
+    EXPECT_EQ(player->current_gold(), gold + 100);
+    ASSERT_TRUE(logic->event_queue.empty());
+
+    logic->add_event_to_list(step, Dictionary{{"n", 2}});
+    Ref<EventData> kept = logic->event_queue[0];  // held here, so never handed out again
+    logic->add_event_to_list(step, Dictionary{{"n", 3}});
+    ASSERT_EQ(logic->event_queue.size(), 2u);
+    EXPECT_NE(logic->event_queue[0].ptr(), logic->event_queue[1].ptr());
+    for (size_t i = 0; i < 2; ++i) {
+        const Ref<EventData>& e = logic->event_queue[i];
+        EXPECT_EQ(e->event_name, "step") << i;
+        EXPECT_EQ(e->reward.size(), 1u) << i;
+        EXPECT_EQ(e->reward.get("gold").to_int(), 1) << i;
+        EXPECT_EQ(e->event_context.get("n"), Variant(int64_t(i) + 2)) << i;
+        EXPECT_DOUBLE_EQ(e->execute_time, 50 + 15) << i;
+    }
+    logic->execute_events(200);
+    EXPECT_EQ(player->current_gold(), gold + 102);
+    logic->add_event_to_list(step, Dictionary{{"n", 4}});
+    EXPECT_NE(logic->event_queue.at(0).ptr(), kept.ptr());
+    EXPECT_EQ(kept->event_context.get("n"), Variant(2));
+
+    // A queued copy made from a spare saves and loads as a fresh one does.
+    const Dictionary saved = logic->event_queue[0]->serialise();
+    Ref<EventData> fresh = step->queued_copy(logic->event_queue[0]->event_context);
+    fresh->execute_time = logic->event_queue[0]->execute_time;
+    EXPECT_EQ(saved, fresh->serialise());
+    logic->load_save_data(logic->get_save_data());
+    ASSERT_EQ(logic->event_queue.size(), 1u);
+    EXPECT_EQ(logic->event_queue[0]->serialise(), saved);
+}
+
 TEST_F(GameLogicTest, AChildIsCheckedAgainOnTheContextItIsQueuedWith) {
     // The parent's extra reward makes the child's prerequisite hold; the child's own context
     // gets the (empty) extra reward of its own queueing, so the child is refused there.
