@@ -38,6 +38,13 @@ protected:
     void put_on_board(const String& id, int times = 1) {
         for (int k = 0; k < times; ++k) panel->on_board_dropped(Ref<ItemSlot>(new ItemSlot(id, 1)), 1);
     }
+    // Picks the stew, lays its onion and two rice on the board and starts cooking.
+    void start_stew() {
+        panel->select_recipe(crafting->get_recipe("STEW_R"));
+        put_on_board("ONION");
+        put_on_board("RICE", 2);
+        panel->_on_cooking_button_pressed();
+    }
     BaseButton* cook_button() const { return dynamic_cast<BaseButton*>(panel->get_node("%CookingButton")); }
     // Plays the timing game to the end, pressing with the cursor inside the zone or outside it.
     void play_qte(bool hit) {
@@ -195,13 +202,7 @@ TEST_F(FoodCraftingTest, ClosingForgetsTheRecipeAndHidesAndOpeningNeedsACookingP
 TEST_F(FoodCraftingTest, ClosingDuringTheGameCooksNothingButDuringTheAnimationTheDishIsStillMade) {
     items->add_item("ONION", 2);
     items->add_item("RICE", 4);
-    auto start_cook = [this] {
-        panel->select_recipe(crafting->get_recipe("STEW_R"));
-        put_on_board("ONION");
-        put_on_board("RICE", 2);
-        panel->_on_cooking_button_pressed();
-    };
-    start_cook();
+    start_stew();
     ASSERT_TRUE(panel->get_current_qte());
     panel->_on_right_pressed();
     tree->step(6.0);  // past the game's own 5 s: it was removed, so nothing is cooked
@@ -209,7 +210,7 @@ TEST_F(FoodCraftingTest, ClosingDuringTheGameCooksNothingButDuringTheAnimationTh
     EXPECT_TRUE(items->get_item_slots_by_tag("热").empty());
     EXPECT_EQ(items->get_item_count("RICE"), 4);
 
-    start_cook();
+    start_stew();
     play_qte(true);
     tree->step(0.5);
     panel->_on_right_pressed();  // the dish picture is freed while it still grows
@@ -225,10 +226,7 @@ TEST_F(FoodCraftingTest, ClosingDuringTheGameCooksNothingButDuringTheAnimationTh
 TEST_F(FoodCraftingTest, AnotherRecipePickedWhileTheDishCooksKeepsTheNewBoardAndShowsNoOldResult) {
     items->add_item("ONION", 3);
     items->add_item("RICE", 2);
-    panel->select_recipe(crafting->get_recipe("STEW_R"));
-    put_on_board("ONION");
-    put_on_board("RICE", 2);
-    panel->_on_cooking_button_pressed();
+    start_stew();
     play_qte(true);
     tree->step(0.5);
     ASSERT_TRUE(panel->is_cooking());
@@ -250,10 +248,7 @@ TEST_F(FoodCraftingTest, AnotherRecipePickedWhileTheDishCooksKeepsTheNewBoardAnd
 TEST_F(FoodCraftingTest, ACookStartedWhileALeftDishStillCooksMakesThatDishFirst) {
     items->add_item("ONION", 3);
     items->add_item("RICE", 2);
-    panel->select_recipe(crafting->get_recipe("STEW_R"));
-    put_on_board("ONION");
-    put_on_board("RICE", 2);
-    panel->_on_cooking_button_pressed();
+    start_stew();
     play_qte(true);
     tree->step(0.5);
     panel->select_recipe(crafting->get_recipe("STEW_R"));
